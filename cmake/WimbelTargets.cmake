@@ -1,0 +1,79 @@
+# Helpers shared by the folders' CMakeLists.
+
+# wimbel_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
+# (not recursive), with the source root as include root.
+function(wimbel_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    # A folder whose code has not landed yet: headers only.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    if(ARG_DEPS)
+      target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+  endif()
+endfunction()
+
+# Environment every test runs in: its own per-user data folder, no real
+# printer, no display or sound device.
+function(wimbel_test_environment out name)
+  set(${out}
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
+    "CUPS_SERVER=${CMAKE_BINARY_DIR}/test-home/no-cups.sock"
+    "SDL_VIDEODRIVER=dummy"
+    "SDL_AUDIODRIVER=dummy"
+    "WIMBEL2_HEADLESS=1"
+    "WIMBEL2_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "WIMBEL2_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    PARENT_SCOPE)
+endfunction()
+
+# wimbel_gtest(NAME DIR DEPS ...): one GoogleTest program of every .cpp in DIR,
+# each test registered with CTest with a timeout.
+function(wimbel_gtest name dir)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} wimbel_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  wimbel_test_environment(env ${name})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()
+
+# wimbel_fuzz_target(NAME SOURCE SEEDDIR DEPS ...): a fuzz target. With
+# WIMBEL2_FUZZ it is a libFuzzer program; otherwise it links a replay driver
+# that runs every file of SEEDDIR once, as a CTest test.
+function(wimbel_fuzz_target name source seeddir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(WIMBEL2_FUZZ)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    wimbel_test_environment(env ${name})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
+    add_test(NAME ${name}.replay COMMAND ${name} ${seeddir})
+    set_tests_properties(${name}.replay PROPERTIES TIMEOUT 120 ENVIRONMENT "${env}")
+  endif()
+endfunction()

@@ -1,0 +1,57 @@
+// The program's message queue, in place of the Windows thread queue: input
+// from the window and the script, and messages posted by id from any thread.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Message ids keep their Windows values, so handlers read as on Windows.
+enum : uint32_t {
+  WM_NULL = 0x0000,
+  WM_DESTROY = 0x0002,
+  WM_ACTIVATEAPP = 0x001C,
+  WM_KEYDOWN = 0x0100,
+  WM_KEYUP = 0x0101,
+  WM_CHAR = 0x0102,
+  WM_MOUSEMOVE = 0x0200,
+  WM_LBUTTONDOWN = 0x0201,
+  WM_LBUTTONUP = 0x0202,
+  WM_RBUTTONDOWN = 0x0204,
+  WM_RBUTTONUP = 0x0205,
+  WM_QUIT = 0x0012,
+};
+
+// Mouse-message flags (wParam of the button and move messages).
+enum : uint32_t { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004, MK_CONTROL = 0x0008 };
+
+struct Msg {
+  uint32_t message = WM_NULL;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+};
+
+// Mouse position packing of the mouse messages' lParam.
+constexpr intptr_t MakeLParam(int x, int y) {
+  return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
+}
+constexpr int GetXLParam(intptr_t l) { return static_cast<int16_t>(l & 0xFFFF); }
+constexpr int GetYLParam(intptr_t l) { return static_cast<int16_t>((l >> 16) & 0xFFFF); }
+
+// Any thread.
+void PostMessage(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+void PostQuitMessage(int exitCode);
+
+// Main thread. These first gather input from the window and the script.
+// PeekMessage looks without removing; PumpMessage removes the next message
+// and returns false for WM_QUIT; WaitMessage blocks until one is there
+// (with the virtual clock it advances the clock instead of sleeping).
+bool PeekMessage(Msg* msg = nullptr);
+bool PumpMessage(Msg* msg);
+void WaitMessage();
+int QuitExitCode();
+
+// Empties the queue (tests).
+void ClearMessages();
+
+}  // namespace platform
