@@ -114,8 +114,8 @@ long SeekStringOnFile(FILE* file, const char* string, int seekStartPos, int show
     const std::size_t length = ReadWordLocked(file, word, sizeof word);
     if (length == 0) break;
     if (trace) ShowMessageBox(word);
-    // A cut word (length of the buffer or more) never matches: its stored
-    // part is only a prefix of what the file holds.
+    // A cut word (length of the buffer or more) never matches: the buffer
+    // holds only a prefix of what the file holds.
     if (length == tagLength && length < sizeof word && std::memcmp(word, string, length) == 0) {
       return std::ftell(file);
     }

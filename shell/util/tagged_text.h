@@ -15,7 +15,7 @@ inline constexpr int kSeekFromHere = 1;   // SEEK_CUR: only what follows the las
 
 // The readers hold a word in a buffer of this size: words of up to 4047
 // characters are taken whole. A longer word is still read to its end (in
-// bounded pieces) and never matches a tag.
+// bounded chunks) and never matches a tag.
 inline constexpr std::size_t kTaggedWordBufferSize = 4048;
 
 // Finds `string` as a whole word, byte for byte (case included), from the

@@ -1,4 +1,4 @@
-// Small helpers the whole program shares: messages built from pieces,
+// Small helpers the whole program shares: messages built from lists of items,
 // labelled allocation of large blocks, path tails, numbered names, month
 // names and the screen size used to centre printed pictures.
 #pragma once
@@ -11,7 +11,7 @@
 #include <string>
 
 // ---------------------------------------------------------------------------
-// Messages built from pieces.
+// Messages built from a list of items.
 //
 // A list is a count of items followed by the items. Each item is a code,
 // sometimes followed by a value:
@@ -23,9 +23,9 @@
 // on a new line. The count says how many items (a code with its value counts
 // as one) are used; the list ends early when the values run out. A text
 // where a code belongs reads as -1 with that text, and a number where a text
-// belongs is written in decimal, so a mistyped list still shows its pieces.
+// belongs is written in decimal, so a mistyped list still shows everything it holds.
 
-// One piece of a list: a number or a text. Built implicitly from the
+// One item of a list: a number or a text. Built implicitly from the
 // arguments of ShowMessageList and BuildString.
 class MessageItem {
  public:
@@ -103,7 +103,7 @@ using MemoryBlock = std::unique_ptr<void, FreeMemoryDeleter>;
 // Strings and paths. Paths are the program's Windows-style names; "/" is
 // taken as a separator too, for paths that come from the system.
 
-// The part of `path` after its last separator: an empty string when the
+// The tail of `path` after its last separator: an empty string when the
 // path ends with one, the whole path when it has none.
 const char* GetFileNameFromPath(const char* path);
 char* GetFileNameFromPath(char* path);

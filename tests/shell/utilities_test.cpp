@@ -38,7 +38,7 @@ TEST(BuildString, EncodesItems) {
       {"two digits from 10", 1, {-2, 12}, "12"},
       {"three digits", 1, {-2, 123}, "123"},
       {"plain value, no line break", 2, {5, 0}, "50"},
-      {"file name from pieces", 3, {-1, "page", -2, 7, -1, ".bmp"}, "page07.bmp"},
+      {"file name from items", 3, {-1, "page", -2, 7, -1, ".bmp"}, "page07.bmp"},
       {"other negative codes show nothing", 3, {-5, -1, "x", -100}, "x"},
       {"count below the items", 1, {-1, "a", -1, "b"}, "a"},
       {"count above the items", 3, {-1, "a"}, "a"},
