@@ -9,8 +9,6 @@ namespace {
 using soundtest::MessageBoxes;
 using soundtest::SoundLayerTest;
 
-constexpr uint32_t kPlayingOrLooping = platform::DSBSTATUS_PLAYING | platform::DSBSTATUS_LOOPING;
-
 TEST(SoundInterfaceReleasedTest, DoesNothingBeforeInitialize) {
   CDirectSoundInterface sound;
   EXPECT_EQ(sound.LoadSounds(0, "audio\\a.wav", -1), 0);
