@@ -1,0 +1,3 @@
+#include "media/sound/audio_dir.h"
+
+std::string GAudioDir;

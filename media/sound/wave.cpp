@@ -1,0 +1,108 @@
+#include "media/sound/wave.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "media/sound/audio_dir.h"
+#include "media/sound/file_error.h"
+#include "platform/files.h"
+#include "shell/util/message_box.h"
+
+namespace {
+
+constexpr size_t kReadPiece = 64 * 1024;
+
+enum class ReadResult { kOk, kFailed, kOutOfMemory };
+
+// Reads a whole file piece by piece: its length is what it holds, never what
+// a seek says (a folder or a device would claim any length).
+ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, int* cause) {
+  errno = 0;
+  std::FILE* file = platform::OpenFile(path, "rb");
+  if (file == nullptr) {
+    *cause = FileCauseFromErrno(errno);
+    if (*cause == kFileNone) *cause = kFileNotFound;
+    return ReadResult::kFailed;
+  }
+  ReadResult result = ReadResult::kOk;
+  try {
+    out->clear();
+    size_t used = 0;
+    while (true) {
+      out->resize(used + kReadPiece);
+      const size_t got = std::fread(out->data() + used, 1, kReadPiece, file);
+      used += got;
+      if (got < kReadPiece) break;
+    }
+    out->resize(used);
+    if (std::ferror(file)) {
+      *cause = FileCauseFromErrno(errno);
+      if (*cause == kFileNone) *cause = kFileHardIO;
+      result = ReadResult::kFailed;
+    }
+  } catch (const std::bad_alloc&) {
+    out->clear();
+    out->shrink_to_fit();
+    result = ReadResult::kOutOfMemory;
+  }
+  std::fclose(file);
+  return result;
+}
+
+}  // namespace
+
+int CWave::Open(const char* name) {
+  while (true) {
+    Free();
+    m_path = GAudioDir + (name ? name : "");
+    int cause = kFileNone;
+    const ReadResult read = ReadWholeFile(m_path, &m_data, &cause);
+    if (read == ReadResult::kOk) {
+      m_bHeld = true;
+      m_problem = platform::ParseWave(m_data.data(), m_data.size(), &m_info);
+      return 1;
+    }
+    std::string message;
+    if (read == ReadResult::kOutOfMemory) {
+      message = "Wave - Cannot open sound: out of memory" + m_path;
+    } else {
+      message = "Wave - Error loading sound file: " + m_path + "\n" + FileCauseText(cause);
+    }
+    if (ShowMessageBox(message.c_str(), 0, 1) != IDRETRY) return 0;
+  }
+}
+
+int CWave::GetFormat(platform::WaveFormat* format) const {
+  if (!m_bHeld || m_problem != platform::WaveError::kNone) return 0;
+  *format = m_info.format;
+  return 1;
+}
+
+uint32_t CWave::GetDataSize() const {
+  if (!m_bHeld || m_problem != platform::WaveError::kNone) return 0;
+  return static_cast<uint32_t>(m_info.dataSize);
+}
+
+const uint8_t* CWave::Data() const {
+  if (GetDataSize() == 0) return nullptr;
+  return m_data.data() + m_info.dataOffset;
+}
+
+uint32_t CWave::ReadData(uint8_t* dest, uint32_t max) const {
+  const uint32_t size = GetDataSize();
+  const uint32_t count = size < max ? size : max;
+  if (count > 0) std::memcpy(dest, m_data.data() + m_info.dataOffset, count);
+  return count;
+}
+
+int CWave::Free() {
+  if (!m_bHeld) return 0;
+  m_data.clear();
+  m_data.shrink_to_fit();
+  m_info = platform::WaveInfo{};
+  m_problem = platform::WaveError::kNotRiff;
+  m_bHeld = false;
+  return 1;
+}

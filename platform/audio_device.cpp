@@ -1,0 +1,158 @@
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMsPerSecond = 1000;
+// Frames of one SDL callback: about 23 ms at 44100 Hz.
+constexpr int kDeviceFrames = 1024;
+// Largest piece mixed into nothing at once.
+constexpr size_t kSilentChunkFrames = 4096;
+// How often the real-clock thread catches up.
+constexpr auto kRealClockPeriod = std::chrono::milliseconds(5);
+
+std::optional<AudioPacing> gTestPacing;
+
+bool EnvIs(const char* name, const char* value) {
+  const char* v = std::getenv(name);
+  return v != nullptr && std::strcmp(v, value) == 0;
+}
+
+void SdlCallback(void* userdata, Uint8* stream, int len) {
+  auto* mixer = static_cast<Mixer*>(userdata);
+  mixer->Mix(reinterpret_cast<int16_t*>(stream),
+             static_cast<size_t>(len) / (sizeof(int16_t) * kMixerChannels));
+}
+
+}  // namespace
+
+struct AudioDevice::Driver {
+  SDL_AudioDeviceID sdlDevice = 0;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  bool clockListener = false;
+  std::vector<int16_t> scratch = std::vector<int16_t>(kSilentChunkFrames * kMixerChannels);
+};
+
+void SetAudioPacingForTests(std::optional<AudioPacing> pacing) { gTestPacing = pacing; }
+
+AudioDevice::AudioDevice(AudioPacing pacing)
+    : mixer_(kMixerRate), pacing_(pacing), driver_(std::make_unique<Driver>()) {}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  AudioPacing pacing;
+  if (gTestPacing) {
+    pacing = *gTestPacing;
+  } else if (IsVirtualClock()) {
+    pacing = AudioPacing::kVirtualClock;
+  } else if (EnvIs("WIMBEL2_HEADLESS", "1")) {
+    pacing = AudioPacing::kRealClock;
+  } else {
+    pacing = AudioPacing::kDevice;
+  }
+
+  std::unique_ptr<AudioDevice> device(new AudioDevice(pacing));
+  Driver& d = *device->driver_;
+  if (pacing == AudioPacing::kDevice) {
+    // The device is asked for exactly the mixer's format; SDL converts when
+    // the hardware differs.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{};
+      want.freq = kMixerRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = kMixerChannels;
+      want.samples = kDeviceFrames;
+      want.callback = SdlCallback;
+      want.userdata = &device->mixer_;
+      SDL_AudioSpec have{};
+      d.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (d.sdlDevice == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
+    if (d.sdlDevice != 0) {
+      SDL_PauseAudioDevice(d.sdlDevice, 0);
+    } else {
+      // No sound device is no error: the sounds run on the real clock.
+      device->pacing_ = AudioPacing::kRealClock;
+    }
+  }
+
+  device->baseMs_ = device->lastMs_ = timeGetTime();
+  if (device->pacing_ == AudioPacing::kRealClock) {
+    AudioDevice* self = device.get();
+    d.thread = std::thread([self] {
+      Driver& drv = *self->driver_;
+      std::unique_lock<std::mutex> lock(drv.mutex);
+      while (!drv.wake.wait_for(lock, kRealClockPeriod, [&drv] { return drv.stopping; })) {
+        self->MixUntil(timeGetTime());
+      }
+    });
+  } else if (device->pacing_ == AudioPacing::kVirtualClock) {
+    AddClockListener(&AudioDevice::OnClock, device.get());
+    d.clockListener = true;
+  } else if (device->pacing_ == AudioPacing::kManual) {
+    device->baseMs_ = device->lastMs_ = 0;
+  }
+  return device;
+}
+
+AudioDevice::~AudioDevice() {
+  Driver& d = *driver_;
+  if (d.sdlDevice != 0) {
+    // Closing waits for a callback in progress, so the mixer outlives it.
+    SDL_CloseAudioDevice(d.sdlDevice);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (d.thread.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(d.mutex);
+      d.stopping = true;
+    }
+    d.wake.notify_all();
+    d.thread.join();
+  }
+  if (d.clockListener) RemoveClockListener(&AudioDevice::OnClock, this);
+}
+
+void AudioDevice::OnClock(uint32_t nowMs, void* context) {
+  static_cast<AudioDevice*>(context)->MixUntil(nowMs);
+}
+
+void AudioDevice::AdvanceForTests(uint32_t ms) {
+  if (pacing_ != AudioPacing::kManual) return;
+  MixUntil(lastMs_ + ms);
+}
+
+void AudioDevice::MixUntil(uint32_t nowMs) {
+  if (nowMs < lastMs_) {
+    // The clock started again (tests restart it): count from here.
+    baseMs_ = nowMs;
+    framesMixed_ = 0;
+  }
+  lastMs_ = nowMs;
+  const uint64_t target = static_cast<uint64_t>(nowMs - baseMs_) * mixer_.Rate() / kMsPerSecond;
+  int16_t* scratch = driver_->scratch.data();
+  while (framesMixed_ < target) {
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(target - framesMixed_, kSilentChunkFrames));
+    mixer_.Mix(scratch, chunk);
+    framesMixed_ += chunk;
+  }
+}
+
+}  // namespace platform
