@@ -14,8 +14,10 @@
 // Pixel value 0 is transparent for the transparent puts.
 //
 // Every function returns 0 unless its comment says otherwise, and does
-// nothing when it needs an active buffer and none is active. Only the main
-// thread calls the library.
+// nothing when it needs an active buffer and none is active. The routines
+// that work on memory images or values only (colours, `rl_imagesize`,
+// `rl_fliprows`, `rl_scaleimage`) use the depth of the buffer made active
+// last. Only the main thread calls the library.
 #pragma once
 
 #include <array>

@@ -28,14 +28,25 @@ Visible VisiblePart(int width, int height, const ClipRect& area) {
 
 enum class Put { kOpaque, kTransparent, kMirrored };
 
-// Row of 16-bit pixels where 0 is transparent: a select the compiler can
-// turn into vector blends.
-void TransparentRow16(const uint8_t* __restrict from, uint8_t* __restrict to, int count) {
-  const AliasU16* __restrict src = reinterpret_cast<const AliasU16*>(from);
-  AliasU16* __restrict dst = reinterpret_cast<AliasU16*>(to);
-  for (int i = 0; i < count; ++i) {
-    const uint16_t p = src[i];
-    dst[i] = p ? p : dst[i];
+// Row of 16-bit pixels where 0 is transparent, eight pixels at a time: a
+// lane mask from the comparison with 0 selects the source pixel or keeps
+// the buffer's.
+using Lanes16 = uint16_t __attribute__((vector_size(16)));
+
+void TransparentRow16(const uint8_t* from, uint8_t* to, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Lanes16 src, dst;
+    std::memcpy(&src, from + i * 2, sizeof src);
+    std::memcpy(&dst, to + i * 2, sizeof dst);
+    const Lanes16 opaque = static_cast<Lanes16>(src != 0);
+    dst = (src & opaque) | (dst & ~opaque);
+    std::memcpy(to + i * 2, &dst, sizeof dst);
+  }
+  const AliasU16* src = reinterpret_cast<const AliasU16*>(from);
+  AliasU16* dst = reinterpret_cast<AliasU16*>(to);
+  for (; i < count; ++i) {
+    if (src[i]) dst[i] = src[i];
   }
 }
 

@@ -89,13 +89,13 @@ class RasterTest : public ::testing::Test {
   void SetUp() override {
     Presented() = {};
     oldPresenter_ = raster::SetFramePresenter(&RecordFrame);
-    StartDisplay(Setup());
+    StartDisplay(DisplayToStart());
   }
   void TearDown() override {
     StopDisplay();
     raster::SetFramePresenter(oldPresenter_);
   }
-  virtual DisplaySetup Setup() const { return {}; }
+  virtual DisplaySetup DisplayToStart() const { return {}; }
 
   // A buffer made active, filled with `fill`.
   int MakeActiveBuffer(int width, int height, uint16_t fill = 0) {
@@ -111,7 +111,7 @@ class RasterTest : public ::testing::Test {
 
 class FlipModeTest : public RasterTest {
  protected:
-  DisplaySetup Setup() const override {
+  DisplaySetup DisplayToStart() const override {
     DisplaySetup setup;
     setup.backBuffers = 1;
     return setup;

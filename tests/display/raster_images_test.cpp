@@ -55,7 +55,8 @@ TEST_F(ImageTest, PutsLandWhereExpectedAndStayInsideTheirArea) {
     int x, y, w, h;
   };
   const Spot spots[] = {{10, 20, 7, 5},  {-4, 2, 9, 6},   {36, 29, 8, 4},    {0, 39, 5, 12}, {3, 100, 6, 3},
-                        {-20, 5, 6, 3},  {38, -1, 3, 3},  {4, 29, 1, 1},     {-3, 40, 50, 50}};
+                        {-20, 5, 6, 3},  {38, -1, 3, 3},  {4, 29, 1, 1},     {-3, 40, 50, 50},
+                        {2, 20, 35, 4},  {-1, 28, 33, 2}};
   int slot = MakeActiveBuffer(kW, kH);
   rl_setcliprect(clip.minX, clip.maxX, clip.minY, clip.maxY);
   for (const Variant& v : variants) {
@@ -63,7 +64,7 @@ TEST_F(ImageTest, PutsLandWhereExpectedAndStayInsideTheirArea) {
       SCOPED_TRACE(testing::Message() << v.name << " at " << s.x << "," << s.y << " " << s.w << "x" << s.h);
       FillSlot(slot, 0x7777);
       auto image = NumberedImage(s.w, s.h);
-      image[0] = 0;  // one transparent pixel: bottom-left of the image
+      for (size_t i = 0; i < image.size(); i += 5) image[i] = 0;  // transparent pixels all over
       rl_setposition(s.x, s.y);
       v.put(image.data(), s.w, s.h);
       const raster::ClipRect area = v.clipped ? clip : raster::ClipRect{0, kW - 1, 0, kH - 1};

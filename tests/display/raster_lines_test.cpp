@@ -136,31 +136,34 @@ TEST_F(LineTest, DashedLineEnteringFromFarAwayKeepsItsPhase) {
     int x1, y1, x2, y2;  // on the big buffer
     int shiftX, shiftY;  // the small buffer shows big (shift + x, shift + y)
   };
+  // The shifts make the line enter the small buffer more than half-way
+  // between two minor steps, where starting the walk there has to round up.
   const Case cases[] = {
-      {"x major", 2000, 200, 0, 10, 1999, 150, 1500, 0},
-      {"x major, right to left", 2000, 200, 1999, 10, 0, 150, 1500, 0},
-      {"y major", 200, 2000, 10, 0, 150, 1999, 0, 1500},
-      {"y major, upwards", 200, 2000, 10, 1999, 190, 0, 0, 733},
+      {"x major", 2000, 200, 0, 10, 1999, 150, 1508, 0},
+      {"x major, right to left", 2000, 200, 1999, 10, 0, 150, 1502, 0},
+      {"y major", 200, 2000, 10, 0, 150, 1999, 0, 1508},
+      {"y major, upwards", 200, 2000, 10, 1999, 190, 0, 0, 702},
   };
-  const int pattern = 0xE38C;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    rl_deactivatebuffers();
-    for (int slot = 0; slot < 2; ++slot) rl_releasebuffer(slot);
-    int big = MakeActiveBuffer(c.bigW, c.bigH);
-    rl_setcurrentcolor(0xFFFF);
-    rl_setposition(c.x1, c.y1);
-    rl_dashedlineto(c.x2, c.y2, pattern);
-    int small = MakeActiveBuffer(200, 200);
-    rl_setposition(c.x1 - c.shiftX, c.y1 - c.shiftY);
-    rl_dashedlineto(c.x2 - c.shiftX, c.y2 - c.shiftY, pattern);
-    Pixels expected;
-    for (auto [x, y] : Painted(big)) {
-      const int sx = x - c.shiftX, sy = y - c.shiftY;
-      if (sx >= 0 && sx < 200 && sy >= 0 && sy < 200) expected.insert({sx, sy});
+  for (int pattern : {0xE38C, 0xFFFF}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " " << std::hex << pattern);
+      rl_deactivatebuffers();
+      for (int slot = 0; slot < 2; ++slot) rl_releasebuffer(slot);
+      int big = MakeActiveBuffer(c.bigW, c.bigH);
+      rl_setcurrentcolor(0xFFFF);
+      rl_setposition(c.x1, c.y1);
+      rl_dashedlineto(c.x2, c.y2, pattern);
+      int small = MakeActiveBuffer(200, 200);
+      rl_setposition(c.x1 - c.shiftX, c.y1 - c.shiftY);
+      rl_dashedlineto(c.x2 - c.shiftX, c.y2 - c.shiftY, pattern);
+      Pixels expected;
+      for (auto [x, y] : Painted(big)) {
+        const int sx = x - c.shiftX, sy = y - c.shiftY;
+        if (sx >= 0 && sx < 200 && sy >= 0 && sy < 200) expected.insert({sx, sy});
+      }
+      EXPECT_FALSE(expected.empty());
+      EXPECT_EQ(Painted(small), expected);
     }
-    EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(Painted(small), expected);
   }
 }
 

@@ -93,6 +93,14 @@ TEST_F(ShapeTest, FilledEllipsesMatchTheHandCheckedPixels) {
        3,
        3,
        Rows({{7, 9, 11}, {8, 8, 12}, {9, 7, 13}, {10, 7, 13}, {11, 7, 13}, {12, 8, 12}, {13, 9, 11}})},
+      // Decision values of exactly 0 step diagonally in the first region
+      // and straight down in the second.
+      {"1 x 1", 1, 1, Rows({{9, 10, 10}, {10, 9, 11}, {11, 10, 10}})},
+      {"6 x 5",
+       6,
+       5,
+       Rows({{5, 8, 12}, {6, 6, 14}, {7, 5, 15}, {8, 4, 16}, {9, 4, 16}, {10, 4, 16}, {11, 4, 16}, {12, 4, 16},
+             {13, 5, 15}, {14, 6, 14}, {15, 8, 12}})},
       {"no width", 0, 5, {}},
       {"no height", 5, 0, {}},
       {"negative", -3, 3, {}},

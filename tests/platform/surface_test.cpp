@@ -134,6 +134,12 @@ TEST(Surface, DifferentSizesStretchByNearestPixel) {
   EXPECT_EQ(Get(small, 0, 0), Numbered(1, 0));
   EXPECT_EQ(Get(small, 0, 1), Numbered(1, 1));
   EXPECT_EQ(Get(small, 1, 0), 0);
+  // A source rectangle reaching past the source: target pixels that map
+  // outside it are left alone.
+  Surface wide(4, 2, PixelFormat::Rgb565());
+  ASSERT_EQ(wide.Blt({0, 0, 4, 2}, source, {-1, 1, 1, 2}), kSurfaceOk);
+  EXPECT_EQ(std::vector<uint16_t>({Get(wide, 0, 0), Get(wide, 1, 0), Get(wide, 2, 0), Get(wide, 3, 1)}),
+            std::vector<uint16_t>({0, 0, Numbered(0, 1), Numbered(0, 1)}));
 }
 
 TEST(Surface, BlitsRefuseMismatchedFormatsAndEmptyRectangles) {
