@@ -16,6 +16,8 @@ enum SurfaceResult : int32_t {
   kSurfaceInvalidParams = static_cast<int32_t>(0x80070057),
   kSurfaceOutOfMemory = static_cast<int32_t>(0x8007000E),
   kSurfaceBusy = static_cast<int32_t>(0x887601AE),      // DDERR_SURFACEBUSY
+  kSurfaceNotFlippable = static_cast<int32_t>(0x88760246),  // DDERR_NOTFLIPPABLE
+  kSurfaceNotLocked = static_cast<int32_t>(0x88760248),     // DDERR_NOTLOCKED
 };
 
 // Channel masks of a surface's pixel format.
@@ -29,6 +31,9 @@ struct PixelFormat {
   static PixelFormat Rgb555() { return {16, 0x7C00, 0x03E0, 0x001F}; }
   static PixelFormat Rgb888(int bits) { return {bits, 0xFF0000, 0x00FF00, 0x0000FF}; }
   static PixelFormat Indexed8() { return {8, 0, 0, 0}; }
+
+  // Bytes one pixel takes in memory: 1, 2, 3 or 4.
+  int BytesPerPixel() const { return (bitsPerPixel + 7) / 8; }
 };
 
 struct Rect {
@@ -40,7 +45,13 @@ class Dc;
 // One surface: width x height pixels, rows top to bottom, `Pitch()` bytes apart.
 class Surface {
  public:
+  // Sizes below 1 give an empty surface; Create refuses them instead.
   Surface(int width, int height, const PixelFormat& format);
+  // Null when a size is not positive, the pixels would pass kMaxBytes, or
+  // the memory cannot be had.
+  static std::unique_ptr<Surface> Create(int width, int height, const PixelFormat& format);
+  static constexpr int64_t kMaxBytes = int64_t{1} << 30;
+
   ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
@@ -51,25 +62,34 @@ class Surface {
   const PixelFormat& Format() const { return format_; }
 
   // Lock gives the pixel memory; fails with kSurfaceLost while lost and
-  // with kSurfaceBusy while a device context is out.
+  // with kSurfaceBusy while a device context is out. Locks nest: each Lock
+  // needs its Unlock; Unlock without a Lock gives kSurfaceNotLocked.
   int32_t Lock(uint8_t** bits, int* pitch);
   int32_t Unlock();
   bool IsLocked() const { return lockCount_ > 0; }
 
-  // A GDI-style drawing context on the surface; null while lost.
-  // The surface cannot be locked until ReleaseDc.
+  // A GDI-style drawing context on the surface; null while lost, locked or
+  // while another context is out. The surface cannot be locked until
+  // ReleaseDc, which must get the context this surface gave.
   Dc* GetDc();
   int32_t ReleaseDc(Dc* dc);
+  bool HasDcOut() const { return dcOut_; }
 
   // Copies src rectangle of `source` onto dst rectangle of this surface.
   // Equal sizes copy; different sizes stretch by nearest pixel. Both
-  // rectangles are clipped to their surfaces.
+  // rectangles are clipped to their surfaces. The pixel sizes must match
+  // (kSurfaceInvalidParams otherwise, and for empty or inverted
+  // rectangles); a lost surface gives kSurfaceLost, a locked one or one
+  // with a device context out kSurfaceBusy. Source and target may be the
+  // same surface, overlapping.
   int32_t Blt(const Rect& dst, Surface& source, const Rect& src);
   // Copies src rectangle of `source` with its top-left at (x, y).
   int32_t BltFast(int x, int y, Surface& source, const Rect& src);
 
   // Lost surfaces (tests provoke them): every call fails with kSurfaceLost
-  // until Restore, which fails `failRestores` more times first.
+  // until Restore, which fails `failRestores` more times first. Losing a
+  // primary surface loses its back buffer too, and restoring it restores
+  // both, as a flip chain behaves. Pixels survive the loss.
   void SimulateLost(int failRestores = 0);
   bool IsLost() const { return lost_; }
   int32_t Restore();
@@ -77,11 +97,14 @@ class Surface {
   uint8_t* Pixels() { return pixels_.data(); }
   const uint8_t* Pixels() const { return pixels_.data(); }
 
-  // Flip chains: a primary surface owns one back buffer.
+  // Flip chains: a primary surface owns one back buffer of its own size
+  // and format.
   Surface* AttachedBackBuffer() { return back_.get(); }
   void AttachBackBuffer(std::unique_ptr<Surface> back) { back_ = std::move(back); }
   // Exchanges the pixels of this surface and its back buffer, so after a
-  // flip the back buffer holds the frame shown before.
+  // flip the back buffer holds the frame shown before. kSurfaceNotFlippable
+  // without a back buffer (or one that does not match), kSurfaceLost while
+  // either is lost, kSurfaceBusy while either is locked or has a context out.
   int32_t Flip();
 
  private:
