@@ -44,6 +44,22 @@ std::atomic<bool> gOpen{false};
 std::atomic<bool> gCursorDirty{false};
 std::mutex gWakeMutex;
 Uint32 gWakeEvent = static_cast<Uint32>(-1);
+// SDL's video system stays up once started: shutting it down unloads the
+// device library it opened (udev), and a window opened again later starts
+// faster without the round trip.
+bool gVideoUp = false;
+
+bool StartVideo() {
+  if (gVideoUp) return true;
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
+    return false;
+  }
+  gVideoUp = true;
+  return true;
+}
 
 Letterbox WindowBox() {
   int w = kScreenWidth, h = kScreenHeight;
@@ -268,11 +284,15 @@ bool OpenWindow() {
   const RunOptions& options = Options();
   if (options.headless) return true;
 
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
-    return false;
+  if (!StartVideo()) return false;
+  // The dummy driver (tests, checks without a display) can only draw in
+  // software; letting SDL try GPU rendering there makes the GL loader probe
+  // for devices.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool softwareOnly = driver != nullptr && std::string(driver) == "dummy";
+  if (softwareOnly) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   }
   int width = kScreenWidth, height = kScreenHeight;
   Uint32 flags = 0;
@@ -291,16 +311,14 @@ bool OpenWindow() {
   gWin.window = SDL_CreateWindow("Wimbel2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (gWin.window == nullptr) {
     std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+  if (!softwareOnly) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
   if (gWin.renderer == nullptr) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
   if (gWin.renderer == nullptr) {
     std::fprintf(stderr, "window: no renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(gWin.window);
     gWin = WindowState{};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   gWin.arrow = MakeArrowTexture(gWin.renderer);
@@ -333,7 +351,7 @@ void CloseWindow() {
   if (gWin.window) SDL_DestroyWindow(gWin.window);
   gWin = WindowState{};
   SDL_EnableScreenSaver();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_PumpEvents();  // lets the window system see the window go
 }
 
 bool IsWindowOpen() { return gOpen; }
