@@ -306,9 +306,17 @@ bool OpenWindow() {
     }
     flags |= SDL_WINDOW_RESIZABLE;
   } else {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the desktop's size and place too, so it covers the screen even
+    // where no window manager carries out the full-screen request.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
   }
-  gWin.window = SDL_CreateWindow("Wimbel2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  const int position = options.windowed ? SDL_WINDOWPOS_CENTERED : 0;
+  gWin.window = SDL_CreateWindow("Wimbel2", position, position, width, height, flags);
   if (gWin.window == nullptr) {
     std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
     return false;
