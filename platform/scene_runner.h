@@ -1,6 +1,6 @@
 // The test-scene runner: a stand-in for the program's application object
 // and main loop (the Windows message pump), so code written before the shell
-// run on screen or headless under the same script and clock.
+// runs on screen or headless under the same script and clock.
 #pragma once
 
 #include <cstdint>
