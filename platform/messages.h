@@ -38,20 +38,25 @@ constexpr intptr_t MakeLParam(int x, int y) {
 constexpr int GetXLParam(intptr_t l) { return static_cast<int16_t>(l & 0xFFFF); }
 constexpr int GetYLParam(intptr_t l) { return static_cast<int16_t>((l >> 16) & 0xFFFF); }
 
-// Any thread.
+// Any thread; a main thread waiting in WaitMessage or PumpMessage wakes up.
 void PostMessage(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+// Posts WM_QUIT with the exit code that QuitExitCode then gives.
 void PostQuitMessage(int exitCode);
 
-// Main thread. These first gather input from the window and the script.
-// PeekMessage looks without removing; PumpMessage removes the next message
-// and returns false for WM_QUIT; WaitMessage blocks until one is there
-// (with the virtual clock it advances the clock instead of sleeping).
+// Main thread. These first gather input from the window and the script's
+// due commands. PeekMessage looks without removing; with the virtual clock a
+// look that finds nothing moves the clock on by 1 ms (one main-loop pass).
+// PumpMessage waits for and removes the next message and returns false for
+// WM_QUIT. WaitMessage blocks until a message is there; with the virtual
+// clock it moves the clock on to the script's next command instead of
+// sleeping, so scripted waits pass and WIMBEL2_MAX_MS ends a run that waits
+// for ever.
 bool PeekMessage(Msg* msg = nullptr);
 bool PumpMessage(Msg* msg);
 void WaitMessage();
 int QuitExitCode();
 
-// Empties the queue (tests).
+// Empties the queue and forgets the exit code (tests).
 void ClearMessages();
 
 }  // namespace platform

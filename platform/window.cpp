@@ -1,0 +1,421 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/options.h"
+
+namespace platform {
+namespace {
+
+// The arrow drawn while the program shows its cursor: 'X' outline, '.' fill.
+constexpr const char* kArrow[] = {
+    "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
+    "X.....X    ", "X......X   ", "X.......X  ", "X........X ", "X.....XXXXX", "X..X..X    ",
+    "X.X X..X   ", "XX  X..X   ", "X    X..X  ", "     X..X  ", "      XX   ",
+};
+constexpr int kArrowWidth = 11;
+constexpr int kArrowHeight = sizeof(kArrow) / sizeof(kArrow[0]);
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* arrow = nullptr;
+  Uint32 textureFormat = 0;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  bool haveFrame = false;
+  bool relativeMouse = false;
+  double pendingDx = 0;  // relative motion below one picture pixel
+  double pendingDy = 0;
+};
+
+WindowState gWin;
+std::atomic<bool> gOpen{false};
+std::atomic<bool> gCursorDirty{false};
+std::mutex gWakeMutex;
+Uint32 gWakeEvent = static_cast<Uint32>(-1);
+// SDL's video system stays up once started: shutting it down unloads the
+// device library it opened (udev), and a window opened again later starts
+// faster without the round trip.
+bool gVideoUp = false;
+
+bool StartVideo() {
+  if (gVideoUp) return true;
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
+    return false;
+  }
+  gVideoUp = true;
+  return true;
+}
+
+Letterbox WindowBox() {
+  int w = kScreenWidth, h = kScreenHeight;
+  SDL_GetWindowSize(gWin.window, &w, &h);
+  return ComputeLetterbox(w, h);
+}
+
+Letterbox OutputBox() {
+  int w = kScreenWidth, h = kScreenHeight;
+  if (SDL_GetRendererOutputSize(gWin.renderer, &w, &h) != 0) SDL_GetWindowSize(gWin.window, &w, &h);
+  return ComputeLetterbox(w, h);
+}
+
+SDL_Texture* MakeArrowTexture(SDL_Renderer* renderer) {
+  std::vector<Uint32> argb(kArrowWidth * kArrowHeight, 0);
+  for (int y = 0; y < kArrowHeight; ++y) {
+    for (int x = 0; x < kArrowWidth && kArrow[y][x] != '\0'; ++x) {
+      if (kArrow[y][x] == 'X') argb[y * kArrowWidth + x] = 0xFF000000u;
+      if (kArrow[y][x] == '.') argb[y * kArrowWidth + x] = 0xFFFFFFFFu;
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kArrowWidth,
+                                     kArrowHeight);
+  if (t == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(t, nullptr, argb.data(), kArrowWidth * 4);
+  return t;
+}
+
+void Render() {
+  if (gWin.renderer == nullptr) return;
+  SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(gWin.renderer);
+  const Letterbox box = OutputBox();
+  if (gWin.haveFrame && gWin.texture != nullptr) {
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
+  }
+  if (gWin.arrow != nullptr && CursorDisplayCount() >= 0) {
+    Point p;
+    GetCursorPos(&p);
+    const int scale = std::max(1, box.w / kScreenWidth);
+    SDL_Rect dst{box.x + p.x * box.w / kScreenWidth, box.y + p.y * box.h / kScreenHeight, kArrowWidth * scale,
+                 kArrowHeight * scale};
+    SDL_RenderCopy(gWin.renderer, gWin.arrow, nullptr, &dst);
+  }
+  SDL_RenderPresent(gWin.renderer);
+  gCursorDirty = false;
+}
+
+int KeyToVirtualKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  switch (key) {
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    default: return 0;
+  }
+}
+
+// The characters that arrive as key presses rather than typed text.
+int KeyToCharacter(const SDL_Keysym& sym) {
+  switch (sym.sym) {
+    case SDLK_ESCAPE: return 27;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_TAB: return 9;
+    default: break;
+  }
+  if ((sym.mod & KMOD_CTRL) && sym.sym >= SDLK_a && sym.sym <= SDLK_z) return 1 + (sym.sym - SDLK_a);
+  return -1;
+}
+
+// Typed text arrives as UTF-8; the program reads one Latin-1 byte per
+// character, so characters beyond Latin-1 are dropped.
+void PostTypedText(const char* utf8) {
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+  while (*s) {
+    uint32_t cp;
+    int extra;
+    if (*s < 0x80) {
+      cp = *s;
+      extra = 0;
+    } else if ((*s & 0xE0) == 0xC0) {
+      cp = *s & 0x1F;
+      extra = 1;
+    } else if ((*s & 0xF0) == 0xE0) {
+      cp = *s & 0x0F;
+      extra = 2;
+    } else if ((*s & 0xF8) == 0xF0) {
+      cp = *s & 0x07;
+      extra = 3;
+    } else {
+      ++s;
+      continue;
+    }
+    ++s;
+    bool ok = true;
+    for (int i = 0; i < extra; ++i, ++s) {
+      if ((*s & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (*s & 0x3F);
+    }
+    if (ok && cp <= 0xFF) InjectChar(static_cast<uint8_t>(cp));
+  }
+}
+
+void HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      PostQuitMessage(0);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: InjectActivation(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: InjectActivation(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED: Render(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (gWin.relativeMouse) {
+        // Window pixels to picture pixels; the remainder is kept so slow
+        // movements on a large scale still arrive.
+        const Letterbox box = WindowBox();
+        gWin.pendingDx += e.motion.xrel * static_cast<double>(kScreenWidth) / box.w;
+        gWin.pendingDy += e.motion.yrel * static_cast<double>(kScreenHeight) / box.h;
+        const int dx = static_cast<int>(std::trunc(gWin.pendingDx));
+        const int dy = static_cast<int>(std::trunc(gWin.pendingDy));
+        gWin.pendingDx -= dx;
+        gWin.pendingDy -= dy;
+        if (dx != 0 || dy != 0) InjectMouseRelative(dx, dy);
+      } else {
+        const Point p = OutputToPicture(WindowBox(), e.motion.x, e.motion.y);
+        InjectMouseMove(p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+      const MouseButton button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::kLeft : MouseButton::kRight;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (gWin.relativeMouse) {
+        InjectButtonHere(button, down);
+      } else {
+        const Point p = OutputToPicture(WindowBox(), e.button.x, e.button.y);
+        InjectButton(button, down, p.x, p.y);
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      if (int vk = KeyToVirtualKey(e.key.keysym.sym)) InjectKey(vk, true);
+      if (int ch = KeyToCharacter(e.key.keysym); ch >= 0) InjectChar(static_cast<uint8_t>(ch));
+      break;
+    }
+    case SDL_KEYUP:
+      if (int vk = KeyToVirtualKey(e.key.keysym.sym)) InjectKey(vk, false);
+      break;
+    case SDL_TEXTINPUT:
+      // With Ctrl held the key press already gave the control character.
+      if (!(SDL_GetModState() & KMOD_CTRL)) PostTypedText(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+Letterbox ComputeLetterbox(int outputWidth, int outputHeight) {
+  if (outputWidth <= 0 || outputHeight <= 0) return {0, 0, 0, 0};
+  const int scale = std::min(outputWidth / kScreenWidth, outputHeight / kScreenHeight);
+  Letterbox box;
+  if (scale >= 1) {
+    box.w = kScreenWidth * scale;
+    box.h = kScreenHeight * scale;
+  } else if (outputWidth * kScreenHeight <= outputHeight * kScreenWidth) {
+    box.w = outputWidth;
+    box.h = std::max(1, outputWidth * kScreenHeight / kScreenWidth);
+  } else {
+    box.h = outputHeight;
+    box.w = std::max(1, outputHeight * kScreenWidth / kScreenHeight);
+  }
+  box.x = (outputWidth - box.w) / 2;
+  box.y = (outputHeight - box.h) / 2;
+  return box;
+}
+
+Point OutputToPicture(const Letterbox& box, int x, int y) {
+  if (box.w <= 0 || box.h <= 0) return {0, 0};
+  // Floor division, so points left of or above the picture stay outside
+  // until they are clamped.
+  auto map = [](int v, int origin, int size, int picture) {
+    long long scaled = static_cast<long long>(v - origin) * picture;
+    long long q = scaled >= 0 ? scaled / size : -((-scaled + size - 1) / size);
+    return static_cast<int>(std::clamp<long long>(q, 0, picture - 1));
+  };
+  return {map(x, box.x, box.w, kScreenWidth), map(y, box.y, box.h, kScreenHeight)};
+}
+
+bool OpenWindow() {
+  if (gOpen) return true;
+  const RunOptions& options = Options();
+  if (options.headless) return true;
+
+  if (!StartVideo()) return false;
+  // The dummy driver (tests, checks without a display) can only draw in
+  // software; letting SDL try GPU rendering there makes the GL loader probe
+  // for devices.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool softwareOnly = driver != nullptr && std::string(driver) == "dummy";
+  if (softwareOnly) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  int width = kScreenWidth, height = kScreenHeight;
+  Uint32 flags = 0;
+  if (options.windowed) {
+    // The largest whole step that leaves room for the desktop's panels.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      int scale = std::max(1, std::min(desktop.w * 9 / 10 / kScreenWidth, desktop.h * 9 / 10 / kScreenHeight));
+      width *= scale;
+      height *= scale;
+    }
+    flags |= SDL_WINDOW_RESIZABLE;
+  } else {
+    // Made at the desktop's size and place too, so it covers the screen even
+    // where no window manager carries out the full-screen request.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+  }
+  const int position = options.windowed ? SDL_WINDOWPOS_CENTERED : 0;
+  gWin.window = SDL_CreateWindow("Wimbel2", position, position, width, height, flags);
+  if (gWin.window == nullptr) {
+    std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!softwareOnly) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+  if (gWin.renderer == nullptr) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+  if (gWin.renderer == nullptr) {
+    std::fprintf(stderr, "window: no renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(gWin.window);
+    gWin = WindowState{};
+    return false;
+  }
+  gWin.arrow = MakeArrowTexture(gWin.renderer);
+  SDL_DisableScreenSaver();
+  SDL_ShowCursor(SDL_DISABLE);
+  // Relative motion moves the logical cursor, so the program can set the
+  // cursor where warping the real pointer is not allowed. Where relative
+  // mode is missing, the pointer's position is mapped instead.
+  gWin.relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+  SDL_StartTextInput();
+  {
+    std::lock_guard lock(gWakeMutex);
+    if (gWakeEvent == static_cast<Uint32>(-1)) gWakeEvent = SDL_RegisterEvents(1);
+    gOpen = true;
+  }
+  Render();
+  return true;
+}
+
+void CloseWindow() {
+  if (!gOpen) return;
+  {
+    std::lock_guard lock(gWakeMutex);
+    gOpen = false;
+  }
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  if (gWin.arrow) SDL_DestroyTexture(gWin.arrow);
+  if (gWin.texture) SDL_DestroyTexture(gWin.texture);
+  if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
+  if (gWin.window) SDL_DestroyWindow(gWin.window);
+  gWin = WindowState{};
+  SDL_EnableScreenSaver();
+  SDL_PumpEvents();  // lets the window system see the window go
+}
+
+bool IsWindowOpen() { return gOpen; }
+
+void ShowFrameInWindow(const FrameView& frame) {
+  if (!gOpen || frame.pixels == nullptr) return;
+  Uint32 format;
+  if (frame.format.bitsPerPixel == 16 && frame.format.greenMask == 0x07E0) {
+    format = SDL_PIXELFORMAT_RGB565;
+  } else if (frame.format.bitsPerPixel == 16 && frame.format.greenMask == 0x03E0) {
+    format = SDL_PIXELFORMAT_RGB555;
+  } else {
+    return;  // the display is 16-bit only
+  }
+  if (gWin.texture == nullptr || gWin.textureFormat != format || gWin.textureWidth != frame.width ||
+      gWin.textureHeight != frame.height) {
+    if (gWin.texture) SDL_DestroyTexture(gWin.texture);
+    gWin.texture =
+        SDL_CreateTexture(gWin.renderer, format, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+    if (gWin.texture == nullptr) {
+      std::fprintf(stderr, "window: cannot make the frame texture: %s\n", SDL_GetError());
+      return;
+    }
+    gWin.textureFormat = format;
+    gWin.textureWidth = frame.width;
+    gWin.textureHeight = frame.height;
+  }
+  SDL_UpdateTexture(gWin.texture, nullptr, frame.pixels, frame.pitch);
+  gWin.haveFrame = true;
+  Render();
+}
+
+void PumpWindowEvents() {
+  if (!gOpen) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (gCursorDirty && CursorDisplayCount() >= 0) Render();
+  gCursorDirty = false;
+}
+
+bool WaitWindowEvent(int timeoutMs) {
+  if (!gOpen) return false;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, std::max(0, timeoutMs))) HandleEvent(e);
+  PumpWindowEvents();
+  return true;
+}
+
+void WakeWindow() {
+  std::lock_guard lock(gWakeMutex);
+  if (!gOpen) return;
+  SDL_Event e{};
+  e.type = gWakeEvent;
+  SDL_PushEvent(&e);
+}
+
+void NoteCursorMoved() { gCursorDirty = true; }
+
+}  // namespace platform

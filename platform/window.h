@@ -1,0 +1,64 @@
+// The one program window, in place of the Windows full-screen popup window
+// and its display mode: desktop full screen (or a window with
+// WIMBEL2_WINDOWED=1) showing the 640x480 picture scaled by whole steps,
+// nearest pixel, letterboxed in black; the screen saver held off while it
+// runs; never minimised when it loses the focus. Headless runs open nothing.
+#pragma once
+
+#include "platform/input.h"
+#include "platform/present.h"
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// Where the picture lies in an output (window or drawable) of the given
+// size: the largest whole scale that fits, centred. An output smaller than
+// the picture shrinks it to fit, keeping its shape.
+struct Letterbox {
+  int x = 0;
+  int y = 0;
+  int w = kScreenWidth;
+  int h = kScreenHeight;
+};
+Letterbox ComputeLetterbox(int outputWidth, int outputHeight);
+// A point of the output in picture coordinates; points in the bars land on
+// the nearest edge of the picture.
+Point OutputToPicture(const Letterbox& box, int x, int y);
+
+// Opens the window (titled "Wimbel2"). Headless: nothing to open, true.
+// A failure is reported on stderr and returns false; frames are then still
+// kept for shots.
+bool OpenWindow();
+void CloseWindow();
+bool IsWindowOpen();
+
+// Opens the window for as long as it lives.
+class WindowSession {
+ public:
+  WindowSession() : ok_(OpenWindow()) {}
+  ~WindowSession() { CloseWindow(); }
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// Draws a frame in the window; nothing without one. Main thread.
+void ShowFrameInWindow(const FrameView& frame);
+
+// Main thread: turns the window's pending events into messages.
+void PumpWindowEvents();
+// Main thread: waits up to `timeoutMs` for a window event and turns it into
+// messages. False at once when there is no window.
+bool WaitWindowEvent(int timeoutMs);
+// Any thread: ends a WaitWindowEvent early (a message was posted).
+void WakeWindow();
+// The logical cursor moved or changed visibility: the window redraws the
+// arrow at its next event pass.
+void NoteCursorMoved();
+
+}  // namespace platform
