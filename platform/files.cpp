@@ -77,37 +77,46 @@ std::string DiskSpelling(const std::string& component) {
   return IsValidUtf8(component) ? component : Windows1252ToUtf8(component);
 }
 
-// The code points of a name with case folded the way Windows compares names:
-// ASCII and the Latin letters of the Windows-1252 code page. A name that is
-// not UTF-8 is read as Windows-1252.
-std::u32string Folded(const std::string& name) {
-  std::u32string out;
-  const std::string utf8 = DiskSpelling(name);
-  for (size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
+// Reads the code points of a name one at a time, with case folded the way
+// Windows compares names: ASCII and the Latin letters of the Windows-1252
+// code page. A name that is not UTF-8 is read as Windows-1252.
+class FoldedReader {
+ public:
+  explicit FoldedReader(const std::string& name) : text_(name), utf8_(IsValidUtf8(name)) {}
+  bool Done() const { return at_ >= text_.size(); }
+  uint32_t Next() {
+    const auto c = static_cast<unsigned char>(text_[at_]);
     uint32_t cp = c;
-    int extra = 0;
-    if (c >= 0xF0) {
-      cp = c & 0x07; extra = 3;
-    } else if (c >= 0xE0) {
-      cp = c & 0x0F; extra = 2;
-    } else if (c >= 0xC0) {
-      cp = c & 0x1F; extra = 1;
+    if (!utf8_) {
+      cp = Windows1252CodePoint(c);
+      ++at_;
+    } else {
+      int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+      if (extra > 0) cp = c & (0x3F >> extra);
+      ++at_;
+      for (; extra > 0 && at_ < text_.size(); --extra, ++at_) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text_[at_]) & 0x3F);
+      }
     }
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += 1 + extra;
-    if (cp >= 'A' && cp <= 'Z') {
-      cp += 0x20;
-    } else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) {
-      cp += 0x20;
-    } else if (cp == 0x160 || cp == 0x152 || cp == 0x17D) {
-      cp += 1;  // Š Œ Ž
-    } else if (cp == 0x178) {
-      cp = 0xFF;  // Ÿ
-    }
-    out += static_cast<char32_t>(cp);
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 0x20;
+    if (cp == 0x160 || cp == 0x152 || cp == 0x17D) return cp + 1;  // Š Œ Ž
+    if (cp == 0x178) return 0xFF;                                   // Ÿ
+    return cp;
   }
-  return out;
+
+ private:
+  const std::string& text_;
+  bool utf8_;
+  size_t at_ = 0;
+};
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  FoldedReader ra(a);
+  FoldedReader rb(b);
+  while (!ra.Done() && !rb.Done()) {
+    if (ra.Next() != rb.Next()) return false;
+  }
+  return ra.Done() && rb.Done();
 }
 
 std::string Join(const std::string& base, const std::string& name) {
@@ -141,12 +150,11 @@ std::optional<std::string> MatchEntry(const std::string& dir, const std::string&
   if (component != spelled && Exists(Join(dir, component))) return component;
   DIR* listing = ::opendir(dir.empty() ? "." : dir.c_str());
   if (listing == nullptr) return std::nullopt;
-  const std::u32string wanted = Folded(component);
   std::optional<std::string> best;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string entryName = entry->d_name;
     if (entryName == "." || entryName == "..") continue;
-    if (Folded(entryName) == wanted && (!best || entryName < *best)) best = entryName;
+    if (SameNameIgnoringCase(entryName, component) && (!best || entryName < *best)) best = entryName;
   }
   ::closedir(listing);
   return best;

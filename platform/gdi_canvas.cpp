@@ -67,10 +67,12 @@ uint32_t Canvas::Pack(ColorRef color) const {
 }
 
 ColorRef Canvas::Unpack(uint32_t pixel) const {
+  // The channel's bits repeated down to eight, so full scale stays 255.
   auto channel = [pixel](const Channel& c) -> int {
-    const uint32_t max = (1u << c.bits) - 1;
-    const uint32_t v = (pixel >> c.shift) & max;
-    return static_cast<int>((v * 255 + max / 2) / max);
+    const uint32_t v = (pixel >> c.shift) & ((1u << c.bits) - 1);
+    uint32_t wide = v << (8 - c.bits);
+    for (int filled = c.bits; filled < 8; filled += c.bits) wide |= wide >> c.bits;
+    return static_cast<int>(wide & 0xFF);
   };
   return Rgb(channel(red_), channel(green_), channel(blue_));
 }
