@@ -331,6 +331,12 @@ FILE* OpenFile(const std::string& name, const char* mode) {
       errno = ENOENT;
       return nullptr;
     }
+    // A folder opens for reading on Linux but not on Windows, and callers
+    // test files by opening them.
+    if (IsFolder(path)) {
+      errno = EISDIR;
+      return nullptr;
+    }
     return std::fopen(path.c_str(), mode);
   }
   const std::string path = ResolveForWriting(name, true);

@@ -35,7 +35,7 @@ std::string ResolveWritePath(const std::string& name);
 // fopen through the resolver: modes with "w", "a" or "+" resolve for
 // writing, others for reading. Appending to or updating ("r+") a file that
 // exists only in the data folder first copies it into the current folder.
-// Null on failure, as fopen.
+// Null on failure, as fopen; a folder does not open, as on Windows.
 FILE* OpenFile(const std::string& name, const char* mode);
 
 // Whether the name resolves for reading. A probe: a name not found is not
@@ -53,7 +53,8 @@ bool RemoveDirectory(const std::string& name);
 // a temporary file, then renamed over the old one).
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Current folder (SetCurrentDirectory / GetCurrentDirectory); real paths.
+// Current folder. SetCurrentDirectory takes a program name (resolved as for
+// writing) or a real path; GetCurrentDirectory gives the real path.
 bool SetCurrentDirectory(const std::string& path);
 std::string GetCurrentDirectory();
 

@@ -120,6 +120,9 @@ TEST_F(Resolver, MatchesEveryComponentWithoutCase) {
     EXPECT_TRUE(FileExists(c.name)) << c.name;
   }
   EXPECT_EQ(ReadThrough("TWINS\\NAME.TXT"), "NAME");
+  // A folder exists but does not open as a file.
+  EXPECT_TRUE(FileExists("bitmap\\COMMON"));
+  EXPECT_EQ(OpenFile("bitmap\\COMMON", "rb"), nullptr);
   EXPECT_TRUE(ResolverMisses().empty());
 }
 
