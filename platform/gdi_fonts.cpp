@@ -49,7 +49,7 @@ struct FontLibrary {
   bool initTried = false;
   bool initOk = false;
   std::map<std::pair<std::string, int>, std::shared_ptr<gdi_detail::FontFace>> faces;
-  std::map<std::string, std::shared_ptr<gdi_detail::FontFace>> probes;
+  std::map<std::string, std::shared_ptr<TTF_Font>> probes;
   std::map<std::string, std::vector<uint32_t>> candidates;
   std::map<std::pair<std::string, int>, int> pointSizes;
   std::set<std::string> reported;
@@ -71,7 +71,8 @@ bool EnsureInit(FontLibrary& lib) {
   return lib.initOk;
 }
 
-std::shared_ptr<gdi_detail::FontFace> OpenTtf(FontLibrary& lib, const std::string& file, int pointSize) {
+// Opens a font file at a size; reports a file that cannot be opened once.
+std::shared_ptr<TTF_Font> OpenTtf(FontLibrary& lib, const std::string& file, int pointSize) {
   if (!EnsureInit(lib)) return nullptr;
   TTF_Font* raw = TTF_OpenFont(file.c_str(), pointSize);
   if (raw == nullptr) {
@@ -84,14 +85,16 @@ std::shared_ptr<gdi_detail::FontFace> OpenTtf(FontLibrary& lib, const std::strin
   // Characters go where their advances put them, without kerning pairs, as
   // TextOut places them.
   TTF_SetFontKerning(raw, 0);
-  return std::make_shared<gdi_detail::FontFace>(raw);
+  return std::shared_ptr<TTF_Font>(raw, [](TTF_Font* f) { TTF_CloseFont(f); });
 }
 
 std::shared_ptr<gdi_detail::FontFace> OpenFace(FontLibrary& lib, const std::string& file, int pointSize) {
   const auto key = std::make_pair(file, pointSize);
   if (auto it = lib.faces.find(key); it != lib.faces.end()) return it->second;
-  auto face = OpenTtf(lib, file, pointSize);
-  if (face) lib.faces.emplace(key, face);
+  std::shared_ptr<TTF_Font> ttf = OpenTtf(lib, file, pointSize);
+  if (!ttf) return nullptr;
+  auto face = std::make_shared<gdi_detail::FontFace>(std::move(ttf));
+  lib.faces.emplace(key, face);
   return face;
 }
 
@@ -103,21 +106,21 @@ int PointSizeForCell(FontLibrary& lib, const std::string& file, int cell) {
   const int estimate = std::clamp(static_cast<int>(std::lround(cell * kEmPerCell)), 1, kMaxPointSize);
   // A face of its own for probing, since resizing a face would change it for
   // every font that shares it.
-  std::shared_ptr<gdi_detail::FontFace>& probe = lib.probes[file];
+  std::shared_ptr<TTF_Font>& probe = lib.probes[file];
   if (!probe) probe = OpenTtf(lib, file, kReferencePointSize);
   if (!probe) return estimate;
   // Probing measures only the characters that reach near the cell's edges
   // at a large size; the face finally chosen measures them all.
   auto known = lib.candidates.find(file);
   if (known == lib.candidates.end()) {
-    TTF_SetFontSize(probe->Ttf(), kReferencePointSize);
-    known = lib.candidates.emplace(file, gdi_detail::CellCandidates(probe->Ttf())).first;
+    TTF_SetFontSize(probe.get(), kReferencePointSize);
+    known = lib.candidates.emplace(file, gdi_detail::CellCandidates(probe.get())).first;
   }
   int best = estimate;
   int bestDistance = std::numeric_limits<int>::max();
   for (int pt = std::max(1, estimate - kProbeSpread); pt <= std::min(kMaxPointSize, estimate + kProbeSpread); ++pt) {
-    if (TTF_SetFontSize(probe->Ttf(), pt) != 0) continue;
-    const gdi_detail::CellMetrics metrics = gdi_detail::MeasureCell(probe->Ttf(), &known->second);
+    if (TTF_SetFontSize(probe.get(), pt) != 0) continue;
+    const gdi_detail::CellMetrics metrics = gdi_detail::MeasureCell(probe.get(), &known->second);
     const int distance = std::abs(metrics.ascent + metrics.descent - cell);
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -208,9 +211,7 @@ std::vector<uint32_t> CellCandidates(TTF_Font* ttf) {
   return candidates;
 }
 
-FontFace::FontFace(TTF_Font* ttf) : ttf_(ttf), cell_(MeasureCell(ttf)) {}
-
-FontFace::~FontFace() { TTF_CloseFont(ttf_); }
+FontFace::FontFace(std::shared_ptr<TTF_Font> ttf) : ttf_(std::move(ttf)), cell_(MeasureCell(ttf_.get())) {}
 
 const GlyphImage& FontFace::Glyph(uint32_t codePoint) {
   std::lock_guard<std::mutex> lock(Library().mutex);
@@ -220,8 +221,8 @@ const GlyphImage& FontFace::Glyph(uint32_t codePoint) {
   int maxX = 0;
   int minY = 0;
   int maxY = 0;
-  if (TTF_GlyphMetrics32(ttf_, codePoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) glyph.advance = 0;
-  SDL_Surface* image = TTF_RenderGlyph32_Blended(ttf_, codePoint, SDL_Color{255, 255, 255, 255});
+  if (TTF_GlyphMetrics32(ttf_.get(), codePoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) glyph.advance = 0;
+  SDL_Surface* image = TTF_RenderGlyph32_Blended(ttf_.get(), codePoint, SDL_Color{255, 255, 255, 255});
   if (image != nullptr) {
     if (SDL_MUSTLOCK(image)) SDL_LockSurface(image);
     const SDL_PixelFormat* format = image->format;
@@ -230,7 +231,7 @@ const GlyphImage& FontFace::Glyph(uint32_t codePoint) {
       // glyph reaches above it; a glyph reaching left of its origin starts
       // that far left.
       glyph.left = std::min(0, minX);
-      glyph.top = std::max(0, cell_.ascent - std::max(TTF_FontAscent(ttf_), maxY));
+      glyph.top = std::max(0, cell_.ascent - std::max(TTF_FontAscent(ttf_.get()), maxY));
       glyph.width = image->w;
       glyph.height = image->h;
       glyph.alpha.resize(static_cast<size_t>(image->w) * image->h);

@@ -48,18 +48,15 @@ std::vector<uint32_t> CellCandidates(_TTF_Font* ttf);
 // the glyphs drawn so far.
 class FontFace {
  public:
-  explicit FontFace(_TTF_Font* ttf);
-  ~FontFace();
-  FontFace(const FontFace&) = delete;
-  FontFace& operator=(const FontFace&) = delete;
+  explicit FontFace(std::shared_ptr<_TTF_Font> ttf);
 
-  _TTF_Font* Ttf() const { return ttf_; }
+  _TTF_Font* Ttf() const { return ttf_.get(); }
   const CellMetrics& Cell() const { return cell_; }
   // The glyph of a Unicode code point, drawn on first use.
   const GlyphImage& Glyph(uint32_t codePoint);
 
  private:
-  _TTF_Font* ttf_;
+  std::shared_ptr<_TTF_Font> ttf_;
   CellMetrics cell_;
   std::unordered_map<uint32_t, GlyphImage> glyphs_;
 };
