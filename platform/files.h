@@ -11,38 +11,65 @@
 
 namespace platform {
 
+// Names: "\" and "/" both separate components; "X:" at the start names a
+// drive (its mount point; "d:audio" is read as "d:\audio"); a name starting
+// with "/" is a Linux path; anything else is relative. Components are matched
+// case-insensitively (ASCII and the Windows-1252 letters), the exact spelling
+// winning when several entries differ only by case; "." and ".." are kept.
+// Components that are not UTF-8 are taken as Windows-1252, the code page of
+// the program's strings, and spelled as UTF-8 on disk.
+
 // Resolves a program file name to a real path for reading. Relative names
 // are looked up in the current folder first, then in the read-only data
 // folder. A name that resolves to nothing returns the best-effort path
-// (case kept as given) and is recorded as a miss.
+// (the part that exists, then the rest as given) and is recorded as a miss;
+// a drive letter with no drive gives an empty path.
 std::string ResolvePath(const std::string& name);
 // Resolves a name for writing: existing folders are matched
 // case-insensitively, a missing last component keeps its spelling, and a
-// relative name always lands under the current (per-user) folder.
+// relative name always lands under the current (per-user) folder. Folders
+// on the way that exist only in the data folder are made in the current
+// folder, so the path can be written. Empty for a drive with no drive.
 std::string ResolveWritePath(const std::string& name);
 
 // fopen through the resolver: modes with "w", "a" or "+" resolve for
-// writing, others for reading. Null on failure, as fopen.
+// writing, others for reading. Appending to or updating ("r+") a file that
+// exists only in the data folder first copies it into the current folder.
+// Null on failure, as fopen; a folder does not open, as on Windows.
 FILE* OpenFile(const std::string& name, const char* mode);
 
+// Whether the name resolves for reading. A probe: a name not found is not
+// recorded as a miss.
 bool FileExists(const std::string& name);
+// These change only the writable side: a file or folder that exists only in
+// the data folder cannot be deleted, removed or renamed (false).
 bool DeleteFile(const std::string& name);
+// Makes one folder, as Windows does: false when it exists or its parent
+// does not.
 bool CreateDirectory(const std::string& name);
+// Removes an empty folder.
+bool RemoveDirectory(const std::string& name);
+// Renames, replacing an existing target (how records are saved: written to
+// a temporary file, then renamed over the old one).
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Current folder (SetCurrentDirectory / GetCurrentDirectory); real paths.
+// Current folder. SetCurrentDirectory takes a program name (resolved as for
+// writing) or a real path; GetCurrentDirectory gives the real path.
 bool SetCurrentDirectory(const std::string& path);
 std::string GetCurrentDirectory();
 
 // The per-user program folder ($XDG_DATA_HOME/wimbel2, default
 // ~/.local/share/wimbel2), created when missing; and the read-only data
 // folder the program's files fall back to (the build folder when run from
-// it, <prefix>/share/wimbel2 when installed).
+// it, <prefix>/share/wimbel2 when installed), found from the executable's
+// location; settable (an empty path goes back to the one found).
 std::string UserProgramFolder();
 std::string InstalledDataFolder();
 void SetInstalledDataFolder(const std::string& path);
 
-// Drive letters: fixed disks and optical media from the mount table.
+// Drive letters: C: is the root filesystem; real disks (/dev/sd*, nvme*,
+// vd*, mmcblk*, ...) and optical media mounted elsewhere get D: onwards in
+// the mount table's order; iso9660 and udf mounts are CD drives.
 enum DriveType { DRIVE_UNKNOWN = 0, DRIVE_NO_ROOT_DIR = 1, DRIVE_REMOVABLE = 2, DRIVE_FIXED = 3,
                  DRIVE_REMOTE = 4, DRIVE_CDROM = 5, DRIVE_RAMDISK = 6 };
 struct Drive {
@@ -50,13 +77,22 @@ struct Drive {
   std::string mountPoint;
   DriveType type = DRIVE_FIXED;
 };
-// The drives in letter order. Read from /proc/mounts unless replaced.
+// The drives in letter order. Read from /proc/mounts on every call (discs
+// come and go) unless replaced.
 std::vector<Drive> GetDrives();
+// DRIVE_NO_ROOT_DIR for a letter with no drive.
 DriveType GetDriveType(char letter);
-// Tests replace the mount table with a text in /proc/mounts form.
+// The same for a root name such as "D:\".
+DriveType GetDriveType(const std::string& rootPath);
+// The folder a drive letter is mounted on; empty for no drive.
+std::string DriveMountPoint(char letter);
+// Tests replace the mount table with a text in /proc/mounts form, and go
+// back to the system's table.
 void SetMountTableForTests(const std::string& mountsText);
+void UseSystemMountTable();
 
-// Names that resolved to nothing since the last clear, in order.
+// Names that resolved to nothing for reading since the last clear, in
+// order. With WIMBEL2_RESOLVER_LOG=FILE each is also appended to FILE as a line.
 std::vector<std::string> ResolverMisses();
 void ClearResolverMisses();
 
