@@ -1,0 +1,53 @@
+#include "tests/support/run_program.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace testsupport {
+
+std::string BinFolder() {
+  const char* build = std::getenv("WIMBEL2_BUILD_DIR");
+  return std::string(build ? build : "build") + "/bin";
+}
+
+ProgramRun RunProgram(const std::string& program, const std::string& workDir, const std::string& script,
+                      const std::map<std::string, std::string>& env) {
+  const std::string scriptPath = workDir + "/script.txt";
+  const std::string errPath = workDir + "/stderr.txt";
+  {
+    std::ofstream out(scriptPath);
+    out << script;
+  }
+  const std::string path = program.find('/') == std::string::npos ? BinFolder() + "/" + program : program;
+
+  std::map<std::string, std::string> vars = {
+      {"WIMBEL2_HEADLESS", "1"},        {"WIMBEL2_CLOCK", "virtual"}, {"WIMBEL2_SCRIPT", scriptPath},
+      {"SDL_VIDEODRIVER", "dummy"},     {"SDL_AUDIODRIVER", "dummy"}, {"WIMBEL2_MAX_MS", "120000"},
+  };
+  for (const auto& [key, value] : env) vars[key] = value;
+
+  ProgramRun run;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(workDir.c_str()) != 0) _exit(126);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err >= 0) dup2(err, STDERR_FILENO);
+    for (const auto& [key, value] : vars) setenv(key.c_str(), value.c_str(), 1);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::ifstream in(errPath);
+  run.standardError.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
+
+}  // namespace testsupport
