@@ -34,7 +34,7 @@ void CPlayerStat::ReadBrainData() {
 void CPlayerStat::ReadBrainData(FILE* file) {
   if (file == nullptr) return;
   for (int b = 1; b <= kNumBrains; ++b) {
-    char tag[16];
+    char tag[32];
     std::snprintf(tag, sizeof tag, "#BRAIN%d", b);
     if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) continue;
     const int numGames = ReadIntOnFile(file, "#NUMGAMES", kSeekFromHere);
