@@ -1,0 +1,19 @@
+// Inverse DCT of one 8x8 block: the accurate integer algorithm of Loeffler,
+// Ligtenberg and Moschytz in 13-bit fixed point, two passes (columns, then
+// rows), each rounding, then the level shift by 128 and a clamp to 0..255.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace jpeg {
+
+// `coef` holds 64 dequantised coefficients in natural order; the 8x8
+// samples go to `out`, rows `stride` bytes apart.
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride);
+
+// The same result for a block whose only coefficient is DC: every sample
+// is the same value.
+uint8_t DcOnlySample(int32_t dc);
+
+}  // namespace jpeg
