@@ -19,8 +19,8 @@ constexpr std::array<uint8_t, 1024> kClamp = MakeClampTable();
 struct Pack565 {
   static constexpr int kBytes = 2;
   static void Put(uint8_t* out, int r, int g, int b) {
-    const unsigned pixel = (static_cast<unsigned>(r) & 0xF8) << 8 | (static_cast<unsigned>(g) >> 2) << 5 |
-                           static_cast<unsigned>(b) >> 3;
+    const unsigned pixel =
+        (static_cast<unsigned>(r) & 0xF8) << 8 | (static_cast<unsigned>(g) >> 2) << 5 | static_cast<unsigned>(b) >> 3;
     out[0] = static_cast<uint8_t>(pixel);
     out[1] = static_cast<uint8_t>(pixel >> 8);
   }
@@ -28,8 +28,8 @@ struct Pack565 {
 struct Pack555 {
   static constexpr int kBytes = 2;
   static void Put(uint8_t* out, int r, int g, int b) {
-    const unsigned pixel = (static_cast<unsigned>(r) & 0xF8) << 7 | (static_cast<unsigned>(g) >> 3) << 5 |
-                           static_cast<unsigned>(b) >> 3;
+    const unsigned pixel =
+        (static_cast<unsigned>(r) & 0xF8) << 7 | (static_cast<unsigned>(g) >> 3) << 5 | static_cast<unsigned>(b) >> 3;
     out[0] = static_cast<uint8_t>(pixel);
     out[1] = static_cast<uint8_t>(pixel >> 8);
   }
@@ -109,8 +109,7 @@ bool OutputFormatFor(int bitsPerPixel, uint32_t layoutWord, OutputFormat* format
   }
 }
 
-void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out,
-                int width) {
+void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out, int width) {
   switch (format) {
     case OutputFormat::kRgb565:
       Convert<Pack565>(y, cb, cr, out, width);

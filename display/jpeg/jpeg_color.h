@@ -43,7 +43,6 @@ inline constexpr std::array<int32_t, 256> kCbToBlue = detail::ChromaTable(177200
 
 // Converts `width` pixels of one row. `cb` and `cr` null means greyscale:
 // red = green = blue = the sample.
-void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out,
-                int width);
+void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out, int width);
 
 }  // namespace jpeg

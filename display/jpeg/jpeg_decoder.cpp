@@ -54,6 +54,7 @@ int Decoder::Decode(Source& source, OutputFormat format, RowSink& sink) {
   for (QuantTable& q : quant_) q.defined = false;
   for (HuffmanTable& h : huffman_) h.defined = false;
   haveFrame_ = false;
+  scanDone_ = false;
   restartInterval_ = 0;
   bytes_.Start(&source, input_);
 
@@ -87,8 +88,8 @@ int Decoder::Decode(Source& source, OutputFormat format, RowSink& sink) {
         status = ReadFrameHeader(bytes_, &frame_);
         if (!status.ok()) return FailStatus(status);
         haveFrame_ = true;
-        sink.BeginPicture(PictureInfo{frame_.width, frame_.height, frame_.componentCount, frame_.McuWidth(),
-                                      frame_.McuHeight()});
+        sink.BeginPicture(
+            PictureInfo{frame_.width, frame_.height, frame_.componentCount, frame_.McuWidth(), frame_.McuHeight()});
         break;
       case kMarkerDht:
         status = ReadHuffmanTables(bytes_, &huffman_);
@@ -110,9 +111,12 @@ int Decoder::Decode(Source& source, OutputFormat format, RowSink& sink) {
           return Fail(kLoadMarkerExpected, "a byte other than FF where a marker was expected");
         }
         pending = bits_.PendingMarker();
+        scanDone_ = true;
         break;
       }
       case kMarkerEoi:
+        // Success means a picture: an EOI before any scan drew nothing.
+        if (!scanDone_) return Fail(kLoadDataEnded, "EOI before the picture's scan");
         return kLoadOk;
       default:
         if (IsRestartMarker(code)) break;  // outside a scan: nothing to do
@@ -164,7 +168,11 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
   for (int i = 0; i < scan.componentCount; ++i) {
     const ScanComponent& sc = scan.components[i];
     const FrameComponent& fc = frame_.components[sc.frameIndex];
-    coded[i] = Coded{fc.id, grey ? 1 : fc.h, grey ? 1 : fc.v, &huffman_[sc.dcTable], &huffman_[2 + sc.acTable],
+    coded[i] = Coded{fc.id,
+                     grey ? 1 : fc.h,
+                     grey ? 1 : fc.v,
+                     &huffman_[sc.dcTable],
+                     &huffman_[2 + sc.acTable],
                      quant_[fc.quantTable].zigzag.data()};
   }
 
@@ -183,6 +191,8 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
           for (int h = 0; h < c.h; ++h) {
             bool hasAc = false;
             if (!bits_.DecodeBlock(*c.dc, *c.ac, c.quant, &predictors[i], coef, &hasAc, &status)) {
+              // Made-up bits past the end of the data are no coded block.
+              if (bits_.Overran()) return Fail(kLoadDataEnded, "the scan's data ends before its last MCU");
               return FailStatus(status);
             }
             layout.StoreBlock(c.id, mcuX * c.h + h, v, coef, hasAc);

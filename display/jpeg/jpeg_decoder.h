@@ -23,13 +23,13 @@ namespace jpeg {
 
 // Results of a decode; 0 to 4 are the raster library's own.
 enum LoadResult : int {
-  kLoadOk = 0,               // EOI reached
-  kLoadCannotOpen = 1,       // the file cannot be opened
-  kLoadNotJpeg = 2,          // the data does not begin with FF D8
-  kLoadMarkerExpected = 3,   // a byte other than FF where a marker was expected
-  kLoadWorkAreaTooSmall = 4, // one strip needs more bytes than the work area holds
-  kLoadInvalidData = 5,      // a table, header or coded block breaks a rule
-  kLoadDataEnded = 6,        // the data ends (or its scan stops) before the picture is complete
+  kLoadOk = 0,                // EOI reached after the picture's scan
+  kLoadCannotOpen = 1,        // the file cannot be opened
+  kLoadNotJpeg = 2,           // the data does not begin with FF D8
+  kLoadMarkerExpected = 3,    // a byte other than FF where a marker was expected
+  kLoadWorkAreaTooSmall = 4,  // one strip needs more bytes than the work area holds
+  kLoadInvalidData = 5,       // a table, header or coded block breaks a rule
+  kLoadDataEnded = 6,         // the data ends (or its scan stops) before the picture is complete
 };
 
 struct PictureInfo {
@@ -99,6 +99,7 @@ class Decoder {
   std::array<HuffmanTable, kHuffmanTableCount> huffman_{};
   Frame frame_;
   bool haveFrame_ = false;
+  bool scanDone_ = false;
   int restartInterval_ = 0;
   std::vector<uint8_t> row_;
   std::string error_;

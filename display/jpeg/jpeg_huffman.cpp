@@ -57,8 +57,8 @@ Status BuildHuffmanTable(bool isDc, const uint8_t* counts, const uint8_t* symbol
       if (size == 0 || length + size > kLookBits) continue;
       int value = (look >> (kLookBits - length - size)) & ((1 << size) - 1);
       if (value < (1 << (size - 1))) value -= (1 << size) - 1;
-      t.fastAc[look] = FastAc{static_cast<int16_t>(value), static_cast<uint8_t>(run),
-                              static_cast<uint8_t>(length + size)};
+      t.fastAc[look] =
+          FastAc{static_cast<int16_t>(value), static_cast<uint8_t>(run), static_cast<uint8_t>(length + size)};
     }
   }
   t.defined = true;

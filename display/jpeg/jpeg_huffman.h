@@ -62,8 +62,8 @@ class BitReader {
   // clears it beforehand) and updates the DC predictor. `quantZigzag` holds
   // the quantisation values in zig-zag order. Sets *hasAc when any AC
   // coefficient was coded. False on data that breaks a rule.
-  bool DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, const uint16_t* quantZigzag,
-                   int16_t* predictor, int32_t* coef, bool* hasAc, Status* status);
+  bool DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, const uint16_t* quantZigzag, int16_t* predictor,
+                   int32_t* coef, bool* hasAc, Status* status);
 
   // At the end of a restart interval: drops the rest of the current byte
   // and takes an RSTn marker that follows. True when it took one (the

@@ -34,8 +34,7 @@ inline uint8_t ClampSample(int64_t value) {
 // results before descaling.
 struct Butterfly {
   int64_t out[8];
-  Butterfly(int64_t in0, int64_t in1, int64_t in2, int64_t in3, int64_t in4, int64_t in5, int64_t in6,
-            int64_t in7) {
+  Butterfly(int64_t in0, int64_t in1, int64_t in2, int64_t in3, int64_t in4, int64_t in5, int64_t in6, int64_t in7) {
     // Even part.
     int64_t z1 = (in2 + in6) * kFix0_541196100;
     const int64_t tmp2 = z1 + in6 * -kFix1_847759065;
@@ -98,8 +97,7 @@ void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
   for (int col = 0; col < 8; ++col) {
     const int32_t* in = coef + col;
     int64_t* ws = work + col;
-    if (in[8] == 0 && in[16] == 0 && in[24] == 0 && in[32] == 0 && in[40] == 0 && in[48] == 0 &&
-        in[56] == 0) {
+    if (in[8] == 0 && in[16] == 0 && in[24] == 0 && in[32] == 0 && in[40] == 0 && in[48] == 0 && in[56] == 0) {
       const int64_t dc = int64_t{in[0]} * (1 << kPass1Bits);
       for (int row = 0; row < 8; ++row) ws[row * 8] = dc;
       continue;

@@ -99,8 +99,7 @@ Status ReadFrameHeader(ByteReader& bytes, Frame* frame) {
     int id = 0;
     int sampling = 0;
     int table = 0;
-    if (!(status = ReadByte(bytes, &remaining, &id)).ok() ||
-        !(status = ReadByte(bytes, &remaining, &sampling)).ok() ||
+    if (!(status = ReadByte(bytes, &remaining, &id)).ok() || !(status = ReadByte(bytes, &remaining, &sampling)).ok() ||
         !(status = ReadByte(bytes, &remaining, &table)).ok()) {
       return status;
     }

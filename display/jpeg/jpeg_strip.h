@@ -26,9 +26,7 @@ struct StripSamples {
   const uint8_t* planes[kMaxComponents] = {};
   int rowRepeat[kMaxComponents] = {1, 1, 1};
 
-  const uint8_t* Row(int component, int row) const {
-    return planes[component] + (row / rowRepeat[component]) * stride;
-  }
+  const uint8_t* Row(int component, int row) const { return planes[component] + (row / rowRepeat[component]) * stride; }
   uint8_t At(int component, int x, int row) const { return Row(component, row)[x]; }
 };
 

@@ -1,12 +1,12 @@
 #include "tests/display/jpeg_test_support.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <jpeglib.h>
 
 #include "display/jpeg/jpeg_header.h"
 
