@@ -41,8 +41,10 @@ inline constexpr std::array<int32_t, 256> kCbToGreen = detail::ChromaTable(34414
 inline constexpr std::array<int32_t, 256> kCrToGreen = detail::ChromaTable(71414);
 inline constexpr std::array<int32_t, 256> kCbToBlue = detail::ChromaTable(177200);
 
-// Converts `width` pixels of one row. `cb` and `cr` null means greyscale:
-// red = green = blue = the sample.
-void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out, int width);
+// Converts `width` pixels of one row. `cb` and `cr` hold one sample for
+// every `chromaStep` pixels (the chroma's horizontal replication); null
+// means greyscale: red = green = blue = the sample.
+void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int chromaStep,
+                uint8_t* out, int width);
 
 }  // namespace jpeg

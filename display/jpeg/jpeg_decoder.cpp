@@ -177,6 +177,7 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
   }
 
   row_.assign(static_cast<size_t>(frame_.width) * static_cast<size_t>(BytesPerPixel(format)), 0);
+  chromaRows_.assign(static_cast<size_t>(frame_.width) * 2, 0);
   bits_.Start(&bytes_);
   int16_t predictors[kMaxComponents] = {};
   int restartsLeft = restartInterval_;
@@ -216,11 +217,22 @@ void Decoder::EmitStrip(const StripLayout& layout, int firstRow, OutputFormat fo
   const int rows = std::min(layout.McuHeight(), frame_.height - firstRow);
   const jpeg::StripSamples samples = layout.Samples(firstRow, rows, frame_.width);
   sink.StripSamples(samples);
-  const bool grey = samples.components == 1;
+  const int width = frame_.width;
   for (int r = 0; r < rows; ++r) {
-    ConvertRow(format, samples.Row(0, r), grey ? nullptr : samples.Row(1, r), grey ? nullptr : samples.Row(2, r),
-               row_.data(), frame_.width);
-    sink.PutRow(firstRow + r, row_.data(), frame_.width);
+    if (samples.components == 1) {
+      ConvertRow(format, samples.Row(0, r), nullptr, nullptr, 1, row_.data(), width);
+    } else if (samples.columnRepeat[1] == samples.columnRepeat[2]) {
+      ConvertRow(format, samples.Row(0, r), samples.Row(1, r), samples.Row(2, r), samples.columnRepeat[1], row_.data(),
+                 width);
+    } else {
+      // Cb and Cr sampled differently across: one sample a pixel for both.
+      for (int x = 0; x < width; ++x) {
+        chromaRows_[static_cast<size_t>(x)] = samples.At(1, x, r);
+        chromaRows_[static_cast<size_t>(width + x)] = samples.At(2, x, r);
+      }
+      ConvertRow(format, samples.Row(0, r), chromaRows_.data(), chromaRows_.data() + width, 1, row_.data(), width);
+    }
+    sink.PutRow(firstRow + r, row_.data(), width);
   }
 }
 

@@ -29,43 +29,28 @@ StripLayout::StripLayout(const Frame& frame, std::span<uint8_t> workArea)
   for (int id = 1; id <= components_; ++id) {
     const FrameComponent* c = frame.ComponentWithId(id);
     StripPlane& plane = planes_[id - 1];
-    plane.data = next;
     if (components_ > 1) {
       plane.columnRepeat = first->h / c->h;
       plane.rowRepeat = first->v / c->v;
     }
-    next += static_cast<size_t>(stripWidth_) * static_cast<size_t>(mcuHeight_ / plane.rowRepeat);
+    plane.data = next;
+    plane.stride = stripWidth_ / plane.columnRepeat;
+    next += static_cast<size_t>(plane.stride) * static_cast<size_t>(mcuHeight_ / plane.rowRepeat);
   }
 }
 
 void StripLayout::StoreBlock(int id, int blockX, int blockY, int32_t* coef, bool hasAc) {
   const StripPlane& plane = planes_[id - 1];
-  const int repeat = plane.columnRepeat;
-  uint8_t* out = plane.data + static_cast<ptrdiff_t>(blockY) * kBlockSide * stripWidth_ +
-                 static_cast<ptrdiff_t>(blockX) * kBlockSide * repeat;
-  const int span = kBlockSide * repeat;
+  uint8_t* out = plane.data + static_cast<ptrdiff_t>(blockY) * kBlockSide * plane.stride +
+                 static_cast<ptrdiff_t>(blockX) * kBlockSide;
   if (!hasAc) {
     // A flat block: one value, no transform needed.
     const uint8_t value = DcOnlySample(coef[0]);
     coef[0] = 0;
-    for (int row = 0; row < kBlockSide; ++row) std::memset(out + row * stripWidth_, value, static_cast<size_t>(span));
+    for (int row = 0; row < kBlockSide; ++row) std::memset(out + row * plane.stride, value, kBlockSide);
     return;
   }
-  if (repeat == 1) {
-    InverseDct(coef, out, stripWidth_);
-  } else {
-    uint8_t block[kBlockArea];
-    InverseDct(coef, block, kBlockSide);
-    for (int row = 0; row < kBlockSide; ++row) {
-      uint8_t* o = out + row * stripWidth_;
-      const uint8_t* in = block + row * kBlockSide;
-      if (repeat == 2) {
-        for (int i = 0; i < kBlockSide; ++i) o[2 * i] = o[2 * i + 1] = in[i];
-      } else {
-        for (int i = 0; i < kBlockSide; ++i) std::memset(o + i * repeat, in[i], static_cast<size_t>(repeat));
-      }
-    }
-  }
+  InverseDct(coef, out, plane.stride);
   std::fill(coef, coef + kBlockArea, 0);
 }
 
@@ -75,9 +60,10 @@ StripSamples StripLayout::Samples(int firstRow, int rows, int width) const {
   s.rows = rows;
   s.width = width;
   s.components = components_;
-  s.stride = stripWidth_;
   for (int i = 0; i < components_; ++i) {
     s.planes[i] = planes_[i].data;
+    s.strides[i] = planes_[i].stride;
+    s.columnRepeat[i] = planes_[i].columnRepeat;
     s.rowRepeat[i] = planes_[i].rowRepeat;
   }
   return s;

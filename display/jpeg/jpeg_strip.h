@@ -1,10 +1,9 @@
 // One MCU row of the picture (a strip) in the work area, before colour
-// conversion. Each component has a plane of its own there, as wide as the
-// strip: component 1 at full size, a component with smaller sampling
-// factors upsampled by replication: across when its blocks are stored
-// (each sample written H1 / H times), down when rows are read (each plane
-// row serves V1 / V strip rows). The planes together never need more than
-// the strip's 3 bytes a pixel.
+// conversion. Each component has a plane of its own there: component 1 at
+// full size, a component with smaller sampling factors at its own size,
+// upsampled by replication when it is read (each sample covers H1 / H
+// columns and V1 / V rows). The planes together never need more than the
+// strip's 3 bytes a pixel.
 #pragma once
 
 #include <cstddef>
@@ -22,16 +21,21 @@ struct StripSamples {
   int rows = 0;        // picture rows in this strip
   int width = 0;       // picture width
   int components = 0;  // 1 (greyscale) or 3
-  ptrdiff_t stride = 0;
   const uint8_t* planes[kMaxComponents] = {};
+  ptrdiff_t strides[kMaxComponents] = {};
+  int columnRepeat[kMaxComponents] = {1, 1, 1};
   int rowRepeat[kMaxComponents] = {1, 1, 1};
 
-  const uint8_t* Row(int component, int row) const { return planes[component] + (row / rowRepeat[component]) * stride; }
-  uint8_t At(int component, int x, int row) const { return Row(component, row)[x]; }
+  // The plane row that strip row `row` of a component reads.
+  const uint8_t* Row(int component, int row) const {
+    return planes[component] + (row / rowRepeat[component]) * strides[component];
+  }
+  uint8_t At(int component, int x, int row) const { return Row(component, row)[x / columnRepeat[component]]; }
 };
 
 struct StripPlane {
   uint8_t* data = nullptr;
+  ptrdiff_t stride = 0;  // bytes from one plane row to the next
   int columnRepeat = 1;  // strip columns per sample
   int rowRepeat = 1;     // strip rows per plane row
 };
@@ -48,7 +52,6 @@ class StripLayout {
   int McuWidth() const { return mcuWidth_; }
   int McuHeight() const { return mcuHeight_; }
   int McusAcross() const { return stripWidth_ / mcuWidth_; }
-  ptrdiff_t Stride() const { return stripWidth_; }
   // The plane of the component with the given id.
   const StripPlane& PlaneOfId(int id) const { return planes_[id - 1]; }
 

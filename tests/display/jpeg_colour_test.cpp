@@ -82,15 +82,23 @@ struct ConvertCase {
   int components;
   int h1;
   int v1;
+  int chroma[4] = {1, 1, 1, 1};  // Cb h, v, Cr h, v
 };
 
 void PrintTo(const ConvertCase& c, std::ostream* os) { *os << c.name; }
 
 const ConvertCase kConvertCases[] = {
-    {"rgb565_420", jpeg::OutputFormat::kRgb565, 3, 2, 2},  {"rgb555_422", jpeg::OutputFormat::kRgb555, 3, 2, 1},
-    {"bgr24_444", jpeg::OutputFormat::kBgr24, 3, 1, 1},    {"bgr32_440", jpeg::OutputFormat::kBgr32, 3, 1, 2},
-    {"rgb565_grey", jpeg::OutputFormat::kRgb565, 1, 1, 1}, {"rgb555_grey", jpeg::OutputFormat::kRgb555, 1, 1, 1},
-    {"bgr24_grey", jpeg::OutputFormat::kBgr24, 1, 1, 1},   {"bgr32_grey", jpeg::OutputFormat::kBgr32, 1, 1, 1},
+    {"rgb565_420", jpeg::OutputFormat::kRgb565, 3, 2, 2},
+    {"rgb555_422", jpeg::OutputFormat::kRgb555, 3, 2, 1},
+    {"bgr24_444", jpeg::OutputFormat::kBgr24, 3, 1, 1},
+    {"bgr32_440", jpeg::OutputFormat::kBgr32, 3, 1, 2},
+    {"rgb565_411", jpeg::OutputFormat::kRgb565, 3, 4, 1},
+    {"rgb565_cb_440_cr_422", jpeg::OutputFormat::kRgb565, 3, 2, 2, {1, 2, 2, 1}},
+    {"bgr24_cb_21_cr_11_under_41", jpeg::OutputFormat::kBgr24, 3, 4, 1, {2, 1, 1, 1}},
+    {"rgb565_grey", jpeg::OutputFormat::kRgb565, 1, 1, 1},
+    {"rgb555_grey", jpeg::OutputFormat::kRgb555, 1, 1, 1},
+    {"bgr24_grey", jpeg::OutputFormat::kBgr24, 1, 1, 1},
+    {"bgr32_grey", jpeg::OutputFormat::kBgr32, 1, 1, 1},
 };
 
 class JpegConversion : public testing::TestWithParam<ConvertCase> {};
@@ -103,6 +111,10 @@ TEST_P(JpegConversion, RowsFollowTheRule) {
   o.components = c.components;
   o.h[0] = c.h1;
   o.v[0] = c.v1;
+  o.h[1] = c.chroma[0];
+  o.v[1] = c.chroma[1];
+  o.h[2] = c.chroma[2];
+  o.v[2] = c.chroma[3];
   o.quality = 95;
   const jpegtest::DecodeRun run = jpegtest::DecodeBytes(jpegtest::Encode(o), c.format);
   ASSERT_EQ(run.result, jpeg::kLoadOk) << run.error;

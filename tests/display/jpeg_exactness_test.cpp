@@ -29,6 +29,16 @@ EncodeOptions Colour(int width, int height, int h1, int v1, int quality = 85) {
   return o;
 }
 
+// Cb and Cr sampled unlike each other.
+EncodeOptions Mixed(int width, int height, int h1, int v1, int hCb, int vCb, int hCr, int vCr) {
+  EncodeOptions o = Colour(width, height, h1, v1);
+  o.h[1] = hCb;
+  o.v[1] = vCb;
+  o.h[2] = hCr;
+  o.v[2] = vCr;
+  return o;
+}
+
 EncodeOptions Grey(int width, int height, int quality = 85) {
   EncodeOptions o = Colour(width, height, 1, 1, quality);
   o.components = 1;
@@ -53,6 +63,8 @@ const ExactCase kExactCases[] = {
     {"s440", Colour(48, 64, 1, 2)},
     {"s411", Colour(96, 24, 4, 1)},
     {"grey", Grey(64, 48)},
+    {"cb_422_cr_440", Mixed(50, 38, 2, 2, 1, 2, 2, 1)},
+    {"cb_21_cr_11_under_41", Mixed(70, 20, 4, 1, 2, 1, 1, 1)},
     {"restart_every_mcu_420", WithRestarts(Colour(80, 48, 2, 2), 1, 0)},
     {"restart_every_7_mcus_422", WithRestarts(Colour(100, 40, 2, 1), 7, 0)},
     {"restart_every_row_444", WithRestarts(Colour(72, 40, 1, 1), 0, 1)},
