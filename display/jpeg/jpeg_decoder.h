@@ -41,8 +41,11 @@ struct PictureInfo {
 };
 
 // Receives what a decode produces. Rows arrive top row first, each once,
-// `width` pixels in the decode's output format; `row` counts from the
-// picture's top row. The sink places them (the decoder does not clip).
+// `width` pixels in the decode's output format, valid during the call;
+// `row` counts from the picture's top row. The sink places them: the
+// raster library puts row r at its origin row + r (the graphics cursor or
+// 0) and must keep the rows and columns it writes inside its buffer, as
+// the decoder itself does not clip.
 class RowSink {
  public:
   virtual ~RowSink() = default;

@@ -5,27 +5,51 @@ namespace {
 
 constexpr int kLengthBytes = 2;
 
-// The segment's length word, less its own two bytes.
-Status ReadLength(ByteReader& bytes, int* remaining) {
-  int length = 0;
-  if (!bytes.NextWord(&length)) return Status::Ended();
-  if (length < kLengthBytes) return Status::Invalid("segment length below 2");
-  *remaining = length - kLengthBytes;
-  return Status::Ok();
-}
+// Reads one segment's fields, counting them against its length word. Once
+// the data ends (or the length is below 2) the status says so and further
+// reads give 0, so a parser reads its fields and checks the status once.
+class SegmentReader {
+ public:
+  explicit SegmentReader(ByteReader& bytes) : bytes_(bytes) {
+    int length = 0;
+    if (!bytes_.NextWord(&length)) {
+      status_ = Status::Ended();
+    } else if (length < kLengthBytes) {
+      status_ = Status::Invalid("segment length below 2");
+    } else {
+      remaining_ = length - kLengthBytes;
+    }
+  }
 
-Status ReadByte(ByteReader& bytes, int* remaining, int* value) {
-  uint8_t byte = 0;
-  if (!bytes.Next(&byte)) return Status::Ended();
-  --*remaining;
-  *value = byte;
-  return Status::Ok();
-}
+  int Byte() {
+    uint8_t byte = 0;
+    if (!status_.ok()) return 0;
+    if (!bytes_.Next(&byte)) {
+      status_ = Status::Ended();
+      return 0;
+    }
+    --remaining_;
+    return byte;
+  }
+  int Word() {
+    const int high = Byte();
+    return high << 8 | Byte();
+  }
+  // Bytes of the segment not read yet; below 0 when fields ran past it.
+  int Remaining() const { return remaining_; }
+  const Status& status() const { return status_; }
 
-Status SkipRest(ByteReader& bytes, int remaining) {
-  if (remaining > 0 && !bytes.Skip(static_cast<size_t>(remaining))) return Status::Ended();
-  return Status::Ok();
-}
+  // Passes over what is left of the segment.
+  Status Finish() {
+    if (status_.ok() && remaining_ > 0 && !bytes_.Skip(static_cast<size_t>(remaining_))) status_ = Status::Ended();
+    return status_;
+  }
+
+ private:
+  ByteReader& bytes_;
+  int remaining_ = 0;
+  Status status_;
+};
 
 }  // namespace
 
@@ -77,125 +101,100 @@ Status CheckFrame(const Frame& frame) {
 }
 
 Status ReadFrameHeader(ByteReader& bytes, Frame* frame) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  int precision = 0;
-  int count = 0;
-  uint8_t size[4] = {};
-  if (!(status = ReadByte(bytes, &remaining, &precision)).ok()) return status;
-  for (uint8_t& b : size) {
-    int value = 0;
-    if (!(status = ReadByte(bytes, &remaining, &value)).ok()) return status;
-    b = static_cast<uint8_t>(value);
-  }
-  if (!(status = ReadByte(bytes, &remaining, &count)).ok()) return status;
+  SegmentReader in(bytes);
   Frame read;
-  read.height = size[0] << 8 | size[1];
-  read.width = size[2] << 8 | size[3];
-  read.componentCount = count;
-  if (count != 1 && count != kMaxComponents) return Status::Invalid("component count other than 1 or 3");
-  for (int i = 0; i < count; ++i) {
-    int id = 0;
-    int sampling = 0;
-    int table = 0;
-    if (!(status = ReadByte(bytes, &remaining, &id)).ok() || !(status = ReadByte(bytes, &remaining, &sampling)).ok() ||
-        !(status = ReadByte(bytes, &remaining, &table)).ok()) {
-      return status;
-    }
-    read.components[i] = FrameComponent{id, sampling >> 4, sampling & 15, table};
+  in.Byte();  // sample precision: 8 in a baseline frame, not used
+  read.height = in.Word();
+  read.width = in.Word();
+  read.componentCount = in.Byte();
+  if (!in.status().ok()) return in.status();
+  if (read.componentCount != 1 && read.componentCount != kMaxComponents) {
+    return Status::Invalid("component count other than 1 or 3");
   }
-  if (remaining < 0) return Status::Invalid("frame header longer than its segment");
-  if (!(status = CheckFrame(read)).ok()) return status;
-  if (!(status = SkipRest(bytes, remaining)).ok()) return status;
+  for (int i = 0; i < read.componentCount; ++i) {
+    FrameComponent& c = read.components[i];
+    c.id = in.Byte();
+    const int sampling = in.Byte();
+    c.h = sampling >> 4;
+    c.v = sampling & 15;
+    c.quantTable = in.Byte();
+  }
+  if (!in.status().ok()) return in.status();
+  if (in.Remaining() < 0) return Status::Invalid("frame header longer than its segment");
+  const Status status = CheckFrame(read);
+  if (!status.ok()) return status;
+  if (!in.Finish().ok()) return in.status();
   *frame = read;
   return Status::Ok();
 }
 
 Status ReadHuffmanTables(ByteReader& bytes, std::array<HuffmanTable, kHuffmanTableCount>* tables) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  while (remaining > 0) {
+  SegmentReader in(bytes);
+  while (in.status().ok() && in.Remaining() > 0) {
     // One table: class and id, 16 counts, then the symbols.
-    if (remaining < 1 + kMaxCodeLength) return Status::Invalid("Huffman table cut short by its segment");
-    int classAndId = 0;
-    if (!(status = ReadByte(bytes, &remaining, &classAndId)).ok()) return status;
+    if (in.Remaining() < 1 + kMaxCodeLength) return Status::Invalid("Huffman table cut short by its segment");
+    const int classAndId = in.Byte();
     const int tableClass = classAndId >> 4;
     const int id = classAndId & 15;
     if (tableClass > 1 || id > 1) return Status::Invalid("Huffman table class or id above 1");
     uint8_t counts[kMaxCodeLength] = {};
     int total = 0;
-    for (uint8_t& c : counts) {
-      int value = 0;
-      if (!(status = ReadByte(bytes, &remaining, &value)).ok()) return status;
-      c = static_cast<uint8_t>(value);
-      total += value;
+    for (uint8_t& count : counts) {
+      count = static_cast<uint8_t>(in.Byte());
+      total += count;
     }
     if (total > kMaxSymbols) return Status::Invalid("Huffman table with more than 256 codes");
-    if (total > remaining) return Status::Invalid("Huffman table cut short by its segment");
+    if (total > in.Remaining()) return Status::Invalid("Huffman table cut short by its segment");
     uint8_t symbols[kMaxSymbols] = {};
-    for (int i = 0; i < total; ++i) {
-      int value = 0;
-      if (!(status = ReadByte(bytes, &remaining, &value)).ok()) return status;
-      symbols[i] = static_cast<uint8_t>(value);
-    }
-    status = BuildHuffmanTable(tableClass == 0, counts, symbols, &(*tables)[tableClass * 2 + id]);
+    for (int i = 0; i < total; ++i) symbols[i] = static_cast<uint8_t>(in.Byte());
+    if (!in.status().ok()) return in.status();
+    const Status status = BuildHuffmanTable(tableClass == 0, counts, symbols, &(*tables)[tableClass * 2 + id]);
     if (!status.ok()) return status;
   }
-  return Status::Ok();
+  return in.status();
 }
 
 Status ReadQuantTables(ByteReader& bytes, std::array<QuantTable, kQuantTableCount>* tables) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  while (remaining > 0) {
-    if (remaining < 1 + kBlockArea) return Status::Invalid("quantisation table cut short by its segment");
-    int precisionAndId = 0;
-    if (!(status = ReadByte(bytes, &remaining, &precisionAndId)).ok()) return status;
+  SegmentReader in(bytes);
+  while (in.status().ok() && in.Remaining() > 0) {
+    if (in.Remaining() < 1 + kBlockArea) return Status::Invalid("quantisation table cut short by its segment");
+    const int precisionAndId = in.Byte();
     if ((precisionAndId >> 4) != 0) return Status::Invalid("16-bit quantisation table");
     const int id = precisionAndId & 15;
     if (id >= kQuantTableCount) return Status::Invalid("quantisation table id above 3");
     QuantTable& table = (*tables)[id];
+    // The values come in zig-zag order.
     for (int k = 0; k < kBlockArea; ++k) {
-      int value = 0;
-      if (!(status = ReadByte(bytes, &remaining, &value)).ok()) return status;
-      table.zigzag[k] = static_cast<uint16_t>(value);
-      table.natural[kZigzagToNatural[k]] = static_cast<uint16_t>(value);
+      const uint16_t value = static_cast<uint16_t>(in.Byte());
+      table.zigzag[k] = value;
+      table.natural[kZigzagToNatural[k]] = value;
     }
+    if (!in.status().ok()) return in.status();
     table.defined = true;
   }
-  return Status::Ok();
+  return in.status();
 }
 
 Status ReadRestartInterval(ByteReader& bytes, int* interval) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  if (remaining < 2) return Status::Invalid("restart interval segment too short");
-  int value = 0;
-  if (!bytes.NextWord(&value)) return Status::Ended();
+  SegmentReader in(bytes);
+  if (in.status().ok() && in.Remaining() < 2) return Status::Invalid("restart interval segment too short");
+  const int value = in.Word();
+  if (!in.Finish().ok()) return in.status();
   *interval = value;
-  return SkipRest(bytes, remaining - 2);
+  return Status::Ok();
 }
 
 Status ReadScanHeader(ByteReader& bytes, const Frame& frame, ScanHeader* scan) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  int count = 0;
-  if (!(status = ReadByte(bytes, &remaining, &count)).ok()) return status;
-  if (count != frame.componentCount) return Status::Invalid("scan that does not cover every component");
+  SegmentReader in(bytes);
   ScanHeader read;
-  read.componentCount = count;
+  read.componentCount = in.Byte();
+  if (!in.status().ok()) return in.status();
+  if (read.componentCount != frame.componentCount) return Status::Invalid("scan that does not cover every component");
   bool used[kMaxComponents] = {};
-  for (int i = 0; i < count; ++i) {
-    int id = 0;
-    int tables = 0;
-    if (!(status = ReadByte(bytes, &remaining, &id)).ok() || !(status = ReadByte(bytes, &remaining, &tables)).ok()) {
-      return status;
-    }
+  for (int i = 0; i < read.componentCount; ++i) {
+    const int id = in.Byte();
+    const int tables = in.Byte();
+    if (!in.status().ok()) return in.status();
     int index = -1;
     for (int f = 0; f < frame.componentCount; ++f) {
       if (frame.components[f].id == id) index = f;
@@ -208,18 +207,17 @@ Status ReadScanHeader(ByteReader& bytes, const Frame& frame, ScanHeader* scan) {
     if (dc > 1 || ac > 1) return Status::Invalid("scan Huffman table id above 1");
     read.components[i] = ScanComponent{index, dc, ac};
   }
-  // Spectral selection and successive approximation: fixed for baseline.
-  if (remaining < 3) return Status::Invalid("scan header cut short by its segment");
-  if (!(status = SkipRest(bytes, remaining)).ok()) return status;
+  // Spectral selection and successive approximation: fixed for baseline,
+  // passed over.
+  if (in.Remaining() < 3) return Status::Invalid("scan header cut short by its segment");
+  if (!in.Finish().ok()) return in.status();
   *scan = read;
   return Status::Ok();
 }
 
 Status SkipSegment(ByteReader& bytes) {
-  int remaining = 0;
-  Status status = ReadLength(bytes, &remaining);
-  if (!status.ok()) return status;
-  return SkipRest(bytes, remaining);
+  SegmentReader in(bytes);
+  return in.Finish();
 }
 
 }  // namespace jpeg

@@ -221,6 +221,7 @@ void CollectingSink::PutRow(int row, const uint8_t* pixels, int width) {
 
 std::span<const uint8_t> CopyingSource::Fill(std::span<uint8_t> buffer) {
   const size_t count = std::min(buffer.size(), bytes_.size() - next_);
+  if (count == 0) return {};
   std::memcpy(buffer.data(), bytes_.data() + next_, count);
   next_ += count;
   return buffer.first(count);
