@@ -1,0 +1,202 @@
+// The main window's one-time set-up of the game frame and its shutdown.
+#include "shell/game/game_window.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/raster/raster.h"
+#include "media/sound/global_sounds.h"
+#include "media/sound/music.h"
+#include "media/sound/sound_queue.h"
+#include "media/sound/sound_wrappers.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "shell/game/app_stub.h"
+#include "shell/game/screen_present.h"
+#include "shell/util/debug_log.h"
+#include "shell/util/message_box.h"
+#include "shell/util/settings.h"
+
+namespace {
+
+// The raster library's work area: one 640 x 480 16-bit picture.
+constexpr std::size_t kWorkBufferBytes = 640 * 480 * 2;
+
+bool PagePitchesDiffer() {
+  auto* primary = static_cast<platform::Surface*>(rl_getddobject(1));
+  if (primary == nullptr || primary->AttachedBackBuffer() == nullptr) return false;
+  return primary->Pitch() != primary->AttachedBackBuffer()->Pitch();
+}
+
+CGameWindow::PitchCheck gPitchCheck = nullptr;
+
+// Ends the program at once with `code` (the display cannot be used): the
+// log and the C streams are flushed; no static destructor runs while the
+// sound thread may still use what it would destroy.
+[[noreturn]] void EndProgramNow(int code) {
+  LogLine("Program ends with exit code ", code);
+  CloseOutLog();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace
+
+CGameWindow::CGameWindow(AppStub* app) : m_pApp(app) {}
+
+CGameWindow::~CGameWindow() {
+  if (!m_bDestroyed) DestroyWindow();
+}
+
+void CGameWindow::SetPitchCheckForTests(PitchCheck check) { gPitchCheck = check; }
+
+int CGameWindow::Create(const char* title) {
+  LogLine("=== CGameWindow::Create() ", title ? title : "");
+  // The platform window always carries the program's title.
+  m_bWindowOpen = platform::OpenWindow();
+  return m_bWindowOpen ? 1 : 0;
+}
+
+int CGameWindow::InitializeGameFrame() {
+  LogLine("=== CGameWindow::InitializeGameFrame()");
+  SetupVB();
+  m_pDDObject = rl_getddobject(0);
+  // vb layer: SetGlobalDDObject(m_pDDObject) once the layer is part of the program.
+  m_PlayerStat.ReadBrainData();
+  m_PlayerStat.SetStaticDirs();
+  FindPaths();
+  SetupDirectSound();
+  // Sprite and game-object statics: CSprite::SetupStatics (screen buffer)
+  // and CGameObject::SetupStatics (width, height) join here with their classes.
+  RuzudGame::SetupStatics(&m_DirectSound, m_pApp, m_nScreenVB, this, &m_PlayerStat);
+  ReadParamFile(kParamFileName);
+
+  // Both pages dark grey, the bottom rows black on the one shown.
+  ClearToDarkGrey(m_nScreenVB);
+  BlackOutBottomRows(m_nScreenVB);
+  PresentScreenBuffer(m_nScreenVB);
+  ClearToDarkGrey(m_nScreenVB);
+
+  // Video and printing set-up (BinkInit (640, 480), InitPrintingProgressBar)
+  // join here with the video glue and the printing code.
+  SetGlobalScreenDim(m_nWidth, m_nHeight);
+  LogLine("--- END OF CGameWindow::InitializeGameFrame()");
+  return 1;
+}
+
+int CGameWindow::SetupVB() {
+  LogLine("=== CGameWindow::SetupVB()");
+  // #BLIT is read before anything else: it decides how the display is made.
+  int blit = ReadParamSettingsFile(kParamFileName).blitMode != 0 ? 1 : 0;
+  for (;;) {
+    SetBlitPresentation(blit);
+    LogLine("Blit mode ", blit);
+    rl_setdisplaymode(m_nWidth, m_nHeight, 16, blit ? 0 : 1);
+    // A Linux window has no device context of its own; the palette calls
+    // stay for their 8-bit buffers.
+    rl_setdc(nullptr);
+    rl_setgdipalette(rl_getsystempalette());
+    rl_initdirectdraw();
+    rl_setdibformat(16);
+    if (rl_getddresult() != 0) {
+      LogLine("rl_initdirectdraw failed: ", rl_getddresult());
+      ShowMessageBox(kNoVideoModeText);
+      EndProgramNow(kExitNoVideoMode);
+    }
+    if (blit) {
+      if (m_nScreenVB > 0) rl_releasebuffer(m_nScreenVB);
+      m_nScreenVB = rl_createbuffer(m_nWidth, m_nHeight);
+    } else {
+      m_nScreenVB = 0;
+    }
+    // vb layer: SetScreenVB(m_nScreenVB) once the layer is part of the program.
+    rl_setactivebuffer(m_nScreenVB);
+    rl_realizebufferpalette();
+    const bool pitchesDiffer = gPitchCheck != nullptr ? gPitchCheck() : PagePitchesDiffer();
+    if (blit || !pitchesDiffer) break;
+    // Pages of unequal pitch cannot be drawn alike: blit instead.
+    LogLine("CGameWindow::SetupVB - page pitches differ; blit mode");
+    rl_deactivatebuffers();
+    rl_releasebuffer(m_nScreenVB);
+    rl_shutdowndirectdraw();
+    m_nScreenVB = -1;
+    blit = 1;
+  }
+
+  ClearToDarkGrey(m_nScreenVB);
+  BlackOutBottomRows(m_nScreenVB);
+  PresentScreenBuffer(m_nScreenVB);
+  rl_setcliprect(0, m_nWidth - 1, 0, m_nHeight - 1);
+
+  m_pWorkBuffer.reset(AllocMemory(kWorkBufferBytes, "Image Buffer"));
+  // The raster library takes it as its picture work area (rl_setworkbuffer)
+  // once the picture loaders that use it are part of the program.
+  LogLine("--- END OF CGameWindow::SetupVB() screen buffer ", m_nScreenVB);
+  return 1;
+}
+
+int CGameWindow::SetupDirectSound() {
+  LogLine("=== CGameWindow::SetupDirectSound()");
+  m_DirectSound.Initialize(this);
+  SetGlobalDirectSound(m_DirectSound.GetDirectSoundPtr());
+  InitSoundQueue(&m_DirectSound);
+  InitGlobalSoundBuffer();
+  InitMusicBuffer();
+  return 1;
+}
+
+int CGameWindow::ResetDirectSound() {
+  LogLine("=== CGameWindow::ResetDirectSound()");
+  // Opening a device over one still open would only ask the user to close
+  // it: the old one goes first.
+  if (m_DirectSound.IsInitialized()) m_DirectSound.CleanupDirectSound();
+  m_DirectSound.Initialize(this);
+  InitGlobalSoundBuffer();
+  if (m_pGame) m_pGame->SetupDirectSound(&m_DirectSound);
+  return 1;
+}
+
+int CGameWindow::FindPaths() {
+  LogLine("=== CGameWindow::FindPaths()");
+  // The data search (PATHS.TXT, the id files, the drives and the insert-CD
+  // dialog) joins here with the data-location library.
+  return 1;
+}
+
+int CGameWindow::ReadParamFile(const char* fileName) {
+  // Logs the settings and closes the log unless #USEDEBUGFILE asks for it.
+  LoadParamSettings(fileName);
+  const ParamSettings& settings = GetParamSettings();
+  RuzudGame::sDebugKeys = settings.debugKeys;
+  RuzudGame::sPauseKeys = settings.pauseKeys;
+  m_PlayerStat.m_nPartNumber = settings.partNumber;
+  // The packed picture files (OpenPackedBitmapFiles with
+  // settings.useCompressedBitmapFile) join here with the picture classes.
+  return 1;
+}
+
+void CGameWindow::DestroyWindow() {
+  if (m_bDestroyed) return;
+  m_bDestroyed = true;
+  LogLine("=== CGameWindow::OnDestroy()");
+  EndGame();
+  // Video shutdown (BinkShutdown) joins here with the video glue.
+  m_DirectSound.CleanupDirectSound();
+  m_PlayerStat.Save();
+  RuzudGame::ReleaseStatics();
+  if (m_nScreenVB >= 0) {
+    rl_deactivatebuffers();
+    if (IsBlitPresentation()) rl_releasebuffer(m_nScreenVB);
+    m_nScreenVB = -1;
+  }
+  rl_shutdowndirectdraw();
+  rl_showcursor(1);
+  m_pWorkBuffer.reset();
+  if (m_bWindowOpen) platform::CloseWindow();
+  m_bWindowOpen = false;
+  // The packed picture files (ClosePackedBitmapFiles) close here once the
+  // picture classes are part of the program.
+  LogLine("--- END OF CGameWindow::OnDestroy()");
+  CloseOutLog();
+}
