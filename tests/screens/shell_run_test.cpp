@@ -194,6 +194,30 @@ TEST_F(ShellRun, TheRecordIsSavedAtEveryGameEndAndAtExit) {
   EXPECT_EQ(saved.GetTotalCorrect(0), 3);
 }
 
+// Frames counted by the test game at each "key f", from its log lines.
+std::vector<int> FrameCounts(const std::vector<std::string>& log) {
+  std::vector<int> counts;
+  const std::string tag = " frames ";
+  for (const std::string& line : log) {
+    const size_t at = line.find(tag);
+    if (line.rfind("TestGame", 0) == 0 && at != std::string::npos) counts.push_back(std::stoi(line.substr(at + tag.size())));
+  }
+  return counts;
+}
+
+TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {
+  const auto run = Run("wait 500\nkey f\ndeactivate\nwait 2000\nactivate\nkey f\nwait 500\nkey f\n");
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto log = Log();
+  const std::vector<int> counts = FrameCounts(log);
+  ASSERT_EQ(counts.size(), 3u);
+  // 20 frames a second while active, none while inactive.
+  EXPECT_NEAR(counts[0], 10, 2);
+  EXPECT_LE(counts[1] - counts[0], 1);
+  EXPECT_NEAR(counts[2] - counts[1], 10, 2);
+  EXPECT_TRUE(InOrder(log, {"OnActivateApp 0", "OnActivateApp 1"}));
+}
+
 // A second start while the first runs (on the real clock, so that it is
 // still there): the second ends with 0 at once, the first is asked to come
 // to the front, and its debug log is left alone.

@@ -57,6 +57,7 @@ class TestGame : public RuzudGame {
     if (previous >= 0) rl_setactivebuffer(previous);
     BlackOutBottomRows(sVBHandle);
     PresentScreenBuffer(sVBHandle);
+    ++frames_;
   }
   void HandleKeyDown(unsigned int character) override {
     Log("key " + std::to_string(character));
@@ -89,6 +90,9 @@ class TestGame : public RuzudGame {
       case 'c':
         if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 1;
         break;
+      case 'f':
+        Log("frames " + std::to_string(frames_));
+        break;
       default:
         break;
     }
@@ -106,6 +110,7 @@ class TestGame : public RuzudGame {
   int initializeResult_;
   int loadingSteps_;
   int typed_ = 0;
+  int frames_ = 0;
   CFrameGate gate_;
 };
 

@@ -12,6 +12,7 @@
 //   s                    play sound 0 ("audio\beep.wav")
 //   p                    add one right answer to the record's first game
 //   c                    switch the record's curriculum mode on
+//   f                    log the number of frames drawn so far
 //   anything else        logged
 #pragma once
 
