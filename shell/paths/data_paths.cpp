@@ -44,13 +44,16 @@ DataRootListener& Listener() {
 int Index(DataRoot root) { return static_cast<int>(root); }
 
 // The value of a key: the rest of the line after it, without the blanks
-// around it or a CR at its end.
+// around it or a CR at its end. A zero byte ends the value, as it ends the
+// root it is copied into.
 std::string ReadValueToEndOfLine(FILE* file) {
   std::string value;
   int c = std::fgetc(file);
   while (c == ' ' || c == '\t') c = std::fgetc(file);
+  bool ended = false;
   while (c != EOF && c != '\n') {
-    if (value.size() < kLongestLineRead) value += static_cast<char>(c);
+    ended = ended || c == '\0';
+    if (!ended && value.size() < kLongestLineRead) value += static_cast<char>(c);
     c = std::fgetc(file);
   }
   while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();

@@ -10,8 +10,8 @@ using platform::Rgb;
 
 constexpr int kBorderWidth = 3;
 constexpr int kShadowOffset = 7;
-constexpr int kScallopSize = 18;     // the banner's lower edge: a row of half circles
-constexpr int kButtonDepth = 4;      // the darker edge under a button
+constexpr int kScallopSize = 18;  // the banner's lower edge: a row of half circles
+constexpr int kButtonDepth = 4;   // the darker edge under a button
 constexpr int kFocusRingGap = 4;
 constexpr int kBalloonSize = 15;
 constexpr int kBalloonString = 9;
@@ -160,8 +160,7 @@ void DrawButtons(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& l
       dc.RoundRect(r.left - kFocusRingGap, r.top - kFocusRingGap, r.right + kFocusRingGap,
                    r.bottom + kButtonDepth + kFocusRingGap, kDialogButtonHeight, kDialogButtonHeight);
     }
-    FillRound(dc, {r.left, r.top + kButtonDepth, r.right, r.bottom + kButtonDepth}, kDialogButtonHeight,
-              Darker(face));
+    FillRound(dc, {r.left, r.top + kButtonDepth, r.right, r.bottom + kButtonDepth}, kDialogButtonHeight, Darker(face));
     const ColorRef shown = pressed ? Darker(face) : (look.hover == index ? Lighter(face) : face);
     FillRound(dc, {r.left, r.top + sink, r.right, r.bottom + sink}, kDialogButtonHeight, shown);
     dc.SetTextColor(kDialogLabelColour);
@@ -174,20 +173,24 @@ void DrawButtons(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& l
 
 ColorRef DialogButtonColour(DialogButtonRole role) {
   switch (role) {
-    case DialogButtonRole::kGo: return Rgb(67, 168, 72);
-    case DialogButtonRole::kStop: return Rgb(226, 74, 80);
-    case DialogButtonRole::kAgain: return Rgb(245, 145, 30);
-    case DialogButtonRole::kSkip: return Rgb(140, 128, 190);
+    case DialogButtonRole::kGo:
+      return Rgb(67, 168, 72);
+    case DialogButtonRole::kStop:
+      return Rgb(226, 74, 80);
+    case DialogButtonRole::kAgain:
+      return Rgb(245, 145, 30);
+    case DialogButtonRole::kSkip:
+      return Rgb(140, 128, 190);
   }
   return Rgb(67, 168, 72);
 }
 
 void DrawDialog(platform::Surface& target, const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look) {
   const platform::Rect& box = layout.box;
-  DarkenRoundRect(target,
-                  {box.left + kShadowOffset, box.top + kShadowOffset, box.right + kShadowOffset,
-                   box.bottom + kShadowOffset},
-                  kDialogCornerSize / 2);
+  DarkenRoundRect(
+      target,
+      {box.left + kShadowOffset, box.top + kShadowOffset, box.right + kShadowOffset, box.bottom + kShadowOffset},
+      kDialogCornerSize / 2);
   platform::Dc* dc = target.GetDc();
   if (dc == nullptr || !dc->CanDraw()) {
     if (dc != nullptr) target.ReleaseDc(dc);

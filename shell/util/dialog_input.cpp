@@ -45,27 +45,39 @@ DialogInputResult HandleDialogInput(const DialogSpec& spec, const DialogLayout& 
       result.input = true;
       switch (static_cast<int>(msg.wParam)) {
         case platform::VK_RETURN:
-        case platform::VK_SPACE: result.closeId = Press(spec, look.focus); break;
-        case platform::VK_ESCAPE: result.closeId = spec.cancelId; break;
+        case platform::VK_SPACE:
+          result.closeId = Press(spec, look.focus);
+          break;
+        case platform::VK_ESCAPE:
+          result.closeId = spec.cancelId;
+          break;
         case platform::VK_TAB: {
           const bool back = platform::GetKeyState(platform::VK_SHIFT) < 0;
           look.focus = Wrap(look.focus + (back ? -1 : 1), buttons);
           break;
         }
-        case platform::VK_RIGHT: look.focus = Wrap(look.focus + 1, buttons); break;
-        case platform::VK_LEFT: look.focus = Wrap(look.focus - 1, buttons); break;
+        case platform::VK_RIGHT:
+          look.focus = Wrap(look.focus + 1, buttons);
+          break;
+        case platform::VK_LEFT:
+          look.focus = Wrap(look.focus - 1, buttons);
+          break;
         case platform::VK_DOWN:
           if (choices > 0) look.choice = Wrap(look.choice + 1, choices);
           break;
         case platform::VK_UP:
           if (choices > 0) look.choice = Wrap(look.choice < 0 ? 0 : look.choice - 1, choices);
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case platform::WM_KEYUP:
-    case platform::WM_CHAR: result.input = true; break;
-    default: break;
+    case platform::WM_CHAR:
+      result.input = true;
+      break;
+    default:
+      break;
   }
   result.redraw = look.focus != before.focus || look.hover != before.hover || look.pressed != before.pressed ||
                   look.choice != before.choice;

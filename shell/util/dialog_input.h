@@ -13,8 +13,8 @@
 #include "shell/util/dialog_modal.h"
 
 struct DialogInputResult {
-  bool input = false;         // the message was mouse or keyboard input, used by the dialog
-  bool redraw = false;        // the look changed
+  bool input = false;          // the message was mouse or keyboard input, used by the dialog
+  bool redraw = false;         // the look changed
   std::optional<int> closeId;  // the dialog ends with this id
 };
 

@@ -131,7 +131,8 @@ std::shared_ptr<platform::Font> DialogFont(int height, bool bold) {
   // Fonts stay open for the run; a dialog uses a handful of sizes.
   static std::map<std::pair<int, bool>, std::shared_ptr<platform::Font>> fonts;
   auto& font = fonts[{height, bold}];
-  if (!font) font = platform::CreateFont({height, bold ? platform::FW_BOLD : platform::FW_NORMAL, false, false, "Arial"});
+  if (!font)
+    font = platform::CreateFont({height, bold ? platform::FW_BOLD : platform::FW_NORMAL, false, false, "Arial"});
   return font;
 }
 

@@ -41,9 +41,9 @@ struct DialogLayout {
   platform::Rect box;
   platform::Rect banner;  // the top of the box
   std::vector<DialogTextPlace> texts;
-  platform::Rect choiceRow;                // the row's area (also when empty)
-  std::vector<platform::Rect> choices;     // one per choice
-  std::vector<platform::Rect> buttons;     // one per button
+  platform::Rect choiceRow;             // the row's area (also when empty)
+  std::vector<platform::Rect> choices;  // one per choice
+  std::vector<platform::Rect> buttons;  // one per button
 };
 
 // The fonts of the dialogs: Arial (Liberation Sans) at a cell height.

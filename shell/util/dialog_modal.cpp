@@ -30,8 +30,8 @@ class DialogScreen {
   // False when the pictures cannot be made.
   bool Capture() {
     const platform::FrameView last = platform::LastPresentedFrame();
-    const bool usable = last.pixels != nullptr && last.format.bitsPerPixel == 16 && last.width > 0 &&
-                        last.height > 0 && last.pitch >= last.width * 2;
+    const bool usable = last.pixels != nullptr && last.format.bitsPerPixel == 16 && last.width > 0 && last.height > 0 &&
+                        last.pitch >= last.width * 2;
     const int width = usable ? last.width : kDialogScreenWidth;
     const int height = usable ? last.height : kDialogScreenHeight;
     const platform::PixelFormat format = usable ? last.format : platform::PixelFormat::Rgb565();
@@ -71,8 +71,8 @@ std::string Upper(std::string s) {
 int ChoiceForDrive(const DialogSpec& spec, char letter) {
   for (size_t i = 0; i < spec.choices.size(); ++i) {
     const std::string& label = spec.choices[i];
-    if (!label.empty() && std::toupper(static_cast<unsigned char>(label[0])) ==
-                              std::toupper(static_cast<unsigned char>(letter))) {
+    if (!label.empty() &&
+        std::toupper(static_cast<unsigned char>(label[0])) == std::toupper(static_cast<unsigned char>(letter))) {
       return static_cast<int>(i);
     }
   }
@@ -80,8 +80,7 @@ int ChoiceForDrive(const DialogSpec& spec, char letter) {
 }
 
 // The result a scripted answer gives, or none when it fits no button.
-std::optional<DialogResult> ResultOfAnswer(const DialogSpec& spec, const platform::ScriptedAnswer& answer,
-                                           int choice) {
+std::optional<DialogResult> ResultOfAnswer(const DialogSpec& spec, const platform::ScriptedAnswer& answer, int choice) {
   DialogResult result;
   result.choice = choice;
   if (answer.isDrive) {
@@ -109,8 +108,7 @@ std::optional<DialogResult> ResultOfAnswer(const DialogSpec& spec, const platfor
 // A person answers: the dialog's own message loop, until a button is pressed,
 // Esc, or the program is asked to quit (which cancels the dialog and is
 // passed on). Messages that are not input wait until the dialog is closed.
-DialogResult WaitForPerson(const DialogSpec& spec, const DialogLayout& layout, DialogLook& look,
-                           DialogScreen& screen) {
+DialogResult WaitForPerson(const DialogSpec& spec, const DialogLayout& layout, DialogLook& look, DialogScreen& screen) {
   std::vector<platform::Msg> kept;
   bool quit = false;
   std::optional<int> closeId;
@@ -146,23 +144,27 @@ DialogResult Unanswered(const DialogSpec& spec, int choice) {
   return result;
 }
 
+DialogResult NotShown(const DialogSpec& spec, int choice) {
+  LogLine(spec.name, ": the dialog could not be shown");
+  std::fprintf(stderr, "%s: could not be shown: %s\n", spec.name.c_str(), spec.summary.c_str());
+  std::fflush(stderr);
+  DialogResult result;
+  result.id = spec.unansweredId;
+  result.choice = choice;
+  result.opened = false;
+  return result;
+}
+
 }  // namespace
 
 DialogResult RunModalDialog(const DialogSpec& spec) {
   LogLine(spec.name, ": ", spec.summary);
   DialogLook look;
-  look.focus = spec.buttons.empty() ? -1 : std::clamp<int>(spec.defaultButton, 0, static_cast<int>(spec.buttons.size()) - 1);
+  look.focus =
+      spec.buttons.empty() ? -1 : std::clamp<int>(spec.defaultButton, 0, static_cast<int>(spec.buttons.size()) - 1);
   look.choice = spec.choice;
 
-  if (gFailToOpen) {
-    LogLine(spec.name, ": the dialog could not be shown");
-    std::fprintf(stderr, "%s: could not be shown: %s\n", spec.name.c_str(), spec.summary.c_str());
-    DialogResult result;
-    result.id = spec.unansweredId;
-    result.choice = look.choice;
-    result.opened = false;
-    return result;
-  }
+  if (gFailToOpen) return NotShown(spec, look.choice);
 
   // Someone may look at it: a person at the window, or the script's shots.
   const bool scripted = platform::ScriptRunning();
@@ -170,15 +172,7 @@ DialogResult RunModalDialog(const DialogSpec& spec) {
   DialogScreen screen;
   std::optional<DialogLayout> layout;
   if (person || scripted) {
-    if (!screen.Capture()) {
-      LogLine(spec.name, ": the dialog could not be shown");
-      std::fprintf(stderr, "%s: could not be shown: %s\n", spec.name.c_str(), spec.summary.c_str());
-      DialogResult result;
-      result.id = spec.unansweredId;
-      result.choice = look.choice;
-      result.opened = false;
-      return result;
-    }
+    if (!screen.Capture()) return NotShown(spec, look.choice);
     layout = LayoutDialog(spec, screen.Width(), screen.Height());
     screen.Show(spec, *layout, look);
   }

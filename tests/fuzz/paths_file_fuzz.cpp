@@ -21,20 +21,25 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-// A folder of its own as the program folder, made once and removed at exit.
+// A folder of its own as the program folder, made once and removed at exit
+// (the name is never destroyed, so the exit handler can still read it).
 const std::string& Folder() {
-  static const std::string folder = [] {
+  static const std::string* folder = [] {
     const char* base = std::getenv("XDG_DATA_HOME");
-    std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/paths-fuzz-XXXXXX";
-    std::filesystem::create_directories(std::filesystem::path(pattern).parent_path());
-    if (mkdtemp(pattern.data()) == nullptr) return std::string();
+    auto* made = new std::string(std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/paths-fuzz-XXXXXX");
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(*made).parent_path(), ec);
+    if (mkdtemp(made->data()) == nullptr) {
+      made->clear();
+      return made;
+    }
     std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Folder(), ec);
+      std::error_code error;
+      std::filesystem::remove_all(Folder(), error);
     });
-    return pattern;
+    return made;
   }();
-  return folder;
+  return *folder;
 }
 
 std::array<std::string, kDataRootCount> Roots() {
@@ -49,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Folder().empty() || !platform::SetCurrentDirectory(Folder())) return 0;
   FILE* file = std::fopen((Folder() + "/PATHS.TXT").c_str(), "wb");
   if (file == nullptr) return 0;
-  std::fwrite(data, 1, size, file);
+  if (size > 0) std::fwrite(data, 1, size, file);
   std::fclose(file);
 
   Check(ReadPathsFile());

@@ -102,7 +102,8 @@ TEST(DialogLayout, EveryMessageFitsThePictureInOrder) {
       }
     }
     for (size_t i = 0; i < layout.choices.size(); ++i) {
-      for (size_t j = i + 1; j < layout.choices.size(); ++j) EXPECT_FALSE(Overlap(layout.choices[i], layout.choices[j]));
+      for (size_t j = i + 1; j < layout.choices.size(); ++j)
+        EXPECT_FALSE(Overlap(layout.choices[i], layout.choices[j]));
     }
   }
 }

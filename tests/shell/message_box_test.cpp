@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,7 +133,8 @@ TEST_F(MessageBoxTest, CursorShownWhileOpen) {
 struct GamePicture {
   std::vector<uint16_t> pixels = std::vector<uint16_t>(640 * 480, 0x07E0);
   void Present() {
-    platform::PresentPixels({reinterpret_cast<uint8_t*>(pixels.data()), 640, 480, 1280, platform::PixelFormat::Rgb565()});
+    platform::PresentPixels(
+        {reinterpret_cast<uint8_t*>(pixels.data()), 640, 480, 1280, platform::PixelFormat::Rgb565()});
   }
 };
 
@@ -175,9 +176,18 @@ TEST_F(MessageBoxTest, MouseAndKeyboardAnswerTheBox) {
     return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   };
   using Input = std::function<void()>;
-  auto key = [](int vk) { return Input([vk] { platform::InjectKey(vk, true); platform::InjectKey(vk, false); }); };
-  auto down = [](platform::Point p) { return Input([p] { platform::InjectButton(platform::MouseButton::kLeft, true, p.x, p.y); }); };
-  auto up = [](platform::Point p) { return Input([p] { platform::InjectButton(platform::MouseButton::kLeft, false, p.x, p.y); }); };
+  auto key = [](int vk) {
+    return Input([vk] {
+      platform::InjectKey(vk, true);
+      platform::InjectKey(vk, false);
+    });
+  };
+  auto down = [](platform::Point p) {
+    return Input([p] { platform::InjectButton(platform::MouseButton::kLeft, true, p.x, p.y); });
+  };
+  auto up = [](platform::Point p) {
+    return Input([p] { platform::InjectButton(platform::MouseButton::kLeft, false, p.x, p.y); });
+  };
   auto move = [](platform::Point p) { return Input([p] { platform::InjectMouseMove(p.x, p.y); }); };
   struct Case {
     const char* name;

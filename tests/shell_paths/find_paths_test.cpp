@@ -25,11 +25,21 @@ TEST_F(FindPathsTest, EachRootSettlesWhereTheSearchFindsItFirst) {
   struct Case {
     const char* name;
     std::function<std::string(FindPathsTest&)> setUp;  // returns the mount table
-    std::string expected;  // the six searched roots; "DEMO" for the demo set
+    std::string expected;                              // the six searched roots; "DEMO" for the demo set
   };
   const std::vector<Case> cases = {
-      {"beside the program", [](FindPathsTest& t) { PutMedia(t.program_); return std::string(); }, ".\\"},
-      {"in the installed data", [](FindPathsTest& t) { PutMedia(t.data_); return std::string(); }, ".\\"},
+      {"beside the program",
+       [](FindPathsTest& t) {
+         PutMedia(t.program_);
+         return std::string();
+       },
+       ".\\"},
+      {"in the installed data",
+       [](FindPathsTest& t) {
+         PutMedia(t.data_);
+         return std::string();
+       },
+       ".\\"},
       {"at a CD's root",
        [](FindPathsTest& t) {
          PutMedia(t.Disc("cd"));
@@ -183,10 +193,7 @@ TEST_F(FindPathsTest, RetryPutsTheChosenDriveInTheRoots) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"F:\\opening\\", "E:\\opening\\"},
-      {"f:\\", "E:\\"},
-      {".\\opening\\", ".\\opening\\"},
-      {"", ""},
+      {"F:\\opening\\", "E:\\opening\\"}, {"f:\\", "E:\\"}, {".\\opening\\", ".\\opening\\"}, {"", ""},
       {"/opt/opening/", "/opt/opening/"},
   };
   for (const Case& c : cases) {
@@ -240,13 +247,15 @@ TEST_F(FindPathsTest, GivingUpEndsTheProgram) {
       {"a root by hand without a drive", PathsText("media\\", ""), "", false, 0, "^" + boxed + noData},
       {"an empty audio root", PathsText("", ""), "", false, 0, "^" + boxed + noData},
       {"a missing drive, nobody answers", PathsText("F:\\", ""), "", false, 1,
-       "^" + asked + "\ninsert-CD dialog: Please insert the CD into the following drive... \\(none\\)\n" + boxed + reinstall},
+       "^" + asked + "\ninsert-CD dialog: Please insert the CD into the following drive... \\(none\\)\n" + boxed +
+           reinstall},
       {"a missing Linux folder", PathsText("/nowhere/wimbel/", ""), "", false, 1, "^" + asked + ".*" + reinstall},
       {"Quit", PathsText("F:\\", ""), "answer QUIT\n", false, 1, "^" + asked + "\n" + boxed + reinstall},
       {"Esc", PathsText("F:\\", ""), "answer ESC\n", false, 1, "^" + asked + "\n" + boxed + reinstall},
       {"Retry finding nothing asks again", PathsText("F:\\", ""), "drive E\nanswer QUIT\n", false, 1,
        "^" + asked + "\n" + asked + "\n" + boxed + reinstall},
-      {"the dialog cannot be shown", PathsText("F:\\", ""), "", true, 1, "^insert-CD dialog: could not be shown: .*Please reinstall the game"},
+      {"the dialog cannot be shown", PathsText("F:\\", ""), "", true, 1,
+       "^insert-CD dialog: could not be shown: .*Please reinstall the game"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,11 +1,10 @@
-#include "shell/paths/data_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "shell/paths/data_paths.h"
 #include "shell/paths/locate_data.h"
 #include "tests/shell_paths/paths_fixture.h"
 
@@ -41,19 +40,29 @@ TEST_F(PathsFileTest, ValuesAreReadToTheEndOfTheirLine) {
        "#BITMAP_PATH E:\\\n#AUDIO_PATH D:\\\n#VIDEO_PATH .\\\n#FLIC_PATH F:\\a\\\n#MUSIC_PATH /m/\n"
        "#NAV_FLIC_PATH G:\\\n#OPENING_FLIC_PATH H:\\\n",
        {"E:\\", "D:\\", ".\\", "F:\\a\\", "/m/", "G:\\", "H:\\"}},
-      {"CRLF", "#BITMAP_PATH E:\\\r\n#AUDIO_PATH D:\\\r\n#VIDEO_PATH \r\n#OPENING_FLIC_PATH H:\\\r\n",
+      {"CRLF",
+       "#BITMAP_PATH E:\\\r\n#AUDIO_PATH D:\\\r\n#VIDEO_PATH \r\n#OPENING_FLIC_PATH H:\\\r\n",
        {"E:\\", "D:\\", "", "", "", "", "H:\\"}},
-      {"empty values", "#BITMAP_PATH \n#AUDIO_PATH E:\\\n#VIDEO_PATH \n#FLIC_PATH \n",
+      {"empty values",
+       "#BITMAP_PATH \n#AUDIO_PATH E:\\\n#VIDEO_PATH \n#FLIC_PATH \n",
        {"", "E:\\", "", "", "", "", ""}},
       {"empty value without a blank", "#BITMAP_PATH\n#AUDIO_PATH E:\\\n", {"", "E:\\", "", "", "", "", ""}},
       {"last key at the end of the file", "#AUDIO_PATH E:\\\n#OPENING_FLIC_PATH", {"", "E:\\", "", "", "", "", ""}},
-      {"keys in another order", "#OPENING_FLIC_PATH H:\\\n#AUDIO_PATH D:\\\n#BITMAP_PATH E:\\\n",
+      {"keys in another order",
+       "#OPENING_FLIC_PATH H:\\\n#AUDIO_PATH D:\\\n#BITMAP_PATH E:\\\n",
        {"E:\\", "D:\\", "", "", "", "", "H:\\"}},
-      {"blanks and tabs around, blanks inside", "#AUDIO_PATH \t /media/my cd/ \t\r\n", {"", "/media/my cd/", "", "", "", "", ""}},
-      {"a Linux root gets its separator", "#AUDIO_PATH /media/cdrom\n#VIDEO_PATH /media/x\\\n",
+      {"blanks and tabs around, blanks inside",
+       "#AUDIO_PATH \t /media/my cd/ \t\r\n",
+       {"", "/media/my cd/", "", "", "", "", ""}},
+      {"a Linux root gets its separator",
+       "#AUDIO_PATH /media/cdrom\n#VIDEO_PATH /media/x\\\n",
        {"", "/media/cdrom/", "/media/x\\", "", "", "", ""}},
-      {"an overlong value is cut to the buffer", "#AUDIO_PATH " + longRoot + "\n#VIDEO_PATH E:\\\n",
+      {"an overlong value is cut to the buffer",
+       "#AUDIO_PATH " + longRoot + "\n#VIDEO_PATH E:\\\n",
        {"", longRoot.substr(0, kPathBufferSize - 1), "E:\\", "", "", "", ""}},
+      {"a zero byte ends a value",
+       std::string("#AUDIO_PATH /media/cd") + '\0' + "junk \n#VIDEO_PATH E:\\\n",
+       {"", "/media/cd/", "E:\\", "", "", "", ""}},
       {"empty file", "", {"", "", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {

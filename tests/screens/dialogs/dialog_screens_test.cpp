@@ -70,8 +70,8 @@ struct DialogScene {
   bool Frame() {
     ++frames;
     if (frames == 1) {
-      platform::PresentPixels({reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 2,
-                               platform::PixelFormat::Rgb565()});
+      platform::PresentPixels(
+          {reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 2, platform::PixelFormat::Rgb565()});
     } else if (frames == 5 && openDialog) {
       openDialog();
     }
@@ -135,8 +135,12 @@ void ExpectDialogFrame(const PngImage& shot, const DialogSpec& spec, const Dialo
   EXPECT_GT(CountNear(shot, layout.banner, kDialogLabelColour), 100);
 
   // The game around the box, and its shadow: darker, still the picture.
-  for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, kHeight - 1}, {box.left - 3, box.top + 40}, {box.right + 20, box.top},
-                      {box.left + 40, box.top - 3}, {box.left + 40, box.bottom + 20}}) {
+  for (auto [x, y] : {std::pair{0, 0},
+                      {kWidth - 1, kHeight - 1},
+                      {box.left - 3, box.top + 40},
+                      {box.right + 20, box.top},
+                      {box.left + 40, box.top - 3},
+                      {box.left + 40, box.bottom + 20}}) {
     SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
     EXPECT_TRUE(Near(shot.At(x, y), StripeAt(y)));
   }
