@@ -47,13 +47,13 @@ void MessageBoxRedraw(benchmark::State& state) {
       "Could not initialize sound device - No driver or no sound card is found.\nConsult your sound card manual "
       "if necessary.",
       0, 1);
-  const DialogSpec spec = dialog.Spec();
+  const DialogForm form = dialog.Form();
   DialogLook look;
   look.focus = 1;
   for (auto _ : state) {
-    const DialogLayout layout = LayoutDialog(spec, 640, 480);
+    const DialogLayout layout = LayoutDialog(form, 640, 480);
     std::memcpy(canvas.Pixels(), picture.Pixels(), static_cast<size_t>(picture.Pitch()) * picture.Height());
-    DrawDialog(canvas, spec, layout, look);
+    DrawDialog(canvas, form, layout, look);
     look.hover = look.hover < 0 ? 0 : -1;
     benchmark::DoNotOptimize(canvas.Pixels());
   }

@@ -32,29 +32,29 @@ void CInsertCDDlg::OnInitDialog() {
   if (m_selected >= 0) m_drive = m_drives[m_selected][0];
 }
 
-DialogSpec CInsertCDDlg::Spec() const {
-  DialogSpec spec;
-  spec.kind = platform::DialogKind::kInsertCd;
-  spec.name = "insert-CD dialog";
-  spec.summary = std::string(kInsertCdText) + " " + (m_selected >= 0 ? m_drives[m_selected] : std::string("(none)"));
-  spec.textsBefore.push_back({kInsertCdText, DialogTextStyle::kMessage});
-  spec.hasChoices = true;
-  spec.choices = m_drives;
-  spec.choice = m_selected;
-  spec.textsAfter.push_back({kWrongDriveText, DialogTextStyle::kMessage});
-  spec.textsAfter.push_back({kWaitForCdText, DialogTextStyle::kNote});
-  spec.buttons.push_back({IDOK, "Retry", DialogButtonRole::kGo, {"RETRY", "OK"}});
-  spec.buttons.push_back({IDCANCEL, "Quit", DialogButtonRole::kStop, {"QUIT"}});
-  spec.defaultButton = 0;
-  spec.cancelId = IDCANCEL;
-  spec.unansweredId = IDCANCEL;
-  spec.width = kInsertCdDialogWidth;
-  return spec;
+DialogForm CInsertCDDlg::Form() const {
+  DialogForm form;
+  form.kind = platform::DialogKind::kInsertCd;
+  form.name = "insert-CD dialog";
+  form.summary = std::string(kInsertCdText) + " " + (m_selected >= 0 ? m_drives[m_selected] : std::string("(none)"));
+  form.textsBefore.push_back({kInsertCdText, DialogTextStyle::kMessage});
+  form.hasChoices = true;
+  form.choices = m_drives;
+  form.choice = m_selected;
+  form.textsAfter.push_back({kWrongDriveText, DialogTextStyle::kMessage});
+  form.textsAfter.push_back({kWaitForCdText, DialogTextStyle::kNote});
+  form.buttons.push_back({IDOK, "Retry", DialogButtonRole::kGo, {"RETRY", "OK"}});
+  form.buttons.push_back({IDCANCEL, "Quit", DialogButtonRole::kStop, {"QUIT"}});
+  form.defaultButton = 0;
+  form.cancelId = IDCANCEL;
+  form.unansweredId = IDCANCEL;
+  form.width = kInsertCdDialogWidth;
+  return form;
 }
 
 int CInsertCDDlg::DoModal() {
   OnInitDialog();
-  const DialogResult result = RunModalDialog(Spec());
+  const DialogResult result = RunModalDialog(Form());
   if (!result.opened) {
     LogLine("CInsertCDDlg: the dialog could not be opened");
     return -1;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct DialogSpec;
+struct DialogForm;
 
 inline constexpr const char* kInsertCdText = "Please insert the CD into the following drive...";
 inline constexpr const char* kWrongDriveText = "If the drive specified is incorrect, please specify the correct drive.";
@@ -30,7 +30,7 @@ class CInsertCDDlg {
 
   // The drive list as filled on opening, and the dialog as drawn.
   const std::vector<std::string>& Drives() const { return m_drives; }
-  DialogSpec Spec() const;
+  DialogForm Form() const;
 
  private:
   void OnInitDialog();

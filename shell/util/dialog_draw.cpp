@@ -121,8 +121,8 @@ void DrawTexts(platform::Dc& dc, const DialogLayout& layout) {
   }
 }
 
-void DrawChoices(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look) {
-  if (!spec.hasChoices) return;
+void DrawChoices(platform::Dc& dc, const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
+  if (!form.hasChoices) return;
   if (layout.choices.empty()) {
     // An empty list still shows its place.
     dc.SetPen(platform::PS_SOLID, 2, Mix(kDialogChoiceColour, kDialogCardColour, 50));
@@ -133,25 +133,25 @@ void DrawChoices(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& l
   }
   dc.SetBkMode(platform::TRANSPARENT);
   dc.SelectFont(DialogFont(kDialogButtonFontHeight, true));
-  for (size_t i = 0; i < layout.choices.size() && i < spec.choices.size(); ++i) {
+  for (size_t i = 0; i < layout.choices.size() && i < form.choices.size(); ++i) {
     const platform::Rect& r = layout.choices[i];
     const bool selected = static_cast<int>(i) == look.choice;
     dc.SetPen(platform::PS_SOLID, 2, kDialogChoiceColour);
     dc.SetBrush(true, selected ? kDialogChoiceColour : Rgb(255, 255, 255));
     dc.RoundRect(r.left, r.top, r.right, r.bottom, 16, 16);
     dc.SetTextColor(selected ? kDialogLabelColour : kDialogChoiceColour);
-    dc.DrawText(spec.choices[i], r.left, r.top, r.right, r.bottom,
+    dc.DrawText(form.choices[i], r.left, r.top, r.right, r.bottom,
                 platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
   }
 }
 
-void DrawButtons(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look) {
+void DrawButtons(platform::Dc& dc, const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
   dc.SetBkMode(platform::TRANSPARENT);
   dc.SelectFont(DialogFont(kDialogButtonFontHeight, true));
-  for (size_t i = 0; i < layout.buttons.size() && i < spec.buttons.size(); ++i) {
+  for (size_t i = 0; i < layout.buttons.size() && i < form.buttons.size(); ++i) {
     const int index = static_cast<int>(i);
     const platform::Rect& r = layout.buttons[i];
-    const ColorRef face = DialogButtonColour(spec.buttons[i].role);
+    const ColorRef face = DialogButtonColour(form.buttons[i].role);
     const bool pressed = look.pressed == index && look.hover == index;
     const int sink = pressed ? kButtonDepth - 1 : 0;
     if (look.focus == index) {
@@ -164,7 +164,7 @@ void DrawButtons(platform::Dc& dc, const DialogSpec& spec, const DialogLayout& l
     const ColorRef shown = pressed ? Darker(face) : (look.hover == index ? Lighter(face) : face);
     FillRound(dc, {r.left, r.top + sink, r.right, r.bottom + sink}, kDialogButtonHeight, shown);
     dc.SetTextColor(kDialogLabelColour);
-    dc.DrawText(spec.buttons[i].label, r.left, r.top + sink, r.right, r.bottom + sink,
+    dc.DrawText(form.buttons[i].label, r.left, r.top + sink, r.right, r.bottom + sink,
                 platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
   }
 }
@@ -185,7 +185,7 @@ ColorRef DialogButtonColour(DialogButtonRole role) {
   return Rgb(67, 168, 72);
 }
 
-void DrawDialog(platform::Surface& target, const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look) {
+void DrawDialog(platform::Surface& target, const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
   const platform::Rect& box = layout.box;
   DarkenRoundRect(
       target,
@@ -201,7 +201,7 @@ void DrawDialog(platform::Surface& target, const DialogSpec& spec, const DialogL
   dc->RoundRect(box.left, box.top, box.right, box.bottom, kDialogCornerSize, kDialogCornerSize);
   DrawBanner(*dc, layout);
   DrawTexts(*dc, layout);
-  DrawChoices(*dc, spec, layout, look);
-  DrawButtons(*dc, spec, layout, look);
+  DrawChoices(*dc, form, layout, look);
+  DrawButtons(*dc, form, layout, look);
   target.ReleaseDc(dc);
 }

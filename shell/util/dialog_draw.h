@@ -33,4 +33,4 @@ struct DialogLook {
 
 // Draws the dialog on `target` (a 16-bit surface holding the picture it
 // goes over).
-void DrawDialog(platform::Surface& target, const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look);
+void DrawDialog(platform::Surface& target, const DialogForm& form, const DialogLayout& layout, const DialogLook& look);

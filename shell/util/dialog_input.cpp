@@ -6,19 +6,19 @@ namespace {
 
 int Wrap(int value, int count) { return count <= 0 ? -1 : ((value % count) + count) % count; }
 
-std::optional<int> Press(const DialogSpec& spec, int button) {
-  if (button < 0 || button >= static_cast<int>(spec.buttons.size())) return std::nullopt;
-  return spec.buttons[button].id;
+std::optional<int> Press(const DialogForm& form, int button) {
+  if (button < 0 || button >= static_cast<int>(form.buttons.size())) return std::nullopt;
+  return form.buttons[button].id;
 }
 
 }  // namespace
 
-DialogInputResult HandleDialogInput(const DialogSpec& spec, const DialogLayout& layout, DialogLook& look,
+DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
                                     const platform::Msg& msg) {
   DialogInputResult result;
   const DialogLook before = look;
-  const int buttons = static_cast<int>(spec.buttons.size());
-  const int choices = static_cast<int>(spec.choices.size());
+  const int buttons = static_cast<int>(form.buttons.size());
+  const int choices = static_cast<int>(form.choices.size());
   switch (msg.message) {
     case platform::WM_MOUSEMOVE:
     case platform::WM_LBUTTONDOWN:
@@ -36,7 +36,7 @@ DialogInputResult HandleDialogInput(const DialogSpec& spec, const DialogLayout& 
         const int choice = DialogChoiceAt(layout, x, y);
         if (choice >= 0) look.choice = choice;
       } else if (msg.message == platform::WM_LBUTTONUP) {
-        if (look.pressed >= 0 && look.pressed == button) result.closeId = Press(spec, button);
+        if (look.pressed >= 0 && look.pressed == button) result.closeId = Press(form, button);
         look.pressed = -1;
       }
       break;
@@ -46,10 +46,10 @@ DialogInputResult HandleDialogInput(const DialogSpec& spec, const DialogLayout& 
       switch (static_cast<int>(msg.wParam)) {
         case platform::VK_RETURN:
         case platform::VK_SPACE:
-          result.closeId = Press(spec, look.focus);
+          result.closeId = Press(form, look.focus);
           break;
         case platform::VK_ESCAPE:
-          result.closeId = spec.cancelId;
+          result.closeId = form.cancelId;
           break;
         case platform::VK_TAB: {
           const bool back = platform::GetKeyState(platform::VK_SHIFT) < 0;

@@ -18,5 +18,5 @@ struct DialogInputResult {
   std::optional<int> closeId;  // the dialog ends with this id
 };
 
-DialogInputResult HandleDialogInput(const DialogSpec& spec, const DialogLayout& layout, DialogLook& look,
+DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
                                     const platform::Msg& msg);

@@ -62,16 +62,16 @@ int ChoicesPerRow(int innerWidth, const ChoiceSize& size) {
   return std::max(1, (innerWidth + size.gap) / (size.width + size.gap));
 }
 
-std::vector<int> ButtonWidths(const DialogSpec& spec, Measurer& measurer) {
+std::vector<int> ButtonWidths(const DialogForm& form, Measurer& measurer) {
   std::vector<int> widths;
-  for (const DialogButton& b : spec.buttons) {
+  for (const DialogButton& b : form.buttons) {
     widths.push_back(std::max(kDialogButtonMinWidth, measurer.LabelWidth(b.label) + 2 * kDialogPadding));
   }
   return widths;
 }
 
 // The layout with the box at the picture's left-top corner.
-DialogLayout LayOut(const DialogSpec& spec, int boxWidth, int messageFontHeight, const ChoiceSize& choice,
+DialogLayout LayOut(const DialogForm& form, int boxWidth, int messageFontHeight, const ChoiceSize& choice,
                     Measurer& measurer) {
   DialogLayout layout;
   const int innerWidth = boxWidth - 2 * kDialogPadding;
@@ -86,13 +86,13 @@ DialogLayout LayOut(const DialogSpec& spec, int boxWidth, int messageFontHeight,
       y += h + kDialogTextGap;
     }
   };
-  placeTexts(spec.textsBefore);
-  if (spec.hasChoices) {
+  placeTexts(form.textsBefore);
+  if (form.hasChoices) {
     // As many choices a row as the box holds; an empty list keeps the room
     // of a row, so the dialog shows where the drives would be.
     y += kDialogTextGap / 2;
     const int perRow = ChoicesPerRow(innerWidth, choice);
-    const int count = static_cast<int>(spec.choices.size());
+    const int count = static_cast<int>(form.choices.size());
     const int rows = std::max(1, (count + perRow - 1) / perRow);
     for (int row = 0; row < rows; ++row) {
       const int inRow = std::min(perRow, count - row * perRow);
@@ -109,9 +109,9 @@ DialogLayout LayOut(const DialogSpec& spec, int boxWidth, int messageFontHeight,
     layout.choiceRow = {boxWidth / 2 - rowWidth / 2, y, boxWidth / 2 - rowWidth / 2 + rowWidth, y + rowsHeight};
     y += rowsHeight + kDialogTextGap + kDialogTextGap / 2;
   }
-  placeTexts(spec.textsAfter);
+  placeTexts(form.textsAfter);
   y += kDialogPadding - kDialogTextGap;
-  layout.buttons = CentredRow(ButtonWidths(spec, measurer), kDialogButtonGap, boxWidth / 2, y, kDialogButtonHeight);
+  layout.buttons = CentredRow(ButtonWidths(form, measurer), kDialogButtonGap, boxWidth / 2, y, kDialogButtonHeight);
   y += kDialogButtonHeight + kDialogPadding;
   layout.box = {0, 0, boxWidth, y};
   layout.banner = {0, 0, boxWidth, kDialogBannerHeight};
@@ -136,28 +136,28 @@ std::shared_ptr<platform::Font> DialogFont(int height, bool bold) {
   return font;
 }
 
-DialogLayout LayoutDialog(const DialogSpec& spec, int pictureWidth, int pictureHeight) {
+DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureHeight) {
   Measurer measurer;
   const int narrowest = 2 * kDialogPadding + kDialogButtonMinWidth;
   const int widest = std::max(narrowest, pictureWidth - 2 * kDialogMargin);
   // The asked width, widened for the buttons and for the choices when they
   // do not fit it.
-  int boxWidth = std::clamp(spec.width, narrowest, widest);
-  const std::vector<int> buttonWidths = ButtonWidths(spec, measurer);
+  int boxWidth = std::clamp(form.width, narrowest, widest);
+  const std::vector<int> buttonWidths = ButtonWidths(form, measurer);
   int buttonsWidth = 2 * kDialogPadding;
   for (int w : buttonWidths) buttonsWidth += w + kDialogButtonGap;
   if (!buttonWidths.empty()) buttonsWidth -= kDialogButtonGap;
   boxWidth = std::clamp(buttonsWidth, boxWidth, widest);
-  const int count = static_cast<int>(spec.choices.size());
+  const int count = static_cast<int>(form.choices.size());
   const int choicesWidth = 2 * kDialogPadding + count * (kUsualChoice.width + kUsualChoice.gap) - kUsualChoice.gap;
-  if (spec.hasChoices) boxWidth = std::clamp(choicesWidth, boxWidth, widest);
+  if (form.hasChoices) boxWidth = std::clamp(choicesWidth, boxWidth, widest);
   const int perRow = ChoicesPerRow(boxWidth - 2 * kDialogPadding, kUsualChoice);
   const ChoiceSize& choice = (count + perRow - 1) / perRow > kMostUsualChoiceRows ? kCompactChoice : kUsualChoice;
 
   const int maxHeight = pictureHeight - 2 * kDialogMargin;
   DialogLayout layout;
   for (int fontHeight = kDialogMessageFontHeight; fontHeight >= kDialogSmallestFontHeight; fontHeight -= 3) {
-    layout = LayOut(spec, boxWidth, fontHeight, choice, measurer);
+    layout = LayOut(form, boxWidth, fontHeight, choice, measurer);
     if (layout.box.bottom <= maxHeight) break;
   }
   // Even the smallest font does not hold the texts: the tallest text gives up

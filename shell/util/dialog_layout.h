@@ -1,4 +1,4 @@
-// Where the parts of a drawn dialog go: the box centred in the picture, the
+// Where everything in a drawn dialog goes: the box centred in the picture, the
 // banner across its top, the texts wrapped to the box's width, the choices
 // and buttons in centred rows. A text too long for the picture is set in a
 // smaller font, and cut at the bottom when even the smallest does not hold it.
@@ -34,7 +34,7 @@ struct DialogTextPlace {
   int fontHeight = 0;
   int lineHeight = 0;
   DialogTextStyle style = DialogTextStyle::kMessage;
-  const std::string* text = nullptr;  // into the spec laid out
+  const std::string* text = nullptr;  // into the form laid out
 };
 
 struct DialogLayout {
@@ -50,7 +50,7 @@ struct DialogLayout {
 std::shared_ptr<platform::Font> DialogFont(int height, bool bold);
 
 // Lays the dialog out in a picture of the given size.
-DialogLayout LayoutDialog(const DialogSpec& spec, int pictureWidth, int pictureHeight);
+DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureHeight);
 
 // The button or choice under a point; -1 for none.
 int DialogButtonAt(const DialogLayout& layout, int x, int y);

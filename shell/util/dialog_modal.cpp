@@ -19,7 +19,7 @@
 
 namespace {
 
-std::function<void(const DialogSpec&)> gOpenedHook;
+std::function<void(const DialogForm&)> gOpenedHook;
 bool gFailToOpen = false;
 bool gWaitForInput = false;
 
@@ -50,9 +50,9 @@ class DialogScreen {
   int Width() const { return saved_->Width(); }
   int Height() const { return saved_->Height(); }
 
-  void Show(const DialogSpec& spec, const DialogLayout& layout, const DialogLook& look) {
+  void Show(const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
     std::memcpy(canvas_->Pixels(), saved_->Pixels(), static_cast<size_t>(saved_->Pitch()) * saved_->Height());
-    DrawDialog(*canvas_, spec, layout, look);
+    DrawDialog(*canvas_, form, layout, look);
     platform::PresentFrame(*canvas_);
   }
   void Restore() { platform::PresentFrame(*saved_); }
@@ -68,9 +68,9 @@ std::string Upper(std::string s) {
 }
 
 // The choice whose label starts with the drive letter, or -1.
-int ChoiceForDrive(const DialogSpec& spec, char letter) {
-  for (size_t i = 0; i < spec.choices.size(); ++i) {
-    const std::string& label = spec.choices[i];
+int ChoiceForDrive(const DialogForm& form, char letter) {
+  for (size_t i = 0; i < form.choices.size(); ++i) {
+    const std::string& label = form.choices[i];
     if (!label.empty() &&
         std::toupper(static_cast<unsigned char>(label[0])) == std::toupper(static_cast<unsigned char>(letter))) {
       return static_cast<int>(i);
@@ -80,26 +80,26 @@ int ChoiceForDrive(const DialogSpec& spec, char letter) {
 }
 
 // The result a scripted answer gives, or none when it fits no button.
-std::optional<DialogResult> ResultOfAnswer(const DialogSpec& spec, const platform::ScriptedAnswer& answer, int choice) {
+std::optional<DialogResult> ResultOfAnswer(const DialogForm& form, const platform::ScriptedAnswer& answer, int choice) {
   DialogResult result;
   result.choice = choice;
   if (answer.isDrive) {
-    if (answer.value.empty() || spec.buttons.empty()) return std::nullopt;
+    if (answer.value.empty() || form.buttons.empty()) return std::nullopt;
     // Picking a drive and pressing the default button, as a person would.
     result.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(answer.value[0])));
-    if (const int picked = ChoiceForDrive(spec, result.drive); picked >= 0) result.choice = picked;
-    result.id = spec.buttons[std::clamp<size_t>(spec.defaultButton, 0, spec.buttons.size() - 1)].id;
+    if (const int picked = ChoiceForDrive(form, result.drive); picked >= 0) result.choice = picked;
+    result.id = form.buttons[std::clamp<size_t>(form.defaultButton, 0, form.buttons.size() - 1)].id;
     return result;
   }
   const std::string value = Upper(answer.value);
-  for (const DialogButton& b : spec.buttons) {
+  for (const DialogButton& b : form.buttons) {
     if (std::find(b.answers.begin(), b.answers.end(), value) != b.answers.end()) {
       result.id = b.id;
       return result;
     }
   }
   if (value == "ESC" || value == "CANCEL") {
-    result.id = spec.cancelId;
+    result.id = form.cancelId;
     return result;
   }
   return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<DialogResult> ResultOfAnswer(const DialogSpec& spec, const platfor
 // A person answers: the dialog's own message loop, until a button is pressed,
 // Esc, or the program is asked to quit (which cancels the dialog and is
 // passed on). Messages that are not input wait until the dialog is closed.
-DialogResult WaitForPerson(const DialogSpec& spec, const DialogLayout& layout, DialogLook& look, DialogScreen& screen) {
+DialogResult WaitForPerson(const DialogForm& form, const DialogLayout& layout, DialogLook& look, DialogScreen& screen) {
   std::vector<platform::Msg> kept;
   bool quit = false;
   std::optional<int> closeId;
@@ -116,15 +116,15 @@ DialogResult WaitForPerson(const DialogSpec& spec, const DialogLayout& layout, D
     platform::Msg msg;
     if (!platform::PumpMessage(&msg)) {
       quit = true;
-      closeId = spec.cancelId;
+      closeId = form.cancelId;
       break;
     }
-    const DialogInputResult r = HandleDialogInput(spec, layout, look, msg);
+    const DialogInputResult r = HandleDialogInput(form, layout, look, msg);
     if (!r.input) {
       kept.push_back(msg);
       continue;
     }
-    if (r.redraw) screen.Show(spec, layout, look);
+    if (r.redraw) screen.Show(form, layout, look);
     closeId = r.closeId;
   }
   for (const platform::Msg& m : kept) platform::PostMessage(m.message, m.wParam, m.lParam);
@@ -135,21 +135,21 @@ DialogResult WaitForPerson(const DialogSpec& spec, const DialogLayout& layout, D
   return result;
 }
 
-DialogResult Unanswered(const DialogSpec& spec, int choice) {
-  std::fprintf(stderr, "%s: %s\n", spec.name.c_str(), spec.summary.c_str());
+DialogResult Unanswered(const DialogForm& form, int choice) {
+  std::fprintf(stderr, "%s: %s\n", form.name.c_str(), form.summary.c_str());
   std::fflush(stderr);
   DialogResult result;
-  result.id = spec.unansweredId;
+  result.id = form.unansweredId;
   result.choice = choice;
   return result;
 }
 
-DialogResult NotShown(const DialogSpec& spec, int choice) {
-  LogLine(spec.name, ": the dialog could not be shown");
-  std::fprintf(stderr, "%s: could not be shown: %s\n", spec.name.c_str(), spec.summary.c_str());
+DialogResult NotShown(const DialogForm& form, int choice) {
+  LogLine(form.name, ": the dialog could not be shown");
+  std::fprintf(stderr, "%s: could not be shown: %s\n", form.name.c_str(), form.summary.c_str());
   std::fflush(stderr);
   DialogResult result;
-  result.id = spec.unansweredId;
+  result.id = form.unansweredId;
   result.choice = choice;
   result.opened = false;
   return result;
@@ -157,14 +157,14 @@ DialogResult NotShown(const DialogSpec& spec, int choice) {
 
 }  // namespace
 
-DialogResult RunModalDialog(const DialogSpec& spec) {
-  LogLine(spec.name, ": ", spec.summary);
+DialogResult RunModalDialog(const DialogForm& form) {
+  LogLine(form.name, ": ", form.summary);
   DialogLook look;
   look.focus =
-      spec.buttons.empty() ? -1 : std::clamp<int>(spec.defaultButton, 0, static_cast<int>(spec.buttons.size()) - 1);
-  look.choice = spec.choice;
+      form.buttons.empty() ? -1 : std::clamp<int>(form.defaultButton, 0, static_cast<int>(form.buttons.size()) - 1);
+  look.choice = form.choice;
 
-  if (gFailToOpen) return NotShown(spec, look.choice);
+  if (gFailToOpen) return NotShown(form, look.choice);
 
   // Someone may look at it: a person at the window, or the script's shots.
   const bool scripted = platform::ScriptRunning();
@@ -172,34 +172,34 @@ DialogResult RunModalDialog(const DialogSpec& spec) {
   DialogScreen screen;
   std::optional<DialogLayout> layout;
   if (person || scripted) {
-    if (!screen.Capture()) return NotShown(spec, look.choice);
-    layout = LayoutDialog(spec, screen.Width(), screen.Height());
-    screen.Show(spec, *layout, look);
+    if (!screen.Capture()) return NotShown(form, look.choice);
+    layout = LayoutDialog(form, screen.Width(), screen.Height());
+    screen.Show(form, *layout, look);
   }
-  if (gOpenedHook) gOpenedHook(spec);
+  if (gOpenedHook) gOpenedHook(form);
 
   DialogResult result;
-  const std::optional<platform::ScriptedAnswer> answer = platform::TakeDialogAnswer(spec.kind);
+  const std::optional<platform::ScriptedAnswer> answer = platform::TakeDialogAnswer(form.kind);
   std::optional<DialogResult> fromScript;
   if (answer) {
-    fromScript = ResultOfAnswer(spec, *answer, look.choice);
+    fromScript = ResultOfAnswer(form, *answer, look.choice);
     if (!fromScript) {
       std::fprintf(stderr, "script: %s %s fits no button of the %s (ignored)\n", answer->isDrive ? "drive" : "answer",
-                   answer->value.c_str(), spec.name.c_str());
+                   answer->value.c_str(), form.name.c_str());
     }
   }
   if (fromScript) {
     result = *fromScript;
   } else if (person && layout) {
-    result = WaitForPerson(spec, *layout, look, screen);
+    result = WaitForPerson(form, *layout, look, screen);
   } else {
-    result = Unanswered(spec, look.choice);
+    result = Unanswered(form, look.choice);
   }
   if (layout) screen.Restore();
-  LogLine(spec.name, " closed with ", result.id);
+  LogLine(form.name, " closed with ", result.id);
   return result;
 }
 
-void SetDialogOpenedHookForTests(std::function<void(const DialogSpec&)> hook) { gOpenedHook = std::move(hook); }
+void SetDialogOpenedHookForTests(std::function<void(const DialogForm&)> hook) { gOpenedHook = std::move(hook); }
 void SetDialogsFailToOpenForTests(bool fail) { gFailToOpen = fail; }
 void SetDialogsWaitForInputForTests(bool wait) { gWaitForInput = wait; }

@@ -1,7 +1,7 @@
 // The program's own modal dialogs, drawn in the game window over the picture
 // on screen. The message box and the insert-CD dialog are both a banner, one
 // or more texts, an optional row of choices (the drives) and a row of push
-// buttons; this one piece of code lays them out, draws them and runs them.
+// buttons; the code here lays them out, draws them and runs them.
 //
 // A dialog draws on a copy of the frame presented last, so the game's picture
 // stays around it and none of the game's buffers is touched, presents that
@@ -49,7 +49,7 @@ struct DialogText {
   DialogTextStyle style = DialogTextStyle::kMessage;
 };
 
-struct DialogSpec {
+struct DialogForm {
   platform::DialogKind kind = platform::DialogKind::kMessageBox;
   // How standard error and the debug log name the dialog ("message box").
   std::string name = "message box";
@@ -78,7 +78,7 @@ struct DialogResult {
 };
 
 // Shows the dialog and waits for its answer. Main thread.
-DialogResult RunModalDialog(const DialogSpec& spec);
+DialogResult RunModalDialog(const DialogForm& form);
 
 // The picture size dialogs are laid out in when nothing was presented yet.
 inline constexpr int kDialogScreenWidth = 640;
@@ -87,7 +87,7 @@ inline constexpr int kDialogScreenHeight = 480;
 // ---- Tests ----------------------------------------------------------------
 
 // Called once a dialog is on screen, before it takes an answer.
-void SetDialogOpenedHookForTests(std::function<void(const DialogSpec&)> hook);
+void SetDialogOpenedHookForTests(std::function<void(const DialogForm&)> hook);
 // Dialogs fail to open (no frame can be made) while set.
 void SetDialogsFailToOpenForTests(bool fail);
 // Dialogs wait for mouse and keyboard input even in headless and scripted

@@ -25,24 +25,24 @@ CMessageDlg::CMessageDlg(const char* text, const char* second, int showIgnore, i
       showIgnore_(showIgnore != 0),
       showRetry_(showRetry != 0) {}
 
-DialogSpec CMessageDlg::Spec() const {
-  DialogSpec spec;
-  spec.kind = platform::DialogKind::kMessageBox;
-  spec.name = "message box";
-  spec.summary = text_;
-  spec.textsBefore.push_back({text_, DialogTextStyle::kMessage});
-  if (showRetry_) spec.buttons.push_back({IDRETRY, "Retry", DialogButtonRole::kAgain, {"RETRY"}});
-  spec.buttons.push_back({IDOK, "OK", DialogButtonRole::kGo, {"OK"}});
-  spec.buttons.push_back({IDC_QUIT, "Quit", DialogButtonRole::kStop, {"QUIT"}});
-  if (showIgnore_) spec.buttons.push_back({IDIGNORE, "Ignore", DialogButtonRole::kSkip, {"IGNORE"}});
-  spec.defaultButton = showRetry_ ? 1 : 0;
-  spec.cancelId = IDCANCEL;
-  spec.unansweredId = IDOK;
-  return spec;
+DialogForm CMessageDlg::Form() const {
+  DialogForm form;
+  form.kind = platform::DialogKind::kMessageBox;
+  form.name = "message box";
+  form.summary = text_;
+  form.textsBefore.push_back({text_, DialogTextStyle::kMessage});
+  if (showRetry_) form.buttons.push_back({IDRETRY, "Retry", DialogButtonRole::kAgain, {"RETRY"}});
+  form.buttons.push_back({IDOK, "OK", DialogButtonRole::kGo, {"OK"}});
+  form.buttons.push_back({IDC_QUIT, "Quit", DialogButtonRole::kStop, {"QUIT"}});
+  if (showIgnore_) form.buttons.push_back({IDIGNORE, "Ignore", DialogButtonRole::kSkip, {"IGNORE"}});
+  form.defaultButton = showRetry_ ? 1 : 0;
+  form.cancelId = IDCANCEL;
+  form.unansweredId = IDOK;
+  return form;
 }
 
 int CMessageDlg::DoModal() {
-  const DialogResult result = RunModalDialog(Spec());
+  const DialogResult result = RunModalDialog(Form());
   if (result.id == IDC_QUIT) {
     LogLine("message box: Quit");
     ExitProgramFromDialog(0);

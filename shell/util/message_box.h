@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-struct DialogSpec;
+struct DialogForm;
 
 // Buttons, with the values the callers compare against.
 enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
@@ -31,7 +31,7 @@ class CMessageDlg {
   const std::string& GetText() const { return text_; }
   // The dialog as drawn: banner, message and buttons Retry, OK, Quit and
   // Ignore (Retry and Ignore only when asked for), OK the default.
-  DialogSpec Spec() const;
+  DialogForm Form() const;
 
  private:
   std::string text_;

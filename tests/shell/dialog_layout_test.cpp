@@ -22,17 +22,17 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-DialogSpec DriveDialog(int drives) {
-  DialogSpec spec;
-  spec.textsBefore.push_back({"Please insert the CD into the following drive..."});
-  spec.hasChoices = true;
-  for (int i = 0; i < drives; ++i) spec.choices.push_back(std::string(1, static_cast<char>('C' + i)) + ":");
-  spec.textsAfter.push_back({"If the drive specified is incorrect, please specify the correct drive."});
-  spec.textsAfter.push_back({"(Please wait until the CD stop spinning.)", DialogTextStyle::kNote});
-  spec.buttons.push_back({1, "Retry", DialogButtonRole::kGo, {"RETRY"}});
-  spec.buttons.push_back({2, "Quit", DialogButtonRole::kStop, {"QUIT"}});
-  spec.width = 500;
-  return spec;
+DialogForm DriveDialog(int drives) {
+  DialogForm form;
+  form.textsBefore.push_back({"Please insert the CD into the following drive..."});
+  form.hasChoices = true;
+  for (int i = 0; i < drives; ++i) form.choices.push_back(std::string(1, static_cast<char>('C' + i)) + ":");
+  form.textsAfter.push_back({"If the drive specified is incorrect, please specify the correct drive."});
+  form.textsAfter.push_back({"(Please wait until the CD stop spinning.)", DialogTextStyle::kNote});
+  form.buttons.push_back({1, "Retry", DialogButtonRole::kGo, {"RETRY"}});
+  form.buttons.push_back({2, "Quit", DialogButtonRole::kStop, {"QUIT"}});
+  form.width = 500;
+  return form;
 }
 
 std::string Prose(size_t length) {
@@ -48,32 +48,32 @@ std::string Lines(int count) {
 }
 
 // Whatever the message, the dialog stays inside the picture, centred, with
-// its parts in order and apart: banner, texts (and choices), buttons.
+// its blocks in order and apart: banner, texts (and choices), buttons.
 TEST(DialogLayout, EveryMessageFitsThePictureInOrder) {
   struct Case {
     const char* name;
-    DialogSpec spec;
+    DialogForm form;
   };
   const std::vector<Case> cases = {
-      {"short", CMessageDlg("Buffer lost").Spec()},
-      {"empty", CMessageDlg("").Spec()},
-      {"longest prose", CMessageDlg(Prose(499).c_str(), 1, 1).Spec()},
-      {"one long word", CMessageDlg(std::string(499, 'W').c_str()).Spec()},
-      {"many lines", CMessageDlg(Lines(60).c_str(), 0, 1).Spec()},
+      {"short", CMessageDlg("Buffer lost").Form()},
+      {"empty", CMessageDlg("").Form()},
+      {"longest prose", CMessageDlg(Prose(499).c_str(), 1, 1).Form()},
+      {"one long word", CMessageDlg(std::string(499, 'W').c_str()).Form()},
+      {"many lines", CMessageDlg(Lines(60).c_str(), 0, 1).Form()},
       {"no drives", DriveDialog(0)},
       {"two drives", DriveDialog(2)},
       {"every drive", DriveDialog(24)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DialogLayout layout = LayoutDialog(c.spec, kWidth, kHeight);
+    const DialogLayout layout = LayoutDialog(c.form, kWidth, kHeight);
     const platform::Rect picture{kDialogMargin, kDialogMargin, kWidth - kDialogMargin, kHeight - kDialogMargin};
     EXPECT_TRUE(Inside(layout.box, picture));
     EXPECT_LE(std::abs(layout.box.left - (kWidth - layout.box.right)), 1);
     EXPECT_LE(std::abs(layout.box.top - (kHeight - layout.box.bottom)), 1);
     EXPECT_EQ(layout.banner.top, layout.box.top);
 
-    ASSERT_EQ(layout.buttons.size(), c.spec.buttons.size());
+    ASSERT_EQ(layout.buttons.size(), c.form.buttons.size());
     const int buttonsTop = layout.buttons.front().top;
     for (size_t i = 0; i < layout.buttons.size(); ++i) {
       EXPECT_TRUE(Inside(layout.buttons[i], layout.box));
@@ -82,23 +82,23 @@ TEST(DialogLayout, EveryMessageFitsThePictureInOrder) {
         EXPECT_GT(layout.buttons[i].left, layout.buttons[i - 1].right);
       }
     }
-    // The parts between the banner and the buttons, top to bottom, apart.
-    std::vector<platform::Rect> parts;
+    // The blocks between the banner and the buttons, top to bottom, apart.
+    std::vector<platform::Rect> blocks;
     for (const DialogTextPlace& t : layout.texts) {
       EXPECT_GE(t.rect.bottom - t.rect.top, t.lineHeight);
-      parts.push_back(t.rect);
+      blocks.push_back(t.rect);
     }
-    if (c.spec.hasChoices) {
-      EXPECT_EQ(layout.choices.size(), c.spec.choices.size());
+    if (c.form.hasChoices) {
+      EXPECT_EQ(layout.choices.size(), c.form.choices.size());
       for (const platform::Rect& choice : layout.choices) EXPECT_TRUE(Inside(choice, layout.choiceRow));
-      parts.insert(parts.begin() + static_cast<long>(c.spec.textsBefore.size()), layout.choiceRow);
+      blocks.insert(blocks.begin() + static_cast<long>(c.form.textsBefore.size()), layout.choiceRow);
     }
-    ASSERT_EQ(layout.texts.size(), c.spec.textsBefore.size() + c.spec.textsAfter.size());
+    ASSERT_EQ(layout.texts.size(), c.form.textsBefore.size() + c.form.textsAfter.size());
     const platform::Rect body{layout.box.left, layout.banner.bottom, layout.box.right, buttonsTop};
-    for (size_t i = 0; i < parts.size(); ++i) {
-      EXPECT_TRUE(Inside(parts[i], body)) << "part " << i;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      EXPECT_TRUE(Inside(blocks[i], body)) << "block " << i;
       if (i > 0) {
-        EXPECT_GE(parts[i].top, parts[i - 1].bottom) << "part " << i;
+        EXPECT_GE(blocks[i].top, blocks[i - 1].bottom) << "block " << i;
       }
     }
     for (size_t i = 0; i < layout.choices.size(); ++i) {
@@ -111,7 +111,7 @@ TEST(DialogLayout, EveryMessageFitsThePictureInOrder) {
 // A text too long for the picture loses whole lines at its end.
 TEST(DialogLayout, CutTextLosesWholeLines) {
   const CMessageDlg dialog(Lines(60).c_str());
-  const DialogLayout layout = LayoutDialog(dialog.Spec(), kWidth, kHeight);
+  const DialogLayout layout = LayoutDialog(dialog.Form(), kWidth, kHeight);
   ASSERT_EQ(layout.texts.size(), 1u);
   const DialogTextPlace& text = layout.texts[0];
   EXPECT_LT(text.fontHeight, kDialogSmallestFontHeight + 3);
@@ -120,8 +120,8 @@ TEST(DialogLayout, CutTextLosesWholeLines) {
 }
 
 TEST(DialogLayout, PointsFindTheirButtonsAndChoices) {
-  const DialogSpec spec = DriveDialog(3);
-  const DialogLayout layout = LayoutDialog(spec, kWidth, kHeight);
+  const DialogForm form = DriveDialog(3);
+  const DialogLayout layout = LayoutDialog(form, kWidth, kHeight);
   for (size_t i = 0; i < layout.buttons.size(); ++i) {
     const platform::Rect& r = layout.buttons[i];
     EXPECT_EQ(DialogButtonAt(layout, r.left, r.top), static_cast<int>(i));

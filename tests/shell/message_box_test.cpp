@@ -106,9 +106,9 @@ TEST_F(MessageBoxTest, TextIsCutToTheMessageBufferAndSecondTextStartsALine) {
 TEST_F(MessageBoxTest, ButtonsShownAsAsked) {
   auto labels = [](const CMessageDlg& d) {
     std::string all;
-    const DialogSpec spec = d.Spec();
-    for (const DialogButton& b : spec.buttons) all += b.label + " ";
-    all += "default " + spec.buttons[spec.defaultButton].label;
+    const DialogForm form = d.Form();
+    for (const DialogButton& b : form.buttons) all += b.label + " ";
+    all += "default " + form.buttons[form.defaultButton].label;
     return all;
   };
   EXPECT_EQ(labels(CMessageDlg("m")), "OK Quit default OK");
@@ -122,7 +122,7 @@ TEST_F(MessageBoxTest, ButtonsShownAsAsked) {
 TEST_F(MessageBoxTest, CursorShownWhileOpen) {
   for (int i = 0; i < 3; ++i) platform::ShowCursor(false);
   int countWhileOpen = -100;
-  SetDialogOpenedHookForTests([&](const DialogSpec&) { countWhileOpen = platform::CursorDisplayCount(); });
+  SetDialogOpenedHookForTests([&](const DialogForm&) { countWhileOpen = platform::CursorDisplayCount(); });
   RunScript("answer OK\n");
   ShowMessageBox(kText);
   EXPECT_GE(countWhileOpen, 0);
@@ -156,7 +156,7 @@ TEST_F(MessageBoxTest, DrawsOverTheShownPictureAndPutsItBack) {
   game.Present();
   const std::vector<uint16_t> before = game.pixels;
   std::vector<uint16_t> whileOpen;
-  SetDialogOpenedHookForTests([&](const DialogSpec&) { whileOpen = LastFrame(); });
+  SetDialogOpenedHookForTests([&](const DialogForm&) { whileOpen = LastFrame(); });
   RunScript("answer OK\n");
   EXPECT_EQ(ShowMessageBox(kText), IDOK);
   ASSERT_EQ(whileOpen.size(), before.size());
@@ -170,7 +170,7 @@ TEST_F(MessageBoxTest, DrawsOverTheShownPictureAndPutsItBack) {
 // queued before the box opens, as a person's would be while it is drawn.
 TEST_F(MessageBoxTest, MouseAndKeyboardAnswerTheBox) {
   const CMessageDlg retryBox(kText, 0, 1);  // Retry OK Quit
-  const DialogLayout layout = LayoutDialog(retryBox.Spec(), kDialogScreenWidth, kDialogScreenHeight);
+  const DialogLayout layout = LayoutDialog(retryBox.Form(), kDialogScreenWidth, kDialogScreenHeight);
   auto centre = [&](int button) {
     const platform::Rect& r = layout.buttons[button];
     return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -207,9 +207,9 @@ TEST_F(FindPathsTest, RetryPutsTheChosenDriveInTheRoots) {
     WritePaths(PathsText("F:\\", c.opening));
     int opened = 0;
     int cursorWhileOpen = -100;
-    SetDialogOpenedHookForTests([&](const DialogSpec& spec) {
+    SetDialogOpenedHookForTests([&](const DialogForm& form) {
       ++opened;
-      EXPECT_EQ(spec.kind, platform::DialogKind::kInsertCd);
+      EXPECT_EQ(form.kind, platform::DialogKind::kInsertCd);
       cursorWhileOpen = platform::CursorDisplayCount();
       platform::SetMountTableForTests(mounts);
     });
@@ -261,7 +261,7 @@ TEST_F(FindPathsTest, GivingUpEndsTheProgram) {
     SCOPED_TRACE(c.name);
     Restart();
     if (!c.pathsFile.empty()) WritePaths(c.pathsFile);
-    SetDialogOpenedHookForTests([](const DialogSpec& spec) { std::fprintf(stderr, "opened %s\n", spec.name.c_str()); });
+    SetDialogOpenedHookForTests([](const DialogForm& form) { std::fprintf(stderr, "opened %s\n", form.name.c_str()); });
     SetDialogsFailToOpenForTests(c.dialogFails);
     if (!c.script.empty()) StartScript(c.script);
     EXPECT_EXIT(FindDataPaths(program_.string().c_str()), testing::ExitedWithCode(c.exitCode), c.stderrPattern);

@@ -74,8 +74,8 @@ TEST_F(InsertCdDialogTest, ListsTheCdDrivesAndGivesTheChosenOne) {
     std::string table;
     for (size_t i = 0; i + 2 < c.mounts.size(); i += 3) table += Mount(c.mounts[i], c.mounts[i + 1], c.mounts[i + 2]);
     platform::SetMountTableForTests(table);
-    std::vector<DialogSpec> shown;
-    SetDialogOpenedHookForTests([&](const DialogSpec& spec) { shown.push_back(spec); });
+    std::vector<DialogForm> shown;
+    SetDialogOpenedHookForTests([&](const DialogForm& form) { shown.push_back(form); });
     if (!c.script.empty()) StartScript(c.script);
     CInsertCDDlg dialog(c.proposed);
     testing::internal::CaptureStderr();
@@ -91,16 +91,16 @@ TEST_F(InsertCdDialogTest, ListsTheCdDrivesAndGivesTheChosenOne) {
 
 TEST_F(InsertCdDialogTest, ShowsTheProgramsTexts) {
   CInsertCDDlg dialog('E');
-  const DialogSpec spec = dialog.Spec();
-  ASSERT_EQ(spec.textsBefore.size(), 1u);
-  ASSERT_EQ(spec.textsAfter.size(), 2u);
-  EXPECT_EQ(spec.textsBefore[0].text, "Please insert the CD into the following drive...");
-  EXPECT_EQ(spec.textsAfter[0].text, "If the drive specified is incorrect, please specify the correct drive.");
-  EXPECT_EQ(spec.textsAfter[1].text, "(Please wait until the CD stop spinning before clicking the Retry button.)");
-  ASSERT_EQ(spec.buttons.size(), 2u);
-  EXPECT_EQ(spec.buttons[0].label, "Retry");
-  EXPECT_EQ(spec.buttons[1].label, "Quit");
-  EXPECT_EQ(spec.defaultButton, 0);
+  const DialogForm form = dialog.Form();
+  ASSERT_EQ(form.textsBefore.size(), 1u);
+  ASSERT_EQ(form.textsAfter.size(), 2u);
+  EXPECT_EQ(form.textsBefore[0].text, "Please insert the CD into the following drive...");
+  EXPECT_EQ(form.textsAfter[0].text, "If the drive specified is incorrect, please specify the correct drive.");
+  EXPECT_EQ(form.textsAfter[1].text, "(Please wait until the CD stop spinning before clicking the Retry button.)");
+  ASSERT_EQ(form.buttons.size(), 2u);
+  EXPECT_EQ(form.buttons[0].label, "Retry");
+  EXPECT_EQ(form.buttons[1].label, "Quit");
+  EXPECT_EQ(form.defaultButton, 0);
 }
 
 }  // namespace

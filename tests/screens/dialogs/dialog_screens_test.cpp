@@ -83,7 +83,7 @@ class DialogScreensTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     testsupport::RuntimeTest::SetUp();
-    SetDialogOpenedHookForTests([this](const DialogSpec& spec) { opened_.push_back(spec); });
+    SetDialogOpenedHookForTests([this](const DialogForm& form) { opened_.push_back(form); });
   }
   void TearDown() override {
     SetDialogOpenedHookForTests({});
@@ -110,7 +110,7 @@ class DialogScreensTest : public testsupport::RuntimeTest {
   }
 
   testsupport::TempDir dir_{"dialog-screens"};
-  std::vector<DialogSpec> opened_;  // every dialog shown, as it was shown
+  std::vector<DialogForm> opened_;  // every dialog shown, as it was shown
 };
 
 int CountNear(const PngImage& shot, const platform::Rect& r, platform::ColorRef c, int tolerance = 24) {
@@ -124,7 +124,7 @@ int CountNear(const PngImage& shot, const platform::Rect& r, platform::ColorRef 
 // What every dialog shows: the banner band, the game picture around the box
 // with the box's shadow on it, and the buttons in their colours with their
 // white labels, the default one ringed.
-void ExpectDialogFrame(const PngImage& shot, const DialogSpec& spec, const DialogLayout& layout) {
+void ExpectDialogFrame(const PngImage& shot, const DialogForm& form, const DialogLayout& layout) {
   ASSERT_EQ(shot.width, kWidth);
   ASSERT_EQ(shot.height, kHeight);
   const platform::Rect& box = layout.box;
@@ -152,15 +152,15 @@ void ExpectDialogFrame(const PngImage& shot, const DialogSpec& spec, const Dialo
             platform::GetRValue(under) + platform::GetGValue(under) + platform::GetBValue(under) - 60);
   EXPECT_GT(shadow.r + shadow.g + shadow.b, 60);
 
-  ASSERT_EQ(layout.buttons.size(), spec.buttons.size());
-  for (size_t i = 0; i < spec.buttons.size(); ++i) {
-    SCOPED_TRACE(spec.buttons[i].label);
+  ASSERT_EQ(layout.buttons.size(), form.buttons.size());
+  for (size_t i = 0; i < form.buttons.size(); ++i) {
+    SCOPED_TRACE(form.buttons[i].label);
     const platform::Rect& r = layout.buttons[i];
-    EXPECT_TRUE(Near(shot.At(r.left + 8, (r.top + r.bottom) / 2), DialogButtonColour(spec.buttons[i].role)));
+    EXPECT_TRUE(Near(shot.At(r.left + 8, (r.top + r.bottom) / 2), DialogButtonColour(form.buttons[i].role)));
     EXPECT_GT(CountNear(shot, r, kDialogLabelColour), 20);
     // Only the default button is ringed.
     const bool ringed = Near(shot.At(r.left - 4, (r.top + r.bottom) / 2), kDialogBorderColour, 12);
-    EXPECT_EQ(ringed, static_cast<int>(i) == spec.defaultButton);
+    EXPECT_EQ(ringed, static_cast<int>(i) == form.defaultButton);
   }
 }
 
@@ -175,10 +175,10 @@ TEST_F(DialogScreensTest, MessageBoxOverTheGame) {
   EXPECT_EQ(answer, IDRETRY);
 
   ASSERT_EQ(opened_.size(), 1u);
-  const DialogSpec& spec = opened_[0];
-  const DialogLayout layout = LayoutDialog(spec, kWidth, kHeight);
+  const DialogForm& form = opened_[0];
+  const DialogLayout layout = LayoutDialog(form, kWidth, kHeight);
   const PngImage box = Shot("box.png");
-  ExpectDialogFrame(box, spec, layout);
+  ExpectDialogFrame(box, form, layout);
   // The message: dark ink on the card inside its place.
   ASSERT_EQ(layout.texts.size(), 1u);
   EXPECT_GT(CountNear(box, layout.texts[0].rect, kDialogInkColour), 400);
@@ -214,12 +214,12 @@ TEST_F(DialogScreensTest, InsertCdDialogOverTheGame) {
 
   // C: is the root; the two discs are D: and E:, and E: was proposed.
   ASSERT_EQ(opened_.size(), 1u);
-  const DialogSpec& spec = opened_[0];
-  EXPECT_EQ(spec.choices, (std::vector<std::string>{"D:", "E:"}));
-  EXPECT_EQ(spec.choice, 1);
-  const DialogLayout layout = LayoutDialog(spec, kWidth, kHeight);
+  const DialogForm& form = opened_[0];
+  EXPECT_EQ(form.choices, (std::vector<std::string>{"D:", "E:"}));
+  EXPECT_EQ(form.choice, 1);
+  const DialogLayout layout = LayoutDialog(form, kWidth, kHeight);
   const PngImage shot = Shot("cd.png");
-  ExpectDialogFrame(shot, spec, layout);
+  ExpectDialogFrame(shot, form, layout);
   // The drives: E: selected (filled), D: not (white), both with their letters.
   ASSERT_EQ(layout.choices.size(), 2u);
   const platform::Rect& d = layout.choices[0];
