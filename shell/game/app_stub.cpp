@@ -46,6 +46,7 @@ class PresentCounter {
 AppStub::AppStub() = default;
 
 AppStub::~AppStub() {
+  SetMessageBoxExitHook({});
   ReleaseLoadingScene();
   if (RuzudGame::sApp == this) RuzudGame::sApp = nullptr;
 }
@@ -67,8 +68,11 @@ bool AppStub::InitInstance(int* exitCode) {
   }
   InitOutLog();
   LogLine("=== AppStub::InitInstance() in ", folder);
-  // The exit save of the message box (its Quit and Esc end the program)
-  // connects here once the drawn message box is part of the program.
+  // The message box's Quit and Esc end the program from inside it: the
+  // player record is saved on the way out.
+  SetMessageBoxExitHook([this] {
+    if (m_pMainWnd) m_pMainWnd->GetPlayerStat().SaveForExit();
+  });
 
   if (!CanWriteCurrentFolder()) {
     StartLauncherInPlaceOfProgram();

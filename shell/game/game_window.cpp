@@ -13,7 +13,10 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/game/app_stub.h"
+#include "media/sound/audio_dir.h"
 #include "shell/game/screen_present.h"
+#include "shell/paths/data_paths.h"
+#include "shell/paths/find_paths.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
 #include "shell/util/settings.h"
@@ -158,10 +161,20 @@ int CGameWindow::ResetDirectSound() {
 }
 
 int CGameWindow::FindPaths() {
-  LogLine("=== CGameWindow::FindPaths()");
-  // The data search (PATHS.TXT, the id files, the drives and the insert-CD
-  // dialog) joins here with the data-location library.
-  return 1;
+  // The sound layer (and the video glue, once it is part of the program)
+  // sit above the data paths: they hear of their roots through the listener.
+  SetDataRootListener([](DataRoot root, const char* path) {
+    if (root == DataRoot::kAudio) GAudioDir = path != nullptr ? path : "";
+  });
+  const int screen = m_nScreenVB;
+  const int found = FindDataPaths(m_PlayerStat.GetProgramDir(), [screen] {
+    ClearToDarkGrey(screen);
+    BlackOutBottomRows(screen);
+    PresentScreenBuffer(screen);
+    ClearToDarkGrey(screen);
+  });
+  LogLine("CGameWindow::FindPaths - audio root ", GetAudioPath(), ", bitmap root ", GetBitmapPath());
+  return found;
 }
 
 int CGameWindow::ReadParamFile(const char* fileName) {

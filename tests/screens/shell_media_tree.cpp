@@ -87,6 +87,9 @@ void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::p
   WriteSilentWave(media / "audio" / "beep.wav", 100);
 
   WriteText(programFolder / "data" / "combine" / "PARAM.DAT", "#USEDEBUGFILE 1\n" + paramExtra);
+  // The brain rewards' catalogue, read at start-up (no games in it).
+  WriteText(programFolder / "data" / "brain" / "english" / "brain.dat",
+            "#BRAIN1\n#NUMGAMES 0\n#SECTIONS\n#BRAIN2\n#NUMGAMES 0\n#SECTIONS\n#BRAIN3\n#NUMGAMES 0\n#SECTIONS\n");
   const std::string root = media.string() + "/";
   std::string paths;
   for (const char* key : {"#BITMAP_PATH", "#AUDIO_PATH", "#VIDEO_PATH", "#FLIC_PATH", "#MUSIC_PATH",

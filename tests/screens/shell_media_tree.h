@@ -1,7 +1,7 @@
 // The small media tree of the shell's scripted runs, written by the tests:
 // the clock strips, the pause picture, the clock and beep sounds, the id
-// files of the media folders, and the program folder's PARAM.DAT and
-// PATHS.TXT pointing at them.
+// files of the media folders, and the program folder's PARAM.DAT, brain
+// catalogue and PATHS.TXT pointing at them.
 #pragma once
 
 #include <filesystem>

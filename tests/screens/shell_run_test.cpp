@@ -35,6 +35,13 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 int CountLines(const std::vector<std::string>& lines, const std::string& text) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                         [&](const std::string& l) { return l.find(text) != std::string::npos; }));
@@ -192,6 +199,15 @@ TEST_F(ShellRun, TheRecordIsSavedAtEveryGameEndAndAtExit) {
   saved.ReadRecordFile(file);
   std::fclose(file);
   EXPECT_EQ(saved.GetTotalCorrect(0), 3);
+}
+
+TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
+  const auto run = Run("wait 100\nkey r\nwait 50\nkey s\nwait 200\n");
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto log = Log();
+  EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 114", "=== CGameWindow::ResetDirectSound()",
+                            "TestGame 9047 SetupDirectSound", "TestGame 9047 sound played"}));
+  EXPECT_NE(ReadAll(SoundLog()).find("BEEP.WAV"), std::string::npos) << ReadAll(SoundLog());
 }
 
 // Frames counted by the test game at each "key f", from its log lines.
