@@ -201,6 +201,19 @@ TEST_F(ShellRun, TheRecordIsSavedAtEveryGameEndAndAtExit) {
   EXPECT_EQ(saved.GetTotalCorrect(0), 3);
 }
 
+TEST_F(ShellRun, QuitInAMessageBoxEndsTheProgramWithTheRecordSaved) {
+  const auto run = Run("wait 100\nkey p\nkey p\nkey e\nanswer QUIT\nwait 100\nkey x\n");
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  const auto log = Log();
+  EXPECT_EQ(CountLines(log, "TestGame 9047 key 120"), 0) << "the program went on after Quit";
+  FILE* file = std::fopen((ProgramFolder() / "PLAYDATA" / "Tester.REC" / "WINLIST.DAT").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  CPlayerStat saved;
+  saved.ReadRecordFile(file);
+  std::fclose(file);
+  EXPECT_EQ(saved.GetTotalCorrect(0), 2);
+}
+
 TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
   const auto run = Run("wait 100\nkey r\nwait 50\nkey s\nwait 200\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;

@@ -14,6 +14,7 @@
 #include "shell/game/screen_present.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/util/debug_log.h"
+#include "shell/util/message_box.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ class TestGame : public RuzudGame {
         break;
       case 'c':
         if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 1;
+        break;
+      case 'e':
+        ShowMessageBox("Test game message");
         break;
       case 'f':
         Log("frames " + std::to_string(frames_));

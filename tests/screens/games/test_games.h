@@ -13,6 +13,7 @@
 //   p                    add one right answer to the record's first game
 //   c                    switch the record's curriculum mode on
 //   f                    log the number of frames drawn so far
+//   e                    show the message box "Test game message"
 //   anything else        logged
 #pragma once
 
