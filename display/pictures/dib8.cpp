@@ -46,7 +46,7 @@ void CDib8::Free() {
 }
 
 int CDib8::LoadFromDataPath(const char* name) {
-  const std::string path = GetPictureFolderPrefix() + (name ? name : "");
+  const std::string path = PicturePath(name);
   return LoadPNGFile(path.c_str());
 }
 

@@ -223,11 +223,11 @@ enum LoadJpegFlags : int {
 };
 // Decodes a baseline JPEG into the active buffer in its own pixel format,
 // rows going down from the origin, every row cut to the buffer and the clip
-// rectangle. 0 success, and 0 doing nothing when no buffer is active or it
-// has 8 bits per pixel; 1 the file cannot be opened; 2 the data does not
-// begin with FF D8; 3 no marker where one was expected; 4 one MCU row needs
-// more than the work area holds; 5 the data breaks a rule of the format;
-// 6 the data ends before the picture is complete.
+// rectangle. 0 success, and 0 doing nothing when no buffer is active, it
+// has 8 bits per pixel or it cannot be locked; 1 the file cannot be opened;
+// 2 the data does not begin with FF D8; 3 no marker where one was expected;
+// 4 one MCU row needs more than the work area holds; 5 the data breaks a
+// rule of the format; 6 the data ends before the picture is complete.
 int rl_loadjpeg(const char* fileName, int flags);
 
 // ---- The emulated display (set-up code and tests) -----------------------------

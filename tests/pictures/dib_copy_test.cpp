@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/pictures/dib.h"
+#include "display/pictures/dib8.h"
 #include "platform/files.h"
 #include "tests/pictures/picture_fixture.h"
 
@@ -197,8 +198,11 @@ class PackedBitmapTest : public PictureTest {
 
 TEST_F(PackedBitmapTest, FlagDropsThePrefixAndOpensThePackedFiles) {
   const std::string prefix = GetPictureFolderPrefix();
-  Put("pic/a.jpg", EncodeJpeg({.width = 8, .height = 8}));             // below the prefix
-  WriteBytes(here_.Path() / "pic/a.jpg", EncodeJpeg({.width = 16, .height = 8}));  // in the current folder
+  // The same names below the prefix and in the current folder, told apart by their widths.
+  Put("pic/a.jpg", EncodeJpeg({.width = 8, .height = 8}));
+  WriteBytes(here_.Path() / "pic/a.jpg", EncodeJpeg({.width = 16, .height = 8}));
+  Put("pic/m.png", MakePng({.width = 3}));
+  WriteBytes(here_.Path() / "pic/m.png", MakePng({.width = 5}));
   WriteBytes(here_.Path() / "bit.pk", {1, 2, 3});
   WriteBytes(here_.Path() / "bit.pkl", {'a', '\n'});
 
@@ -207,14 +211,17 @@ TEST_F(PackedBitmapTest, FlagDropsThePrefixAndOpensThePackedFiles) {
   EXPECT_NE(gPackedBitmapFile, nullptr);
   EXPECT_NE(gPackedBitmapListFile, nullptr);
   EXPECT_EQ(CDib("pic\\a.jpg").GetWidth(), 8);
+  EXPECT_EQ(CDib8("pic\\m.png").GetWidth(), 3);
 
   OpenPackedBitmapFiles(1);
   EXPECT_EQ(GUseCompressedBitmapFile, 1);
   EXPECT_EQ(GetPictureFolderPrefix(), "");
   EXPECT_EQ(CDib("pic\\a.jpg").GetWidth(), 16);
+  EXPECT_EQ(CDib8("pic\\m.png").GetWidth(), 5);
   // The prefix stays out while the flag is set, even when set again.
   SetPictureFolderPrefix(prefix);
   EXPECT_EQ(CDib("pic\\a.jpg").GetWidth(), 16);
+  EXPECT_EQ(CDib8("pic\\m.png").GetWidth(), 5);
 
   ClosePackedBitmapFiles();
   EXPECT_EQ(gPackedBitmapFile, nullptr);
