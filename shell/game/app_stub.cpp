@@ -146,6 +146,7 @@ int AppStub::Run() {
   }
 
   LogLine("AppStub::Run - leaving the main loop");
+  m_pPausePicture.reset();
   ExitInstance();
   m_pMainWnd.reset();
   // The quit message's code (the script's end, or a dialog's), else 0.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "display/pictures/dib.h"
 #include "platform/messages.h"
 #include "shell/game/game_window.h"
 
@@ -87,6 +88,8 @@ class AppStub {
   int m_nFrameCount = 0;
   int m_nSceneBuffer = -1;
   std::string m_szPausePictureName;
+  // Loaded on the first paused frame and kept until the loop ends.
+  std::unique_ptr<CDib> m_pPausePicture;
   std::unique_ptr<CGameWindow> m_pMainWnd;
   bool m_bEndRequested = false;
   int m_nPausePictureDraws = 0;

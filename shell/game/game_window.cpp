@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
+#include "media/sound/audio_dir.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
@@ -13,7 +15,6 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/game/app_stub.h"
-#include "media/sound/audio_dir.h"
 #include "shell/game/screen_present.h"
 #include "shell/paths/data_paths.h"
 #include "shell/paths/find_paths.h"
@@ -133,8 +134,7 @@ int CGameWindow::SetupVB() {
   rl_setcliprect(0, m_nWidth - 1, 0, m_nHeight - 1);
 
   m_pWorkBuffer.reset(AllocMemory(kWorkBufferBytes, "Image Buffer"));
-  // The raster library takes it as its picture work area (rl_setworkbuffer)
-  // once the picture loaders that use it are part of the program.
+  if (m_pWorkBuffer) rl_setworkbuffer(m_pWorkBuffer.get(), static_cast<int>(kWorkBufferBytes));
   LogLine("--- END OF CGameWindow::SetupVB() screen buffer ", m_nScreenVB);
   return 1;
 }
@@ -164,7 +164,9 @@ int CGameWindow::FindPaths() {
   // The sound layer (and the video glue, once it is part of the program)
   // sit above the data paths: they hear of their roots through the listener.
   SetDataRootListener([](DataRoot root, const char* path) {
-    if (root == DataRoot::kAudio) GAudioDir = path != nullptr ? path : "";
+    const std::string value = path != nullptr ? path : "";
+    if (root == DataRoot::kAudio) GAudioDir = value;
+    if (root == DataRoot::kBitmap) SetPictureFolderPrefix(value);
   });
   const int screen = m_nScreenVB;
   const int found = FindDataPaths(m_PlayerStat.GetProgramDir(), [screen] {
@@ -184,8 +186,7 @@ int CGameWindow::ReadParamFile(const char* fileName) {
   RuzudGame::sDebugKeys = settings.debugKeys;
   RuzudGame::sPauseKeys = settings.pauseKeys;
   m_PlayerStat.m_nPartNumber = settings.partNumber;
-  // The packed picture files (OpenPackedBitmapFiles with
-  // settings.useCompressedBitmapFile) join here with the picture classes.
+  OpenPackedBitmapFiles(settings.useCompressedBitmapFile);
   return 1;
 }
 
@@ -205,11 +206,12 @@ void CGameWindow::DestroyWindow() {
   }
   rl_shutdowndirectdraw();
   rl_showcursor(1);
+  // The library reads pictures through the work buffer no more.
+  rl_setworkbuffer(nullptr, 0);
   m_pWorkBuffer.reset();
   if (m_bWindowOpen) platform::CloseWindow();
   m_bWindowOpen = false;
-  // The packed picture files (ClosePackedBitmapFiles) close here once the
-  // picture classes are part of the program.
+  ClosePackedBitmapFiles();
   LogLine("--- END OF CGameWindow::OnDestroy()");
   CloseOutLog();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -245,6 +246,50 @@ TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {
   EXPECT_LE(counts[1] - counts[0], 1);
   EXPECT_NEAR(counts[2] - counts[1], 10, 2);
   EXPECT_TRUE(InOrder(log, {"OnActivateApp 0", "OnActivateApp 1"}));
+}
+
+bool Near(testsupport::Rgb pixel, Colour colour) {
+  auto close = [](int a, int b) { return std::abs(a - b) <= 12; };
+  return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
+}
+
+TEST_F(ShellRun, PauseShowsThePausedPictureCentredOncePerChange) {
+  const auto run = Run(
+      "wait 300\nkey f\nkey space\nwait 100\nshot paused.png\nwait 300\nkey f\n"
+      "key space\nwait 300\nkey space\nwait 300\nkey f\n");
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto log = Log();
+  // Drawn at each pause, not on every pass while paused; the game itself
+  // stands still and never sees the space.
+  EXPECT_EQ(CountLines(log, "paused picture shown"), 2);
+  EXPECT_EQ(CountLines(log, "TestGame 9047 key 32"), 0);
+  const std::vector<int> frames = FrameCounts(log);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_NEAR(frames[2] - frames[1], 6, 2);
+
+  const auto shot = testsupport::ReadPng((dir_.Path() / "paused.png").string());
+  ASSERT_TRUE(shot);
+  const int left = (640 - kPauseWidth) / 2, top = (480 - kPauseHeight) / 2;
+  const Colour game = {200, 40, 40};
+  struct Probe {
+    int x, y;
+    Colour colour;
+  };
+  const Probe probes[] = {
+      {left + 2, top + 2, kPauseColour},
+      {left + kPauseWidth - 3, top + kPauseHeight - 3, kPauseColour},
+      {320, 240, kPauseColour},
+      {left - 3, top + 10, game},
+      {left + 10, top - 3, game},
+      {left + kPauseWidth + 2, top + kPauseHeight + 2, game},
+      {10, 478, {0, 0, 0}},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(shot->At(p.x, p.y), p.colour))
+        << p.x << "," << p.y << ": " << int(shot->At(p.x, p.y).r) << " " << int(shot->At(p.x, p.y).g) << " "
+        << int(shot->At(p.x, p.y).b);
+  }
 }
 
 // A second start while the first runs (on the real clock, so that it is
