@@ -1,86 +1,9 @@
-// Scripted runs of the shell: the program's main body with test games under
-// the real ids (the program Wimbel2-testgames), headless on the virtual
-// clock. The checks read the debug log, standard error, the sound log, the
-// shots and the player record the runs leave behind.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
-
-#include "players/record/player_stat.h"
-#include "tests/screens/shell_media_tree.h"
-#include "tests/support/png_image.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
+// Scripted runs of the shell's main loop and game factory: set-up order,
+// switching, fallback, the shell's keys, saving and sound.
+#include "tests/screens/shell_run_fixture.h"
 
 namespace shelltest {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kProgram = "Wimbel2-testgames";
-
-std::vector<std::string> ReadLines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int CountLines(const std::vector<std::string>& lines, const std::string& text) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
-
-// Each expected text is found in a later line than the one before it.
-::testing::AssertionResult InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
-  size_t at = 0;
-  for (const std::string& want : expected) {
-    while (at < lines.size() && lines[at].find(want) == std::string::npos) ++at;
-    if (at == lines.size()) return ::testing::AssertionFailure() << "not found in order: \"" << want << "\"";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-class ShellRun : public testing::Test {
- protected:
-  void SetUp() override { WriteMediaTree(Media(), ProgramFolder(), paramExtra_); }
-
-  fs::path Home() const { return dir_.Path() / "home"; }
-  fs::path ProgramFolder() const { return Home() / "wimbel2"; }
-  fs::path Media() const { return dir_.Path() / "media"; }
-  fs::path SoundLog() const { return dir_.Path() / "sounds.txt"; }
-
-  testsupport::ProgramRun Run(const std::string& script, std::map<std::string, std::string> env = {},
-                              const std::string& program = kProgram) {
-    env.emplace("XDG_DATA_HOME", Home().string());
-    env.emplace("WIMBEL2_SEED", "7");
-    env.emplace("WIMBEL2_DATE", "2024-03-05");
-    env.emplace("WIMBEL2_SOUND_LOG", SoundLog().string());
-    return testsupport::RunProgram(program, dir_.Path().string(), script, env);
-  }
-  std::vector<std::string> Log() const { return ReadLines(ProgramFolder() / "OutLog.dat"); }
-
-  testsupport::TempDir dir_{"shellrun"};
-  std::string paramExtra_;
-};
 
 TEST_F(ShellRun, SetUpRunsInItsFixedOrderBeforeTheFirstGame) {
   const auto run = Run("wait 100\n");
@@ -194,11 +117,8 @@ TEST_F(ShellRun, TheRecordIsSavedAtEveryGameEndAndAtExit) {
                             "=== CPlayerStat::Save()"}));
   // The answers given in the last game reached the file only through the
   // save at exit.
-  FILE* file = std::fopen((ProgramFolder() / "PLAYDATA" / "Tester.REC" / "WINLIST.DAT").c_str(), "r");
-  ASSERT_NE(file, nullptr);
   CPlayerStat saved;
-  saved.ReadRecordFile(file);
-  std::fclose(file);
+  ASSERT_TRUE(ReadSavedRecord(ProgramFolder(), &saved));
   EXPECT_EQ(saved.GetTotalCorrect(0), 3);
 }
 
@@ -207,11 +127,8 @@ TEST_F(ShellRun, QuitInAMessageBoxEndsTheProgramWithTheRecordSaved) {
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   const auto log = Log();
   EXPECT_EQ(CountLines(log, "TestGame 9047 key 120"), 0) << "the program went on after Quit";
-  FILE* file = std::fopen((ProgramFolder() / "PLAYDATA" / "Tester.REC" / "WINLIST.DAT").c_str(), "r");
-  ASSERT_NE(file, nullptr);
   CPlayerStat saved;
-  saved.ReadRecordFile(file);
-  std::fclose(file);
+  ASSERT_TRUE(ReadSavedRecord(ProgramFolder(), &saved));
   EXPECT_EQ(saved.GetTotalCorrect(0), 2);
 }
 
@@ -222,17 +139,6 @@ TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 114", "=== CGameWindow::ResetDirectSound()",
                             "TestGame 9047 SetupDirectSound", "TestGame 9047 sound played"}));
   EXPECT_NE(ReadAll(SoundLog()).find("BEEP.WAV"), std::string::npos) << ReadAll(SoundLog());
-}
-
-// Frames counted by the test game at each "key f", from its log lines.
-std::vector<int> FrameCounts(const std::vector<std::string>& log) {
-  std::vector<int> counts;
-  const std::string tag = " frames ";
-  for (const std::string& line : log) {
-    const size_t at = line.find(tag);
-    if (line.rfind("TestGame", 0) == 0 && at != std::string::npos) counts.push_back(std::stoi(line.substr(at + tag.size())));
-  }
-  return counts;
 }
 
 TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {
@@ -246,132 +152,6 @@ TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {
   EXPECT_LE(counts[1] - counts[0], 1);
   EXPECT_NEAR(counts[2] - counts[1], 10, 2);
   EXPECT_TRUE(InOrder(log, {"OnActivateApp 0", "OnActivateApp 1"}));
-}
-
-bool Near(testsupport::Rgb pixel, Colour colour) {
-  auto close = [](int a, int b) { return std::abs(a - b) <= 12; };
-  return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
-}
-
-TEST_F(ShellRun, PauseShowsThePausedPictureCentredOncePerChange) {
-  const auto run = Run(
-      "wait 300\nkey f\nkey space\nwait 100\nshot paused.png\nwait 300\nkey f\n"
-      "key space\nwait 300\nkey space\nwait 300\nkey f\n");
-  ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
-  // Drawn at each pause, not on every pass while paused; the game itself
-  // stands still and never sees the space.
-  EXPECT_EQ(CountLines(log, "paused picture shown"), 2);
-  EXPECT_EQ(CountLines(log, "TestGame 9047 key 32"), 0);
-  const std::vector<int> frames = FrameCounts(log);
-  ASSERT_EQ(frames.size(), 3u);
-  EXPECT_EQ(frames[1], frames[0]);
-  EXPECT_NEAR(frames[2] - frames[1], 6, 2);
-
-  const auto shot = testsupport::ReadPng((dir_.Path() / "paused.png").string());
-  ASSERT_TRUE(shot);
-  const int left = (640 - kPauseWidth) / 2, top = (480 - kPauseHeight) / 2;
-  const Colour game = {200, 40, 40};
-  struct Probe {
-    int x, y;
-    Colour colour;
-  };
-  const Probe probes[] = {
-      {left + 2, top + 2, kPauseColour},
-      {left + kPauseWidth - 3, top + kPauseHeight - 3, kPauseColour},
-      {320, 240, kPauseColour},
-      {left - 3, top + 10, game},
-      {left + 10, top - 3, game},
-      {left + kPauseWidth + 2, top + kPauseHeight + 2, game},
-      {10, 478, {0, 0, 0}},
-  };
-  for (const Probe& p : probes) {
-    EXPECT_TRUE(Near(shot->At(p.x, p.y), p.colour))
-        << p.x << "," << p.y << ": " << int(shot->At(p.x, p.y).r) << " " << int(shot->At(p.x, p.y).g) << " "
-        << int(shot->At(p.x, p.y).b);
-  }
-}
-
-// A second start while the first runs (on the real clock, so that it is
-// still there): the second ends with 0 at once, the first is asked to come
-// to the front, and its debug log is left alone.
-TEST_F(ShellRun, ASecondStartEndsAndAsksTheFirstToTheFront) {
-  const fs::path firstDir = dir_.Path() / "first";
-  fs::create_directories(firstDir);
-  std::ofstream(firstDir / "script.txt") << "wait 4000\n";
-  const std::string program = testsupport::BinFolder() + "/" + kProgram;
-  const pid_t first = fork();
-  if (first == 0) {
-    if (chdir(firstDir.c_str()) != 0) _exit(126);
-    const std::map<std::string, std::string> env = {
-        {"WIMBEL2_HEADLESS", "1"},        {"WIMBEL2_CLOCK", "real"},
-        {"WIMBEL2_SCRIPT", (firstDir / "script.txt").string()},
-        {"XDG_DATA_HOME", Home().string()}, {"WIMBEL2_MAX_MS", "20000"},
-    };
-    for (const auto& [key, value] : env) setenv(key.c_str(), value.c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(first, 0);
-  auto waitForLine = [&](const std::string& text) {
-    for (int i = 0; i < 100; ++i) {
-      if (CountLines(Log(), text) > 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  };
-  const bool started = waitForLine("TestGame 9047 Start");
-  if (started) {
-    const auto second = Run("wait 100\n");
-    EXPECT_EQ(second.exitCode, 0) << second.standardError;
-    EXPECT_NE(second.standardError.find("already running"), std::string::npos) << second.standardError;
-    EXPECT_TRUE(waitForLine("a second start asks for the window"));
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(first, &status, 0), first);
-  ASSERT_TRUE(started) << "the first program did not start";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  const auto log = Log();
-  EXPECT_TRUE(InOrder(log, {"=== AppStub::InitInstance()", "TestGame 9047 Start",
-                            "a second start asks for the window", "=== CGameWindow::OnDestroy()"}));
-  EXPECT_EQ(CountLines(log, "=== AppStub::InitInstance()"), 1);
-}
-
-// A program folder that cannot be written (a read-only bind mount in a
-// mount namespace of its own: permission bits do not stop root) hands over
-// to the launcher beside the program, or says the game must be reinstalled.
-TEST_F(ShellRun, AReadOnlyProgramFolderStartsTheLauncherOrAsksForAReinstall) {
-  if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0) {
-    GTEST_SKIP() << "needs root and mount namespaces";
-  }
-  const fs::path bin = dir_.Path() / "bin";
-  fs::create_directories(bin);
-  fs::copy_file(testsupport::BinFolder() + "/" + kProgram, bin / kProgram);
-  const fs::path wrapper = dir_.Path() / "read_only.sh";
-  std::ofstream(wrapper) << "#!/bin/sh\n"
-                            "exec unshare -m --propagation private sh -c 'mount --bind \"$RO_DIR\" \"$RO_DIR\" && "
-                            "mount -o remount,bind,ro \"$RO_DIR\" && exec \"$RO_PROGRAM\"'\n";
-  fs::permissions(wrapper, fs::perms::owner_all);
-  const fs::path marker = dir_.Path() / "launcher-started";
-  const std::map<std::string, std::string> env = {{"RO_DIR", ProgramFolder().string()},
-                                                  {"RO_PROGRAM", (bin / kProgram).string()},
-                                                  {"LAUNCHER_MARKER", marker.string()}};
-
-  // No launcher beside the program: the message, answered OK, and the game goes on.
-  auto run = Run("wait 100\n", env, wrapper.string());
-  EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_NE(run.standardError.find("message box: Could not find game.\nPlease reinstall."), std::string::npos)
-      << run.standardError;
-  EXPECT_FALSE(fs::exists(marker));
-
-  // With the launcher there, it runs in the program's place.
-  std::ofstream(bin / "Installer") << "#!/bin/sh\necho started > \"$LAUNCHER_MARKER\"\n";
-  fs::permissions(bin / "Installer", fs::perms::owner_all);
-  run = Run("wait 100\n", env, wrapper.string());
-  EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_TRUE(fs::exists(marker));
-  EXPECT_EQ(run.standardError.find("Please reinstall"), std::string::npos) << run.standardError;
-  EXPECT_FALSE(fs::exists(ProgramFolder() / "_te$st$.$_1"));
 }
 
 }  // namespace
