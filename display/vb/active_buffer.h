@@ -9,11 +9,15 @@ namespace vb {
 
 // Makes a buffer active for the guard's life and gives the buffer that was
 // active before back at the end (none when none was). False when the vb
-// names no buffer; the active buffer is then unchanged.
+// names no buffer; the active buffer is then unchanged. A buffer that is
+// active already is left as it is: activating rebuilds the palette table,
+// which a draw into the active buffer need not pay for twice.
 class ActiveBuffer {
  public:
-  explicit ActiveBuffer(int vb) : saved_(rl_getactivebuffer()), ok_(rl_setactivebuffer(vb) == 0) {}
+  explicit ActiveBuffer(int vb)
+      : saved_(rl_getactivebuffer()), same_(vb >= 0 && vb == saved_), ok_(same_ || rl_setactivebuffer(vb) == 0) {}
   ~ActiveBuffer() {
+    if (same_) return;
     if (saved_ >= 0) {
       rl_setactivebuffer(saved_);
     } else {
@@ -26,6 +30,7 @@ class ActiveBuffer {
 
  private:
   int saved_;
+  bool same_;
   bool ok_;
 };
 
