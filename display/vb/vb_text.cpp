@@ -50,11 +50,11 @@ int WriteWithGdi(const char* text, int x, int y, int fontHeight, platform::Color
   HDC dc = nullptr;
   platform::Surface* surface = nullptr;
   GetBackSurfaceHDC(&dc, &surface);
-  platform::FontSpec spec;
-  spec.height = fontHeight;
-  spec.weight = fontWeight;
-  spec.face = "Arial";
-  std::shared_ptr<platform::Font> font = platform::CreateFont(spec);
+  platform::FontSpec wanted;
+  wanted.height = fontHeight;
+  wanted.weight = fontWeight;
+  wanted.face = "Arial";
+  std::shared_ptr<platform::Font> font = platform::CreateFont(wanted);
   if (!font) {
     if (dc) surface->ReleaseDc(dc);
     return -1;

@@ -73,11 +73,11 @@ TEST(TextScene, FlipModeWritesGdiTextAtItsHeightAndAlignment) {
     dc.FillSolidRect(0, textscene::kBandTop, kW, textscene::kBandBottom, platform::Rgb(band[0], band[1], band[2]));
     dc.SetBkMode(platform::TRANSPARENT);
     for (const SceneText& t : kTexts) {
-      platform::FontSpec spec;
-      spec.height = t.height;
-      spec.weight = t.weight;
-      spec.face = "Arial";
-      dc.SelectFont(platform::CreateFont(spec));
+      platform::FontSpec wanted;
+      wanted.height = t.height;
+      wanted.weight = t.weight;
+      wanted.face = "Arial";
+      dc.SelectFont(platform::CreateFont(wanted));
       dc.SetTextColor(platform::Rgb(t.red, t.green, t.blue));
       dc.SetTextAlign(t.alignment);
       int x = t.x;

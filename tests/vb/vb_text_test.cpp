@@ -100,11 +100,11 @@ std::vector<uint16_t> GdiReference(const std::string& text, int x, int y, int he
                                    platform::ColorRef colour, unsigned alignment, int boxWidth, int* drawnX) {
   platform::Surface surface(640, 480, rastertest::SlotSurface(0).Format());
   platform::Dc dc(surface);
-  platform::FontSpec spec;
-  spec.height = height;
-  spec.weight = weight;
-  spec.face = "Arial";
-  dc.SelectFont(platform::CreateFont(spec));
+  platform::FontSpec wanted;
+  wanted.height = height;
+  wanted.weight = weight;
+  wanted.face = "Arial";
+  dc.SelectFont(platform::CreateFont(wanted));
   dc.SetTextColor(colour);
   dc.SetBkMode(platform::TRANSPARENT);
   dc.SetTextAlign(alignment);
@@ -168,9 +168,9 @@ TEST_F(FlipTextTest, GdiTextAtItsHeightAndAlignment) {
   int drawnX = 0;
   platform::Surface probe(8, 8, platform::PixelFormat::Rgb565());
   platform::Dc dc(probe);
-  platform::FontSpec spec;
-  spec.height = 20;
-  dc.SelectFont(platform::CreateFont(spec));
+  platform::FontSpec wanted;
+  wanted.height = 20;
+  dc.SelectFont(platform::CreateFont(wanted));
   GdiReference("Hello", -1, 10, 20, 400, 0, 0, 200, &drawnX);
   EXPECT_EQ(drawnX, ((200 - dc.GetTextExtent("Hello").cx) >> 1) + 11);
 }
