@@ -241,6 +241,41 @@ int rl_glyphwidth(int code);
 int rl_glyphsize(int code, int& width, int& height);
 const uint8_t* rl_glyphaddress(int code);
 
+// ---- JPEG pictures ----------------------------------------------------------------
+
+// The header record `rl_jpegreadheader` fills: the word 0xFFD8 (filled),
+// width, height (16-bit words in machine order), component count, and the
+// sampling byte (horizontal << 4 | vertical) of components 1, 2, 3.
+constexpr int kJpegHeaderRecordBytes = 10;
+// Scans `fileName` up to its frame header and fills `header`: 0; -1 the file
+// cannot be opened; -2 it is not a baseline JPEG file.
+int rl_jpegreadheader(const char* fileName, void* header);
+// Width and height from a filled record, both -1 from one that is not.
+int rl_jpeggetsize(const void* header, int& width, int& height);
+// Bytes of the work area a decode of the record's picture needs (one MCU
+// row, 3 bytes a pixel); 0 for a record that is not filled.
+int rl_jpegrowbytes(const void* header);
+// The decoder's work area; null or a size of 0 or less restores the
+// library's own 10240 bytes.
+int rl_setimagebuffer(void* buffer, int size);
+// The buffer the JPEG data is read through; null or a size of 0 or less
+// restores the library's own 4096 bytes (as `rl_initdirectdraw` does).
+int rl_setworkbuffer(void* buffer, int size);
+
+// Flags of `rl_loadjpeg`.
+enum LoadJpegFlags : int {
+  kLoadJpegAtCursor = 2,         // the top-left pixel goes to the graphics cursor, else to (0, 0)
+  kLoadJpegFromInputBuffer = 4,  // the whole JPEG lies in the input buffer; no file is opened
+};
+// Decodes a baseline JPEG into the active buffer in its own pixel format,
+// rows going down from the origin, every row cut to the buffer and the clip
+// rectangle. 0 success, and 0 doing nothing when no buffer is active, it
+// has 8 bits per pixel or it cannot be locked; 1 the file cannot be opened;
+// 2 the data does not begin with FF D8; 3 no marker where one was expected;
+// 4 one MCU row needs more than the work area holds; 5 the data breaks a
+// rule of the format; 6 the data ends before the picture is complete.
+int rl_loadjpeg(const char* fileName, int flags);
+
 // ---- The emulated display (set-up code and tests) -----------------------------
 
 namespace raster {

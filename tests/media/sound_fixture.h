@@ -97,18 +97,14 @@ class SoundLayerTest : public testing::Test {
     WriteFile(name, std::string(file.begin(), file.end()));
   }
   void WriteWaveMs(const std::string& name, int ms) { WriteWave(name, SilenceMs(ms)); }
-  // The sound layer opens slots by their upper-cased names and relies on
-  // the program's resolver to match names whatever their case; the file is
-  // also written in upper case so that these tests hold with a resolver
-  // that matches case exactly.
+  // The sound layer opens slots by their upper-cased names; the resolver
+  // finds the lower-case files written here whatever the case.
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::string relative = name;
     for (char& c : relative) {
       if (c == '\\') c = '/';
     }
     dir_.Write(relative, bytes);
-    const std::string upper = UpperCased(relative);
-    if (upper != relative) dir_.Write(upper, bytes);
   }
 
   // Moves the mixer on by `ms` milliseconds.

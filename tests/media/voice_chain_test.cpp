@@ -20,29 +20,20 @@ class VoiceChainTest : public SoundLayerTest {
  protected:
   void SetUp() override {
     platform::ResetClockForTests(true);
-    virtual_ = platform::IsVirtualClock();
     SoundLayerTest::SetUp();
   }
   void TearDown() override {
     SoundLayerTest::TearDown();
     platform::ResetClockForTests(false);
   }
-  // With the virtual clock the mixer follows it; without it (a build whose
-  // clock is real time only) the test moves the mixer by hand.
-  platform::AudioPacing Pacing() const override {
-    return virtual_ ? platform::AudioPacing::kVirtualClock : platform::AudioPacing::kManual;
-  }
+  // The mixer follows the virtual clock, as in a scripted run.
+  platform::AudioPacing Pacing() const override { return platform::AudioPacing::kVirtualClock; }
   // One millisecond of the main loop.
   void PassOneMs() {
-    if (virtual_) {
-      platform::AdvanceVirtualClock(1);
-    } else {
-      Advance(1);
-    }
+    platform::AdvanceVirtualClock(1);
     ++nowMs_;
   }
 
-  bool virtual_ = false;
   uint32_t nowMs_ = 0;
 };
 
@@ -88,11 +79,9 @@ TEST_F(VoiceChainTest, ClipsStartInOrderAtTheExpectedTimes) {
   EXPECT_EQ(started, (std::vector<std::string>{"0 AUDIO\\ONE.WAV", "110 AUDIO\\TWO.WAV", "330 AUDIO\\THREE.WAV"}));
   EXPECT_EQ(finishedAt, 440u);
   EXPECT_EQ(SoundLogStarts(), (std::vector<std::string>{"0 AUDIO\\ONE.WAV", "-1 AUDIO\\TWO.WAV", "1 AUDIO\\THREE.WAV"}));
-  // The log's times are the program's clock: checked when it is virtual.
-  if (virtual_) {
-    EXPECT_EQ(SoundLogLines(), (std::vector<std::string>{"0 0 AUDIO\\ONE.WAV", "110 -1 AUDIO\\TWO.WAV",
-                                                         "330 1 AUDIO\\THREE.WAV"}));
-  }
+  // The log's times are the program's clock.
+  EXPECT_EQ(SoundLogLines(), (std::vector<std::string>{"0 0 AUDIO\\ONE.WAV", "110 -1 AUDIO\\TWO.WAV",
+                                                       "330 1 AUDIO\\THREE.WAV"}));
 }
 
 }  // namespace

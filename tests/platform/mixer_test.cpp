@@ -408,7 +408,6 @@ TEST_F(AudioDeviceTest, HeadlessRunsMixIntoNothingOnTheRealClock) {
 
 TEST_F(AudioDeviceTest, VirtualClockStepsTheMixer) {
   platform::ResetClockForTests(true);
-  if (!platform::IsVirtualClock()) GTEST_SKIP() << "no virtual clock in this build";
   auto device = platform::AudioDevice::Open();
   ASSERT_EQ(device->Pacing(), platform::AudioPacing::kVirtualClock);
   auto buffer = Make(device->GetMixer(), WaveFormat::Pcm(22050, 1, 8), std::vector<uint8_t>(2205, 0x80));

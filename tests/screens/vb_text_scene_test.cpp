@@ -12,7 +12,7 @@
 #include "demo/tools/fgf_writer.h"
 #include "platform/gdi.h"
 #include "platform/shot.h"
-#include "tests/screens/vb_text_scene/scene_texts.h"
+#include "tests/screens/scenes/vb_text_scene_texts.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -35,7 +35,7 @@ bool Near(Rgb a, int r, int g, int b) {
 
 PngImage Shot(const char* mode) {
   testsupport::TempDir dir(std::string("textscene-") + mode);
-  const auto run = testsupport::RunProgram("vb-text-scene", dir.Path().string(), "wait 300\nshot text.png\n",
+  const auto run = testsupport::RunProgram("scene-vb_text", dir.Path().string(), "wait 300\nshot text.png\n",
                                            {{"VB_SCENE_MODE", mode}});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(run.standardError, "");

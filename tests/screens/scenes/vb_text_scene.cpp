@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/scene_runner.h"
 #include "platform/window.h"
-#include "tests/screens/vb_text_scene/scene_texts.h"
+#include "tests/screens/scenes/vb_text_scene_texts.h"
 
 namespace {
 
