@@ -7,11 +7,10 @@
 // completing the fill by sweeping.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "display/vb/vb.h"
@@ -78,35 +77,11 @@ void BM_StdFillScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StdFillScreen);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-  }
-  std::map<std::string, double> secondsPerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& t = reporter.secondsPerIteration;
-  const auto reference = t.find("BM_StdFillScreen");
-  if (reference != t.end() && reference->second > 0) {
-    for (const char* name : {"BM_FloodFillScreen", "BM_FloodFillScreenCells"}) {
-      const auto fill = t.find(name);
-      if (fill == t.end()) continue;
-      std::printf("%s: %.1f us, std::fill of the screen: %.1f us, ratio %.1f\n", name, fill->second * 1e6,
-                  reference->second * 1e6, fill->second / reference->second);
-    }
-  }
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_FloodFillScreen", "BM_StdFillScreen", "full-screen fill / std::fill of the screen");
+    r.PrintRatio("BM_FloodFillScreenCells", "BM_StdFillScreen", "full-screen fill of cells / std::fill of the screen");
+  });
 }

@@ -4,11 +4,10 @@
 // same pixels without the sprite record; the program prints the ratio.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "display/raster/raster.h"
@@ -89,35 +88,11 @@ void BM_LibraryPut(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryPut);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-  }
-  std::map<std::string, double> secondsPerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& t = reporter.secondsPerIteration;
-  const auto reference = t.find("BM_LibraryPut");
-  if (reference != t.end() && reference->second > 0) {
-    for (const char* name : {"BM_SpriteDraw", "BM_SpriteDrawBright"}) {
-      const auto draw = t.find(name);
-      if (draw == t.end()) continue;
-      std::printf("%s: %.1f us for %d sprites, library put: %.1f us, ratio %.2f\n", name, draw->second * 1e6,
-                  kSprites, reference->second * 1e6, draw->second / reference->second);
-    }
-  }
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_SpriteDraw", "BM_LibraryPut", "100 sprites drawn / the library's puts");
+    r.PrintRatio("BM_SpriteDrawBright", "BM_LibraryPut", "100 brightened sprites / the library's puts");
+  });
 }

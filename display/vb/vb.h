@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "display/pictures/dib.h"
 #include "display/raster/raster.h"
 #include "platform/gdi.h"
 #include "platform/surface.h"
@@ -79,6 +80,34 @@ int CopyImageBits(void* dest, const void* source, int width, int height, int byt
 // pixels[y x width + x]; 0 for a position outside the image (`height`, when
 // above 0, bounds y).
 uint16_t GetBufferPixel16(const uint16_t* pixels, int x, int y, int width, int height);
+
+// ---- Pictures ------------------------------------------------------------------
+//
+// The same puts for a loaded picture (`CDib`) of 16-bit pixels; a picture
+// without pixels, or of another depth, draws nothing.
+
+// The picture with its top-left at (x, y), moved up by `skip` rows when
+// skip > 0, seen through the window of windowWidth (cut at the clip's right
+// edge) x windowHeight whose top-left is (max(x, 0), max(y, 0)); pixel 0
+// transparent.
+int DrawDibTransparentInRect(int vb, CDib* picture, int x, int y, int unused, int skip, int windowWidth,
+                             int windowHeight);
+// The picture's pixel (sourceX, sourceY) from its top-left at (x, y), seen
+// through the window of windowWidth x windowHeight at (x, y).
+int DrawDibPartTransparent(int vb, CDib* picture, int x, int y, int sourceX, int sourceY, int windowWidth,
+                           int windowHeight);
+// The picture at (x, y), every pixel copied; cut to the buffer.
+int PasteDib(int vb, CDib* picture, int x, int y);
+// The picture at (x, y), pixel 0 transparent, cut to the clip rectangle.
+int DrawDibTransparent(int vb, CDib* picture, int x, int y);
+// The picture at (x, y), pixel 0 transparent, cut to the buffer.
+int PasteDibTransparent(int vb, CDib* picture, int x, int y);
+// A full-screen picture at (0, 0), opaque; a picture of another size is
+// put at its own size.
+int PasteFullScreenDib(int vb, CDib* picture);
+// The 16-bit pixel at column x, row y counted from the top; 0 outside the
+// picture or for a picture without 16-bit pixels.
+uint16_t GetDibPixel(CDib* picture, int x, int y);
 
 // ---- Shapes ------------------------------------------------------------------
 
