@@ -57,6 +57,10 @@ enum RasterResult : int32_t {
 };
 
 constexpr int kBufferSlots = 32;
+// Bitmap fonts loaded at a time (handles 1..32), and the longest text one
+// `rl_drawfontstring` call draws.
+constexpr int kFontSlots = 32;
+constexpr int kFontTextBytes = 256;
 
 // Stock object numbers of the fonts `rl_setstockfont` knows.
 enum StockFont : int {
@@ -194,6 +198,48 @@ int rl_scaleimage(const void* source, void* target, int sourceWidth, int sourceH
 // Paints the one-bits of a one-bit mask (rows bottom first, leftmost pixel
 // in the top bit) in the current colour, lower-left at the cursor, clipped.
 int rl_drawglyphmask(const uint8_t* mask, int bytesPerRow, int rows);
+
+// ---- Bitmap fonts ------------------------------------------------------------
+//
+// One-bit fonts read from ".fgf" files. The file starts with two bytes b0
+// and b1: bit 7 of b0 set means the 256-glyph layout (codes 0..255), clear
+// the 96-glyph layout (codes 0x20..0x7F); a glyph's mask slot holds
+// (b0 & 0x7F) x b1 bytes. The 96-glyph layout follows as 96 widths, 96
+// heights and 96 mask slots; the 256-glyph layout as four groups (codes
+// 0-63, 64-127, 128-191, 192-255) of 64 widths, 64 heights and 64 slots.
+// A mask is `height` rows of (width + 7) / 8 bytes, leftmost pixel in the
+// top bit, top row first in the file.
+//
+// Text may hold escapes: 0x7F then "_" opens an underline at the current x
+// or draws the open one two rows below the baseline; 0x7F then any other
+// byte n sets the current colour to palette entry n.
+
+// Loads a font into the lowest free handle and makes it current; returns
+// the handle, or 0 when the file cannot be opened or is short, a glyph is
+// larger than its mask slot, or all 32 handles are in use.
+int rl_loadfont(const char* fileName);
+// Makes a loaded font current; nothing for 0, above 32 or a free handle.
+int rl_selectfont(int handle);
+// Frees a font (no font is current afterwards when it was); a negative
+// handle frees them all.
+int rl_freefont(int handle);
+// Justification around the graphics cursor, -1, 0 or 1 each: horizontally
+// the text starts at (-1), is centred on (0) or ends at (1) the cursor;
+// vertically the baseline sits on (-1), the text is centred on (0) or the
+// top of its tallest glyph is at (1) the cursor row.
+int rl_setfontjustify(int horizontal, int vertical);
+// Width in pixels of the text in the current font, escapes counting 0;
+// 0 when length <= 0 or no font is current.
+int rl_fontstringwidth(const char* text, int length);
+// Draws the text at the graphics cursor in the current colour, justified;
+// the cursor's x ends after the last glyph. Texts are cut to 256 bytes and
+// a trailing 0x7F without its argument byte is dropped.
+int rl_drawfontstring(const char* text, int length);
+// The current font's glyph of a code: its width; its width and height; its
+// mask (rows bottom first). 0 (null) without a glyph or a current font.
+int rl_glyphwidth(int code);
+int rl_glyphsize(int code, int& width, int& height);
+const uint8_t* rl_glyphaddress(int code);
 
 // ---- JPEG pictures ----------------------------------------------------------------
 
