@@ -10,11 +10,13 @@
 // main loop turns that message into a call of SwitchGame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "display/pictures/dib.h"
+#include "display/sprites/sprite.h"
 #include "platform/messages.h"
 #include "shell/game/game_window.h"
 
@@ -85,7 +87,13 @@ class AppStub {
 
   int m_bActive = 1;
   int m_bClockSoundStarted = 0;
+  // The loading clock: its frames cut from the clock picture, the frame
+  // drawn next and where the clock stands (centred).
+  std::array<CSprite, kClockFrameCount> m_ClockFrames;
   int m_nFrameCount = 0;
+  int m_nClockFrame = 0;
+  int m_nClockX = 0;
+  int m_nClockY = 0;
   int m_nSceneBuffer = -1;
   std::string m_szPausePictureName;
   // Loaded on the first paused frame and kept until the loop ends.

@@ -6,6 +6,8 @@
 
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
+#include "display/sprites/sprite.h"
+#include "display/vb/vb.h"
 #include "media/sound/audio_dir.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/music.h"
@@ -27,11 +29,7 @@ namespace {
 // The raster library's work area: one 640 x 480 16-bit picture.
 constexpr std::size_t kWorkBufferBytes = 640 * 480 * 2;
 
-bool PagePitchesDiffer() {
-  auto* primary = static_cast<platform::Surface*>(rl_getddobject(1));
-  if (primary == nullptr || primary->AttachedBackBuffer() == nullptr) return false;
-  return primary->Pitch() != primary->AttachedBackBuffer()->Pitch();
-}
+bool PagePitchesDiffer() { return GetCurrentFrontSurfacePitch() != GetCurrentBackSurfacePitch(); }
 
 CGameWindow::PitchCheck gPitchCheck = nullptr;
 
@@ -66,13 +64,14 @@ int CGameWindow::InitializeGameFrame() {
   LogLine("=== CGameWindow::InitializeGameFrame()");
   SetupVB();
   m_pDDObject = rl_getddobject(0);
-  // vb layer: SetGlobalDDObject(m_pDDObject) once the layer is part of the program.
+  SetGlobalDDObject(m_pDDObject);
   m_PlayerStat.ReadBrainData();
   m_PlayerStat.SetStaticDirs();
   FindPaths();
   SetupDirectSound();
-  // Sprite and game-object statics: CSprite::SetupStatics (screen buffer)
-  // and CGameObject::SetupStatics (width, height) join here with their classes.
+  CSprite::SetupStatics(m_nScreenVB);
+  // The game objects' statics (CGameObject::SetupStatics with the width and
+  // height) join here with the object classes.
   RuzudGame::SetupStatics(&m_DirectSound, m_pApp, m_nScreenVB, this, &m_PlayerStat);
   ReadParamFile(kParamFileName);
 
@@ -94,7 +93,7 @@ int CGameWindow::SetupVB() {
   // #BLIT is read before anything else: it decides how the display is made.
   int blit = ReadParamSettingsFile(kParamFileName).blitMode != 0 ? 1 : 0;
   for (;;) {
-    SetBlitPresentation(blit);
+    g_bBlitMode = blit;
     LogLine("Blit mode ", blit);
     rl_setdisplaymode(m_nWidth, m_nHeight, 16, blit ? 0 : 1);
     // A Linux window has no device context of its own; the palette calls
@@ -114,7 +113,7 @@ int CGameWindow::SetupVB() {
     } else {
       m_nScreenVB = 0;
     }
-    // vb layer: SetScreenVB(m_nScreenVB) once the layer is part of the program.
+    SetScreenVB(m_nScreenVB);
     rl_setactivebuffer(m_nScreenVB);
     rl_realizebufferpalette();
     const bool pitchesDiffer = gPitchCheck != nullptr ? gPitchCheck() : PagePitchesDiffer();
@@ -201,7 +200,7 @@ void CGameWindow::DestroyWindow() {
   RuzudGame::ReleaseStatics();
   if (m_nScreenVB >= 0) {
     rl_deactivatebuffers();
-    if (IsBlitPresentation()) rl_releasebuffer(m_nScreenVB);
+    if (g_bBlitMode) rl_releasebuffer(m_nScreenVB);
     m_nScreenVB = -1;
   }
   rl_shutdowndirectdraw();

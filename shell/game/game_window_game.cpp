@@ -2,6 +2,7 @@
 // per pass, end; and the music the games choose.
 #include <cstdlib>
 
+#include "display/sprites/sprite.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
@@ -69,7 +70,7 @@ int CGameWindow::StartGame() {
 static void ReleaseSharedGameResources(AppStub* app, CPlayerStat& record, CDirectSoundInterface& sound) {
   if (app != nullptr) app->ReleaseLoadingScene();
   platform::SetCurrentDirectory(record.GetProgramDir());
-  // Sprites (ReleaseAllSprites) join here with the sprite list.
+  ReleaseAllSprites();
   ClearSoundQueue();
   ReleaseAllGlobalSounds();
   // The printing bar (ReleasePrintingProgressBar) joins here with printing.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/raster/raster.h"
+#include "display/vb/active_buffer.h"
 #include "media/sound/global_sounds.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/screen_present.h"
@@ -13,6 +14,7 @@
 namespace {
 
 // The clock pictures, chosen by rand() % 10 + 1; the last is the default.
+// Each holds the clock's ten frames side by side.
 constexpr const char* kClockPictures[kClockFrameCount] = {
     "clk_be.jpg", "clk_bl.jpg", "clk_ca.jpg", "clk_cr.jpg", "clk_fr.jpg",
     "clk_oc.jpg", "clk_pe.jpg", "clk_sn.jpg", "clk_tu.jpg", "clk_ba.jpg",
@@ -35,8 +37,18 @@ void AppStub::InitLoadingScene(int clock, int buffer) {
   RuzudGame::RestoreScreen();
   const std::string name = ClockPictureName(clock);
   LogLine("Loading clock ", name);
-  // The clock picture is cut into its frames here once the picture and
-  // sprite classes are part of the program.
+  CDib picture;
+  if (picture.LoadFile(name.c_str()) && picture.GetBits() != nullptr) {
+    const int frameWidth = picture.GetWidth() / kClockFrameCount;
+    for (int i = 0; i < kClockFrameCount; ++i) {
+      m_ClockFrames[i].FSetSprite(frameWidth, picture.GetHeight(), picture.GetBits(), frameWidth * i, 0,
+                                  picture.GetAlignedWidth(), picture.GetHeight(), 0, picture.GetBytesPerPixel());
+    }
+    m_nFrameCount = kClockFrameCount;
+    m_nClockFrame = 0;
+    m_nClockX = (RuzudGame::sScreenWidth - frameWidth) / 2;
+    m_nClockY = (RuzudGame::sScreenHeight - picture.GetHeight()) / 2;
+  }
   m_nSceneBuffer = buffer;
   m_bClockSoundStarted = 0;
 }
@@ -47,11 +59,26 @@ void AppStub::DrawLoadingScene() {
     m_bClockSoundStarted = 1;
   }
   if (m_nSceneBuffer < 0) return;
-  const int previous = rl_getactivebuffer();
-  if (rl_setactivebuffer(m_nSceneBuffer) != 0) return;
-  if (previous >= 0) rl_setactivebuffer(previous);
-  BlackOutBottomRows(m_nSceneBuffer);
-  PresentScreenBuffer(m_nSceneBuffer);
+  if (m_nFrameCount > 0) {
+    CSprite& frame = m_ClockFrames[m_nClockFrame];
+    {
+      // The previous frame is wiped with a disc of the program's dark grey.
+      vb::ActiveBuffer active(m_nSceneBuffer);
+      if (active) {
+        rl_setcurrentcolor(rl_packrgb(16, 16, 16));
+        rl_setposition(RuzudGame::sScreenWidth / 2, RuzudGame::sScreenHeight / 2);
+        rl_fillellipse(frame.GetWidth() / 2 - 2, frame.GetHeight() / 2 - 2);
+      }
+    }
+    frame.Draw(m_nClockX, m_nClockY, m_nSceneBuffer);
+    m_nClockFrame = (m_nClockFrame + 1) % m_nFrameCount;
+  }
+  BlackOutBottomRows(RuzudGame::sVBHandle);
+  PresentScreenBuffer(RuzudGame::sVBHandle);
 }
 
-void AppStub::ReleaseLoadingScene() {}
+void AppStub::ReleaseLoadingScene() {
+  for (CSprite& frame : m_ClockFrames) frame.Release();
+  m_nFrameCount = 0;
+  m_nClockFrame = 0;
+}

@@ -1,11 +1,7 @@
 // Presenting the screen buffer the way every screen of the program does:
 // the bottom two rows blacked out, then a blit of the whole picture (blit
-// mode) or a page flip (flip mode).
+// mode, g_bBlitMode) or a page flip (flip mode).
 #pragma once
-
-// Non-zero while the display blits a created screen buffer; 0 for flipping.
-int IsBlitPresentation();
-void SetBlitPresentation(int blit);
 
 // Fills x 0..639, y 478..479 of `vb` with colour 0.
 void BlackOutBottomRows(int vb);

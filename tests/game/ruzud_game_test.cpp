@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/raster/raster.h"
+#include "display/vb/vb.h"
 #include "platform/clock.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
@@ -73,13 +74,13 @@ class SavedScreenTest : public testing::Test {
     rastertest::StartDisplay({});
     screen_ = rl_createbuffer(640, 480);
     rl_setactivebuffer(screen_);
-    SetBlitPresentation(1);
+    g_bBlitMode = 1;
     RuzudGame::SetupStatics(nullptr, nullptr, screen_, nullptr, &record_);
     ASSERT_GE(RuzudGame::sSaveVB, 0);
   }
   void TearDown() override {
     RuzudGame::ReleaseStatics();
-    SetBlitPresentation(0);
+    g_bBlitMode = 0;
     rastertest::StopDisplay();
   }
 

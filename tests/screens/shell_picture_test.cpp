@@ -44,5 +44,43 @@ TEST_F(ShellRun, PauseShowsThePausedPictureCentredOncePerChange) {
   }
 }
 
+// The loading clock turns in the middle of the screen while a game loads
+// (the test game for 9041 draws it ten times, 100 ms apart), over the last
+// picture of the game before.
+TEST_F(ShellRun, TheLoadingClockTurnsOverThePreviousPictureWhileAGameLoads) {
+  const auto run = Run("text 9045\nkey enter\nwait 300\ntext 9041\nkey enter\nwait 150\nshot clock1.png\n"
+                       "wait 100\nshot clock2.png\nwait 1000\n");
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const Colour hub = {40, 200, 40};
+  const int frames[] = {1, 2};
+  for (int i = 0; i < 2; ++i) {
+    const auto shot = testsupport::ReadPng((dir_.Path() / ("clock" + std::to_string(i + 1) + ".png")).string());
+    ASSERT_TRUE(shot);
+    const Colour clock = ClockFrameColour(frames[i]);
+    const int left = (640 - kClockFrameSize) / 2, top = (480 - kClockFrameSize) / 2;
+    struct Probe {
+      int x, y;
+      Colour colour;
+    };
+    const Probe probes[] = {
+        {320, 240, clock},
+        {left + 2, top + 2, clock},
+        {left + kClockFrameSize - 3, top + kClockFrameSize - 3, clock},
+        {left - 3, 240, hub},
+        {100, 100, hub},
+        {600, 400, hub},
+        {10, 479, {0, 0, 0}},
+    };
+    for (const Probe& p : probes) {
+      const testsupport::Rgb pixel = shot->At(p.x, p.y);
+      EXPECT_TRUE(Near(pixel, p.colour)) << "shot " << i + 1 << " at " << p.x << "," << p.y << ": " << int(pixel.r)
+                                         << " " << int(pixel.g) << " " << int(pixel.b);
+    }
+  }
+  EXPECT_TRUE(InOrder(Log(), {"TestGame 9041 Initialize", "TestGame 9041 Start"}));
+  // The clock's sound starts once for the load.
+  EXPECT_EQ(CountLines(ReadLines(SoundLog()), "CLOCK.WAV"), 1) << ReadAll(SoundLog());
+}
+
 }  // namespace
 }  // namespace shelltest
