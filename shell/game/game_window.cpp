@@ -108,7 +108,7 @@ int CGameWindow::SetupVB() {
       EndProgramNow(kExitNoVideoMode);
     }
     if (blit) {
-      if (m_nScreenVB > 0) rl_releasebuffer(m_nScreenVB);
+      if (m_nScreenVB >= 0) rl_releasebuffer(m_nScreenVB);
       m_nScreenVB = rl_createbuffer(m_nWidth, m_nHeight);
     } else {
       m_nScreenVB = 0;
