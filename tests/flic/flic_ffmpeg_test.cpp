@@ -168,7 +168,13 @@ TEST_F(AgainstFfmpeg, FramesAndPalettesAgreeWhereThePlayerDoesNotDifferOnPurpose
     for (const PlannedFrame& f : plan) ASSERT_TRUE(writer.AddFrame(f.picture, f.palette, f.pictureChunk, f.paletteChunk));
     const std::string script = WriteAnimation("compare", writer);
     const auto theirs = DecodeWithFfmpeg(flicRoot_ + "compare.flc");
-    ASSERT_GE(theirs.size(), plan.size());
+    // The ring frame after the last leads back to the first picture and palette.
+    ASSERT_EQ(theirs.size(), plan.size() + 1);
+    EXPECT_TRUE(theirs.back().pixels == plan.front().picture);
+    for (int i = 0; i < 256; ++i) {
+      const FlicColor& c = plan.front().palette[i];
+      EXPECT_EQ(theirs.back().palette[i] & 0xFFFFFF, uint32_t(c.red << 16 | c.green << 8 | c.blue)) << "entry " << i;
+    }
 
     CFlcPlay player;
     ASSERT_EQ(player.OpenScript(script.c_str(), 640, 480, &sound_), 1);
