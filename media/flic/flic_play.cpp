@@ -1,4 +1,5 @@
 // CFlcPlay: the animation file, its header and its frames.
+#include <algorithm>
 #include <cstring>
 
 #include "media/flic/flic_format.h"
@@ -72,6 +73,11 @@ int CFlcPlay::ReadHeader() {
 int CFlcPlay::EndAnimation(const char* why) {
   LogLine("CFlcPlay: ", why, " after frame ", m_nCurrentFrame, " of ", m_flicPath, "; the animation ends there");
   m_bEnded = true;
+  // Screens that wait for the last frame number go on as well. The image
+  // keeps the frame last converted rather than a frame decoded in part.
+  m_nCurrentFrame = std::max(m_nCurrentFrame, m_nLastFrame);
+  m_nConvertedFrame = m_nCurrentFrame;
+  m_bSoundPlayed = 1;
   return 0;
 }
 

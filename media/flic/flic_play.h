@@ -66,8 +66,9 @@ class CFlcPlay {
   int ReadHeader();
   // Decodes the next frame into `dest` (width x height bytes, top row
   // first; null: the player's own frame buffer). 1 when a frame was read; 0
-  // when closed, at the last frame, or when the frame is bad (which ends
-  // the animation).
+  // when closed, at the last frame, or when the frame is bad: that ends the
+  // animation, the frame number becomes the last frame's and the image
+  // keeps the frame last converted.
   int ReadNextFrame(uint8_t* dest = nullptr);
   // True when closed, ended by a bad frame, or once the last frame has been
   // read. The ring frame after it is never read.
@@ -128,8 +129,11 @@ class CFlcPlay {
   bool ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex);
   // Frees the buffers when they cannot hold `pixels`, then allocates them.
   bool EnsureBuffers(size_t pixels);
-  // A bad frame: the animation ends here.
+  // A bad frame: the animation ends here, and its frame number jumps to
+  // the last frame. 0.
   int EndAnimation(const char* why);
+  // An open that failed: closed, with no frames. 0.
+  int FailOpen();
   // The put shared by the draws: converts when needed, puts into `vb`
   // with `put`, restores the active buffer.
   void PutFrame(int vb, int (*put)(const void*, int, int));

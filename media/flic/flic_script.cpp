@@ -86,19 +86,13 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
   const std::string folder = FlicRootFolder(useNavFolder);
   const std::string scriptPath = folder + (scriptName ? scriptName : "");
   FILE* script = OpenWithRetry(scriptPath, "r", "Can't open flic script:\n");
-  if (script == nullptr) {
-    Close();
-    return 0;
-  }
+  if (script == nullptr) return FailOpen();
   ReadScript(script, folder, defaultTransparentIndex);
   std::fclose(script);
   m_pSound = sound;
 
   m_pFile = OpenWithRetry(m_flicPath, "rb", "Can't open flic:\n");
-  if (m_pFile == nullptr) {
-    Close();
-    return 0;
-  }
+  if (m_pFile == nullptr) return FailOpen();
   m_nFileSize = FileSize(m_pFile);
   m_nCurrentFrame = -1;
   m_nConvertedFrame = -1;
@@ -106,9 +100,13 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
   m_nClipHeight = clipHeight;
   m_bSoundPlayed = 0;
   m_state.palette.fill(kPresetColor);
-  if (m_nFileSize < 0 || !ReadHeader()) {
-    Close();
-    return 0;
-  }
+  if (m_nFileSize < 0 || !ReadHeader()) return FailOpen();
   return 1;
+}
+
+int CFlcPlay::FailOpen() {
+  Close();
+  m_nCurrentFrame = -1;
+  m_nLastFrame = -1;
+  return 0;
 }

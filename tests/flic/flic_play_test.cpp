@@ -143,14 +143,19 @@ TEST_F(OpenFailures, ReportedAndTheAnimationCountsAsFinished) {
        ""},
   };
   dir_.Write("flic/noanim.fls", "#FLICFILENAME nothere.flc\n#SOUNDEF\n#NUMSOUNDS 0\n");
+  WriteAnimation("good", ThreeFrames());
   for (const OpenFailure& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string script = c.prepare(*this);
+    // A player that was playing another animation.
     CFlcPlay player;
+    ASSERT_EQ(player.OpenScript("good.fls", 640, 480, &sound_), 1);
+    ASSERT_EQ(player.ReadNextFrame(), 1);
     MessageBoxes boxes;
     EXPECT_EQ(player.OpenScript(script.c_str(), 640, 480, &sound_), 0);
     EXPECT_FALSE(player.IsOpen());
     EXPECT_TRUE(player.IsDone());
+    EXPECT_GE(player.GetCurrentFrame(), player.GetLastFrame());
     EXPECT_EQ(player.ReadNextFrame(), 0);
     player.Draw(screen_);  // nothing, and no crash
     if (*c.message == '\0') {
@@ -226,12 +231,19 @@ TEST_F(BadFrames, EndTheAnimationWithoutWritingOutsideTheFrame) {
     uint8_t* frame = memory.data() + kGuard;
     CFlcPlay player;
     ASSERT_EQ(player.OpenScript("bad.fls", 640, 480, &sound_), 1);
+    ASSERT_EQ(player.ReadNextFrame(), 1);
+    player.Draw(screen_);
+    const std::vector<uint16_t> image(player.GetImage(), player.GetImage() + 8);
+    player.Rewind();
     ASSERT_EQ(player.ReadNextFrame(frame), 1);
     EXPECT_FALSE(player.IsDone());
     EXPECT_EQ(player.ReadNextFrame(frame), 0);
     EXPECT_TRUE(player.IsDone());
-    EXPECT_EQ(player.GetCurrentFrame(), 0);
+    EXPECT_EQ(player.GetCurrentFrame(), player.GetLastFrame()) << "screens that wait for the last frame go on";
     EXPECT_EQ(player.ReadNextFrame(frame), 0) << "the animation stays ended";
+    player.Draw(screen_);
+    EXPECT_EQ(std::vector<uint16_t>(player.GetImage(), player.GetImage() + 8), image)
+        << "the frame last converted stays on screen";
     for (size_t i = 0; i < kGuard; ++i) {
       ASSERT_EQ(memory[i], 0xA5) << "before the frame at " << i;
       ASSERT_EQ(memory[kGuard + 8 + i], 0xA5) << "after the frame at " << i;

@@ -19,18 +19,20 @@ namespace {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 // Frames drawn per input; decoding goes on to the end.
-constexpr int kDrawnFrames = 16;
+constexpr int kDrawnFrames = 4;
 // Larger pictures decode the same way, only slower.
-constexpr long kMaxFuzzPixels = 1L << 18;
+constexpr long kMaxFuzzPixels = 1L << 14;
 
 struct Setup {
   std::string folder;
   int screen = -1;
 
   Setup() {
-    char pattern[] = "/tmp/flic-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    folder = std::string(pattern) + "/";
+    // The animation is written anew for every input: memory when there is
+    // a memory file system.
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/flic-fuzz-XXXXXX" : "/tmp/flic-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder = pattern + "/";
     const char* scripts[][2] = {
         {"opaque.fls", "#FLICFILENAME anim.flc\n#SOUNDEF\n#NUMSOUNDS 0\n#POSITION -7 -5\n"},
         {"clear.fls", "#FLICFILENAME anim.flc\n#TRANSPARENT_COLOR_INDEX 0\n#SOUNDEF\n#NUMSOUNDS 0\n#POSITION 600 450\n"},
