@@ -168,6 +168,7 @@ class CFlcPlay {
   int m_nClipHeight = 0;
   std::vector<ScriptSound> m_sounds;
   int m_bSoundPlayed = 0;
+  int m_nOpenCount = 0;  // animations opened so far
 };
 
 // CFlcPlayExtra: a player that keeps an index map, a copy of frame 0, so a
@@ -178,8 +179,8 @@ class CFlcPlayExtra : public CFlcPlay {
  public:
   // As the base; when the frame read is frame 0 it is copied into the map.
   int ReadNextFrame(uint8_t* dest = nullptr);
-  // False unless HitTest; else the current palette's colour of the map's
-  // index under the point.
+  // False unless HitTest and frame 0 of this animation has been read; else
+  // the current palette's colour of the map's index under the point.
   bool GetPixelColor(int x, int y, uint16_t& red, uint16_t& green, uint16_t& blue) const;
   // Position, size and transparent index; returns the 16-bit image of the
   // current frame (converted first when needed).
@@ -201,6 +202,7 @@ class CFlcPlayExtra : public CFlcPlay {
  private:
   MemoryBlock m_pIndexMap;
   size_t m_nIndexMapPixels = 0;
+  int m_nIndexMapOpen = -1;  // the open whose frame 0 the map holds
 };
 
 // The name the screens that copy frames themselves use for the same player.

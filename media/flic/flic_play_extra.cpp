@@ -13,13 +13,16 @@ int CFlcPlayExtra::ReadNextFrame(uint8_t* dest) {
       m_pIndexMap.reset(AllocMemory(m_nPixelCount, "CFlcPlayExtra::ReadNextFrame()"));
       m_nIndexMapPixels = m_pIndexMap ? m_nPixelCount : 0;
     }
-    if (m_pIndexMap) std::memcpy(m_pIndexMap.get(), dest, m_nPixelCount);
+    if (m_pIndexMap) {
+      std::memcpy(m_pIndexMap.get(), dest, m_nPixelCount);
+      m_nIndexMapOpen = m_nOpenCount;
+    }
   }
   return 1;
 }
 
 bool CFlcPlayExtra::GetPixelColor(int x, int y, uint16_t& red, uint16_t& green, uint16_t& blue) const {
-  if (!HitTest(x, y) || !m_pIndexMap || m_nIndexMapPixels < m_nPixelCount) return false;
+  if (!HitTest(x, y) || !m_pIndexMap || m_nIndexMapOpen != m_nOpenCount) return false;
   const size_t at = static_cast<size_t>(y - m_nY) * m_nWidth + static_cast<size_t>(x - m_nX);
   const flic::PaletteColor& c = m_state.palette[static_cast<const uint8_t*>(m_pIndexMap.get())[at]];
   red = c.red;
@@ -54,5 +57,6 @@ void CFlcPlayExtra::CopyToVirtualBufferNoSound(int vb) {
 void CFlcPlayExtra::Close() {
   m_pIndexMap.reset();
   m_nIndexMapPixels = 0;
+  m_nIndexMapOpen = -1;
   CFlcPlay::Close();
 }

@@ -82,6 +82,7 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
     m_pFile = nullptr;
   }
   m_bEnded = false;
+  ++m_nOpenCount;
 
   const std::string folder = FlicRootFolder(useNavFolder);
   const std::string scriptPath = folder + (scriptName ? scriptName : "");

@@ -294,6 +294,15 @@ TEST_F(IndexMap, ColoursOfFrameZerosIndexesInTheCurrentPalette) {
   EXPECT_EQ(image[0], static_cast<uint16_t>(rl_packrgb(ramp(99).red, ramp(99).green, ramp(99).blue)))
       << "the current frame's image";
 
+  // Another animation in the same player: no colours until its frame 0.
+  FlicWriter other(6, 4);
+  other.AddFrame(FlicPicture(6 * 4, 50), RampPalette());
+  ASSERT_EQ(player.OpenScript(WriteAnimation("other", other, script).c_str(), 640, 480, &sound_), 1);
+  EXPECT_FALSE(player.GetPixelColor(102, 52, r, g, b));
+  ASSERT_EQ(player.ReadNextFrame(), 1);
+  ASSERT_TRUE(player.GetPixelColor(102, 52, r, g, b));
+  EXPECT_EQ(r, ramp(50).red);
+
   player.Close();
   EXPECT_FALSE(player.GetPixelColor(102, 52, r, g, b));
 }
