@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FILE* file = std::fopen((setup.folder + "anim.flc").c_str(), "wb");
   if (file == nullptr) return 0;
-  std::fwrite(data, 1, size, file);
+  if (size > 0) std::fwrite(data, 1, size, file);
   std::fclose(file);
   const int drawKind = size > 0 ? data[size - 1] % 3 : 0;
   Play(setup, "opaque.fls", drawKind);

@@ -4,8 +4,8 @@
 // after its own is first drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,12 +99,12 @@ TEST(FlicScene, FramesOnScreenAndTheFrameSoundOneFrameLate) {
 
   // Frames are read 100 ms apart, each once, and no more than there are.
   std::vector<unsigned> frameTimes;
-  const std::regex frameLine("frame (\\d+) at (\\d+)");
   for (const std::string& line : Lines(run.standardError)) {
-    std::smatch m;
-    if (!std::regex_search(line, m, frameLine)) continue;
-    ASSERT_EQ(std::stoi(m[1]), static_cast<int>(frameTimes.size()));
-    frameTimes.push_back(static_cast<unsigned>(std::stoul(m[2])));
+    int frame = -1;
+    unsigned time = 0;
+    if (std::sscanf(line.c_str(), "frame %d at %u", &frame, &time) != 2) continue;
+    ASSERT_EQ(frame, static_cast<int>(frameTimes.size()));
+    frameTimes.push_back(time);
   }
   ASSERT_EQ(frameTimes.size(), static_cast<size_t>(kFrames)) << run.standardError;
   for (size_t i = 1; i < frameTimes.size(); ++i) EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 100u);
