@@ -15,15 +15,15 @@ extern "C" {
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "demo/tools/flic_writer.h"
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "media/flic/flic_roots.h"
+#include "shell/paths/data_paths.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ struct Animations {
       std::fputs(demotools::MakeFlicScript(script).c_str(), file);
       std::fclose(file);
     }
-    SetFlicRootFolders(folder.string() + "/", "");
+    SetFlicPath((folder.string() + "/").c_str());
   }
   ~Animations() {
     std::error_code ec;
@@ -170,35 +170,13 @@ void BM_RedrawnFfmpeg(benchmark::State& state) { Ffmpeg(state, "redrawn.flc"); }
 BENCHMARK(BM_MovingFfmpeg);
 BENCHMARK(BM_RedrawnFfmpeg);
 
-// Keeps the time per iteration of every run, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-  }
-  std::map<std::string, double> secondsPerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& times = reporter.secondsPerIteration;
-  for (const char* kind : {"Moving", "Redrawn"}) {
-    const std::string base = std::string("BM_") + kind;
-    if (!times.count(base + "Decode") || !times.count(base + "DecodeDraw") || !times.count(base + "Ffmpeg")) continue;
-    const double ours = times[base + "Decode"], drawn = times[base + "DecodeDraw"], ffmpeg = times[base + "Ffmpeg"];
-    if (ffmpeg <= 0) continue;
-    std::printf("%s frame: decode %.1f us, decode and draw %.1f us; FFmpeg decode %.1f us; ratios %.2f and %.2f\n",
-                kind, ours * 1e6, drawn * 1e6, ffmpeg * 1e6, ours / ffmpeg, drawn / ffmpeg);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_MovingDecode", "BM_MovingFfmpeg", "moving block, decode / FFmpeg decode");
+    r.PrintRatio("BM_MovingDecodeDraw", "BM_MovingFfmpeg", "moving block, decode and draw / FFmpeg decode");
+    r.PrintRatio("BM_RedrawnDecode", "BM_RedrawnFfmpeg", "whole picture, decode / FFmpeg decode");
+    r.PrintRatio("BM_RedrawnDecodeDraw", "BM_RedrawnFfmpeg", "whole picture, decode and draw / FFmpeg decode");
+  });
 }

@@ -117,7 +117,7 @@ class CFlcPlay {
   int GetSoundCount() const { return static_cast<int>(m_sounds.size()); }
   const char* GetSoundName(int i) const { return m_sounds[i].name.c_str(); }
   int GetSoundFrame(int i) const { return m_sounds[i].frame; }
-  const std::string& GetFlicPath() const { return m_flicPath; }
+  const std::string& GetAnimationPath() const { return m_flicPath; }
 
  protected:
   struct ScriptSound {

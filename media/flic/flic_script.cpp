@@ -3,7 +3,7 @@
 #include <array>
 
 #include "media/flic/flic_play.h"
-#include "media/flic/flic_roots.h"
+#include "shell/paths/data_paths.h"
 #include "platform/files.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
@@ -84,7 +84,7 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
   m_bEnded = false;
   ++m_nOpenCount;
 
-  const std::string folder = FlicRootFolder(useNavFolder);
+  const std::string folder = useNavFolder ? ::GetNavFlicPath() : ::GetFlicPath();
   const std::string scriptPath = folder + (scriptName ? scriptName : "");
   FILE* script = OpenWithRetry(scriptPath, "r", "Can't open flic script:\n");
   if (script == nullptr) return FailOpen();

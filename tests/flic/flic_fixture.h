@@ -11,7 +11,7 @@
 
 #include "demo/tools/flic_writer.h"
 #include "media/flic/flic_play.h"
-#include "media/flic/flic_roots.h"
+#include "shell/paths/data_paths.h"
 #include "tests/display/raster_fixture.h"
 #include "tests/media/sound_fixture.h"
 
@@ -58,10 +58,12 @@ class FlicTest : public soundtest::SoundLayerTest {
     rastertest::FillSlot(screen_, kBackground);
     flicRoot_ = (dir_.Path() / "flic").string() + "/";
     navRoot_ = (dir_.Path() / "flicnav").string() + "/";
-    SetFlicRootFolders(flicRoot_, navRoot_);
+    SetFlicPath(flicRoot_.c_str());
+    SetNavFlicPath(navRoot_.c_str());
   }
   void TearDown() override {
-    SetFlicRootFolders("", "");
+    SetFlicPath("");
+    SetNavFlicPath("");
     rastertest::StopDisplay();
     soundtest::SoundLayerTest::TearDown();
   }

@@ -3,10 +3,14 @@
 // cannot be opened or that break in the middle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "media/flic/flic_format.h"
+#include "platform/script.h"
+#include "shell/util/dialog_modal.h"
 #include "tests/flic/flic_fixture.h"
+#include "tests/platform/runtime_fixture.h"
 
 namespace flictest {
 namespace {
@@ -257,6 +261,50 @@ TEST_F(BadFrames, EndTheAnimationWithoutWritingOutsideTheFrame) {
   }
 }
 
+// Retry in the message of a file that cannot be opened tries again.
+class RetryOpen : public FlicTest {
+ protected:
+  void SetUp() override {
+    testsupport::ResetRuntime(testsupport::HeadlessOptions(true));
+    FlicTest::SetUp();
+  }
+  void TearDown() override {
+    SetDialogOpenedHookForTests({});
+    FlicTest::TearDown();
+    testsupport::ResetRuntime(testsupport::HeadlessOptions(true));
+  }
+};
+
+struct RetryCase {
+  const char* what;
+  const char* answers;  // the input script
+  bool fileAppears;     // the missing file is written while the first message shows
+  int result;
+  int messages;
+};
+
+TEST_F(RetryOpen, RetryOpensAgainAnyOtherAnswerGivesUp) {
+  const RetryCase cases[] = {
+      {"retry after the file appeared", "answer RETRY\n", true, 1, 1},
+      {"retry, still missing, then OK", "answer RETRY\nanswer OK\n", false, 0, 2},
+      {"OK at once", "answer OK\n", true, 0, 1},
+  };
+  for (const RetryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_.Path() / "flic");
+    int shown = 0;
+    SetDialogOpenedHookForTests([&](const DialogForm&) {
+      if (++shown == 1 && c.fileAppears) WriteAnimation("late", ThreeFrames());
+    });
+    platform::StartScript(platform::ParseScript(c.answers), "test");
+    CFlcPlay player;
+    EXPECT_EQ(player.OpenScript("late.fls", 640, 480, &sound_), c.result);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(player.IsOpen(), c.result == 1);
+    platform::ResetScriptForTests();
+  }
+}
+
 class Scripts : public FlicTest {};
 
 TEST_F(Scripts, PositionSoundsAndFolders) {
@@ -286,7 +334,7 @@ TEST_F(Scripts, PositionSoundsAndFolders) {
   ASSERT_EQ(hub.OpenScript("hub.fls", 640, 480, &sound_, -1, 0, 0, 0, 1), 1);
   EXPECT_EQ(hub.GetX(), 5);
   EXPECT_EQ(hub.GetY(), 6);
-  EXPECT_EQ(hub.GetFlicPath(), navRoot_ + "hub.flc");
+  EXPECT_EQ(hub.GetAnimationPath(), navRoot_ + "hub.flc");
 }
 
 struct SoundListCase {

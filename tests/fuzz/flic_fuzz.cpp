@@ -12,7 +12,7 @@
 
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "media/flic/flic_roots.h"
+#include "shell/paths/data_paths.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ struct Setup {
       std::fputs(text, file);
       std::fclose(file);
     }
-    SetFlicRootFolders(folder, folder);
+    SetFlicPath(folder.c_str());
+    SetNavFlicPath(folder.c_str());
     rl_setdisplaymode(kScreenWidth, kScreenHeight, 16, 0);
     rl_initdirectdraw();
     rl_setdibformat(16);

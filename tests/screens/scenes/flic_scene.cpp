@@ -11,7 +11,7 @@
 
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "media/flic/flic_roots.h"
+#include "shell/paths/data_paths.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/sound_queue.h"
@@ -37,7 +37,8 @@ int main() {
   if (!sound.Initialize(nullptr)) return 2;
   InitSoundQueue(&sound);
   InitGlobalSoundBuffer();
-  SetFlicRootFolders("flic\\", "flicnav\\");
+  SetFlicPath("flic\\");
+  SetNavFlicPath("flicnav\\");
 
   CFlcPlay flic;
   if (!flic.OpenScript("wave.fls", kScreenWidth, kScreenHeight, &sound)) return 3;
