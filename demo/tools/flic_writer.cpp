@@ -175,7 +175,9 @@ FlicChunk EncodeColorChanges(const FlicPalette& before, const FlicPalette& after
 
 FlicChunk EncodeByteRun(const FlicPicture& picture, int width, int height) {
   FlicChunk chunk{flic::kChunkByteRun, {}};
-  for (int y = 0; y < height; ++y) EncodeByteRunLine(picture.data() + static_cast<size_t>(y) * width, width, chunk.data);
+  for (int y = 0; y < height; ++y) {
+    EncodeByteRunLine(picture.data() + static_cast<size_t>(y) * width, width, chunk.data);
+  }
   return chunk;
 }
 

@@ -53,10 +53,10 @@ class CFlcPlay {
   // Reads the script (under the FLIC root, or the hub FLIC root when
   // `useNavFolder` is set), opens its animation and reads the header. The
   // three reserved values are not read. 1 when the animation is ready; 0
-  // when the script or animation cannot be opened (after the message) or
-  // the header is not an 8-bit FLC, and the player is then closed. An open
-  // player is closed first; its buffers are kept, and grown for a larger
-  // animation.
+  // when the script or animation cannot be opened (after its message, whose
+  // Retry tries again) or the header is not an 8-bit FLC, and the player is
+  // then closed with no frames. A player that is open lets its animation go
+  // first; its buffers are kept, and grown for a larger animation.
   int OpenScript(const char* scriptName, int clipWidth, int clipHeight, CDirectSoundInterface* sound,
                  int defaultTransparentIndex = -1, int reserved1 = 0, int reserved2 = 0, int reserved3 = 0,
                  int useNavFolder = 0);
@@ -126,7 +126,7 @@ class CFlcPlay {
   };
 
   // Reads the script into the fields; the animation path stays in m_flicPath.
-  bool ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex);
+  void ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex);
   // Frees the buffers when they cannot hold `pixels`, then allocates them.
   bool EnsureBuffers(size_t pixels);
   // A bad frame: the animation ends here, and its frame number jumps to

@@ -1,10 +1,9 @@
 // CFlcPlay: the ".fls" script and opening the animation it names.
-#include <algorithm>
 #include <array>
 
 #include "media/flic/flic_play.h"
-#include "shell/paths/data_paths.h"
 #include "platform/files.h"
+#include "shell/paths/data_paths.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
 #include "shell/util/tagged_text.h"
@@ -35,10 +34,11 @@ long FileSize(FILE* file) {
 
 }  // namespace
 
-bool CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex) {
+void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex) {
   std::array<char, kSoundNameSize> word{};
   m_flicPath = folder;
-  if (SeekStringOnFile(script, "#FLICFILENAME", kSeekFromStart) >= 0 && ReadNextWord(script, word.data(), word.size()) > 0) {
+  if (SeekStringOnFile(script, "#FLICFILENAME", kSeekFromStart) >= 0 &&
+      ReadNextWord(script, word.data(), word.size()) > 0) {
     m_flicPath += word.data();
   }
 
@@ -53,8 +53,12 @@ bool CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
 
   m_sounds.clear();
   int count = 0;
-  SeekStringOnFile(script, "#SOUNDEF", kSeekFromStart);
-  if (SeekStringOnFile(script, "#NUMSOUNDS", kSeekFromStart, 1) >= 0) ReadNextInt(script, &count);
+  // The count follows the section tag; without the tag it is looked for in
+  // the whole script.
+  const bool section = SeekStringOnFile(script, "#SOUNDEF", kSeekFromStart) >= 0;
+  if (SeekStringOnFile(script, "#NUMSOUNDS", section ? kSeekFromHere : kSeekFromStart, 1) >= 0) {
+    ReadNextInt(script, &count);
+  }
   if (count > kMaxSounds) {
     ShowMessageBox("Too many sounds in flic script\nThis program will ignore some of the sounds.");
     count = kMaxSounds;
@@ -69,7 +73,6 @@ bool CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
   m_nX = 0;
   m_nY = 0;
   ReadIntPairOnFile(script, "#POSITION", &m_nX, &m_nY, kSeekFromStart);
-  return true;
 }
 
 int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, CDirectSoundInterface* sound,

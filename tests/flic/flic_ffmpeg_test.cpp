@@ -165,7 +165,9 @@ TEST_F(AgainstFfmpeg, FramesAndPalettesAgreeWhereThePlayerDoesNotDifferOnPurpose
     SCOPED_TRACE(a.what);
     const auto plan = Plan(a.width, a.height, a.seed);
     FlicWriter writer(a.width, a.height);
-    for (const PlannedFrame& f : plan) ASSERT_TRUE(writer.AddFrame(f.picture, f.palette, f.pictureChunk, f.paletteChunk));
+    for (const PlannedFrame& f : plan) {
+      ASSERT_TRUE(writer.AddFrame(f.picture, f.palette, f.pictureChunk, f.paletteChunk));
+    }
     const std::string script = WriteAnimation("compare", writer);
     const auto theirs = DecodeWithFfmpeg(flicRoot_ + "compare.flc");
     // The ring frame after the last leads back to the first picture and palette.

@@ -35,7 +35,8 @@ struct Setup {
     folder = pattern + "/";
     const char* scripts[][2] = {
         {"opaque.fls", "#FLICFILENAME anim.flc\n#SOUNDEF\n#NUMSOUNDS 0\n#POSITION -7 -5\n"},
-        {"clear.fls", "#FLICFILENAME anim.flc\n#TRANSPARENT_COLOR_INDEX 0\n#SOUNDEF\n#NUMSOUNDS 0\n#POSITION 600 450\n"},
+        {"clear.fls",
+         "#FLICFILENAME anim.flc\n#TRANSPARENT_COLOR_INDEX 0\n#SOUNDEF\n#NUMSOUNDS 0\n#POSITION 600 450\n"},
     };
     for (const auto& [name, text] : scripts) {
       FILE* file = std::fopen((folder + name).c_str(), "w");
