@@ -51,6 +51,10 @@ struct Setup {
     rl_setdibformat(16);
     screen = rl_createbuffer(kScreenWidth, kScreenHeight);
   }
+  ~Setup() {
+    for (const char* name : {"opaque.fls", "clear.fls", "anim.flc"}) std::remove((folder + name).c_str());
+    rmdir(folder.c_str());
+  }
 };
 
 void Play(const Setup& setup, const char* script, int drawKind) {
