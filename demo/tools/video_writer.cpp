@@ -14,10 +14,10 @@ extern "C" {
 namespace demotools {
 namespace {
 
-// Ut Video in planar RGB: lossless, every frame a key frame, and fast to
-// decode at the program's picture size.
-constexpr AVCodecID kPictureCodec = AV_CODEC_ID_UTVIDEO;
-constexpr AVPixelFormat kPicturePixels = AV_PIX_FMT_GBRP;
+// FFV1 in RGB with every frame a key frame: lossless, each frame stands
+// alone, and the flat drawn pictures of the demo set take little room.
+constexpr AVCodecID kPictureCodec = AV_CODEC_ID_FFV1;
+constexpr AVPixelFormat kPicturePixels = AV_PIX_FMT_BGR0;
 
 std::string ErrorText(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -156,16 +156,15 @@ class Writer {
   std::string WritePicture(const RgbPicture& picture, int index) {
     int result = av_frame_make_writable(frame_.get());
     if (result < 0) return ErrorText(result);
-    // Planar RGB keeps the colours exactly: planes 0, 1, 2 are green, blue, red.
+    // Blue, green, red and an unused byte: RGB keeps the colours exactly.
     for (int y = 0; y < picture.height; ++y) {
       const uint8_t* in = picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3;
-      uint8_t* g = frame_->data[0] + static_cast<ptrdiff_t>(y) * frame_->linesize[0];
-      uint8_t* b = frame_->data[1] + static_cast<ptrdiff_t>(y) * frame_->linesize[1];
-      uint8_t* r = frame_->data[2] + static_cast<ptrdiff_t>(y) * frame_->linesize[2];
+      uint8_t* out = frame_->data[0] + static_cast<ptrdiff_t>(y) * frame_->linesize[0];
       for (int x = 0; x < picture.width; ++x) {
-        r[x] = in[3 * x];
-        g[x] = in[3 * x + 1];
-        b[x] = in[3 * x + 2];
+        out[4 * x] = in[3 * x + 2];
+        out[4 * x + 1] = in[3 * x + 1];
+        out[4 * x + 2] = in[3 * x];
+        out[4 * x + 3] = 0;
       }
     }
     frame_->pts = index;

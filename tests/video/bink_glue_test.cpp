@@ -292,6 +292,7 @@ TEST_F(BinkGlueTest, ASurfaceThatWillNotLockSkipsTheFrameInsteadOfHanging) {
 TEST_F(BinkGlueTest, ABrokenVideoIsReportedOnceAndEnds) {
   ClipSpec spec;
   spec.frames = 10;
+  spec.noisy = true;
   spec.container = demotools::VideoContainer::kAvi;
   Clip("whole.avi", spec);
   auto bytes = videotest::ReadBytes(dir_.Path() / "video/whole.avi");

@@ -49,6 +49,9 @@ struct ClipSpec {
   int rateDiv = 1;
   bool sound = false;
   int soundRate = 22050;
+  // Noise in the bottom half, so that frames take room in the file and a
+  // cut or a patch of junk lands inside them.
+  bool noisy = false;
   demotools::VideoContainer container = demotools::VideoContainer::kMatroska;
 };
 
@@ -63,9 +66,15 @@ inline void WriteSolidClip(const std::filesystem::path& path, const ClipSpec& cl
   spec.frameRateDiv = clip.rateDiv;
   spec.frameCount = clip.frames;
   spec.container = clip.container;
-  spec.drawFrame = [](int index, demotools::RgbPicture& picture) {
+  spec.drawFrame = [noisy = clip.noisy](int index, demotools::RgbPicture& picture) {
     const Colour c = FrameColour(index);
     picture.Fill(c.r, c.g, c.b);
+    if (!noisy) return;
+    uint32_t seed = 12345u + static_cast<uint32_t>(index);
+    for (size_t i = picture.rgb.size() / 2; i < picture.rgb.size(); ++i) {
+      seed = seed * 1103515245u + 12345u;
+      picture.rgb[i] = static_cast<uint8_t>(seed >> 24);
+    }
   };
   if (clip.sound) {
     spec.soundRate = clip.soundRate;

@@ -297,6 +297,7 @@ TEST_F(VideoLibraryTest, DamagedFilesEndAtTheirCountWithTheReason) {
     spec.frames = 12;
     spec.width = 64;
     spec.height = 48;
+    spec.noisy = true;
     spec.container = c.container;
     auto bytes = videotest::ReadBytes(Clip("whole", spec));
     bytes.resize(static_cast<size_t>(bytes.size() * c.keep));
