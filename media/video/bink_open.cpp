@@ -15,8 +15,8 @@ BinkState gBinkState;
 
 namespace {
 
-// The root is kept as the program kept it, in a buffer of 260 bytes.
-constexpr size_t kVideoRootLength = kBinkNameSize - 1;
+// Kept whole: the data paths hold roots of up to 519 characters, and a
+// root cut short would name no video at all.
 std::string gVideoRoot;
 
 bool IsScriptName(const std::string& name) {
@@ -35,7 +35,6 @@ void Opened(const std::string& path) {
 
 void BinkSetVideoPath(const char* folder) {
   gVideoRoot = folder != nullptr ? folder : "";
-  if (gVideoRoot.size() > kVideoRootLength) gVideoRoot.resize(kVideoRootLength);
 }
 
 const char* BinkGetVideoPath() { return gVideoRoot.c_str(); }

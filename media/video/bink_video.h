@@ -36,8 +36,8 @@ extern BinkScriptSounds gBinkScriptSounds;
 // Copy modes: into a surface, or into the memory image of BinkInit.
 enum : int { kBinkCopyToSurface = 0, kBinkCopyToMemory = 1 };
 
-// The folder in front of every video and script name (kept to 259
-// characters; null empties it).
+// The folder in front of every video and script name, kept whole (null
+// empties it). The shell passes it on from the data paths.
 void BinkSetVideoPath(const char* folder);
 const char* BinkGetVideoPath();
 

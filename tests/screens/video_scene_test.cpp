@@ -108,7 +108,7 @@ class VideoSceneTest : public testing::Test {
     spec.sound = demotools::MakeTone(kSoundRate, kFrames * kFrameMs, 440.0, 8000);
     std::filesystem::create_directories(dir_.Path() / "video");
     ASSERT_EQ(demotools::WriteVideo((dir_.Path() / "video/clip.bik").string(), spec), "");
-    dir_.Write("video/clip.bis", "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 2\naudio\\ding.wav 3\nnone 5\n");
+    dir_.Write("video/clip.bis", "#BINKFILENAME video\\clip.bik\n#SOUNDEF\n#NUMSOUNDS 2\naudio\\ding.wav 3\nnone 5\n");
     const std::vector<uint8_t> silence(kSoundRate / 20, 0x80);
     const auto wave = platform::EncodeWave(platform::WaveFormat::Pcm(kSoundRate, 1, 8), silence.data(), silence.size());
     dir_.Write("audio/ding.wav", std::string(wave.begin(), wave.end()));
@@ -166,7 +166,7 @@ TEST_F(VideoSceneTest, FramesFollowTheRateEndAtTheCountAndShowAtTheirPlace) {
   // after it; "none" plays nothing.
   const std::vector<std::string> sounds = Lines(SoundLog());
   ASSERT_EQ(sounds.size(), 2u) << run.standardError;
-  EXPECT_EQ(sounds[0], std::to_string(start) + " -1 video\\clip.bik");
+  EXPECT_EQ(sounds[0], std::to_string(start) + " -1 .\\video\\clip.bik");
   EXPECT_EQ(sounds[1], std::to_string(events[3].time) + " -1 AUDIO\\DING.WAV");
 }
 
@@ -218,7 +218,7 @@ TEST_F(VideoSceneTest, AMissingVideoIsReportedAndTheSceneGoesOn) {
   std::filesystem::remove(dir_.Path() / "video/clip.bik");
   const auto run = Run("wait 300\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\nvideo\\clip.bik"), std::string::npos)
+  EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\n.\\video\\clip.bik"), std::string::npos)
       << run.standardError;
   EXPECT_NE(run.standardError.find("no video"), std::string::npos);
   EXPECT_TRUE(Events(run.standardError).empty());

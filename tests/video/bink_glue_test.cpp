@@ -127,9 +127,16 @@ TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
   }
 }
 
-TEST_F(BinkGlueTest, TheVideoRootIsCutToItsBuffer) {
-  BinkSetVideoPath(std::string(400, 'x').c_str());
-  EXPECT_EQ(std::strlen(BinkGetVideoPath()), kBinkNameSize - 1);
+// A long root (a deep folder of the data paths) still finds its videos.
+TEST_F(BinkGlueTest, ALongVideoRootIsKeptWhole) {
+  std::string deep = (dir_.Path() / "video").string();
+  while (deep.size() < 400) deep += "/deeper";
+  ClipSpec spec;
+  spec.frames = 2;
+  videotest::WriteSolidClip(deep + "/clip.bik", spec);
+  BinkSetVideoPath((deep + "/").c_str());
+  EXPECT_EQ(Open("clip.bik"), 1);
+  EXPECT_STREQ(BinkGetVideoPath(), (deep + "/").c_str());
   BinkSetVideoPath(nullptr);
   EXPECT_STREQ(BinkGetVideoPath(), "");
 }

@@ -1,5 +1,6 @@
-// A scene that plays a video the way screens do: "video\clip.bis" from the
-// folder it runs in, its frames copied straight to the screen at
+// A scene that plays a video the way screens do: "video\clip.bis" under the
+// video root, which the data-path library gives the glue as the shell does
+// (the folder the scene runs in), its frames copied straight to the screen at
 // (kVideoX, kVideoY) over a plain background, paced by BinkWait with
 // BinkIdleSleep between frames. A click skips the video (it is closed); the
 // R key rewinds it to its first frame. Standard error tells what happened
@@ -21,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/scene_runner.h"
+#include "shell/paths/data_paths.h"
 
 namespace {
 
@@ -52,7 +54,10 @@ int main() {
   rl_blittoscreen(0, kScreenWidth - 1, 0, kScreenHeight - 1, 0, kScreenHeight - 1);
   platform::Surface* primary = raster::PrimarySurface();
 
-  BinkSetVideoPath("video\\");
+  SetDataRootListener([](DataRoot root, const char* path) {
+    if (root == DataRoot::kVideo) BinkSetVideoPath(path);
+  });
+  SetVideoPath(".\\");
   BinkInit(kScreenWidth, kScreenHeight);
 
   Step step = Step::kOpen;
@@ -75,7 +80,7 @@ int main() {
       [&]() {
         switch (step) {
           case Step::kOpen:
-            if (BinkOpenScript("clip.bis", gDirectSound, kVideoFlags, 0)) {
+            if (BinkOpenScript("video\\clip.bis", gDirectSound, kVideoFlags, 0)) {
               step = Step::kPlay;
             } else {
               std::fprintf(stderr, "no video\n");
@@ -107,6 +112,7 @@ int main() {
       handlers);
 
   BinkShutdown();
+  SetDataRootListener(nullptr);
   ClearSoundQueue();
   ReleaseAllGlobalSounds();
   rl_deactivatebuffers();
