@@ -13,6 +13,7 @@
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
+#include "media/video/bink_video.h"
 #include "platform/input.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -81,9 +82,10 @@ int CGameWindow::InitializeGameFrame() {
   PresentScreenBuffer(m_nScreenVB);
   ClearToDarkGrey(m_nScreenVB);
 
-  // Video and printing set-up (BinkInit (640, 480), InitPrintingProgressBar)
-  // join here with the video glue and the printing code.
+  BinkInit(m_nWidth, m_nHeight);
   SetGlobalScreenDim(m_nWidth, m_nHeight);
+  // The printing progress bar (InitPrintingProgressBar) is made here once
+  // printing is part of the program.
   LogLine("--- END OF CGameWindow::InitializeGameFrame()");
   return 1;
 }
@@ -160,12 +162,13 @@ int CGameWindow::ResetDirectSound() {
 }
 
 int CGameWindow::FindPaths() {
-  // The sound layer (and the video glue, once it is part of the program)
-  // sit above the data paths: they hear of their roots through the listener.
+  // The sound layer, the pictures and the video glue sit apart from the
+  // data paths: they hear of their roots through the listener.
   SetDataRootListener([](DataRoot root, const char* path) {
     const std::string value = path != nullptr ? path : "";
     if (root == DataRoot::kAudio) GAudioDir = value;
     if (root == DataRoot::kBitmap) SetPictureFolderPrefix(value);
+    if (root == DataRoot::kVideo) BinkSetVideoPath(value.c_str());
   });
   const int screen = m_nScreenVB;
   const int found = FindDataPaths(m_PlayerStat.GetProgramDir(), [screen] {
@@ -194,7 +197,7 @@ void CGameWindow::DestroyWindow() {
   m_bDestroyed = true;
   LogLine("=== CGameWindow::OnDestroy()");
   EndGame();
-  // Video shutdown (BinkShutdown) joins here with the video glue.
+  BinkShutdown();
   m_DirectSound.CleanupDirectSound();
   m_PlayerStat.Save();
   RuzudGame::ReleaseStatics();

@@ -7,6 +7,7 @@
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
+#include "media/video/bink_video.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/options.h"
@@ -77,8 +78,7 @@ static void ReleaseSharedGameResources(AppStub* app, CPlayerStat& record, CDirec
   StopMusic();
   StopAllSoundsOn(&sound);
   sound.ReleaseAllSounds();
-  // An open video (BinkCloseVideo) is closed here once the video glue is
-  // part of the program.
+  BinkCloseVideo();
 }
 
 void CGameWindow::EndGame() {

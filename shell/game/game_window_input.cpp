@@ -1,8 +1,9 @@
 // The main window's input: mouse and typed characters go to the current
 // game, after the shell's own keys (space pauses, M with a character
 // toggles the music, Esc waits for the escape delay).
-#include "platform/input.h"
 #include "display/raster/raster.h"
+#include "media/video/bink_video.h"
+#include "platform/input.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
 #include "shell/util/debug_log.h"
@@ -14,11 +15,7 @@ constexpr unsigned kEscape = 27;
 
 }  // namespace
 
-bool CGameWindow::IsVideoOpen() const {
-  // The open video (gBink) is asked here once the video glue is part of
-  // the program; until then no video can be open.
-  return false;
-}
+bool CGameWindow::IsVideoOpen() const { return gBink != nullptr; }
 
 void CGameWindow::OnChar(unsigned int character) {
   const unsigned c = character & 0xFF;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "media/video/bink_video.h"
 #include "shell/game/game_ids.h"
+#include "tests/video/video_clips.h"
 
 namespace gametest {
 namespace {
@@ -193,6 +195,21 @@ TEST_F(FactoryTest, ANewGameGetsSoundBackWhenTheDeviceWasLeftReleased) {
   window().GetSoundInterface().CleanupDirectSound();
   SwitchTo(kGameIdHub);
   EXPECT_TRUE(window().GetSoundInterface().IsInitialized());
+}
+
+TEST_F(FactoryTest, EndingAGameReleasesItClosesItsVideoAndSavesTheRecord) {
+  ASSERT_EQ(record().SetPlayer("Ada"), 1);
+  videotest::WriteSolidClip(folder_.Path() / "video" / "clip.mkv", {});
+  BinkSetVideoPath((folder_.Path().string() + "/").c_str());
+  ASSERT_EQ(BinkOpenScript("video\\clip.mkv", nullptr, 0, 0), 1);
+  StartProbe(kGameIdRhymeBoard);
+  calls_.clear();
+  window().EndGame();
+  EXPECT_EQ(gBink, nullptr);
+  EXPECT_EQ(window().GetGame(), nullptr);
+  EXPECT_EQ(calls_, (CallLog{"9026 Release", "9026 destroyed"}));
+  EXPECT_TRUE(platform::FileExists(record().GetRecordFile()));
+  BinkSetVideoPath(nullptr);
 }
 
 TEST_F(FactoryTest, LeaveMessageEndsTheLoop) {

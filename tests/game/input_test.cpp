@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "media/video/bink_video.h"
+#include "tests/video/video_clips.h"
 
 namespace gametest {
 namespace {
@@ -36,6 +38,23 @@ TEST_F(InputTest, SpacePausesOnlyWhilePauseAndHotKeysAct) {
   }
   RuzudGame::sPauseKeys = 1;
   RuzudGame::sHotKeysDisabled = 0;
+}
+
+TEST_F(InputTest, SpaceDoesNothingWhileAVideoPlays) {
+  videotest::WriteSolidClip(folder_.Path() / "video" / "clip.mkv", {});
+  BinkSetVideoPath((folder_.Path().string() + "/").c_str());
+  ASSERT_EQ(BinkOpenScript("video\\clip.mkv", nullptr, 0, 0), 1);
+  StartProbe(kGameIdHub);
+  RuzudGame::sPaused = 0;
+  window().OnChar(kSpace);
+  EXPECT_EQ(RuzudGame::IsPaused(), 0);
+  EXPECT_TRUE(calls_.empty());
+  BinkCloseVideo();
+  window().OnChar(kSpace);
+  EXPECT_EQ(RuzudGame::IsPaused(), 1);
+  EXPECT_TRUE(calls_.empty());
+  RuzudGame::sPaused = 0;
+  BinkSetVideoPath(nullptr);
 }
 
 TEST_F(InputTest, HoldingMTogglesMusicOncePerCharacterAndTheCharacterStillArrives) {
