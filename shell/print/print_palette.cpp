@@ -20,6 +20,8 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kBitCountOffset = 14;
 constexpr int kColourTableBytes = kPaletteSize * 4;
+// The largest information header read (version 5 is 124 bytes).
+constexpr uint32_t kMaxInfoHeaderSize = 1024;
 
 uint32_t ReadLe32(const unsigned char* bytes) {
   return uint32_t{bytes[0]} | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
@@ -72,6 +74,20 @@ void FillStandardPrintPalette(PrintPalette& palette) {
   palette[kBlackPrintIndex] = kPrintWhite;
 }
 
+bool ParsePaletteBmp(const uint8_t* data, size_t size, PrintPalette& palette) {
+  if (size < kFileHeaderSize + kInfoHeaderSize || data[0] != 'B' || data[1] != 'M') return false;
+  const uint32_t infoSize = ReadLe32(data + kFileHeaderSize);
+  const int bitCount = data[kFileHeaderSize + kBitCountOffset] | (data[kFileHeaderSize + kBitCountOffset + 1] << 8);
+  if (infoSize < kInfoHeaderSize || infoSize > kMaxInfoHeaderSize || bitCount != 8) return false;
+  if (size < kFileHeaderSize + infoSize + kColourTableBytes) return false;
+  const uint8_t* table = data + kFileHeaderSize + infoSize;
+  for (int i = 0; i < kPaletteSize; ++i) {
+    const uint8_t* entry = table + i * 4;  // blue, green, red, reserved
+    palette[i] = {entry[2], entry[1], entry[0]};
+  }
+  return true;
+}
+
 int LoadPaletteFrom8BitBmp(const char* name, PrintPalette& palette) {
   const std::string path = PrintBitmapRoot() + (name ? name : "");
   std::unique_ptr<FILE, FileCloser> file(platform::OpenFile(path, "rb"));
@@ -80,26 +96,13 @@ int LoadPaletteFrom8BitBmp(const char* name, PrintPalette& palette) {
     FillStandardPrintPalette(palette);
     return 0;
   }
-  unsigned char header[kFileHeaderSize + kInfoHeaderSize];
-  unsigned char table[kColourTableBytes];
-  bool good = std::fread(header, 1, sizeof header, file.get()) == sizeof header && header[0] == 'B' &&
-              header[1] == 'M';
-  uint32_t infoSize = 0;
-  if (good) {
-    infoSize = ReadLe32(header + kFileHeaderSize);
-    const int bitCount = header[kFileHeaderSize + kBitCountOffset] | (header[kFileHeaderSize + kBitCountOffset + 1] << 8);
-    good = infoSize >= kInfoHeaderSize && infoSize <= 1024 && bitCount == 8;
-  }
-  good = good && std::fseek(file.get(), static_cast<long>(kFileHeaderSize + infoSize), SEEK_SET) == 0 &&
-         std::fread(table, 1, sizeof table, file.get()) == sizeof table;
-  if (!good) {
+  // The headers and the colour table are all that is read.
+  std::vector<uint8_t> head(kFileHeaderSize + kMaxInfoHeaderSize + kColourTableBytes);
+  head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+  if (!ParsePaletteBmp(head.data(), head.size(), palette)) {
     ShowMessageBox(("LoadPallete - Not a 256-colour bitmap file: " + path).c_str());
     FillStandardPrintPalette(palette);
     return 0;
-  }
-  for (int i = 0; i < kPaletteSize; ++i) {
-    const unsigned char* entry = table + i * 4;  // blue, green, red, reserved
-    palette[i] = {entry[2], entry[1], entry[0]};
   }
   return 1;
 }

@@ -3,6 +3,7 @@
 // the colour table of a 256-colour BMP file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,10 @@ void MakePaletteFromPicture(const uint16_t* pixels, int rowLength, int pictureHe
 // 256-colour BMP a message of its own; both leave the standard print
 // palette (a colour cube and greys) in place of the table. 1 when read.
 int LoadPaletteFrom8BitBmp(const char* name, PrintPalette& palette);
+
+// The colour table of a 256-colour BMP file held in memory; false, with the
+// palette untouched, when the bytes are not one.
+bool ParsePaletteBmp(const uint8_t* data, size_t size, PrintPalette& palette);
 
 // The colour cube and greys used when no palette file can be read.
 void FillStandardPrintPalette(PrintPalette& palette);
