@@ -348,6 +348,8 @@ PrinterMedia SystemDefaultMedia() {
 
 std::unique_ptr<PrinterDc> OpenCupsDefaultPrinter() {
   cupsSetPasswordCB2(NoPassword, nullptr);
+  // Reads CUPS_SERVER and the client configuration afresh on each print.
+  cupsSetServer(nullptr);
   HttpPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
                             nullptr));
   if (!http) return nullptr;
