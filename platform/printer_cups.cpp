@@ -20,7 +20,7 @@ namespace {
 // not made in this time means no printer, and a request that gets no answer
 // in the other gives up. A local server answers in milliseconds.
 constexpr int kConnectTimeoutMs = 3000;
-constexpr double kRequestTimeoutSeconds = 15.0;
+constexpr double kRequestTimeoutSeconds = 5.0;
 // Without a resolution from the printer the page is laid out for this.
 constexpr int kDefaultDpi = 300;
 constexpr int kMaxDpi = 9600;
