@@ -257,8 +257,6 @@ class CupsPrinterDc : public PrinterDc {
     switch (cupsLastError()) {
       case IPP_STATUS_ERROR_REQUEST_ENTITY:
         return SP_OUTOFDISK;  // the server has no room for the document
-      case IPP_STATUS_ERROR_INTERNAL:
-        return SP_OUTOFMEMORY;
       default:
         return SP_ERROR;
     }

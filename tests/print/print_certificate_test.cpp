@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages.h"
 #include "shell/print/print_palette.h"
 #include "shell/print/print_paths.h"
 #include "tests/media/sound_fixture.h"
@@ -301,6 +302,23 @@ TEST_F(PrintCallTest, An8BitPicturePrintsInItsOwnColoursCentred) {
   EXPECT_EQ(failing.State().calls,
             (std::vector<std::string>{"ResetDC", "StartDoc", "StartPage", "StretchDIBits", "EndPage", "AbortDoc"}));
   EXPECT_EQ(boxes.Count(), 0) << "StartPage's result is not looked at";
+}
+
+// Nothing is dispatched while a page is sent: a quit that comes in meanwhile
+// waits in the queue, and the page is printed whole.
+TEST_F(PrintCallTest, MessagesWaitWhileAPageIsSent) {
+  platform::ClearMessages();
+  platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeLParam(10, 10));
+  platform::PostQuitMessage(0);
+  ScopedFakePrinter printer;
+  const BlockPicture picture(40, 30, 10);
+  EXPECT_EQ(Certificate(picture, 1, -1, 0, 0, 0), 1);
+  EXPECT_EQ(printer.State().calls, kWholeJob);
+  platform::Msg msg;
+  ASSERT_TRUE(platform::PumpMessage(&msg));
+  EXPECT_EQ(msg.message, platform::WM_LBUTTONDOWN);
+  EXPECT_FALSE(platform::PumpMessage(&msg)) << "the quit is still there, after the print";
+  platform::ClearMessages();
 }
 
 }  // namespace
