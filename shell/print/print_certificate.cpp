@@ -39,7 +39,9 @@ SourceRect ClampToPicture(int pictureWidth, int pictureHeight, int x, int y, int
 std::optional<PrinterDeviceMode> DeviceModeFor(const PrinterDc& printer, int orientation) {
   if (!printer.SupportsOrientation() && !printer.SupportsDuplex()) return std::nullopt;
   PrinterDeviceMode mode;
-  if (printer.SupportsOrientation()) mode.orientation = orientation == kPrintPortrait ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+  if (printer.SupportsOrientation()) {
+    mode.orientation = orientation == kPrintPortrait ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+  }
   if (printer.SupportsDuplex()) mode.duplex = DMDUP_HORIZONTAL;
   return mode;
 }
@@ -54,9 +56,8 @@ void ShowIfProblem(PrintStep step, int result, bool scaledPrint) {
   if (const char* message = PrinterProblemMessage(step, result, scaledPrint)) ShowMessageBox(message);
 }
 
-// The default printer if it can print our bitmaps. No printer, or one that
-// is not a raster printer: the no-printer sound. A raster printer that
-// cannot stretch bitmaps: refused silently.
+// The default printer when it is a raster printer; without one, the
+// no-printer sound.
 std::unique_ptr<PrinterDc> OpenRasterPrinter(const char* noPrinterSound) {
   std::unique_ptr<PrinterDc> printer = OpenDefaultPrinter();
   if (!printer || printer->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER) {
@@ -68,6 +69,7 @@ std::unique_ptr<PrinterDc> OpenRasterPrinter(const char* noPrinterSound) {
   return printer;
 }
 
+// A raster printer that cannot stretch bitmaps is refused silently.
 bool CanStretchBitmaps(const PrinterDc& printer) {
   const int caps = printer.GetDeviceCaps(RASTERCAPS);
   return (caps & RC_BITMAP64) && (caps & RC_STRETCHDIB);

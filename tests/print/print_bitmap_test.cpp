@@ -78,7 +78,8 @@ TEST(PrintBitmapTest, AlignedSourceRowsSkipTheirPadding) {
   // Rows 8 pixels apart; the two padding pixels are red, which the
   // palette does not hold.
   Fixture f(8);
-  const PrintBitmapBlock block = MakeAlignedBitmap16BitTo8Bit(kWidth, kHeight, f.pixels.data(), 0, 1, f.palette, 3, 1, 5, 3);
+  const PrintBitmapBlock block =
+      MakeAlignedBitmap16BitTo8Bit(kWidth, kHeight, f.pixels.data(), 0, 1, f.palette, 3, 1, 5, 3);
   ASSERT_TRUE(block);
   EXPECT_EQ(RowsFromTop(block, 5, 3), (std::vector<std::vector<int>>{{14, 15, 16, 255, 255, 255, 255, 255},
                                                                      {24, 25, 26, 255, 255, 255, 255, 255},

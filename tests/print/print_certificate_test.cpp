@@ -236,7 +236,8 @@ TEST_F(PrintCallTest, PrinterErrorsShowTheirMessagesAndThePrintGoesOn) {
       EXPECT_EQ(printed, c.endDoc > 0 ? 1 : 0) << c.what;
       EXPECT_EQ(printer.State().calls, kWholeJob) << c.what << ": the page and document are ended all the same";
       const std::string& want = drawing ? c.drawingBoxes : c.certificateBoxes;
-      EXPECT_EQ(boxes.Text(), want.empty() ? "" : "message box: " + want + "\n") << c.what << (drawing ? " (drawing)" : "");
+      EXPECT_EQ(boxes.Text(), want.empty() ? "" : "message box: " + want + "\n")
+          << c.what << (drawing ? " (drawing)" : "");
     }
   }
 }

@@ -29,7 +29,8 @@ PrintRgb RgbOf(uint16_t pixel) {
 // A picture given top row first, stored bottom row first as printing reads it.
 std::vector<uint16_t> BottomUp(const std::vector<std::vector<uint16_t>>& rowsFromTop) {
   std::vector<uint16_t> pixels;
-  for (auto row = rowsFromTop.rbegin(); row != rowsFromTop.rend(); ++row) pixels.insert(pixels.end(), row->begin(), row->end());
+  for (auto row = rowsFromTop.rbegin(); row != rowsFromTop.rend(); ++row)
+    pixels.insert(pixels.end(), row->begin(), row->end());
   return pixels;
 }
 
@@ -47,7 +48,8 @@ TEST(PrintPaletteTest, PictureColoursInScanOrderFromTheTopRowWithTheLastEntryWhi
 
 TEST(PrintPaletteTest, OnlyThePrintedRectangleGivesColours) {
   // kOther lies outside the rectangle (1, 1) 2 x 1.
-  const std::vector<uint16_t> pixels = BottomUp({{kOther, kOther, kOther}, {kOther, kBlue, kRed}, {kOther, kOther, kOther}});
+  const std::vector<uint16_t> pixels =
+      BottomUp({{kOther, kOther, kOther}, {kOther, kBlue, kRed}, {kOther, kOther, kOther}});
   PrintPalette palette;
   MakePaletteFromPicture(pixels.data(), 3, 3, 1, 1, 2, 1, palette);
   EXPECT_EQ(palette[0], Rgb(0, 0, 255));
