@@ -5,12 +5,11 @@
 // the rule does. Prints the ratio (ours / reference) at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "display/raster/raster.h"
 #include "platform/printer_pdf.h"
 #include "shell/print/print_bitmap.h"
@@ -103,34 +102,10 @@ void BM_PdfPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfPage)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const std::string& ours, const std::string& reference) const {
-    const auto a = seconds_.find(ours), b = seconds_.find(reference);
-    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-    std::printf("%s / %s: %.2f ms / %.2f ms = ratio %.3f\n", ours.c_str(), reference.c_str(), a->second, b->second,
-                a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_Convert", "BM_ReferenceConvert");
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_Convert", "BM_ReferenceConvert", "Conversion (remembered entries) / palette search per pixel");
+  });
 }

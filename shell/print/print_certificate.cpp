@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "display/pictures/dib8.h"
 #include "media/sound/global_sounds.h"
 #include "shell/print/print_bitmap.h"
 #include "shell/print/print_layout.h"
@@ -265,4 +266,18 @@ int PrintCertificate8Bit(const char* documentName, const Picture8& picture, cons
   ShowIfProblem(PrintStep::kEndDoc, ended, false);
   LogLine("--- END OF PrintCertificate8Bit()");
   return ended > 0 ? 1 : 0;
+}
+
+int PrintCertificate8Bit(const char* documentName, CDib8* picture, const char* noPrinterSound, CGameWindow* parent,
+                         int orientation, int x, int y, int w, int h) {
+  if (!picture || !picture->GetBits() || !picture->GetColorTable()) {
+    LogLine("PrintCertificate8Bit(): no picture");
+    return 0;
+  }
+  PrintPalette palette;
+  const RgbQuad* table = picture->GetColorTable();
+  for (int i = 0; i < kPaletteSize; ++i) palette[i] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue};
+  const Picture8 view{picture->GetWidth(), picture->GetHeight(), picture->GetAlignedWidth(), picture->GetBits(),
+                      &palette};
+  return PrintCertificate8Bit(documentName, view, noPrinterSound, parent, orientation, x, y, w, h);
 }

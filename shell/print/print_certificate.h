@@ -13,6 +13,7 @@
 
 #include "platform/printer.h"
 
+class CDib8;
 class CGameWindow;
 
 constexpr int kPrintPortrait = 1;  // any other orientation prints landscape
@@ -52,6 +53,9 @@ struct Picture8 {
 // inch. 1 when the page went to the printer.
 int PrintCertificate8Bit(const char* documentName, const Picture8& picture, const char* noPrinterSound,
                          CGameWindow* parent, int orientation, int x, int y, int w, int h);
+// The same for a loaded PNG palette picture (the hub's money note).
+int PrintCertificate8Bit(const char* documentName, CDib8* picture, const char* noPrinterSound, CGameWindow* parent,
+                         int orientation, int x, int y, int w, int h);
 
 // The message for a negative result of StartPage, EndPage or EndDoc; null
 // when that result shows none. `scaledPrint` chooses the wording of

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
 #include "platform/files.h"
-#include "shell/print/print_paths.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
 
@@ -89,7 +89,7 @@ bool ParsePaletteBmp(const uint8_t* data, size_t size, PrintPalette& palette) {
 }
 
 int LoadPaletteFrom8BitBmp(const char* name, PrintPalette& palette) {
-  const std::string path = PrintBitmapRoot() + (name ? name : "");
+  const std::string path = PicturePath(name ? name : "");
   std::unique_ptr<FILE, FileCloser> file(platform::OpenFile(path, "rb"));
   if (!file) {
     ShowMessageBox(("LoadPallete - File not found: " + path).c_str());

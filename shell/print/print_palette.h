@@ -28,8 +28,9 @@ void FillPaletteWhite(PrintPalette& palette);
 void MakePaletteFromPicture(const uint16_t* pixels, int rowLength, int pictureHeight, int x, int y, int w, int h,
                             PrintPalette& palette);
 
-// Fills the palette from the colour table of a 256-colour BMP file ("bitmap
-// path" + name; each stored blue, green, red, reserved). A missing file
+// Fills the palette from the colour table of a 256-colour BMP file (the
+// picture `name` in the picture folder; each entry stored blue, green, red,
+// reserved). A missing file
 // shows "LoadPallete - File not found: " and the path, a file that is not a
 // 256-colour BMP a message of its own; both leave the standard print
 // palette (a colour cube and greys) in place of the table. 1 when read.

@@ -10,7 +10,7 @@
 
 #include "platform/messages.h"
 #include "shell/print/print_palette.h"
-#include "shell/print/print_paths.h"
+#include "display/pictures/picture_paths.h"
 #include "tests/media/sound_fixture.h"
 #include "tests/print/fake_printer.h"
 #include "tests/print/print_picture.h"
@@ -79,7 +79,7 @@ TEST_F(PrintCallTest, ARectangleOfAGraphPrintsLandscapeWithThePaletteFile) {
   bmp[28] = 8;
   for (int i = 0; i < 256; ++i) bmp[54 + i * 4] = bmp[55 + i * 4] = bmp[56 + i * 4] = static_cast<char>(i);
   WriteFile("bitmap\\common\\pal.bmp", bmp);
-  SetPrintBitmapRoot(dir_.Path().string() + "/");
+  SetPictureFolderPrefix(dir_.Path().string() + "/");
 
   BlockPicture graph(640, 480, 32);
   for (int y = 0; y < 480; ++y) {
@@ -87,7 +87,7 @@ TEST_F(PrintCallTest, ARectangleOfAGraphPrintsLandscapeWithThePaletteFile) {
   }
   MessageBoxes boxes;
   EXPECT_EQ(Certificate(graph, 2, 0, 27, 640, 398, 0, 0, kPaletteFromFile), 1);
-  SetPrintBitmapRoot("");
+  SetPictureFolderPrefix("");
   EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
   const printtest::FakePrinterState& s = printer.State();
   ASSERT_EQ(s.modes.size(), 1u);

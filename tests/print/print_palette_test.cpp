@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/print/print_paths.h"
+#include "display/pictures/picture_paths.h"
 #include "tests/media/sound_fixture.h"
 #include "tests/print/print_picture.h"
 #include "tests/support/temp_dir.h"
@@ -122,8 +122,8 @@ TEST(PrintPaletteTest, MatcherGivesTheSearchesAnswerForEveryPixelValue) {
 // 256-colour BMP files written for the palette reader.
 class PaletteFileTest : public testing::Test {
  protected:
-  void SetUp() override { SetPrintBitmapRoot(dir_.Path().string() + "/"); }
-  void TearDown() override { SetPrintBitmapRoot(""); }
+  void SetUp() override { SetPictureFolderPrefix(dir_.Path().string() + "/"); }
+  void TearDown() override { SetPictureFolderPrefix(""); }
 
   static void Put32(std::string& bytes, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
