@@ -20,6 +20,7 @@
 #include "shell/game/app_stub.h"
 #include "shell/game/screen_present.h"
 #include "shell/paths/data_paths.h"
+#include "shell/print/printing_progress.h"
 #include "shell/paths/find_paths.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
@@ -84,8 +85,7 @@ int CGameWindow::InitializeGameFrame() {
 
   BinkInit(m_nWidth, m_nHeight);
   SetGlobalScreenDim(m_nWidth, m_nHeight);
-  // The printing progress bar (InitPrintingProgressBar) is made here once
-  // printing is part of the program.
+  InitPrintingProgressBar();
   LogLine("--- END OF CGameWindow::InitializeGameFrame()");
   return 1;
 }

@@ -13,6 +13,7 @@
 #include "platform/options.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
+#include "shell/print/printing_progress.h"
 #include "shell/util/debug_log.h"
 #include "shell/util/message_box.h"
 
@@ -74,7 +75,7 @@ static void ReleaseSharedGameResources(AppStub* app, CPlayerStat& record, CDirec
   ReleaseAllSprites();
   ClearSoundQueue();
   ReleaseAllGlobalSounds();
-  // The printing bar (ReleasePrintingProgressBar) joins here with printing.
+  ReleasePrintingProgressBar();
   StopMusic();
   StopAllSoundsOn(&sound);
   sound.ReleaseAllSounds();
