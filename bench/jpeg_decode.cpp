@@ -4,6 +4,8 @@
 // against libjpeg-turbo with upsampling by replication (the same work as
 // ours) and with its default smooth upsampling.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 #include <jpeglib.h>
 
 #include <cmath>
@@ -160,45 +162,13 @@ BENCHMARK_CAPTURE(Libjpeg, s420_smooth, true, true);
 BENCHMARK_CAPTURE(Ours, s444, false);
 BENCHMARK_CAPTURE(Libjpeg, s444, false, false);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // The median of repetitions when there are some, else the one run.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[name] = run.GetAdjustedRealTime();
-        medians_[name] = true;
-      } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians_[name]) {
-        times_[name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const std::string& ours, const std::string& theirs) const {
-    const auto a = times_.find(ours);
-    const auto b = times_.find(theirs);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    std::printf("ratio %-12s / %-28s = %.2f\n", ours.c_str(), theirs.c_str(), a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::map<std::string, bool> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nours / libjpeg-turbo (aim: at most 2.0)\n");
-  reporter.PrintRatio("Ours/s420", "Libjpeg/s420_replicated");
-  reporter.PrintRatio("Ours/s420", "Libjpeg/s420_smooth");
-  reporter.PrintRatio("Ours/s444", "Libjpeg/s444");
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    std::printf("\nours / libjpeg-turbo (aim: at most 2.0)\n");
+    r.PrintRatio("Ours/s420", "Libjpeg/s420_replicated");
+    r.PrintRatio("Ours/s420", "Libjpeg/s420_smooth");
+    r.PrintRatio("Ours/s444", "Libjpeg/s444");
+  });
 }

@@ -9,6 +9,8 @@
 // only, not the window's texture upload.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -83,32 +85,10 @@ void BM_MemcpyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyFrame);
 
-// Keeps the time per iteration of every run, for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-        secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-      }
-    }
-  }
-  std::map<std::string, double> secondsPerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto frame = reporter.secondsPerIteration.find("BM_RasterFrame");
-  const auto copy = reporter.secondsPerIteration.find("BM_MemcpyFrame");
-  if (frame != reporter.secondsPerIteration.end() && copy != reporter.secondsPerIteration.end() && copy->second > 0) {
-    std::printf("frame: %.1f us, memcpy of %zu bytes: %.1f us, ratio %.2f\n", frame->second * 1e6, kFrameBytes,
-                copy->second * 1e6, frame->second / copy->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_RasterFrame", "BM_MemcpyFrame", "frame / memcpy of the same 614400 bytes");
+  });
 }

@@ -4,6 +4,8 @@
 // Prints the ratio of the safe save to the reference at the end.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,34 +80,10 @@ void BM_ReferenceSaveInPlace(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceSaveInPlace);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Ratio() const {
-    auto ours = times_.find("BM_Save");
-    auto reference = times_.find("BM_ReferenceSaveInPlace");
-    if (ours == times_.end() || reference == times_.end() || reference->second <= 0) return 0;
-    return ours->second / reference->second;
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.Ratio() > 0) std::printf("Save (temporary file, sync, rename) / in-place write: %.2f\n", reporter.Ratio());
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_Save", "BM_ReferenceSaveInPlace", "Save (temporary file, sync, rename) / in-place write");
+  });
 }

@@ -3,6 +3,8 @@
 // (ours / reference) at the end.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -53,35 +55,10 @@ void BM_ReferenceFscanf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceFscanf);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // Plain runs, or the medians when repetitions are asked for.
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Ratio() const {
-    auto ours = times_.find("BM_SeekStringOnFile");
-    auto reference = times_.find("BM_ReferenceFscanf");
-    if (ours == times_.end() || reference == times_.end() || reference->second <= 0) return 0;
-    return ours->second / reference->second;
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.Ratio() > 0) std::printf("SeekStringOnFile / fscanf reference: %.2f\n", reporter.Ratio());
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    r.PrintRatio("BM_SeekStringOnFile", "BM_ReferenceFscanf", "SeekStringOnFile / fscanf reference");
+  });
 }

@@ -5,6 +5,7 @@
 function(wimbel_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set_property(GLOBAL APPEND PROPERTY WIMBEL_LIBRARIES ${name})
   if(NOT srcs)
     # A folder whose code has not landed yet: headers only.
     add_library(${name} INTERFACE)

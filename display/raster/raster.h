@@ -57,6 +57,10 @@ enum RasterResult : int32_t {
 };
 
 constexpr int kBufferSlots = 32;
+// Bitmap fonts loaded at a time (handles 1..32), and the longest text one
+// `rl_drawfontstring` call draws.
+constexpr int kFontSlots = 32;
+constexpr int kFontTextBytes = 256;
 
 // Stock object numbers of the fonts `rl_setstockfont` knows.
 enum StockFont : int {
@@ -194,6 +198,83 @@ int rl_scaleimage(const void* source, void* target, int sourceWidth, int sourceH
 // Paints the one-bits of a one-bit mask (rows bottom first, leftmost pixel
 // in the top bit) in the current colour, lower-left at the cursor, clipped.
 int rl_drawglyphmask(const uint8_t* mask, int bytesPerRow, int rows);
+
+// ---- Bitmap fonts ------------------------------------------------------------
+//
+// One-bit fonts read from ".fgf" files. The file starts with two bytes b0
+// and b1: bit 7 of b0 set means the 256-glyph layout (codes 0..255), clear
+// the 96-glyph layout (codes 0x20..0x7F); a glyph's mask slot holds
+// (b0 & 0x7F) x b1 bytes. The 96-glyph layout follows as 96 widths, 96
+// heights and 96 mask slots; the 256-glyph layout as four groups (codes
+// 0-63, 64-127, 128-191, 192-255) of 64 widths, 64 heights and 64 slots.
+// A mask is `height` rows of (width + 7) / 8 bytes, leftmost pixel in the
+// top bit, top row first in the file.
+//
+// Text may hold escapes: 0x7F then "_" opens an underline at the current x
+// or draws the open one two rows below the baseline; 0x7F then any other
+// byte n sets the current colour to palette entry n.
+
+// Loads a font into the lowest free handle and makes it current; returns
+// the handle, or 0 when the file cannot be opened or is short, a glyph is
+// larger than its mask slot, or all 32 handles are in use.
+int rl_loadfont(const char* fileName);
+// Makes a loaded font current; nothing for 0, above 32 or a free handle.
+int rl_selectfont(int handle);
+// Frees a font (no font is current afterwards when it was); a negative
+// handle frees them all.
+int rl_freefont(int handle);
+// Justification around the graphics cursor, -1, 0 or 1 each: horizontally
+// the text starts at (-1), is centred on (0) or ends at (1) the cursor;
+// vertically the baseline sits on (-1), the text is centred on (0) or the
+// top of its tallest glyph is at (1) the cursor row.
+int rl_setfontjustify(int horizontal, int vertical);
+// Width in pixels of the text in the current font, escapes counting 0;
+// 0 when length <= 0 or no font is current.
+int rl_fontstringwidth(const char* text, int length);
+// Draws the text at the graphics cursor in the current colour, justified;
+// the cursor's x ends after the last glyph. Texts are cut to 256 bytes and
+// a trailing 0x7F without its argument byte is dropped.
+int rl_drawfontstring(const char* text, int length);
+// The current font's glyph of a code: its width; its width and height; its
+// mask (rows bottom first). 0 (null) without a glyph or a current font.
+int rl_glyphwidth(int code);
+int rl_glyphsize(int code, int& width, int& height);
+const uint8_t* rl_glyphaddress(int code);
+
+// ---- JPEG pictures ----------------------------------------------------------------
+
+// The header record `rl_jpegreadheader` fills: the word 0xFFD8 (filled),
+// width, height (16-bit words in machine order), component count, and the
+// sampling byte (horizontal << 4 | vertical) of components 1, 2, 3.
+constexpr int kJpegHeaderRecordBytes = 10;
+// Scans `fileName` up to its frame header and fills `header`: 0; -1 the file
+// cannot be opened; -2 it is not a baseline JPEG file.
+int rl_jpegreadheader(const char* fileName, void* header);
+// Width and height from a filled record, both -1 from one that is not.
+int rl_jpeggetsize(const void* header, int& width, int& height);
+// Bytes of the work area a decode of the record's picture needs (one MCU
+// row, 3 bytes a pixel); 0 for a record that is not filled.
+int rl_jpegrowbytes(const void* header);
+// The decoder's work area; null or a size of 0 or less restores the
+// library's own 10240 bytes.
+int rl_setimagebuffer(void* buffer, int size);
+// The buffer the JPEG data is read through; null or a size of 0 or less
+// restores the library's own 4096 bytes (as `rl_initdirectdraw` does).
+int rl_setworkbuffer(void* buffer, int size);
+
+// Flags of `rl_loadjpeg`.
+enum LoadJpegFlags : int {
+  kLoadJpegAtCursor = 2,         // the top-left pixel goes to the graphics cursor, else to (0, 0)
+  kLoadJpegFromInputBuffer = 4,  // the whole JPEG lies in the input buffer; no file is opened
+};
+// Decodes a baseline JPEG into the active buffer in its own pixel format,
+// rows going down from the origin, every row cut to the buffer and the clip
+// rectangle. 0 success, and 0 doing nothing when no buffer is active, it
+// has 8 bits per pixel or it cannot be locked; 1 the file cannot be opened;
+// 2 the data does not begin with FF D8; 3 no marker where one was expected;
+// 4 one MCU row needs more than the work area holds; 5 the data breaks a
+// rule of the format; 6 the data ends before the picture is complete.
+int rl_loadjpeg(const char* fileName, int flags);
 
 // ---- The emulated display (set-up code and tests) -----------------------------
 

@@ -30,6 +30,11 @@ LogicalPalette MakeBuiltIn() {
   auto set = [&p](int i, Rgb c) { p.entries[i] = {c.r, c.g, c.b, kPaletteReserved}; };
   for (int i = 0; i < 10; ++i) set(i, kStaticLow[i]);
   for (int i = 0; i < 16; ++i) set(10 + i, kEga[i]);
+  // Entries 26..245 are free for the library to choose. They hold the 6x6x6
+  // colour cube on the levels 0, 51, ..., 255 (entry 26 + 36 r + 6 g + b),
+  // the spread web pages use, so any hue has a near entry on an 8-bit
+  // display and a font's colour escape can name it; then four greys (32,
+  // 96, 224, 240) between the cube's levels and the static greys.
   int i = 26;
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)

@@ -113,6 +113,28 @@ struct JpegAreas {
   }
 };
 
+// A bitmap font as it lies in memory: the glyph widths, then the glyph
+// heights, then one mask slot per glyph (rows bottom first once loaded).
+struct BitmapFont {
+  std::vector<uint8_t> block;
+  int glyphCount = 0;  // 96 (codes 0x20..0x7F) or 256; 0 = a free entry
+  int slotBytes = 0;   // bytes of one mask slot
+  int baseline = 0;    // blank rows at the bottom of 'A'
+
+  bool Loaded() const { return glyphCount != 0; }
+};
+
+// The font table (handle = index + 1), the current font and the text
+// settings of `rl_drawfontstring`.
+struct FontState {
+  std::array<BitmapFont, kFontSlots> table;
+  int current = 0;  // handle; 0 = no font is current
+  int8_t justifyHorizontal = -1;
+  int8_t justifyVertical = -1;
+  int underlineOffset = 2;  // rows below the baseline
+  std::array<uint8_t, kFontTextBytes> text{};
+};
+
 struct RasterState {
   std::array<BufferSlot, kBufferSlots> slots;
 
@@ -169,6 +191,7 @@ struct RasterState {
   int stockFontAveCharWidth = 0;
 
   JpegAreas jpeg;
+  FontState fonts;
 
   EmulatedDisplay emulated;
   FramePresenter presenter = nullptr;

@@ -1,0 +1,188 @@
+// Loaded pictures through the layer: where they land, what is cut, and
+// pictures without pixels.
+#include <functional>
+
+#include "display/pictures/picture_paths.h"
+#include "tests/sprites/jpeg_file.h"
+#include "tests/support/temp_dir.h"
+#include "tests/vb/vb_fixture.h"
+
+namespace vbtest {
+namespace {
+
+using rastertest::FillSlot;
+using rastertest::Painted;
+using rastertest::Pixel16;
+
+constexpr uint16_t kBackground = 0x0841;
+
+uint16_t TopNumber(int x, int top) { return static_cast<uint16_t>(0x8000 | (top << 8) | (x & 0xFF)); }
+
+class PictureVbTest : public BlitModeTest {
+ protected:
+  void SetUp() override {
+    BlitModeTest::SetUp();
+    SetPictureFolderPrefix(dir_.Path().string() + "/");
+  }
+  void TearDown() override {
+    SetPictureFolderPrefix("");
+    BlitModeTest::TearDown();
+  }
+  // A loaded w x h picture whose pixels are then set to tell their column
+  // and row from the top; with `holes`, some are 0 (transparent).
+  CDib Numbered(int w, int h, bool holes = false) {
+    const std::string name = "p" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
+    EXPECT_TRUE(jpegfile::WriteFlatJpeg((dir_.Path() / name).string(), w, h, {90, 90, 90}));
+    CDib picture(name.c_str());
+    EXPECT_EQ(picture.GetWidth(), w);
+    auto* pixels = reinterpret_cast<uint16_t*>(picture.GetBits());
+    for (int top = 0; top < h; ++top)
+      for (int x = 0; x < w; ++x)
+        pixels[(h - 1 - top) * w + x] = holes && (x + top) % 4 == 0 ? 0 : TopNumber(x, top);
+    return picture;
+  }
+  testsupport::TempDir dir_{"vbpictures"};
+};
+
+TEST_F(PictureVbTest, PastedPictureCoversItsRectangle) {
+  CDib picture = Numbered(100, 50);
+  FillSlot(screen_, kBackground);
+  PasteDib(screen_, &picture, 10, 20);
+  std::set<std::pair<int, int>> expected;
+  for (int y = 20; y <= 69; ++y)
+    for (int x = 10; x <= 109; ++x) expected.insert({x, y});
+  EXPECT_EQ(Painted(screen_, kBackground), expected);
+  EXPECT_EQ(Pixel16(screen_, 10, 20), TopNumber(0, 0));
+  EXPECT_EQ(Pixel16(screen_, 109, 69), TopNumber(99, 49));
+}
+
+TEST_F(PictureVbTest, PicturePutsStayInTheirArea) {
+  constexpr int kW = 60, kH = 40;
+  const int slot = MakeActiveBuffer(kW, kH);
+  rl_setcliprect(5, 50, 3, 30);
+  rl_setactivebuffer(screen_);
+  struct Variant {
+    const char* name;
+    int (*put)(int, CDib*, int, int);
+    bool transparent, clipped;
+  };
+  const Variant variants[] = {{"PasteDib", PasteDib, false, false},
+                              {"PasteDibTransparent", PasteDibTransparent, true, false},
+                              {"DrawDibTransparent", DrawDibTransparent, true, true}};
+  struct Spot {
+    int x, y, w, h;
+  };
+  const Spot spots[] = {{10, 8, 7, 5}, {-4, -2, 9, 6}, {55, 37, 8, 4}, {-3, -2, 70, 50}, {3, 100, 6, 3}};
+  for (const Spot& s : spots) {
+    CDib picture = Numbered(s.w, s.h, true);
+    for (const Variant& v : variants) {
+      SCOPED_TRACE(testing::Message() << v.name << " at " << s.x << "," << s.y << " " << s.w << "x" << s.h);
+      FillSlot(slot, kBackground);
+      v.put(slot, &picture, s.x, s.y);
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+          const int col = x - s.x, top = y - s.y;
+          uint16_t expected = kBackground;
+          const bool inArea = !v.clipped || (x >= 5 && x <= 50 && y >= 3 && y <= 30);
+          if (inArea && col >= 0 && col < s.w && top >= 0 && top < s.h) {
+            const bool hole = (col + top) % 4 == 0;
+            expected = hole ? (v.transparent ? kBackground : 0) : TopNumber(col, top);
+          }
+          ASSERT_EQ(Pixel16(slot, x, y), expected) << "at " << x << "," << y;
+        }
+      }
+      EXPECT_EQ(rl_getactivebuffer(), screen_);
+    }
+  }
+}
+
+TEST_F(PictureVbTest, PictureThroughAWindow) {
+  constexpr int kW = 60, kH = 40;
+  const int slot = MakeActiveBuffer(kW, kH);
+  rl_setcliprect(0, 44, 0, kH - 1);
+  rl_setactivebuffer(screen_);
+  CDib picture = Numbered(20, 12, true);
+  struct Case {
+    const char* name;
+    int x, y, skip, windowW, windowH;
+    int left, top, right, bottom;  // the window, inclusive
+    int pictureTop;
+  };
+  const Case cases[] = {
+      {"window inside the picture", 10, 5, 0, 8, 6, 10, 5, 17, 10, 5},
+      {"moved up by skip rows", 10, 5, 3, 30, 30, 10, 5, 39, 34, 2},
+      {"a negative skip moves nothing", 10, 5, -4, 30, 30, 10, 5, 39, 34, 5},
+      {"window starting at 0 for a picture above and left", -5, -3, 0, 10, 10, 0, 0, 9, 9, -3},
+      {"window cut at the clip's right edge", 30, 2, 0, 40, 8, 30, 2, 44, 9, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillSlot(slot, kBackground);
+    DrawDibTransparentInRect(slot, &picture, c.x, c.y, 0, c.skip, c.windowW, c.windowH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const int col = x - c.x, top = y - c.pictureTop;
+        uint16_t expected = kBackground;
+        if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom && col >= 0 && col < 20 && top >= 0 &&
+            top < 12 && (col + top) % 4 != 0) {
+          expected = TopNumber(col, top);
+        }
+        ASSERT_EQ(Pixel16(slot, x, y), expected) << "at " << x << "," << y;
+      }
+    }
+    rl_setactivebuffer(slot);
+    int minX, maxX, minY, maxY;
+    rl_getcliprect(minX, maxX, minY, maxY);
+    EXPECT_EQ(std::vector<int>({minX, maxX, minY, maxY}), std::vector<int>({0, 44, 0, kH - 1}));
+    rl_setactivebuffer(screen_);
+  }
+  // Part of a picture: its pixel (3, 2) lands at (x, y).
+  FillSlot(slot, kBackground);
+  DrawDibPartTransparent(slot, &picture, 7, 9, 3, 2, 5, 4);
+  EXPECT_EQ(Pixel16(slot, 7, 9), TopNumber(3, 2));
+  EXPECT_EQ(Pixel16(slot, 10, 12), TopNumber(6, 5));
+  EXPECT_EQ(Painted(slot, kBackground).size(), 5u * 4u - 5u);  // five holes in the window
+}
+
+TEST_F(PictureVbTest, FullScreenPicturesAndPixels) {
+  CDib screen = Numbered(640, 480);
+  FillSlot(screen_, kBackground);
+  PasteFullScreenDib(screen_, &screen);
+  EXPECT_EQ(Painted(screen_, kBackground).size(), 640u * 480u);
+  EXPECT_EQ(Pixel16(screen_, 639, 479), TopNumber(639, 479));
+  // A smaller picture is put at its own size: nothing is read past it.
+  CDib small = Numbered(100, 50);
+  FillSlot(screen_, kBackground);
+  PasteFullScreenDib(screen_, &small);
+  EXPECT_EQ(Painted(screen_, kBackground).size(), 100u * 50u);
+  EXPECT_EQ(Pixel16(screen_, 0, 0), TopNumber(0, 0));
+  PasteFullScreenDib(screen_, nullptr);
+
+  struct Case {
+    int x, y;
+    uint16_t expected;
+  };
+  for (Case c : {Case{0, 0, TopNumber(0, 0)}, Case{99, 49, TopNumber(99, 49)}, Case{5, 7, TopNumber(5, 7)},
+                 Case{100, 0, 0}, Case{0, 50, 0}, Case{-1, 3, 0}}) {
+    EXPECT_EQ(GetDibPixel(&small, c.x, c.y), c.expected) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(GetDibPixel(nullptr, 0, 0), 0);
+}
+
+TEST_F(PictureVbTest, PictureWithoutPixelsDrawsNothing) {
+  testing::internal::CaptureStderr();
+  CDib missing("missing.jpg");
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("missing.jpg"), std::string::npos) << "the picture says why";
+  FillSlot(screen_, kBackground);
+  PasteDib(screen_, &missing, 0, 0);
+  PasteDibTransparent(screen_, &missing, 0, 0);
+  DrawDibTransparent(screen_, &missing, 0, 0);
+  DrawDibTransparentInRect(screen_, &missing, 0, 0, 0, 0, 10, 10);
+  DrawDibPartTransparent(screen_, &missing, 0, 0, 0, 0, 10, 10);
+  PasteFullScreenDib(screen_, &missing);
+  EXPECT_TRUE(Painted(screen_, kBackground).empty());
+}
+
+}  // namespace
+}  // namespace vbtest
