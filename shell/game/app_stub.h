@@ -17,6 +17,7 @@
 
 #include "display/pictures/dib.h"
 #include "display/sprites/sprite.h"
+#include "objects/sprite/game_object.h"
 #include "platform/messages.h"
 #include "shell/game/game_window.h"
 
@@ -87,13 +88,10 @@ class AppStub {
 
   int m_bActive = 1;
   int m_bClockSoundStarted = 0;
-  // The loading clock: its frames cut from the clock picture, the frame
-  // drawn next and where the clock stands (centred).
+  // The loading clock: an object on the frames cut from the clock picture.
+  CGameObject m_ClockObject;
   std::array<CSprite, kClockFrameCount> m_ClockFrames;
   int m_nFrameCount = 0;
-  int m_nClockFrame = 0;
-  int m_nClockX = 0;
-  int m_nClockY = 0;
   int m_nSceneBuffer = -1;
   std::string m_szPausePictureName;
   // Loaded on the first paused frame and kept until the loop ends.

@@ -14,6 +14,7 @@
 #include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
 #include "media/video/bink_video.h"
+#include "objects/sprite/game_object.h"
 #include "platform/input.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -72,8 +73,7 @@ int CGameWindow::InitializeGameFrame() {
   FindPaths();
   SetupDirectSound();
   CSprite::SetupStatics(m_nScreenVB);
-  // The game objects' statics (CGameObject::SetupStatics with the width and
-  // height) join here with the object classes.
+  CGameObject::SetupStatics(m_nWidth, m_nHeight);
   RuzudGame::SetupStatics(&m_DirectSound, m_pApp, m_nScreenVB, this, &m_PlayerStat);
   ReadParamFile(kParamFileName);
 

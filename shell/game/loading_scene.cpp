@@ -45,9 +45,8 @@ void AppStub::InitLoadingScene(int clock, int buffer) {
                                   picture.GetAlignedWidth(), picture.GetHeight(), 0, picture.GetBytesPerPixel());
     }
     m_nFrameCount = kClockFrameCount;
-    m_nClockFrame = 0;
-    m_nClockX = (RuzudGame::sScreenWidth - frameWidth) / 2;
-    m_nClockY = (RuzudGame::sScreenHeight - picture.GetHeight()) / 2;
+    m_ClockObject.Setup((RuzudGame::sScreenWidth - frameWidth) / 2, (RuzudGame::sScreenHeight - picture.GetHeight()) / 2,
+                        0, 0, 0, kClockFrameCount - 1, m_ClockFrames);
   }
   m_nSceneBuffer = buffer;
   m_bClockSoundStarted = 0;
@@ -60,18 +59,17 @@ void AppStub::DrawLoadingScene() {
   }
   if (m_nSceneBuffer < 0) return;
   if (m_nFrameCount > 0) {
-    CSprite& frame = m_ClockFrames[m_nClockFrame];
     {
       // The previous frame is wiped with a disc of the program's dark grey.
       vb::ActiveBuffer active(m_nSceneBuffer);
       if (active) {
         rl_setcurrentcolor(rl_packrgb(16, 16, 16));
         rl_setposition(RuzudGame::sScreenWidth / 2, RuzudGame::sScreenHeight / 2);
-        rl_fillellipse(frame.GetWidth() / 2 - 2, frame.GetHeight() / 2 - 2);
+        rl_fillellipse(m_ClockObject.GetWidth() / 2 - 2, m_ClockObject.GetHeight() / 2 - 2);
       }
     }
-    frame.Draw(m_nClockX, m_nClockY, m_nSceneBuffer);
-    m_nClockFrame = (m_nClockFrame + 1) % m_nFrameCount;
+    m_ClockObject.DrawTo(m_nSceneBuffer);
+    m_ClockObject.Animate();
   }
   BlackOutBottomRows(RuzudGame::sVBHandle);
   PresentScreenBuffer(RuzudGame::sVBHandle);
@@ -79,6 +77,6 @@ void AppStub::DrawLoadingScene() {
 
 void AppStub::ReleaseLoadingScene() {
   for (CSprite& frame : m_ClockFrames) frame.Release();
+  m_ClockObject.Release();
   m_nFrameCount = 0;
-  m_nClockFrame = 0;
 }

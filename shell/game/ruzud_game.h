@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "objects/sprite/object_owner.h"
+
 class AppStub;
 class CDirectSoundInterface;
 class CGameWindow;
@@ -33,7 +35,9 @@ extern int sBackgroundVB;
 inline constexpr int kEscapeDelay = 5000;
 inline constexpr int kEscapeDelayStep = 15;
 
-class RuzudGame {
+// The game is also the owner its objects ask for the game clock and the
+// sound interface.
+class RuzudGame : public CObjectOwner {
  public:
   RuzudGame() = default;
   virtual ~RuzudGame() = default;
@@ -61,6 +65,11 @@ class RuzudGame {
   // Called by the games themselves (never by the shell) to draw their
   // screen again, e.g. through sRestoreCallback.
   virtual void RestoreGameScreen();
+
+  // ---- What the game's objects ask of it -------------------------------------
+  // The game clock, which the game's frame gate advances (m_nGameClock).
+  uint32_t GetGameClock() const override { return m_nGameClock; }
+  CDirectSoundInterface* GetDirectSound() const override { return sDirectSound; }
 
   // ---- Shared set-up ------------------------------------------------------
   // Stores the five, creates the 640x480 save buffer (clip 0..639 x
@@ -123,4 +132,8 @@ class RuzudGame {
   static int sEscapeDelay;
   // The game's current drawing function; its restore step calls it.
   static std::function<void()> sRestoreCallback;
+
+ protected:
+  // Milliseconds of game time, advanced by the game's own frame gate.
+  uint32_t m_nGameClock = 0;
 };
