@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include <cstdlib>
+
 #include "media/video/bink_video.h"
+#include "platform/options.h"
 #include "shell/game/game_ids.h"
 #include "tests/video/video_clips.h"
 
@@ -210,6 +213,31 @@ TEST_F(FactoryTest, EndingAGameReleasesItClosesItsVideoAndSavesTheRecord) {
   EXPECT_EQ(calls_, (CallLog{"9026 Release", "9026 destroyed"}));
   EXPECT_TRUE(platform::FileExists(record().GetRecordFile()));
   BinkSetVideoPath(nullptr);
+}
+
+TEST_F(FactoryTest, EachGameStartsWithMusicOnNoPauseHotKeysOnAFreshEscapeDelayAndTheRunsSeed) {
+  platform::RunOptions options = platform::Options();
+  options.seed = 7;
+  platform::SetOptionsForTests(options);
+  // The loading clock takes the first number of the seeded sequence.
+  std::srand(7);
+  std::rand();
+  const int afterClock = std::rand();
+
+  Register(kGameIdCrossword);
+  StartProbe(kGameIdHub);
+  window().ToggleMusic();
+  RuzudGame::sPaused = 1;
+  RuzudGame::sHotKeysDisabled = 1;
+  RuzudGame::sEscapeDelay = 0;
+  std::srand(99);
+  SwitchTo(kGameIdCrossword);
+  EXPECT_EQ(window().IsMusicOn(), 1);
+  EXPECT_EQ(RuzudGame::IsPaused(), 0);
+  EXPECT_EQ(RuzudGame::HotKeysEnabled(), 1);
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 5000);
+  EXPECT_EQ(std::rand(), afterClock);
+  platform::ReloadOptionsFromEnvironment();
 }
 
 TEST_F(FactoryTest, LeaveMessageEndsTheLoop) {
