@@ -104,16 +104,17 @@ int CGameWindow::SetupVB() {
     rl_setgdipalette(rl_getsystempalette());
     rl_initdirectdraw();
     rl_setdibformat(16);
-    if (rl_getddresult() != 0) {
-      LogLine("rl_initdirectdraw failed: ", rl_getddresult());
-      ShowMessageBox(kNoVideoModeText);
-      EndProgramNow(kExitNoVideoMode);
-    }
-    if (blit) {
+    if (blit && rl_getddresult() == 0) {
       if (m_nScreenVB >= 0) rl_releasebuffer(m_nScreenVB);
       m_nScreenVB = rl_createbuffer(m_nWidth, m_nHeight);
-    } else {
+    } else if (!blit) {
       m_nScreenVB = 0;
+    }
+    // No display, or no memory for the screen buffer: nothing can be shown.
+    if (rl_getddresult() != 0 || m_nScreenVB < 0) {
+      LogLine("CGameWindow::SetupVB - no 16-bit display: ", rl_getddresult());
+      ShowMessageBox(kNoVideoModeText);
+      EndProgramNow(kExitNoVideoMode);
     }
     SetScreenVB(m_nScreenVB);
     rl_setactivebuffer(m_nScreenVB);

@@ -59,5 +59,21 @@ TEST_F(DisplaySetupTest, BlitOrFlipAsTheSettingsSayAndBlitWhenThePagesDiffer) {
   }
 }
 
+TEST_F(DisplaySetupTest, NoSixteenBitDisplayEndsTheProgramWithMinusOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool blit : {false, true}) {
+    std::filesystem::remove_all(folder_.Path() / "data");
+    if (blit) folder_.Write("data/combine/PARAM.DAT", "#BLIT 1\n");
+    raster::EmulatedDisplay display;
+    display.modeDepths = {8, 24, 32};
+    raster::SetEmulatedDisplay(display);
+    EXPECT_EXIT(window().SetupVB(), testing::ExitedWithCode(255),
+                "message box: Could not establish 16-bit video mode.\nYour video card and monitor must support "
+                "16-bit mode\nin order for this software to run.")
+        << (blit ? "blit" : "flip");
+    raster::SetEmulatedDisplay({});
+  }
+}
+
 }  // namespace
 }  // namespace gametest
