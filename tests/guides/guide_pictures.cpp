@@ -1,0 +1,1 @@
+#include "tests/objects/object_pictures.cpp"
