@@ -56,11 +56,29 @@ struct MixVoice {
   bool listed = false;
 };
 
+// A stream's ring of stereo frames. Everything but the atomics is under the
+// core's lock.
+struct StreamVoice {
+  std::vector<int16_t> ring;  // 2 samples a frame
+  size_t capacity = 0;        // frames
+  size_t readFrame = 0;
+  size_t queued = 0;
+
+  std::atomic<uint32_t> status{0};
+  std::atomic<uint64_t> played{0};
+  std::atomic<uint64_t> starved{0};
+  std::atomic<int32_t> volume{DSBVOLUME_MAX};
+
+  int32_t gain = kUnityGain;
+  bool listed = false;
+};
+
 struct MixerCore {
   explicit MixerCore(int r) : rate(r) {}
   const int rate;
   mutable std::mutex mutex;
   std::vector<std::shared_ptr<MixVoice>> playing;
+  std::vector<std::shared_ptr<StreamVoice>> streams;  // the playing ones
   std::vector<int32_t> accumulator;
   bool closed = false;
 
@@ -75,6 +93,12 @@ struct MixerCore {
       *it = std::move(playing.back());
       playing.pop_back();
     }
+  }
+
+  void Unlist(StreamVoice* voice) {
+    if (!voice->listed) return;
+    voice->listed = false;
+    std::erase_if(streams, [voice](const std::shared_ptr<StreamVoice>& v) { return v.get() == voice; });
   }
 };
 
@@ -122,6 +146,27 @@ bool MixVoiceInto(MixVoice& v, int32_t* acc, size_t frames) {
   }
   v.position.store(pos, std::memory_order_release);
   return false;
+}
+
+// Adds `frames` output frames of a stream into `acc`: what the ring holds,
+// then silence.
+void MixStreamInto(StreamVoice& v, int32_t* acc, size_t frames) {
+  const size_t take = std::min(frames, v.queued);
+  const int32_t gain = v.gain;
+  for (size_t k = 0; k < take;) {
+    // Up to the end of the ring, then from its start.
+    const size_t run = std::min(take - k, v.capacity - v.readFrame);
+    if (gain != 0) {
+      const int16_t* s = v.ring.data() + 2 * v.readFrame;
+      int32_t* a = acc + 2 * k;
+      for (size_t i = 0; i < 2 * run; ++i) a[i] += (s[i] * gain) >> kGainBits;
+    }
+    v.readFrame = (v.readFrame + run) % v.capacity;
+    k += run;
+  }
+  v.queued -= take;
+  v.played.fetch_add(take, std::memory_order_relaxed);
+  if (take < frames) v.starved.fetch_add(frames - take, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -193,6 +238,80 @@ uint32_t SoundBuffer::GetFrequency() const { return voice_->frequency.load(std::
 
 SoundResult SoundBuffer::Restore() { return DS_OK; }
 
+StreamBuffer::StreamBuffer(std::shared_ptr<MixerCore> core, std::shared_ptr<StreamVoice> voice)
+    : core_(std::move(core)), voice_(std::move(voice)) {}
+
+StreamBuffer::~StreamBuffer() { Stop(); }
+
+size_t StreamBuffer::Write(const int16_t* samples, size_t frames) {
+  if (samples == nullptr) return 0;
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  StreamVoice& v = *voice_;
+  const size_t take = std::min(frames, v.capacity - v.queued);
+  size_t writeFrame = (v.readFrame + v.queued) % v.capacity;
+  for (size_t k = 0; k < take;) {
+    const size_t run = std::min(take - k, v.capacity - writeFrame);
+    std::copy_n(samples + 2 * k, 2 * run, v.ring.data() + 2 * writeFrame);
+    writeFrame = (writeFrame + run) % v.capacity;
+    k += run;
+  }
+  v.queued += take;
+  return take;
+}
+
+size_t StreamBuffer::Queued() const {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  return voice_->queued;
+}
+
+size_t StreamBuffer::Room() const {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  return voice_->capacity - voice_->queued;
+}
+
+size_t StreamBuffer::Capacity() const { return voice_->capacity; }
+
+SoundResult StreamBuffer::Play() {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  if (core_->closed) return DS_OK;
+  voice_->status.store(DSBSTATUS_PLAYING, std::memory_order_release);
+  if (!voice_->listed) {
+    voice_->listed = true;
+    core_->streams.push_back(voice_);
+  }
+  return DS_OK;
+}
+
+SoundResult StreamBuffer::Stop() {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  voice_->status.store(0, std::memory_order_release);
+  core_->Unlist(voice_.get());
+  return DS_OK;
+}
+
+void StreamBuffer::Flush() {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  voice_->readFrame = 0;
+  voice_->queued = 0;
+}
+
+uint32_t StreamBuffer::GetStatus() const { return voice_->status.load(std::memory_order_acquire); }
+
+uint64_t StreamBuffer::FramesPlayed() const { return voice_->played.load(std::memory_order_acquire); }
+
+uint64_t StreamBuffer::FramesStarved() const { return voice_->starved.load(std::memory_order_acquire); }
+
+SoundResult StreamBuffer::SetVolume(int32_t volume) {
+  volume = std::clamp(volume, DSBVOLUME_MIN, DSBVOLUME_MAX);
+  const int32_t gain = GainForVolume(volume);
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  voice_->volume.store(volume, std::memory_order_release);
+  voice_->gain = gain;
+  return DS_OK;
+}
+
+int32_t StreamBuffer::GetVolume() const { return voice_->volume.load(std::memory_order_acquire); }
+
 Mixer::Mixer(int rate) : core_(std::make_shared<MixerCore>(rate > 0 ? rate : kMixerRate)) {}
 
 Mixer::~Mixer() {
@@ -203,6 +322,11 @@ Mixer::~Mixer() {
     voice->listed = false;
   }
   core_->playing.clear();
+  for (auto& stream : core_->streams) {
+    stream->status.store(0, std::memory_order_release);
+    stream->listed = false;
+  }
+  core_->streams.clear();
 }
 
 std::unique_ptr<SoundBuffer> Mixer::CreateSoundBuffer(const WaveFormat& format, const uint8_t* data,
@@ -250,10 +374,22 @@ std::unique_ptr<SoundBuffer> Mixer::CreateSoundBuffer(const WaveFormat& format, 
   }
 }
 
+std::unique_ptr<StreamBuffer> Mixer::CreateStreamBuffer(size_t capacityFrames) {
+  if (capacityFrames == 0 || capacityFrames > kMaxStreamFrames) return nullptr;
+  try {
+    auto voice = std::make_shared<StreamVoice>();
+    voice->ring.resize(capacityFrames * kMixerChannels);
+    voice->capacity = capacityFrames;
+    return std::unique_ptr<StreamBuffer>(new StreamBuffer(core_, std::move(voice)));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void Mixer::Mix(int16_t* out, size_t frames) {
   std::lock_guard<std::mutex> lock(core_->mutex);
   const size_t samples = frames * kMixerChannels;
-  if (core_->playing.empty()) {
+  if (core_->playing.empty() && core_->streams.empty()) {
     std::fill(out, out + samples, int16_t{0});
     return;
   }
@@ -270,6 +406,7 @@ void Mixer::Mix(int16_t* out, size_t frames) {
       ++i;
     }
   }
+  for (auto& stream : core_->streams) MixStreamInto(*stream, acc.data(), frames);
   for (size_t i = 0; i < samples; ++i) out[i] = Clamp16(acc[i]);
 }
 
@@ -277,7 +414,7 @@ int Mixer::Rate() const { return core_->rate; }
 
 size_t Mixer::PlayingCount() const {
   std::lock_guard<std::mutex> lock(core_->mutex);
-  return core_->playing.size();
+  return core_->playing.size() + core_->streams.size();
 }
 
 }  // namespace platform

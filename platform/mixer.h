@@ -50,6 +50,7 @@ constexpr int kMixerChannels = 2;
 
 struct MixerCore;
 struct MixVoice;
+struct StreamVoice;
 
 // One sound (IDirectSoundBuffer). Releasing it (destroying the object)
 // stops it; a mix running on another thread finishes with it first.
@@ -90,6 +91,46 @@ class SoundBuffer {
   std::shared_ptr<MixVoice> voice_;
 };
 
+// A sound fed while it plays (a video's sound track): interleaved 16-bit
+// stereo frames at the mixer's rate, written by the main thread into a ring
+// of fixed size and played in the order written. When the ring runs dry the
+// stream plays silence and goes on with whatever is written next, so a
+// writer that falls behind is heard as a gap, never as a repeat.
+class StreamBuffer {
+ public:
+  ~StreamBuffer();
+  StreamBuffer(const StreamBuffer&) = delete;
+  StreamBuffer& operator=(const StreamBuffer&) = delete;
+
+  // Appends up to `frames` frames (2 samples each); returns how many fitted.
+  size_t Write(const int16_t* samples, size_t frames);
+  // Frames written and not played yet, and the room left for more.
+  size_t Queued() const;
+  size_t Room() const;
+  size_t Capacity() const;
+  // Starts or resumes where the queued frames stopped.
+  SoundResult Play();
+  // Pauses; what is queued stays.
+  SoundResult Stop();
+  // Drops everything queued; a playing stream goes on playing silence.
+  void Flush();
+  // DSBSTATUS_PLAYING while started, whether or not anything is queued.
+  uint32_t GetStatus() const;
+  // Frames played from the ring, and frames of silence played while it was
+  // empty, since the stream was made.
+  uint64_t FramesPlayed() const;
+  uint64_t FramesStarved() const;
+  // Hundredths of a decibel, clamped to DSBVOLUME_MIN..DSBVOLUME_MAX.
+  SoundResult SetVolume(int32_t volume);
+  int32_t GetVolume() const;
+
+ private:
+  friend class Mixer;
+  StreamBuffer(std::shared_ptr<MixerCore> core, std::shared_ptr<StreamVoice> voice);
+  std::shared_ptr<MixerCore> core_;
+  std::shared_ptr<StreamVoice> voice_;
+};
+
 class Mixer {
  public:
   explicit Mixer(int rate = kMixerRate);
@@ -104,13 +145,18 @@ class Mixer {
   // or memory runs out.
   std::unique_ptr<SoundBuffer> CreateSoundBuffer(const WaveFormat& format, const uint8_t* data,
                                                  size_t bytes);
+  // A stream holding up to `capacityFrames` frames (at most
+  // kMaxStreamFrames) at the mixer's rate, stopped. Null for a capacity of
+  // 0 or above the limit, or when memory runs out.
+  std::unique_ptr<StreamBuffer> CreateStreamBuffer(size_t capacityFrames);
+  static constexpr size_t kMaxStreamFrames = size_t{1} << 24;
 
   // Mixes `frames` frames of every playing buffer into `out` (interleaved
   // 16-bit stereo, overwritten) and moves them on.
   void Mix(int16_t* out, size_t frames);
 
   int Rate() const;
-  // Buffers playing now.
+  // Buffers and streams playing now.
   size_t PlayingCount() const;
 
  private:

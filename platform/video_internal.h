@@ -1,0 +1,161 @@
+// The FFmpeg side of an open video, shared by the files of the video
+// library: the input (a file or a block of memory), the picture decoder and
+// its conversion to 16-bit pixels, the sound track's decoder, resampler and
+// mixer stream, and the frame timing. Internal to the library.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/mixer.h"
+#include "platform/video.h"
+
+namespace platform {
+
+// Sound decoded ahead of the play cursor, and the room of the stream: enough
+// to ride over the gaps between frames and a slow frame or two.
+constexpr int kSoundLeadMs = 500;
+constexpr int kSoundStreamMs = 1000;
+// Picture packets read ahead while the sound is fed; a file whose sound
+// lies further behind its pictures plays its sound late rather than hold
+// more of the file in memory.
+constexpr size_t kMaxQueuedPictures = 64;
+
+struct AVFrameFree {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct AVPacketFree {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct AVCodecContextFree {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct SwrFree {
+  void operator()(SwrContext* s) const { swr_free(&s); }
+};
+struct SwsFree {
+  void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+using FramePtr = std::unique_ptr<AVFrame, AVFrameFree>;
+using PacketPtr = std::unique_ptr<AVPacket, AVPacketFree>;
+using CodecPtr = std::unique_ptr<AVCodecContext, AVCodecContextFree>;
+
+// A whole file in memory, read through a custom I/O context.
+struct MemoryInput {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  size_t position = 0;
+};
+
+// The demuxer over a file or a memory block; reopened from scratch when a
+// seek back to the start fails.
+struct VideoInput {
+  VideoInput() = default;
+  ~VideoInput() { Close(); }
+  VideoInput(const VideoInput&) = delete;
+  VideoInput& operator=(const VideoInput&) = delete;
+
+  // Opens the source and reads its stream information; "" or the reason.
+  std::string Open();
+  void Close();
+
+  std::string path;  // the resolved file; empty for memory
+  MemoryInput memory;
+  AVFormatContext* format = nullptr;
+  AVIOContext* io = nullptr;  // memory input only
+};
+
+struct VideoPlayback {
+  std::string name;  // as the program named it, for messages
+  VideoInput input;
+  int pictureStream = -1;
+  int soundStream = -1;
+  CodecPtr picture;
+  CodecPtr sound;
+  PacketPtr packet;
+
+  // Reading: picture packets waiting for the decoder, and the input's end.
+  std::deque<PacketPtr> pictures;
+  bool inputEnded = false;
+  std::string inputError;  // why reading stopped early, "" at a clean end
+  bool pictureDrained = false;  // the decoder was told the input ended
+  bool soundDrained = false;
+
+  // Decoding: frames decoded since the start of the file, the last one.
+  uint32_t decoded = 0;
+  FramePtr current;
+  FramePtr incoming;
+  bool haveFrame = false;
+  bool failed = false;
+
+  // The current frame as 8-bit RGB, then as 16-bit pixels for one layout,
+  // width x height; made for the frame `decoded` counted when they were
+  // made (0: none).
+  std::unique_ptr<SwsContext, SwsFree> scaler;
+  std::vector<uint8_t> rgb;
+  int rgbWidth = 0;
+  int rgbHeight = 0;
+  uint32_t rgbFrame = 0;
+  std::vector<uint16_t> pixels;
+  int pixelsWidth = 0;
+  int pixelsHeight = 0;
+  int pixelsType = -1;
+  uint32_t pixelsFrame = 0;
+
+  // The sound track: stereo frames at the mixer's rate waiting for room in
+  // the stream, and mixer frames still to drop after a move to a later
+  // frame.
+  std::unique_ptr<StreamBuffer> stream;
+  std::unique_ptr<SwrContext, SwrFree> resampler;
+  FramePtr soundFrame;
+  int mixerRate = kMixerRate;
+  std::vector<int16_t> pending;
+  size_t pendingOffset = 0;  // in samples
+  uint64_t skipFrames = 0;
+  bool trackStarted = false;
+
+  // Timing: the clock time at which frame `anchorFrame` was shown.
+  bool anchored = false;
+  uint32_t anchorMs = 0;
+  uint32_t anchorFrame = 1;
+};
+
+// Reading (video_input.cpp). Reads one packet: picture packets join the
+// queue, sound packets are decoded into the track. False at the input's end.
+bool ReadPacket(VideoPlayback& p);
+// Back to the first packet: a seek, or the input opened again. Clears the
+// picture queue and the decoders. "" or the reason.
+std::string RestartInput(VideoPlayback& p);
+// The error text of an FFmpeg result.
+std::string AvErrorText(int error);
+
+// Pictures (video_picture.cpp). Decodes the next frame into `current`;
+// false at the end of the frames or on an error (then `error` says why).
+bool DecodeNextPicture(VideoPlayback& p, std::string* error);
+// Converts the current frame to 16-bit pixels of the layout, when not done
+// already. False when it cannot be converted.
+bool ConvertPicture(VideoPlayback& p, int surfaceType);
+
+// Sound (video_sound.cpp). Opens the track on the device's mixer; false
+// leaves the video silent.
+bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device);
+// Decodes one sound packet (null: the input ended) into the pending sound.
+void DecodeSoundPacket(VideoPlayback& p, const AVPacket* packet);
+// Moves pending sound into the stream and reads ahead until the stream
+// holds the lead (or the input ends).
+void FeedSoundTrack(VideoPlayback& p);
+// Stops the track and drops what it holds, to restart at `frame`.
+void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint32_t frameRateDiv);
+
+}  // namespace platform

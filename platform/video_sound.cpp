@@ -1,0 +1,140 @@
+// A video's sound track: decoded as its packets are read, resampled with
+// libswresample to the mixer's 16-bit stereo and fed to a mixer stream a
+// little ahead of the play cursor.
+#include <algorithm>
+
+#include "platform/audio_device.h"
+#include "platform/video_internal.h"
+
+namespace platform {
+namespace {
+
+int64_t MsToFrames(int rate, int64_t ms) { return static_cast<int64_t>(rate) * ms / 1000; }
+
+bool MakeResampler(VideoPlayback& p) {
+  AVCodecContext* decoder = p.sound.get();
+  AVChannelLayout in{};
+  if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&decoder->ch_layout) == 0) {
+    av_channel_layout_default(&in, std::max(decoder->ch_layout.nb_channels, 1));
+  } else if (av_channel_layout_copy(&in, &decoder->ch_layout) < 0) {
+    return false;
+  }
+  AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
+  SwrContext* resampler = nullptr;
+  int result = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, p.mixerRate, &in, decoder->sample_fmt,
+                                   decoder->sample_rate, 0, nullptr);
+  // A mono track sounds at its own level on both sides, as mono sounds of
+  // the mixer do, not lowered as a centre channel would be.
+  if (result >= 0 && in.nb_channels == 1) {
+    const double monoToBothSides[2] = {1.0, 1.0};
+    result = swr_set_matrix(resampler, monoToBothSides, 1);
+  }
+  av_channel_layout_uninit(&in);
+  if (result >= 0) result = swr_init(resampler);
+  if (result < 0) {
+    swr_free(&resampler);
+    return false;
+  }
+  p.resampler.reset(resampler);
+  return true;
+}
+
+// Appends the frames of one decoded sound frame, after the ones still to drop.
+void Resample(VideoPlayback& p, const AVFrame* frame) {
+  SwrContext* resampler = p.resampler.get();
+  const int room = swr_get_out_samples(resampler, frame->nb_samples);
+  if (room <= 0) return;
+  const size_t before = p.pending.size();
+  p.pending.resize(before + 2 * static_cast<size_t>(room));
+  uint8_t* out = reinterpret_cast<uint8_t*>(p.pending.data() + before);
+  const int got = swr_convert(resampler, &out, room, const_cast<const uint8_t**>(frame->extended_data),
+                              frame->nb_samples);
+  p.pending.resize(before + 2 * static_cast<size_t>(std::max(got, 0)));
+  if (p.skipFrames > 0) {
+    const size_t available = (p.pending.size() - before) / 2;
+    const size_t drop = static_cast<size_t>(std::min<uint64_t>(p.skipFrames, available));
+    p.pending.erase(p.pending.begin() + static_cast<std::ptrdiff_t>(before),
+                    p.pending.begin() + static_cast<std::ptrdiff_t>(before + 2 * drop));
+    p.skipFrames -= drop;
+  }
+}
+
+size_t PendingFrames(const VideoPlayback& p) { return (p.pending.size() - p.pendingOffset) / 2; }
+
+void MovePendingToStream(VideoPlayback& p) {
+  if (p.stream == nullptr || PendingFrames(p) == 0) return;
+  const size_t written = p.stream->Write(p.pending.data() + p.pendingOffset, PendingFrames(p));
+  p.pendingOffset += 2 * written;
+  if (p.pendingOffset == p.pending.size()) {
+    p.pending.clear();
+    p.pendingOffset = 0;
+  }
+}
+
+}  // namespace
+
+bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device) {
+  if (device == nullptr) return false;
+  const int index = av_find_best_stream(p.input.format, AVMEDIA_TYPE_AUDIO, -1, p.pictureStream, nullptr, 0);
+  if (index < 0) return false;
+  const AVCodecParameters* parameters = p.input.format->streams[index]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+  if (codec == nullptr) return false;
+  CodecPtr decoder(avcodec_alloc_context3(codec));
+  if (decoder == nullptr || avcodec_parameters_to_context(decoder.get(), parameters) < 0) return false;
+  decoder->thread_count = 1;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0 || decoder->sample_rate <= 0) return false;
+  p.mixerRate = device->GetMixer().Rate();
+  auto stream = device->GetMixer().CreateStreamBuffer(static_cast<size_t>(MsToFrames(p.mixerRate, kSoundStreamMs)));
+  FramePtr frame(av_frame_alloc());
+  if (stream == nullptr || frame == nullptr) return false;
+  p.sound = std::move(decoder);
+  if (!MakeResampler(p)) {
+    p.sound.reset();
+    return false;
+  }
+  p.soundStream = index;
+  p.stream = std::move(stream);
+  p.soundFrame = std::move(frame);
+  return true;
+}
+
+void DecodeSoundPacket(VideoPlayback& p, const AVPacket* packet) {
+  if (p.sound == nullptr || p.soundDrained) return;
+  if (packet == nullptr) p.soundDrained = true;
+  // A sound packet that does not decode is a moment of silence: the
+  // pictures decide whether the file is broken.
+  if (avcodec_send_packet(p.sound.get(), packet) < 0) return;
+  while (avcodec_receive_frame(p.sound.get(), p.soundFrame.get()) == 0) {
+    if (p.soundFrame->nb_samples > 0) Resample(p, p.soundFrame.get());
+    av_frame_unref(p.soundFrame.get());
+  }
+}
+
+void FeedSoundTrack(VideoPlayback& p) {
+  if (p.stream == nullptr) return;
+  const size_t lead = static_cast<size_t>(MsToFrames(p.mixerRate, kSoundLeadMs));
+  MovePendingToStream(p);
+  while (p.stream->Queued() + PendingFrames(p) < lead && !p.inputEnded &&
+         p.pictures.size() < kMaxQueuedPictures) {
+    ReadPacket(p);
+    MovePendingToStream(p);
+  }
+}
+
+void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint32_t frameRateDiv) {
+  p.trackStarted = false;
+  p.pending.clear();
+  p.pendingOffset = 0;
+  p.skipFrames = 0;
+  if (p.stream == nullptr) return;
+  p.stream->Stop();
+  p.stream->Flush();
+  // A new resampler: the old one holds the tail of what was playing.
+  MakeResampler(p);
+  if (frame > 1 && frameRate > 0) {
+    p.skipFrames = static_cast<uint64_t>(frame - 1) * frameRateDiv * static_cast<uint64_t>(p.mixerRate) / frameRate;
+  }
+}
+
+}  // namespace platform
