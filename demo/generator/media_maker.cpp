@@ -1,13 +1,22 @@
 #include "demo/generator/media_maker.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 
 #include "demo/generator/picture_files.h"
 #include "demo/generator/sound_files.h"
 #include "demo/tools/fgf_writer.h"
+#include "demo/tools/flic_writer.h"
+#include "demo/tools/video_writer.h"
+#include "platform/wave_file.h"
 
 namespace demogen {
 namespace {
@@ -177,6 +186,81 @@ std::vector<uint8_t> MakeFont(const MediaFile& file, std::string* error) {
 
 std::vector<uint8_t> TextBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+constexpr int kFlicMsPerFrame = 70;
+constexpr int kVideoFramesPerSecond = 15;
+constexpr const char* kVideoTune = "C4 E4 G4 C5 G4 E4 C4 -";
+
+// One frame of an animation or video: the label on a card, a ball that
+// bounces across it, and the frame's number in the corner.
+Canvas DrawMovingFrame(const MediaFile& file, int index) {
+  MediaFile card = file;
+  card.kind = MediaKind::kPicture;
+  Canvas canvas = DrawCard(card);
+  const int frames = std::max(file.frames, 1);
+  const double t = static_cast<double>(index) / frames;
+  const double radius = std::min(file.width, file.height) / 10.0;
+  const double x = radius + (file.width - 2 * radius) * t;
+  const double y = file.height - radius - (file.height - 2 * radius) * std::abs(std::sin(std::numbers::pi * 2 * t));
+  canvas.FillEllipse(x, y, radius, radius, Colour{230, 60, 80});
+  canvas.FillEllipse(x - radius / 3, y - radius / 3, radius / 3, radius / 3, Colour{255, 200, 200});
+  canvas.Text(std::to_string(index + 1), file.width - 18.0, 16.0, std::max(9, file.height / 12), kInk);
+  return canvas;
+}
+
+std::vector<uint8_t> MakeFlic(const MediaFile& file, std::string* error) {
+  const Palette& general = GeneralPalette();
+  demotools::FlicPalette palette{};
+  for (int i = 0; i < 256; ++i) palette[i] = {general[i].r, general[i].g, general[i].b};
+  demotools::FlicWriter writer(file.width, file.height, kFlicMsPerFrame);
+  for (int i = 0; i < std::max(file.frames, 1); ++i) {
+    if (!writer.AddFrame(ToPaletteIndices(DrawMovingFrame(file, i), general), palette)) {
+      if (error) *error = "a frame does not fit the animation";
+      return {};
+    }
+  }
+  return writer.Finish(true);
+}
+
+// The tune's samples, `ms` long (cut, or padded with silence).
+std::vector<int16_t> TuneSamples(int ms) {
+  const std::vector<uint8_t> wave = SynthMusic(kVideoTune);
+  platform::WaveInfo info;
+  std::vector<int16_t> samples(static_cast<size_t>(kSoundRate) * static_cast<size_t>(ms) / 1000, 0);
+  if (platform::ParseWave(wave.data(), wave.size(), &info) != platform::WaveError::kNone) return samples;
+  const size_t have = std::min(samples.size(), info.dataSize / 2);
+  for (size_t i = 0; i < have; ++i) {
+    const uint8_t* at = wave.data() + info.dataOffset + i * 2;
+    samples[i] = static_cast<int16_t>(at[0] | (at[1] << 8));
+  }
+  return samples;
+}
+
+std::vector<uint8_t> MakeVideo(const MediaFile& file, const std::string& scratchFolder, std::string* error) {
+  static std::atomic<int> counter{0};
+  demotools::VideoSpec spec;
+  spec.width = file.width;
+  spec.height = file.height;
+  spec.frameRate = kVideoFramesPerSecond;
+  spec.frameCount = std::max(file.frames, 1);
+  spec.drawFrame = [&file](int index, demotools::RgbPicture& picture) {
+    const Canvas canvas = DrawMovingFrame(file, index);
+    std::copy(canvas.Pixels().begin(), canvas.Pixels().end(), picture.rgb.begin());
+  };
+  spec.sound = TuneSamples(spec.frameCount * 1000 / kVideoFramesPerSecond);
+  spec.soundRate = static_cast<int>(kSoundRate);
+  const std::string scratch =
+      scratchFolder + "/video-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".mkv";
+  const std::string failure = demotools::WriteVideo(scratch, spec);
+  std::ifstream in(scratch, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(scratch.c_str());
+  if (!failure.empty()) {
+    if (error) *error = "cannot write the video: " + failure;
+    return {};
+  }
+  return bytes;
+}
+
 }  // namespace
 
 Canvas DrawPicture(const MediaFile& file) {
@@ -207,6 +291,15 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
       return bytes;
     case MediaKind::kFont: return MakeFont(file, error);
     case MediaKind::kIdFile: return TextBytes(std::string("Wimbel2 demo media: ") + file.text + "\n");
+    case MediaKind::kFlic: return MakeFlic(file, error);
+    case MediaKind::kFlicScript: {
+      demotools::FlicScript script;
+      script.flicName = file.text;
+      return TextBytes(demotools::MakeFlicScript(script));
+    }
+    case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
+    case MediaKind::kVideoScript:
+      return TextBytes(std::string("#BINKFILENAME ") + file.text + "\n#SOUNDEF\n#NUMSOUNDS 0\n");
   }
   if (bytes.empty() && error) *error = "cannot encode the picture";
   return bytes;

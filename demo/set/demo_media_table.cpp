@@ -47,6 +47,12 @@ constexpr MediaFile kFiles[] = {
     {"fonts\\regal18.fgf", K::kFont, 0, 18, 256, "LiberationSerif-Bold.ttf"},
     {"fonts\\CRYSTL14.FGF", K::kFont, 0, 14, 96, "LiberationSans-Bold.ttf"},
 
+    // An animation and a video with their scripts, as screens play them.
+    {"flic\\hello.flc", K::kFlic, 160, 120, 16, "Hello"},
+    {"flic\\hello.fls", K::kFlicScript, 0, 0, 0, "hello.flc"},
+    {"video\\hello.bik", K::kVideo, 320, 240, 45, "Hello"},
+    {"video\\hello.bis", K::kVideoScript, 0, 0, 0, "video\\hello.bik"},
+
     // A tune for the music channel: it loops, so it ends where it began.
     {"mus\\theme.wav", K::kMusic, 0, 0, 0, "C4 E4 G4 E4 F4 A4 C5 A4 G4 E4 C4 E4 D4 F4 E4 C4"},
 
@@ -163,6 +169,10 @@ const char* MediaKindName(MediaKind kind) {
     case MediaKind::kMusic: return "music";
     case MediaKind::kFont: return "font";
     case MediaKind::kIdFile: return "id-file";
+    case MediaKind::kFlic: return "flic";
+    case MediaKind::kFlicScript: return "flic-script";
+    case MediaKind::kVideo: return "video";
+    case MediaKind::kVideoScript: return "video-script";
   }
   return "?";
 }

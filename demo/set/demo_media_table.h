@@ -19,6 +19,10 @@ enum class MediaKind {
   kMusic,       // RIFF WAVE: a loopable tune, `text` its notes
   kFont,        // ".fgf" bitmap font rendered from a Liberation face
   kIdFile,      // the "wimbel2.id" that marks a media folder
+  kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label
+  kFlicScript,  // ".fls" script of an animation: `text` names the FLC beside it
+  kVideo,       // video of `frames` frames at 15 a second with a tune, the label drawn
+  kVideoScript, // video script: `text` names the video under the video root
 };
 
 // One file of the set. The fields a kind does not use are 0 or "".
@@ -32,11 +36,13 @@ struct MediaFile {
   // the length in milliseconds as width. Fonts: the pixel size as height.
   int width;
   int height;
-  // Strips: the frame count. Fonts: the glyph count (96 or 256).
+  // Strips, animations and videos: the frame count. Fonts: the glyph count
+  // (96 or 256).
   int frames;
-  // Pictures: the label. Voices: the words. Effects: the sound's recipe
-  // ("tick", "click", "chime", "pop", "buzz", "silence"). Music: the notes
-  // ("C4 E4 G4 -" : a note or a rest a beat). Fonts: the Liberation face.
+  // Pictures, animations and videos: the label. Voices: the words.
+  // Effects: the sound's recipe ("tick", "click", "chime", "pop", "buzz",
+  // "silence"). Music: the notes ("C4 E4 G4 -" : a note or a rest a beat).
+  // Fonts: the Liberation face. Scripts: the file they play.
   const char* text;
 };
 

@@ -11,6 +11,7 @@
 #include "demo/set/demo_media_table.h"
 #include "demo/set/picture_read.h"
 #include "demo/tools/fgf_writer.h"
+#include "platform/video.h"
 #include "platform/wave_file.h"
 
 namespace demoset {
@@ -197,6 +198,62 @@ void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::st
   }
 }
 
+// An FLC file's header: its size, the magic 0xAF12, then the frame count,
+// width and height, each 16 bits, little-endian.
+void CheckFlic(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  constexpr uint16_t kFlcMagic = 0xAF12;
+  const std::vector<uint8_t> bytes = ReadAll(path);
+  auto get16 = [&](size_t at) { return static_cast<int>(bytes[at] | (bytes[at + 1] << 8)); };
+  if (bytes.size() < 128 || get16(4) != kFlcMagic) {
+    problems.push_back(std::string(file.name) + ": not an FLC animation");
+    return;
+  }
+  if (get16(6) != file.frames || get16(8) != file.width || get16(10) != file.height) {
+    problems.push_back(std::string(file.name) + ": " + std::to_string(get16(6)) + " frames of " +
+                       std::to_string(get16(8)) + "x" + std::to_string(get16(10)) + ", " +
+                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
+                       std::to_string(file.height) + " expected");
+  }
+}
+
+// Read by the program's video library: its frame count and size.
+void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  const platform::HBINK video = platform::BinkOpen(path.c_str(), 0);
+  if (video == nullptr) {
+    problems.push_back(std::string(file.name) + ": not a video (" + platform::BinkGetError() + ")");
+    return;
+  }
+  if (static_cast<int>(video->Frames) != file.frames || static_cast<int>(video->Width) != file.width ||
+      static_cast<int>(video->Height) != file.height) {
+    problems.push_back(std::string(file.name) + ": " + std::to_string(video->Frames) + " frames of " +
+                       std::to_string(video->Width) + "x" + std::to_string(video->Height) + ", " +
+                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
+                       std::to_string(file.height) + " expected");
+  }
+  platform::BinkClose(video);
+}
+
+// A script names the file it plays after its tag: an animation beside the
+// script, or a video under the video root.
+void CheckScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder, const char* tag,
+                 std::vector<std::string>& problems) {
+  std::ifstream in(path);
+  std::string word, played;
+  while (in >> word) {
+    if (word == tag && in >> played) break;
+  }
+  if (played.empty()) {
+    problems.push_back(std::string(file.name) + ": no " + tag);
+    return;
+  }
+  std::string name = played;
+  if (MediaKind::kFlicScript == file.kind) {
+    const std::string script = file.name;
+    name = script.substr(0, script.find_last_of('\\') + 1) + played;
+  }
+  if (!FindInSet(dataFolder, name)) problems.push_back(name + ": named in " + file.name + ", missing");
+}
+
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
   const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
   if (!path) {
@@ -220,6 +277,10 @@ void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vect
       break;
     }
     case MediaKind::kIdFile: break;
+    case MediaKind::kFlic: CheckFlic(file, *path, problems); break;
+    case MediaKind::kVideo: CheckVideo(file, *path, problems); break;
+    case MediaKind::kFlicScript: CheckScript(file, *path, dataFolder, "#FLICFILENAME", problems); break;
+    case MediaKind::kVideoScript: CheckScript(file, *path, dataFolder, "#BINKFILENAME", problems); break;
   }
 }
 

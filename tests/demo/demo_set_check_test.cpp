@@ -138,6 +138,15 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
          WriteBytes(r / "demo-media/audio/b_art.wav", bytes);
        },
        "audio\\b_art.wav: a damaged or empty wave"},
+      {"an animation removed from under its script", [](const fs::path& r) { Remove(r, "demo-media/flic/hello.flc"); },
+       "flic\\hello.flc: named in flic\\hello.fls, missing"},
+      {"a video one frame short",
+       [](const fs::path& r) {
+         const MediaFile shorter{"video\\hello.bik", MediaKind::kVideo, 320, 240, 44, "Hello"};
+         std::string error;
+         WriteBytes(r / "demo-media/video/hello.bik", demogen::MakeMediaFile(shorter, r.string(), &error));
+       },
+       "video\\hello.bik: 44 frames of 320x240, 45 of 320x240 expected"},
       {"a font cut short",
        [](const fs::path& r) {
          auto bytes = ReadBytes(r / "fonts/royal15.fgf");
