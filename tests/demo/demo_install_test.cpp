@@ -66,11 +66,13 @@ TEST_F(DemoInstall, TheInstalledProgramRunsOnTheInstalledData) {
                                            {{"XDG_DATA_HOME", home.Path().string()}});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
-  // The program folder was made, and the data search settled on the
-  // installed demo set.
+  // The program folder was made and PATHS.TXT written there; the demo set,
+  // found last, is never written into it, so original media found later win.
   std::ifstream paths(home.Path() / "wimbel2" / "PATHS.TXT");
+  ASSERT_TRUE(paths.is_open());
   std::string text{std::istreambuf_iterator<char>(paths), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find((Data() / "demo-media").string()), std::string::npos) << text;
+  EXPECT_NE(text.find("#BITMAP_PATH"), std::string::npos) << text;
+  EXPECT_EQ(text.find("demo-media"), std::string::npos) << text;
 }
 
 }  // namespace
