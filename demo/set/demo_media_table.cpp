@@ -53,6 +53,10 @@ constexpr MediaFile kFiles[] = {
     {"video\\hello.bik", K::kVideo, 320, 240, 45, "Hello"},
     {"video\\hello.bis", K::kVideoScript, 0, 0, 0, "video\\hello.bik"},
 
+    // The rides the hub starts: a full-screen video each.
+    {"video\\ship.bik", K::kVideo, 640, 480, 45, "Ship ride|All aboard!"},
+    {"video\\train.bik", K::kVideo, 640, 480, 45, "Train ride|Choo choo!"},
+
     // A tune for the music channel: it loops, so it ends where it began.
     {"mus\\theme.wav", K::kMusic, 0, 0, 0, "C4 E4 G4 E4 F4 A4 C5 A4 G4 E4 C4 E4 D4 F4 E4 C4"},
 
