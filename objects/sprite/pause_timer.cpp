@@ -1,0 +1,10 @@
+#include "objects/sprite/pause_timer.h"
+
+#include "shell/util/debug_log.h"
+
+void CPauseTimer::Start(uint32_t pause, uint32_t now) {
+  LogLine("=== CPauseTimer::Start()");
+  m_dwPause = pause;
+  m_dwEnd = now + pause;
+  LogLine("--- END OF CPauseTimer::Start()");
+}
