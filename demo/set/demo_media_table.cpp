@@ -47,6 +47,9 @@ constexpr MediaFile kFiles[] = {
     {"fonts\\regal18.fgf", K::kFont, 0, 18, 256, "LiberationSerif-Bold.ttf"},
     {"fonts\\CRYSTL14.FGF", K::kFont, 0, 14, 96, "LiberationSans-Bold.ttf"},
 
+    // The wave loop of the rhyming road and the block hunt: 14 frames.
+    {"bitmap\\rb\\snwaveb.jpg", K::kStrip, 80, 60, 14, "wave"},
+
     // An animation and a video with their scripts, as screens play them.
     {"flic\\hello.flc", K::kFlic, 160, 120, 16, "Hello"},
     {"flic\\hello.fls", K::kFlicScript, 0, 0, 0, "hello.flc"},
