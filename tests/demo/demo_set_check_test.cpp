@@ -61,7 +61,9 @@ std::vector<uint8_t> ProgressiveJpeg(const demogen::Canvas& canvas) {
 
 TEST(DemoSetCheck, BuildSetIsComplete) {
   const auto problems = CheckDemoSet(demotest::BuildFolder(), demotest::FullCheck());
-  EXPECT_TRUE(problems.empty()) << demotest::Lines(problems);
+  EXPECT_TRUE(problems.empty()) << demotest::Lines(problems)
+                                << "A file the code or a catalogue names needs a line in demo/set/demo_media_table.cpp "
+                                   "(a catalogue or setting: a file under demo/data/).";
 }
 
 TEST(DemoSetCheck, ClockStripsDrawTenNumberedFramesOfEqualWidth) {
