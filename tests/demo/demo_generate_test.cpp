@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include "tests/demo/demo_set_fixture.h"
@@ -30,9 +29,10 @@ Counts Generate(const fs::path& folder) {
   while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
   const int status = pipe ? pclose(pipe) : -1;
   Counts counts;
-  std::smatch m;
-  if (std::regex_search(out, m, std::regex(R"((\d+) made, (\d+) kept, (\d+) removed, (\d+) failed)"))) {
-    counts = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+  const size_t at = out.find("demo-generate: ");
+  if (at != std::string::npos) {
+    std::sscanf(out.c_str() + at, "demo-generate: %d made, %d kept, %d removed, %d failed", &counts.made, &counts.kept,
+                &counts.removed, &counts.failed);
   }
   EXPECT_EQ(status, 0) << out;
   return counts;
