@@ -114,6 +114,29 @@ void WaitMessage() {
   }
 }
 
+bool WaitMessageFor(uint32_t ms) {
+  Gather();
+  if (QueueHasMessage()) return true;
+  if (IsVirtualClock() || ms == 0) return false;
+  if (IsWindowOpen()) {
+    {
+      std::lock_guard lock(gMutex);
+      if (!gQueue.empty()) return true;
+      gWaitingInWindow = true;
+    }
+    WaitWindowEvent(static_cast<int>(ms));
+    {
+      std::lock_guard lock(gMutex);
+      gWaitingInWindow = false;
+    }
+  } else {
+    std::unique_lock lock(gMutex);
+    gReady.wait_for(lock, std::chrono::milliseconds(ms), [] { return !gQueue.empty(); });
+  }
+  Gather();
+  return QueueHasMessage();
+}
+
 int QuitExitCode() {
   std::lock_guard lock(gMutex);
   return gExitCode;

@@ -54,6 +54,10 @@ void PostQuitMessage(int exitCode);
 bool PeekMessage(Msg* msg = nullptr);
 bool PumpMessage(Msg* msg);
 void WaitMessage();
+// Waits until a message is there or `ms` milliseconds of real time have
+// passed, whichever comes first; true when a message is there. With the
+// virtual clock it only looks: the main loop's passes move that clock.
+bool WaitMessageFor(uint32_t ms);
 int QuitExitCode();
 
 // Empties the queue and forgets the exit code (tests).

@@ -364,6 +364,12 @@ void CloseWindow() {
 
 bool IsWindowOpen() { return gOpen; }
 
+void RaiseWindow() {
+  if (!gOpen || gWin.window == nullptr) return;
+  SDL_RestoreWindow(gWin.window);
+  SDL_RaiseWindow(gWin.window);
+}
+
 void ShowFrameInWindow(const FrameView& frame) {
   if (!gOpen || frame.pixels == nullptr) return;
   Uint32 format;

@@ -47,6 +47,11 @@ class WindowSession {
   bool ok_;
 };
 
+// Asks the desktop to bring the window to the front (and restore it when it
+// was minimised). X11 allows it; Wayland compositors may only mark the
+// window as wanting attention. Nothing without a window. Main thread.
+void RaiseWindow();
+
 // Draws a frame in the window; nothing without one. Main thread.
 void ShowFrameInWindow(const FrameView& frame);
 

@@ -3,6 +3,7 @@
 // installed program runs on them from there, headless.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs a command (no shell) and gives its exit code.
+// Its output is dropped: the tests look at what it made.
 int RunCommand(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   std::vector<std::string> copy = args;
@@ -28,6 +30,8 @@ int RunCommand(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, STDOUT_FILENO);
     execvp(argv[0], argv.data());
     _exit(127);
   }
@@ -65,7 +69,10 @@ TEST_F(DemoInstall, TheInstalledProgramRunsOnTheInstalledData) {
   const auto run = testsupport::RunProgram(program.string(), work.Path().string(), "wait 1500\nshot run.png\nquit\n",
                                            {{"XDG_DATA_HOME", home.Path().string()}});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
+  // No message about a file it could not open or data it could not find.
+  for (const char* missing : {"not found", "Not found", "Could not find", "can't open", "Cannot open", "Can't open"}) {
+    EXPECT_EQ(run.standardError.find(missing), std::string::npos) << run.standardError;
+  }
   // The program folder was made and PATHS.TXT written there; the demo set,
   // found last, is never written into it, so original media found later win.
   std::ifstream paths(home.Path() / "wimbel2" / "PATHS.TXT");

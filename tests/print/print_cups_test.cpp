@@ -12,7 +12,7 @@
 
 #include "shell/print/print_certificate.h"
 #include "tests/media/sound_fixture.h"
-#include "tests/print/pdf_inspect.h"
+#include "tests/print/pdf_reader.h"
 #include "tests/print/print_picture.h"
 #include "tests/print/private_cups.h"
 

@@ -12,26 +12,13 @@
 
 #include "platform/wave_file.h"
 #include "tests/support/png_image.h"
+#include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testsupport::Rgb;
-
-void WriteSilence(const testsupport::TempDir& dir, const std::string& name, int ms) {
-  const int rate = 11025;
-  std::vector<uint8_t> samples(static_cast<size_t>(rate) * ms / 1000, 0x80);
-  const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(rate, 1, 8), samples.data(), samples.size());
-  dir.Write(name, std::string(file.begin(), file.end()));
-}
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string Field(const std::string& line, int n) {
   std::istringstream in(line);
@@ -74,15 +61,15 @@ struct SceneRun {
 };
 
 SceneRun RunBee(const testsupport::TempDir& dir) {
-  WriteSilence(dir, "audio/buzz.wav", 300);
-  WriteSilence(dir, "audio/hello.wav", 1500);
+  testsupport::WriteSilenceWave(dir, "audio/buzz.wav", 300);
+  testsupport::WriteSilenceWave(dir, "audio/hello.wav", 1500);
   const std::string log = (dir.Path() / "sounds.log").string();
   const auto run = testsupport::RunProgram(
       "scene-bee", dir.Path().string(),
       "wait 800\nshot flying.png\nwait 1700\nshot talking.png\nwait 1100\nshot resting.png\nwait 3000\n",
       {{"WIMBEL2_SOUND_LOG", log}});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  return {run.exitCode, Lines(log)};
+  return {run.exitCode, testsupport::ReadLines(log)};
 }
 
 TEST(BeeScene, FliesToItsSpotAndTalksWhileTheClipPlays) {

@@ -13,6 +13,7 @@
 #include "demo/tools/flic_writer.h"
 #include "platform/wave_file.h"
 #include "tests/support/png_image.h"
+#include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -81,13 +82,6 @@ void ExpectFrame(const testsupport::PngImage& shot, int frame) {
   }
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(FlicScene, FramesOnScreenAndTheFrameSoundOneFrameLate) {
   testsupport::TempDir dir("flic-scene");
   WriteData(dir);
@@ -99,7 +93,7 @@ TEST(FlicScene, FramesOnScreenAndTheFrameSoundOneFrameLate) {
 
   // Frames are read 100 ms apart, each once, and no more than there are.
   std::vector<unsigned> frameTimes;
-  for (const std::string& line : Lines(run.standardError)) {
+  for (const std::string& line : testsupport::SplitLines(run.standardError)) {
     int frame = -1;
     unsigned time = 0;
     if (std::sscanf(line.c_str(), "frame %d at %u", &frame, &time) != 2) continue;

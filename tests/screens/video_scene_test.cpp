@@ -15,6 +15,7 @@
 #include "demo/tools/video_writer.h"
 #include "platform/wave_file.h"
 #include "tests/support/png_image.h"
+#include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,13 +84,6 @@ std::vector<Event> Events(const std::string& standardError) {
     events.push_back(e);
   }
   return events;
-}
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 class VideoSceneTest : public testing::Test {
@@ -164,7 +158,7 @@ TEST_F(VideoSceneTest, FramesFollowTheRateEndAtTheCountAndShowAtTheirPlace) {
 
   // The track starts with the first frame, the frame-3 line with the frame
   // after it; "none" plays nothing.
-  const std::vector<std::string> sounds = Lines(SoundLog());
+  const std::vector<std::string> sounds = testsupport::ReadLines(SoundLog());
   ASSERT_EQ(sounds.size(), 2u) << run.standardError;
   EXPECT_EQ(sounds[0], std::to_string(start) + " -1 .\\video\\clip.bik");
   EXPECT_EQ(sounds[1], std::to_string(events[3].time) + " -1 AUDIO\\DING.WAV");
@@ -208,7 +202,7 @@ TEST_F(VideoSceneTest, RewindingPlaysItAgainFromTheFirstFrameWithItsSound) {
   // The track starts twice: with the first frame, and again with it after
   // the rewind.
   std::vector<std::string> trackStarts;
-  for (const std::string& line : Lines(SoundLog())) {
+  for (const std::string& line : testsupport::ReadLines(SoundLog())) {
     if (line.find("video\\clip.bik") != std::string::npos) trackStarts.push_back(line.substr(0, line.find(' ')));
   }
   EXPECT_EQ(trackStarts, (std::vector<std::string>{std::to_string(events[0].time), std::to_string(restart)}));

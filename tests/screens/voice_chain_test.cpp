@@ -8,34 +8,21 @@
 #include <vector>
 
 #include "platform/wave_file.h"
+#include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-void WriteSilence(const testsupport::TempDir& dir, const std::string& name, int ms) {
-  const int rate = 11025;
-  std::vector<uint8_t> samples(static_cast<size_t>(rate) * ms / 1000, 0x80);
-  const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(rate, 1, 8), samples.data(), samples.size());
-  dir.Write(name, std::string(file.begin(), file.end()));
-}
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::vector<std::string> RunChain(const testsupport::TempDir& dir) {
-  WriteSilence(dir, "audio/hello.wav", 300);
-  WriteSilence(dir, "audio/name.wav", 200);
-  WriteSilence(dir, "audio/goodbye.wav", 100);
+  testsupport::WriteSilenceWave(dir, "audio/hello.wav", 300);
+  testsupport::WriteSilenceWave(dir, "audio/name.wav", 200);
+  testsupport::WriteSilenceWave(dir, "audio/goodbye.wav", 100);
   const std::string log = (dir.Path() / "sounds.log").string();
   const auto run = testsupport::RunProgram("scene-voice_chain", dir.Path().string(), "wait 5000\n",
                                            {{"WIMBEL2_SOUND_LOG", log}});
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  return Lines(log);
+  return testsupport::ReadLines(log);
 }
 
 TEST(VoiceChainScene, ClipsStartInOrderAtFrameTimesEveryRun) {

@@ -31,8 +31,10 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
                       const std::map<std::string, std::string>& env = {}, const RunOptions& options = {});
 
 // Files the program looks for and may well not find: "PATHS.TXT" before the
-// first search, "counter.dat" before the first sign-in, and the id files
-// "wimbel2.id" the data search tries in turn.
+// first search, "counter.dat" before the first sign-in, the id files
+// "wimbel2.id" the data search tries in turn, and the packed-picture files
+// "bit.pk" and "bit.pkl", opened at every start and read only when
+// #USECOMPRESSEDBITMAPFILE asks for them.
 bool IsOptionalProbe(const std::string& name);
 
 // The build folder's bin folder (from WIMBEL2_BUILD_DIR, which CTest sets).

@@ -1,4 +1,4 @@
-#include "tests/print/pdf_inspect.h"
+#include "tests/print/pdf_reader.h"
 
 #include <chrono>
 #include <cstdio>

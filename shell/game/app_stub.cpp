@@ -1,0 +1,243 @@
+// The application object's start-up, main loop and end.
+#include "shell/game/app_stub.h"
+
+#include <cstdio>
+
+#include "display/raster/raster.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/single_instance.h"
+#include "platform/window.h"
+#include "shell/game/game_factory.h"
+#include "shell/game/game_ids.h"
+#include "shell/game/screen_present.h"
+#include "shell/game/wave_in_client.h"
+#include "shell/game/write_probe.h"
+#include "shell/util/debug_log.h"
+#include "shell/util/message_box.h"
+
+namespace {
+
+// Frames presented so far: the loop runs the next pass at once after a
+// frame and waits for the next millisecond after a pass that drew nothing.
+unsigned long gPresentedFrames = 0;
+raster::FramePresenter gNextPresenter = nullptr;
+
+void CountingPresenter(const platform::Surface& frame) {
+  ++gPresentedFrames;
+  if (gNextPresenter != nullptr) gNextPresenter(frame);
+}
+
+// Counts presents while it lives.
+class PresentCounter {
+ public:
+  PresentCounter() { gNextPresenter = raster::SetFramePresenter(&CountingPresenter); }
+  ~PresentCounter() {
+    raster::SetFramePresenter(gNextPresenter);
+    gNextPresenter = nullptr;
+  }
+  PresentCounter(const PresentCounter&) = delete;
+  PresentCounter& operator=(const PresentCounter&) = delete;
+};
+
+}  // namespace
+
+AppStub::AppStub() = default;
+
+AppStub::~AppStub() {
+  SetMessageBoxExitHook({});
+  ReleaseLoadingScene();
+  if (RuzudGame::sApp == this) RuzudGame::sApp = nullptr;
+}
+
+bool AppStub::InitInstance(int* exitCode) {
+  if (exitCode != nullptr) *exitCode = 0;
+  // One copy per user. The lock is taken before the debug log opens, so a
+  // second start never empties the log of the running program.
+  const std::string folder = platform::GetCurrentDirectory();
+  switch (platform::AcquireInstanceLock(folder)) {
+    case platform::InstanceLock::kHeldByAnother:
+      std::fprintf(stderr, "Wimbel2 is already running; it was asked to come to the front.\n");
+      return false;
+    case platform::InstanceLock::kUnavailable:
+      std::fprintf(stderr, "Wimbel2: cannot lock %s; a second copy would not be noticed.\n", folder.c_str());
+      break;
+    case platform::InstanceLock::kAcquired:
+      break;
+  }
+  InitOutLog();
+  LogLine("=== AppStub::InitInstance() in ", folder);
+  // The message box's Quit and Esc end the program from inside it: the
+  // player record is saved on the way out.
+  SetMessageBoxExitHook([this] {
+    if (m_pMainWnd) m_pMainWnd->GetPlayerStat().SaveForExit();
+  });
+
+  if (!CanWriteCurrentFolder()) {
+    StartLauncherInPlaceOfProgram();
+    // Only OK goes on; the box's Quit and Esc end the program themselves.
+    if (ShowMessageBox(kReinstallText) != IDOK) return false;
+  }
+  if (!CreateMainWindow()) {
+    LogLine("AppStub::InitInstance - the window cannot be created");
+    return false;
+  }
+  LogLine("--- END OF AppStub::InitInstance()");
+  return true;
+}
+
+int AppStub::CreateMainWindow() {
+  m_pMainWnd = std::make_unique<CGameWindow>(this);
+  if (!m_pMainWnd->Create(kWindowTitle)) {
+    m_pMainWnd.reset();
+    return 0;
+  }
+  return 1;
+}
+
+int AppStub::Run() {
+  LogLine("=== AppStub::Run()");
+  if (!m_pMainWnd) return 0;
+  CGameWindow& window = *m_pMainWnd;
+  if (!window.InitializeGameFrame()) return 0;
+  m_szPausePictureName = kPausePictureName;
+
+  // The first screen: the sign-in screen, under the id of the program's start.
+  window.SetGame(CreateGameObject(kGameIdSignIn));
+  window.SetCurrentGameId(kGameIdFirstSignIn);
+  window.GetPlayerStat().SetStartingGame(kGameIdFirstSignIn);
+  if (!window.InitGame()) {
+    LogLine("AppStub::Run - the first game cannot start; the program ends");
+    ExitInstance();
+    m_pMainWnd.reset();
+    return 0;
+  }
+  window.StartGame();
+
+  PresentCounter presents;
+  int exitCode = 0;
+  for (;;) {
+    bool presented = false;
+    if (!m_bActive) {
+      platform::WaitMessage();
+    } else {
+      presented = RunIdlePass();
+    }
+    if (m_bEndRequested) break;
+    if (!platform::PeekMessage()) {
+      if (m_bActive && !presented) WaitForNextPass();
+      continue;
+    }
+    bool leave = false;
+    do {
+      platform::Msg msg;
+      if (!platform::PumpMessage(&msg)) {
+        exitCode = platform::QuitExitCode();
+        leave = true;
+        break;
+      }
+      if (!DispatchLoopMessage(msg)) {
+        leave = true;
+        break;
+      }
+    } while (platform::PeekMessage());
+    if (leave || m_bEndRequested) break;
+  }
+
+  LogLine("AppStub::Run - leaving the main loop");
+  m_pPausePicture.reset();
+  ExitInstance();
+  m_pMainWnd.reset();
+  // The quit message's code (the script's end, or a dialog's), else 0.
+  return exitCode;
+}
+
+bool AppStub::RunIdlePass() {
+  const unsigned long before = gPresentedFrames;
+  if (!RuzudGame::IsPaused()) {
+    if (m_pMainWnd) m_pMainWnd->OnIdle();
+  } else {
+    DrawPausePicture();
+  }
+  return gPresentedFrames != before;
+}
+
+void AppStub::WaitForNextPass() {
+  // With the virtual clock the look for a message has already moved the
+  // clock by one millisecond; on the real clock the loop sleeps until the
+  // next millisecond unless a message comes first.
+  if (platform::IsVirtualClock()) return;
+  platform::WaitMessageFor(1);
+}
+
+bool AppStub::DispatchLoopMessage(const platform::Msg& msg) {
+  CGameWindow* window = m_pMainWnd.get();
+  if (window == nullptr) return msg.message != kLeaveLoopMessage;
+  const auto flags = static_cast<uint32_t>(msg.wParam);
+  const int x = platform::GetXLParam(msg.lParam);
+  const int y = platform::GetYLParam(msg.lParam);
+  switch (msg.message) {
+    case platform::WM_CHAR:
+      window->OnChar(static_cast<unsigned>(msg.wParam));
+      break;
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_RBUTTONDOWN:
+      window->OnButtonDown(flags, x, y);
+      break;
+    case platform::WM_LBUTTONUP:
+    case platform::WM_RBUTTONUP:
+      window->OnButtonUp(flags, x, y);
+      break;
+    case platform::WM_MOUSEMOVE:
+      window->OnMouseMove(flags, x, y);
+      break;
+    case platform::WM_ACTIVATEAPP:
+      window->OnActivateApp(msg.wParam != 0 ? 1 : 0);
+      break;
+    case kSwitchGameMessage:
+      ResolveBackId();
+      SwitchGame();
+      break;
+    case kBackMessage:
+      window->GetPlayerStat().SetNextGame(kGameIdBack);
+      ResolveBackId();
+      SwitchGame();
+      break;
+    case USERMSG_WAVEINADDBUFFER_PROC:
+      // Only the recording game takes capture buffers. Any other buffer
+      // goes back to the capture layer (once recording is part of the
+      // program) and nothing else happens.
+      if (auto* recorder = dynamic_cast<CWaveInClient*>(window->GetGame())) {
+        recorder->ProcessWaveInBuffer(msg.lParam);
+      } else {
+        LogLine("AppStub::Run - capture buffer with no recording game");
+      }
+      break;
+    case USERMSG_WAVEINDEVICERELEASED:
+      // Sound always comes back: the recording game restores its own; for
+      // any other game the device and its sound list are made again.
+      if (auto* recorder = dynamic_cast<CWaveInClient*>(window->GetGame())) {
+        recorder->RestoreAllDirectSoundObjects();
+      } else {
+        window->ResetDirectSound();
+      }
+      break;
+    case platform::WM_APP_BRINGTOFRONT:
+      LogLine("AppStub::Run - a second start asks for the window");
+      platform::RaiseWindow();
+      break;
+    case kLeaveLoopMessage:
+      return false;
+    default:
+      break;
+  }
+  return !m_bEndRequested;
+}
+
+int AppStub::ExitInstance() {
+  LogLine("=== AppStub::ExitInstance()");
+  if (m_pMainWnd) m_pMainWnd->DestroyWindow();
+  platform::ReleaseInstanceLock();
+  return 0;
+}

@@ -1,0 +1,32 @@
+#include "shell/game/hand_cursor.h"
+
+#include "objects/sprite/game_object.h"
+#include "shell/game/ruzud_game.h"
+
+namespace {
+
+// The highest line the cursor point may take.
+constexpr int kTopCursorLine = 10;
+
+}  // namespace
+
+void UpdateHandCursor(CGameObject& hand, int handWidth, int hotSpotY, platform::Point& cursor) {
+  platform::GetCursorPos(&cursor);
+  if (cursor.x >= RuzudGame::sScreenWidth - handWidth) cursor.x = RuzudGame::sScreenWidth - handWidth;
+  if (cursor.y < kTopCursorLine) cursor.y = kTopCursorLine;
+  hand.SetPosition(cursor.x, cursor.y - hotSpotY);
+}
+
+void MoveHandCursorToMouse(CGameObject& hand, platform::Point& cursor) {
+  platform::GetCursorPos(&cursor);
+  hand.SetPosition(cursor.x, cursor.y);
+}
+
+void DrawHandCursor(CGameObject& hand) {
+  if (hand.IsVisible()) hand.Draw();
+}
+
+void DrawHandCursor(CGameObject& hand, platform::Point& cursor) {
+  MoveHandCursorToMouse(hand, cursor);
+  if (hand.IsVisible()) hand.Draw();
+}

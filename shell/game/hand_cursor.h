@@ -1,0 +1,23 @@
+// The hand cursor that many games draw in place of the mouse pointer: a
+// CGameObject the game keeps, moved to the logical cursor every frame and
+// drawn last. One body each for the games that share these steps.
+#pragma once
+
+#include "platform/input.h"
+
+class CGameObject;
+
+// Reads the cursor into `cursor`, keeps it so that the whole hand
+// (`handWidth` wide) stays on screen on the right and the point never lies
+// above line 10, and places the hand at the point less its vertical hot
+// spot `hotSpotY`.
+void UpdateHandCursor(CGameObject& hand, int handWidth, int hotSpotY, platform::Point& cursor);
+// Reads the cursor into `cursor` and places the hand exactly there.
+void MoveHandCursorToMouse(CGameObject& hand, platform::Point& cursor);
+
+// Draws the hand into the sprites' default buffer when it is visible
+// (FOURROWGAME::DrawHandCursor).
+void DrawHandCursor(CGameObject& hand);
+// Moves the hand to the mouse, then draws it when it is visible
+// (LLOTTOGAME::DrawHandCursor).
+void DrawHandCursor(CGameObject& hand, platform::Point& cursor);

@@ -1,0 +1,25 @@
+#include "shell/game/shared_game_steps.h"
+
+#include "display/raster/raster.h"
+#include "platform/clock.h"
+#include "shell/game/ruzud_game.h"
+
+void CFrameGate::StartClock() { m_nLastFrameTime = platform::timeGetTime(); }
+
+int CFrameGate::IsNextFrameDue() {
+  const uint32_t now = platform::timeGetTime();
+  // Unsigned: a clock that wraps still gives the right difference.
+  m_nElapsed = now - m_nLastFrameTime;
+  if (m_nElapsed < m_nFrameInterval) return 0;
+  m_nLastFrameTime = now;
+  m_nStepClock += m_nElapsed;
+  m_nGameClock += m_nElapsed;
+  return 1;
+}
+
+void CopyBackgroundToMainBuffer() {
+  if (sBackgroundVB < 0 || RuzudGame::sVBHandle < 0) return;
+  const int width = RuzudGame::sScreenWidth;
+  const int height = RuzudGame::sScreenHeight;
+  rl_copybufferrect(0, width - 1, 0, height - 2, 0, height - 2, sBackgroundVB, RuzudGame::sVBHandle);
+}

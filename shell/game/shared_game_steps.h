@@ -1,0 +1,29 @@
+// Small operations that many games share, one body each: the frame gate
+// of the picture puzzle and the copy of the shared background buffer. (The
+// hand-cursor steps join them with the sprite objects they move.)
+#pragma once
+
+#include <cstdint>
+
+// The frame gate (PICMATCHGAME::IsNextFrameDue): a game runs one frame of
+// its screens every `m_nFrameInterval` milliseconds of the program clock
+// and advances its clocks by the time that really passed.
+struct CFrameGate {
+  uint32_t m_nFrameInterval = 50;
+  uint32_t m_nLastFrameTime = 0;
+  uint32_t m_nElapsed = 0;    // milliseconds since the last frame, at the last look
+  uint32_t m_nStepClock = 0;  // the current step's clock
+  uint32_t m_nGameClock = 0;  // the game's second clock
+
+  // The next frame's time is counted from now (a game's Start).
+  void StartClock();
+  // 1 when the interval has passed since the last frame: the elapsed time
+  // is added to both clocks and now becomes the last frame's time. 0
+  // otherwise, with only the elapsed time recorded.
+  int IsNextFrameDue();
+};
+
+// Copies the shared background buffer (sBackgroundVB) into the screen
+// buffer: full width, rows 0 to height - 2, to the same place. Nothing
+// without a background buffer.
+void CopyBackgroundToMainBuffer();

@@ -1,0 +1,39 @@
+#include "shell/game/write_probe.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "shell/game/app_stub.h"
+#include "shell/util/debug_log.h"
+
+bool CanWriteCurrentFolder() {
+  FILE* probe = platform::OpenFile(kWriteProbeFileName, "w+");
+  if (probe == nullptr) {
+    LogLine("Cannot create ", kWriteProbeFileName, " in ", platform::GetCurrentDirectory());
+    return false;
+  }
+  std::fclose(probe);
+  platform::DeleteFile(kWriteProbeFileName);
+  return true;
+}
+
+std::string LauncherPath() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return kLauncherProgramName;
+  return (exe.parent_path() / kLauncherProgramName).string();
+}
+
+void StartLauncherInPlaceOfProgram() {
+  const std::string path = LauncherPath();
+  LogLine("Starting ", path, " in place of the program");
+  std::fflush(nullptr);
+  // The instance lock and its listener are close-on-exec: the launcher
+  // starts without them and sees no program running.
+  execl(path.c_str(), kLauncherProgramName, static_cast<char*>(nullptr));
+  LogLine("Cannot start ", path, ": ", std::strerror(errno));
+}

@@ -1,0 +1,204 @@
+// The game base class's shared state: pause, escape delay, the picture
+// carried between games, the background copy and the frame gate.
+#include <gtest/gtest.h>
+
+#include "display/raster/raster.h"
+#include "display/vb/vb.h"
+#include "platform/clock.h"
+#include "players/record/player_stat.h"
+#include "shell/game/game_ids.h"
+#include "shell/game/ruzud_game.h"
+#include "shell/game/screen_present.h"
+#include "shell/game/shared_game_steps.h"
+#include "tests/display/raster_fixture.h"
+
+namespace {
+
+TEST(RuzudGamePause, SwitchingOffNeverMarksAChangeTogglingAlwaysDoes) {
+  struct Case {
+    const char* what;
+    int startPaused;
+    int (*operation)();
+    int paused;
+    int changed;
+  };
+  const Case cases[] = {
+      {"SetPaused(0) while paused", 1, [] { RuzudGame::SetPaused(0); return 0; }, 0, 0},
+      {"SetPaused(0) while running", 0, [] { RuzudGame::SetPaused(0); return 0; }, 0, 0},
+      {"SetPaused(1)", 0, [] { RuzudGame::SetPaused(1); return 1; }, 1, 1},
+      {"SetPaused(1) while paused", 1, [] { RuzudGame::SetPaused(1); return 1; }, 1, 1},
+      {"toggle on", 0, [] { return RuzudGame::TogglePause(); }, 1, 1},
+      {"toggle off", 1, [] { return RuzudGame::TogglePause(); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    RuzudGame::sPaused = c.startPaused;
+    RuzudGame::sPauseChanged = 0;
+    const int result = c.operation();
+    EXPECT_EQ(RuzudGame::IsPaused(), c.paused) << c.what;
+    EXPECT_EQ(RuzudGame::sPauseChanged, c.changed) << c.what;
+    EXPECT_EQ(result, c.paused) << c.what;
+  }
+  RuzudGame::sPaused = 0;
+  RuzudGame::sPauseChanged = 0;
+}
+
+TEST(RuzudGameEscapeDelay, ExpiresAfter334PassesAndNeverGoesNegative) {
+  RuzudGame::ResetEscapeDelay();
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 5000);
+  int passes = 0;
+  while (!RuzudGame::EscapeDelayExpired()) {
+    RuzudGame::LowerEscapeDelay();
+    ++passes;
+    ASSERT_LT(passes, 10000);
+  }
+  EXPECT_EQ(passes, 334);
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 0);
+  RuzudGame::LowerEscapeDelay();
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 0);
+
+  RuzudGame::sEscapeDelay = 1;
+  EXPECT_FALSE(RuzudGame::EscapeDelayExpired());
+  RuzudGame::sEscapeDelay = 0;
+  EXPECT_TRUE(RuzudGame::EscapeDelayExpired());
+}
+
+TEST(RuzudGameBase, CannotInitialize) {
+  RuzudGame game;
+  EXPECT_EQ(game.Initialize(), 0);
+}
+
+// A blit display with a screen buffer and the statics set up on it.
+class SavedScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rastertest::StartDisplay({});
+    screen_ = rl_createbuffer(640, 480);
+    rl_setactivebuffer(screen_);
+    g_bBlitMode = 1;
+    RuzudGame::SetupStatics(nullptr, nullptr, screen_, nullptr, &record_);
+    ASSERT_GE(RuzudGame::sSaveVB, 0);
+  }
+  void TearDown() override {
+    RuzudGame::ReleaseStatics();
+    g_bBlitMode = 0;
+    rastertest::StopDisplay();
+  }
+
+  CPlayerStat record_;
+  int screen_ = -1;
+};
+
+TEST_F(SavedScreenTest, ReportAndBrainScreensKeepTheirOwnPictures) {
+  struct Case {
+    int current;
+    int next;
+    bool saved;
+  };
+  const Case cases[] = {
+      {kGameIdHub, kGameIdCrossword, true},
+      {kGameIdCrossword, kGameIdBack, true},
+      {kGameIdBrain1, kGameIdHub, true},  // the record never holds 9048
+      {kGameIdProgressReport, kGameIdHub, false},
+      {kGameIdBrain, kGameIdHub, false},
+      {kGameIdBrain2, kGameIdHub, false},
+      {kGameIdBrain3, kGameIdHub, false},
+      {kGameIdHub, kGameIdProgressReport, false},
+  };
+  const uint16_t kOld = 0x1111, kNew = 0x2222;
+  for (const Case& c : cases) {
+    rastertest::FillSlot(RuzudGame::sSaveVB, kOld);
+    rastertest::FillSlot(screen_, kNew);
+    record_.SetCurrentGame(c.current);
+    record_.SetNextGame(c.next);
+    RuzudGame::SaveScreen();
+    const uint16_t expected = c.saved ? kNew : kOld;
+    EXPECT_EQ(rastertest::Pixel16(RuzudGame::sSaveVB, 0, 0), expected) << c.current << " -> " << c.next;
+    EXPECT_EQ(rastertest::Pixel16(RuzudGame::sSaveVB, 639, 478), expected) << c.current << " -> " << c.next;
+    // The bottom line is never carried over.
+    EXPECT_EQ(rastertest::Pixel16(RuzudGame::sSaveVB, 0, 479), kOld) << c.current << " -> " << c.next;
+  }
+}
+
+TEST_F(SavedScreenTest, RestorePresentsTheSavedPictureExceptOnBrainAndReport) {
+  const uint16_t kSaved = 0x3333, kScreen = 0x4444;
+  for (int current : {kGameIdHub, kGameIdBrain, kGameIdProgressReport}) {
+    rastertest::FillSlot(RuzudGame::sSaveVB, kSaved);
+    rastertest::FillSlot(screen_, kScreen);
+    record_.SetCurrentGame(current);
+    RuzudGame::RestoreScreen();
+    const bool restored = current == kGameIdHub;
+    EXPECT_EQ(rastertest::Pixel16(screen_, 10, 10), restored ? kSaved : kScreen) << current;
+    if (restored) {
+      // Shown with the bottom rows black; the drawing page gets the picture
+      // again afterwards, all but the bottom line.
+      const platform::Surface* shown = raster::PrimarySurface();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(rastertest::Pixel16(*shown, 10, 10), kSaved);
+      EXPECT_EQ(rastertest::Pixel16(*shown, 10, 478), 0);
+      EXPECT_EQ(rastertest::Pixel16(screen_, 10, 478), kSaved);
+      EXPECT_EQ(rastertest::Pixel16(screen_, 10, 479), 0);
+    }
+  }
+}
+
+TEST_F(SavedScreenTest, SaveBufferOutlivesGamesThatCallTheBaseRelease) {
+  const int save = RuzudGame::sSaveVB;
+  RuzudGame game;
+  game.Release();
+  EXPECT_EQ(RuzudGame::sSaveVB, save);
+  EXPECT_EQ(rl_getactivebuffer(), screen_);
+  // A buffer made afterwards takes another slot, so saving the screen
+  // cannot draw over it.
+  const int next = rl_createbuffer(640, 480);
+  EXPECT_NE(next, save);
+  rastertest::FillSlot(next, 0x5555);
+  record_.SetCurrentGame(kGameIdHub);
+  RuzudGame::SaveScreen();
+  EXPECT_EQ(rastertest::Pixel16(next, 5, 5), 0x5555);
+  rl_releasebuffer(next);
+}
+
+TEST_F(SavedScreenTest, BackgroundCopyLeavesTheBottomLine) {
+  sBackgroundVB = rl_createbuffer(640, 480);
+  rastertest::FillSlot(sBackgroundVB, 0x0F0F);
+  rastertest::FillSlot(screen_, 0x7777);
+  CopyBackgroundToMainBuffer();
+  EXPECT_EQ(rastertest::Pixel16(screen_, 0, 0), 0x0F0F);
+  EXPECT_EQ(rastertest::Pixel16(screen_, 639, 478), 0x0F0F);
+  EXPECT_EQ(rastertest::Pixel16(screen_, 320, 479), 0x7777);
+  rl_releasebuffer(sBackgroundVB);
+  sBackgroundVB = -1;
+  rastertest::FillSlot(screen_, 0x7777);
+  CopyBackgroundToMainBuffer();  // no background: nothing
+  EXPECT_EQ(rastertest::Pixel16(screen_, 0, 0), 0x7777);
+}
+
+TEST(FrameGate, FramesComeEveryIntervalAndTheClocksAdvanceByTheTimeThatPassed) {
+  platform::ResetClockForTests(true);
+  CFrameGate gate;
+  gate.m_nFrameInterval = 50;
+  gate.StartClock();
+  struct Step {
+    uint32_t advance;
+    int due;
+    uint32_t elapsed;
+    uint32_t clock;
+  };
+  const Step steps[] = {
+      {49, 0, 49, 0},   // not yet: only the elapsed time is recorded
+      {1, 1, 50, 50},   // exactly the interval
+      {10, 0, 10, 50},
+      {70, 1, 80, 130}, // a late frame adds all the time that passed
+      {0, 0, 0, 130},
+  };
+  for (const Step& s : steps) {
+    platform::AdvanceVirtualClock(s.advance);
+    EXPECT_EQ(gate.IsNextFrameDue(), s.due) << "after " << s.advance;
+    EXPECT_EQ(gate.m_nElapsed, s.elapsed);
+    EXPECT_EQ(gate.m_nStepClock, s.clock);
+    EXPECT_EQ(gate.m_nGameClock, s.clock);
+  }
+  platform::ResetClockForTests(false);
+}
+
+}  // namespace

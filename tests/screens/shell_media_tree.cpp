@@ -1,0 +1,102 @@
+#include "tests/screens/shell_media_tree.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/wave_file.h"
+
+namespace shelltest {
+namespace {
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+Colour PauseColumn(int) { return kPauseColour; }
+Colour ClockColumn(int x) { return ClockFrameColour(x / kClockFrameSize); }
+
+}  // namespace
+
+Colour ClockFrameColour(int frame) {
+  // Bright, far apart, none near black (0 is transparent in sprites).
+  static const Colour kFrames[10] = {
+      {255, 255, 255}, {255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {255, 255, 0},
+      {0, 255, 255},   {255, 0, 255}, {255, 128, 0}, {128, 128, 255}, {128, 255, 128},
+  };
+  return kFrames[((frame % 10) + 10) % 10];
+}
+
+bool WriteJpeg(const std::filesystem::path& path, int width, int height, Colour (*paint)(int x)) {
+  std::filesystem::create_directories(path.parent_path());
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+  for (int x = 0; x < width; ++x) {
+    const Colour c = paint(x);
+    row[x * 3] = static_cast<JSAMPLE>(c.r);
+    row[x * 3 + 1] = static_cast<JSAMPLE>(c.g);
+    row[x * 3 + 2] = static_cast<JSAMPLE>(c.b);
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
+}
+
+bool WriteSilentWave(const std::filesystem::path& path, int ms) {
+  std::filesystem::create_directories(path.parent_path());
+  const std::vector<uint8_t> samples(static_cast<size_t>(22050) * ms / 1000, 0x80);
+  const std::vector<uint8_t> bytes =
+      platform::EncodeWave(platform::WaveFormat::Pcm(22050, 1, 8), samples.data(), samples.size());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::path& programFolder,
+                    const std::string& paramExtra) {
+  for (const char* folder : {"bitmap", "audio", "video", "flic", "mus", "flicnav"}) {
+    WriteText(media / folder / "wimbel2.id", "Wimbel2\n");
+  }
+  for (const char* clock : {"clk_be", "clk_bl", "clk_ca", "clk_cr", "clk_fr", "clk_oc", "clk_pe", "clk_sn",
+                            "clk_tu", "clk_ba"}) {
+    WriteJpeg(media / "bitmap" / "common" / (std::string(clock) + ".jpg"), kClockFrameSize * 10, kClockFrameSize,
+              &ClockColumn);
+  }
+  WriteJpeg(media / "bitmap" / "common" / "paused.jpg", kPauseWidth, kPauseHeight, &PauseColumn);
+  WriteSilentWave(media / "audio" / "clock.wav", 300);
+  WriteSilentWave(media / "audio" / "beep.wav", 100);
+
+  WriteText(programFolder / "data" / "combine" / "PARAM.DAT", "#USEDEBUGFILE 1\n" + paramExtra);
+  // The brain rewards' catalogue, read at start-up (no games in it).
+  WriteText(programFolder / "data" / "brain" / "english" / "brain.dat",
+            "#BRAIN1\n#NUMGAMES 0\n#SECTIONS\n#BRAIN2\n#NUMGAMES 0\n#SECTIONS\n#BRAIN3\n#NUMGAMES 0\n#SECTIONS\n");
+  const std::string root = media.string() + "/";
+  std::string paths;
+  for (const char* key : {"#BITMAP_PATH", "#AUDIO_PATH", "#VIDEO_PATH", "#FLIC_PATH", "#MUSIC_PATH",
+                          "#NAV_FLIC_PATH", "#OPENING_FLIC_PATH"}) {
+    paths += std::string(key) + " " + root + "\n";
+  }
+  WriteText(programFolder / "PATHS.TXT", paths);
+}
+
+}  // namespace shelltest

@@ -1,0 +1,96 @@
+// Scripted runs of the program's start: one copy per user, and a program
+// folder that cannot be written.
+#include <chrono>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "tests/screens/shell_run_fixture.h"
+
+namespace shelltest {
+namespace {
+
+// A second start while the first runs (on the real clock, so that it is
+// still there): the second ends with 0 at once, the first is asked to come
+// to the front, and its debug log is left alone.
+TEST_F(ShellRun, ASecondStartEndsAndAsksTheFirstToTheFront) {
+  const fs::path firstDir = dir_.Path() / "first";
+  fs::create_directories(firstDir);
+  std::ofstream(firstDir / "script.txt") << "wait 4000\n";
+  const std::string program = testsupport::BinFolder() + "/" + kProgram;
+  const pid_t first = fork();
+  if (first == 0) {
+    if (chdir(firstDir.c_str()) != 0) _exit(126);
+    const std::map<std::string, std::string> env = {
+        {"WIMBEL2_HEADLESS", "1"},        {"WIMBEL2_CLOCK", "real"},
+        {"WIMBEL2_SCRIPT", (firstDir / "script.txt").string()},
+        {"XDG_DATA_HOME", Home().string()}, {"WIMBEL2_MAX_MS", "20000"},
+    };
+    for (const auto& [key, value] : env) setenv(key.c_str(), value.c_str(), 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(first, 0);
+  auto waitForLine = [&](const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+      if (CountLines(Log(), text) > 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  };
+  const bool started = waitForLine("TestGame 9047 Start");
+  if (started) {
+    const auto second = Run("wait 100\n");
+    EXPECT_EQ(second.exitCode, 0) << second.standardError;
+    EXPECT_NE(second.standardError.find("already running"), std::string::npos) << second.standardError;
+    EXPECT_TRUE(waitForLine("a second start asks for the window"));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  ASSERT_TRUE(started) << "the first program did not start";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const auto log = Log();
+  EXPECT_TRUE(InOrder(log, {"=== AppStub::InitInstance()", "TestGame 9047 Start",
+                            "a second start asks for the window", "=== CGameWindow::OnDestroy()"}));
+  EXPECT_EQ(CountLines(log, "=== AppStub::InitInstance()"), 1);
+}
+
+// A program folder that cannot be written (a read-only bind mount in a
+// mount namespace of its own: permission bits do not stop root) hands over
+// to the launcher beside the program, or says the game must be reinstalled.
+TEST_F(ShellRun, AReadOnlyProgramFolderStartsTheLauncherOrAsksForAReinstall) {
+  if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "needs root and mount namespaces";
+  }
+  const fs::path bin = dir_.Path() / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(testsupport::BinFolder() + "/" + kProgram, bin / kProgram);
+  const fs::path wrapper = dir_.Path() / "read_only.sh";
+  std::ofstream(wrapper) << "#!/bin/sh\n"
+                            "exec unshare -m --propagation private sh -c 'mount --bind \"$RO_DIR\" \"$RO_DIR\" && "
+                            "mount -o remount,bind,ro \"$RO_DIR\" && exec \"$RO_PROGRAM\"'\n";
+  fs::permissions(wrapper, fs::perms::owner_all);
+  const fs::path marker = dir_.Path() / "launcher-started";
+  const std::map<std::string, std::string> env = {{"RO_DIR", ProgramFolder().string()},
+                                                  {"RO_PROGRAM", (bin / kProgram).string()},
+                                                  {"LAUNCHER_MARKER", marker.string()}};
+
+  // No launcher beside the program: the message, answered OK, and the game goes on.
+  auto run = Run("wait 100\n", env, wrapper.string());
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_NE(run.standardError.find("message box: Could not find game.\nPlease reinstall."), std::string::npos)
+      << run.standardError;
+  EXPECT_FALSE(fs::exists(marker));
+
+  // With the launcher there, it runs in the program's place.
+  std::ofstream(bin / "Installer") << "#!/bin/sh\necho started > \"$LAUNCHER_MARKER\"\n";
+  fs::permissions(bin / "Installer", fs::perms::owner_all);
+  run = Run("wait 100\n", env, wrapper.string());
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(fs::exists(marker));
+  EXPECT_EQ(run.standardError.find("Please reinstall"), std::string::npos) << run.standardError;
+  EXPECT_FALSE(fs::exists(ProgramFolder() / "_te$st$.$_1"));
+}
+
+}  // namespace
+}  // namespace shelltest

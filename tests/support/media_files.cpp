@@ -1,0 +1,32 @@
+#include "tests/support/media_files.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "platform/wave_file.h"
+
+namespace testsupport {
+
+void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms) {
+  constexpr int kRate = 11025;
+  const std::vector<uint8_t> samples(static_cast<size_t>(kRate) * ms / 1000, 0x80);
+  const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(kRate, 1, 8), samples.data(), samples.size());
+  dir.Write(relative, std::string(file.begin(), file.end()));
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace testsupport

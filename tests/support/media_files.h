@@ -1,0 +1,18 @@
+// Small media files and text reading shared by the scripted-run tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace testsupport {
+
+// A silent 8-bit mono wave file of `ms` milliseconds at 11025 Hz under `dir`.
+void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms);
+
+// The lines of a file (none when it is missing), or of a text.
+std::vector<std::string> ReadLines(const std::string& path);
+std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace testsupport
