@@ -25,7 +25,7 @@ using demoset::MediaFile;
 
 // Raised whenever the drawing or the sounds change, so every file is made
 // again with the new look.
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 
 uint64_t Fingerprint(const MediaFile& file) {
   uint64_t h = 1469598103934665603ull;

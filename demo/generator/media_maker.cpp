@@ -30,6 +30,10 @@ constexpr Colour kInk{30, 36, 110};
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 constexpr int kStripGutter = 4;
+constexpr int kStripQuality = 97;
+// The clock's face leaves room inside the oval the loading scene erases
+// (half the frame less 2 pixels), so the soft edge of the face stays in it.
+constexpr double kClockFaceRadius = 0.42;
 
 // Bright, friendly colours; each picture takes one by its name, so the same
 // name always gets the same colour.
@@ -139,7 +143,7 @@ Canvas DrawClockStrip(const MediaFile& file) {
   const Colour theme = Theme(file.text);
   const int size = std::min(file.width, file.height);
   Canvas canvas(file.width * frames, file.height, kBlack);
-  const double radius = size * 0.45;
+  const double radius = size * kClockFaceRadius;
   for (int i = 0; i < frames; ++i) {
     const double cx = i * file.width + file.width / 2.0, cy = file.height / 2.0;
     canvas.FillEllipse(cx, cy, radius, radius, Darker(theme, 0.2));
@@ -275,9 +279,12 @@ Canvas DrawPicture(const MediaFile& file) {
 std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scratchFolder, std::string* error) {
   std::vector<uint8_t> bytes;
   switch (file.kind) {
-    case MediaKind::kPicture:
+    case MediaKind::kPicture: bytes = EncodeJpeg(DrawPicture(file)); break;
+    // Strips are cut into sprites whose black is transparent: their black
+    // must come back as black, not as the faint colours a coarser JPEG
+    // leaves around sharp edges.
     case MediaKind::kStrip:
-    case MediaKind::kClockStrip: bytes = EncodeJpeg(DrawPicture(file)); break;
+    case MediaKind::kClockStrip: bytes = EncodeJpeg(DrawPicture(file), kStripQuality, true); break;
     case MediaKind::kPalettePng: bytes = EncodePalettePng(DrawPicture(file), GeneralPalette()); break;
     case MediaKind::kPaletteBmp: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
     case MediaKind::kVoice: return SpeakVoice(file.text, scratchFolder, error);

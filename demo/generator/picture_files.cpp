@@ -90,7 +90,7 @@ std::vector<uint8_t> ToPaletteIndices(const Canvas& canvas, const Palette& palet
   return out;
 }
 
-std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality) {
+std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality, bool fullChroma) {
   jpeg_compress_struct info{};
   JpegError error{};
   info.err = jpeg_std_error(&error.manager);
@@ -110,6 +110,12 @@ std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (fullChroma) {
+    for (int c = 0; c < info.num_components; ++c) {
+      info.comp_info[c].h_samp_factor = 1;
+      info.comp_info[c].v_samp_factor = 1;
+    }
+  }
   jpeg_start_compress(&info, TRUE);
   const std::vector<uint8_t>& pixels = canvas.Pixels();
   while (info.next_scanline < info.image_height) {

@@ -18,9 +18,10 @@ const Palette& GeneralPalette();
 // Each pixel as the index of the nearest palette colour, rows top first.
 std::vector<uint8_t> ToPaletteIndices(const Canvas& canvas, const Palette& palette);
 
-// Baseline (sequential, Huffman) JPEG with 4:2:0 chroma, as the program's
-// decoder reads it. Empty on failure.
-std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality = 92);
+// Baseline (sequential, Huffman) JPEG, as the program's decoder reads it:
+// 4:2:0 chroma, or every colour sample kept (`fullChroma`) where sharp
+// edges meet black that must stay black. Empty on failure.
+std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality = 92, bool fullChroma = false);
 // PNG of colour type 3 (palette), 8 bits a pixel. Empty on failure.
 std::vector<uint8_t> EncodePalettePng(const Canvas& canvas, const Palette& palette);
 // Windows BMP: 14-byte file header, 40-byte information header, 256 colour

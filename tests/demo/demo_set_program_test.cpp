@@ -62,23 +62,32 @@ TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
   }
 }
 
-TEST_F(DemoSetInProgram, ClockFramesKeepTheirBackgroundTransparent) {
-  // The loading clock puts its frames with colour 0 transparent: the
-  // corners of every frame, outside the face, must be exactly 0 once
-  // packed into 16 bits, or the clock leaves specks on the screen.
-  const auto path = demoset::FindInSet(demotest::BuildFolder(), "bitmap\\common\\clk_ba.jpg");
-  ASSERT_TRUE(path);
-  CDib dib;
-  ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1);
-  const int frames = 10;
-  const int frameWidth = dib.GetWidth() / frames;
-  const auto* pixels = reinterpret_cast<const uint16_t*>(dib.GetBits());
-  for (int f = 0; f < frames; ++f) {
-    for (const auto& [cx, cy] : {std::pair{1, 1}, std::pair{frameWidth - 2, 1}, std::pair{1, dib.GetHeight() - 2},
-                                std::pair{frameWidth - 2, dib.GetHeight() - 2}}) {
-      const int x = f * frameWidth + cx;
-      EXPECT_EQ(pixels[static_cast<size_t>(cy) * dib.GetAlignedWidth() + x], 0) << "frame " << f << " at " << x;
+TEST_F(DemoSetInProgram, ClockFramesAreTransparentOutsideTheErasedOval) {
+  // The loading clock puts its frames with colour 0 transparent and, before
+  // each frame, erases only an oval of half-axes (width / 2 - 2, height / 2
+  // - 2) around the centre. Every pixel of a frame outside that oval must
+  // be exactly 0 once packed into 16 bits, or the clock leaves specks on
+  // the screen that no later frame removes.
+  for (const MediaFile& file : demoset::DemoMediaFiles()) {
+    if (file.kind != MediaKind::kClockStrip) continue;
+    const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
+    ASSERT_TRUE(path) << file.name;
+    CDib dib;
+    ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
+    const int frameWidth = dib.GetWidth() / file.frames, height = dib.GetHeight();
+    const double rx = frameWidth / 2 - 2, ry = height / 2 - 2;
+    const auto* pixels = reinterpret_cast<const uint16_t*>(dib.GetBits());
+    int specks = 0;
+    for (int f = 0; f < file.frames; ++f) {
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+          const double dx = (x - frameWidth / 2) / rx, dy = (y - height / 2) / ry;
+          if (dx * dx + dy * dy <= 1.0) continue;
+          specks += pixels[static_cast<size_t>(y) * dib.GetAlignedWidth() + f * frameWidth + x] != 0;
+        }
+      }
     }
+    EXPECT_EQ(specks, 0) << file.name;
   }
 }
 
