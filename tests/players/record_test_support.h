@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "tests/support/temp_dir.h"
 
@@ -79,6 +80,8 @@ class RecordTest : public ::testing::Test {
     previousFolder_ = std::filesystem::current_path();
     dir_ = std::make_unique<testsupport::TempDir>("record");
     std::filesystem::current_path(dir_->Path());
+    // Only this folder's files: not the build folder's demo catalogues.
+    platform::SetInstalledDataFolder(dir_->Path().string());
     WriteBytes(dir_->Path() / "data/brain/english/brain.dat", kBrainData);
     setenv(kDateVariable, "2024-03-15", 1);
     Messages().clear();
@@ -90,6 +93,7 @@ class RecordTest : public ::testing::Test {
     CPlayerStat::sShowMessage = previousMessage_;
     unsetenv(kDateVariable);
     std::filesystem::current_path(previousFolder_);
+    platform::SetInstalledDataFolder("");
     dir_.reset();
   }
 

@@ -108,9 +108,9 @@ class VideoSceneTest : public testing::Test {
     dir_.Write("audio/ding.wav", std::string(wave.begin(), wave.end()));
   }
 
-  testsupport::ProgramRun Run(const std::string& script) {
+  testsupport::ProgramRun Run(const std::string& script, const testsupport::RunOptions& options = {}) {
     return testsupport::RunProgram("scene-video", dir_.Path().string(), script,
-                                   {{"WIMBEL2_SOUND_LOG", SoundLog()}});
+                                   {{"WIMBEL2_SOUND_LOG", SoundLog()}}, options);
   }
   std::string SoundLog() const { return (dir_.Path() / "sounds.log").string(); }
   std::string Shot(const std::string& name) const { return (dir_.Path() / name).string(); }
@@ -210,7 +210,7 @@ TEST_F(VideoSceneTest, RewindingPlaysItAgainFromTheFirstFrameWithItsSound) {
 
 TEST_F(VideoSceneTest, AMissingVideoIsReportedAndTheSceneGoesOn) {
   std::filesystem::remove(dir_.Path() / "video/clip.bik");
-  const auto run = Run("wait 300\n");
+  const auto run = Run("wait 300\n", {.checkResolverMisses = true, .expectedMisses = {".\\video\\clip.bik"}});
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\n.\\video\\clip.bik"), std::string::npos)
       << run.standardError;

@@ -1,0 +1,19 @@
+# What `cmake --install` puts under the prefix: the programs in bin/, and in
+# share/wimbel2/ the read-only data they fall back on when installed (the
+# catalogues and settings, the fonts, and the demo media set), as the build
+# folder holds them for a program run from it.
+
+# The programs are made in folders added after this one is read; their
+# rules are made once the whole project has been read.
+function(wimbel_install_programs)
+  foreach(program Wimbel2 Installer)
+    if(TARGET ${program})
+      install(TARGETS ${program} RUNTIME DESTINATION bin)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL wimbel_install_programs)
+
+install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/fonts DESTINATION share/wimbel2)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-media DESTINATION share/wimbel2
+  PATTERN ".generated" EXCLUDE)

@@ -1,0 +1,181 @@
+#include "demo/generator/canvas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "demo/tools/fgf_writer.h"
+
+namespace demogen {
+namespace {
+
+// One FreeType face, opened per call: the generator draws pictures on
+// several threads and FreeType objects are not shared between threads.
+struct Face {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  explicit Face(const std::string& fileName, int pixelSize) {
+    if (FT_Init_FreeType(&library) != 0) {
+      library = nullptr;
+      return;
+    }
+    const std::string path = demotools::LiberationFont(fileName);
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+      face = nullptr;
+      return;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+  }
+  ~Face() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  bool Ok() const { return face != nullptr; }
+};
+
+// Labels are plain ASCII; anything else is drawn as it comes, byte by byte.
+int Advance(FT_Face face, unsigned char ch) {
+  if (FT_Load_Char(face, ch, FT_LOAD_DEFAULT) != 0) return 0;
+  return static_cast<int>(face->glyph->advance.x >> 6);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Colour fill)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * height_ * 3) {
+  FillRect(0, 0, width_, height_, fill);
+}
+
+Colour Canvas::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const size_t at = (static_cast<size_t>(y) * width_ + x) * 3;
+  return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
+}
+
+void Canvas::Set(int x, int y, Colour c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const size_t at = (static_cast<size_t>(y) * width_ + x) * 3;
+  pixels_[at] = c.r;
+  pixels_[at + 1] = c.g;
+  pixels_[at + 2] = c.b;
+}
+
+void Canvas::Blend(int x, int y, Colour c, int alpha) {
+  if (alpha <= 0) return;
+  if (alpha >= 255) {
+    Set(x, y, c);
+    return;
+  }
+  const Colour old = At(x, y);
+  auto mix = [alpha](int a, int b) { return static_cast<uint8_t>((a * (255 - alpha) + b * alpha + 127) / 255); };
+  Set(x, y, {mix(old.r, c.r), mix(old.g, c.g), mix(old.b, c.b)});
+}
+
+void Canvas::FillRect(int x, int y, int w, int h, Colour c) {
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+  for (int yy = y0; yy < y1; ++yy) {
+    for (int xx = x0; xx < x1; ++xx) Set(xx, yy, c);
+  }
+}
+
+void Canvas::FillRoundRect(int x, int y, int w, int h, int radius, Colour c) {
+  radius = std::clamp(radius, 0, std::min(w, h) / 2);
+  for (int yy = y; yy < y + h; ++yy) {
+    for (int xx = x; xx < x + w; ++xx) {
+      // Distance into a corner's quarter circle, when the pixel is in one.
+      const int cx = xx < x + radius ? x + radius : xx >= x + w - radius ? x + w - radius - 1 : xx;
+      const int cy = yy < y + radius ? y + radius : yy >= y + h - radius ? y + h - radius - 1 : yy;
+      const double d = std::hypot(xx - cx, yy - cy);
+      if (d <= radius - 0.5) {
+        Set(xx, yy, c);
+      } else if (d < radius + 0.5) {
+        Blend(xx, yy, c, static_cast<int>((radius + 0.5 - d) * 255));
+      }
+    }
+  }
+}
+
+void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Colour c) {
+  if (rx <= 0 || ry <= 0) return;
+  const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
+  const int x0 = static_cast<int>(std::floor(cx - rx)), x1 = static_cast<int>(std::ceil(cx + rx));
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      // Edge distance in pixels, roughly, for a soft rim one pixel wide.
+      const double edge = (1.0 - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry);
+      if (edge >= 0.5) {
+        Set(x, y, c);
+      } else if (edge > -0.5) {
+        Blend(x, y, c, static_cast<int>((edge + 0.5) * 255));
+      }
+    }
+  }
+}
+
+void Canvas::Line(double x0, double y0, double x1, double y1, double thickness, Colour c) {
+  const double half = thickness / 2;
+  const int minX = static_cast<int>(std::floor(std::min(x0, x1) - half - 1));
+  const int maxX = static_cast<int>(std::ceil(std::max(x0, x1) + half + 1));
+  const int minY = static_cast<int>(std::floor(std::min(y0, y1) - half - 1));
+  const int maxY = static_cast<int>(std::ceil(std::max(y0, y1) + half + 1));
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double len2 = dx * dx + dy * dy;
+  for (int y = minY; y <= maxY; ++y) {
+    for (int x = minX; x <= maxX; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      const double d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+      const double edge = half - d;
+      if (edge >= 0.5) {
+        Set(x, y, c);
+      } else if (edge > -0.5) {
+        Blend(x, y, c, static_cast<int>((edge + 0.5) * 255));
+      }
+    }
+  }
+}
+
+int Canvas::TextWidth(const std::string& text, int pixelSize, const std::string& face) {
+  Face f(face, pixelSize);
+  if (!f.Ok()) return 0;
+  int width = 0;
+  for (unsigned char ch : text) width += Advance(f.face, ch);
+  return width;
+}
+
+bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, Colour c, const std::string& face) {
+  Face f(face, pixelSize);
+  if (!f.Ok()) return false;
+  int width = 0;
+  for (unsigned char ch : text) width += Advance(f.face, ch);
+  // The line box: ascent above the baseline, descent below; centred on cy.
+  const int ascent = static_cast<int>(f.face->size->metrics.ascender >> 6);
+  const int descent = static_cast<int>(-(f.face->size->metrics.descender >> 6));
+  int penX = static_cast<int>(std::lround(cx - width / 2.0));
+  const int baseline = static_cast<int>(std::lround(cy + (ascent - descent) / 2.0));
+  for (unsigned char ch : text) {
+    if (FT_Load_Char(f.face, ch, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = f.face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+      for (unsigned col = 0; col < bm.width; ++col) {
+        const int alpha = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
+        Blend(penX + slot->bitmap_left + static_cast<int>(col), baseline - slot->bitmap_top + static_cast<int>(row), c,
+              alpha);
+      }
+    }
+    penX += static_cast<int>(slot->advance.x >> 6);
+  }
+  return true;
+}
+
+}  // namespace demogen

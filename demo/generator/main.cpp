@@ -1,0 +1,169 @@
+// demo-generate DATA_FOLDER: writes the demo media set below DATA_FOLDER
+// (the media roots in DATA_FOLDER/demo-media, the fonts in
+// DATA_FOLDER/fonts). Only files whose table line changed, or that are
+// missing, are made again; files of lines that left the table are removed.
+// demo-generate --list prints the table: name, kind, width, height, frames.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "demo/generator/media_maker.h"
+#include "demo/set/demo_media_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using demoset::MediaFile;
+
+// Raised whenever the drawing or the sounds change, so every file is made
+// again with the new look.
+constexpr int kFormatVersion = 3;
+
+uint64_t Fingerprint(const MediaFile& file) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xFF) * 1099511628211ull;
+  };
+  mix(std::to_string(kFormatVersion));
+  mix(file.name);
+  mix(demoset::MediaKindName(file.kind));
+  mix(std::to_string(file.width) + "x" + std::to_string(file.height) + "x" + std::to_string(file.frames));
+  mix(file.text);
+  return h;
+}
+
+// The list of the last run: fingerprint and name of every file it made.
+std::map<std::string, uint64_t> ReadGeneratedList(const fs::path& path) {
+  std::map<std::string, uint64_t> list;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    const size_t space = line.find(' ');
+    if (space == std::string::npos) continue;
+    list[line.substr(space + 1)] = std::strtoull(line.substr(0, space).c_str(), nullptr, 16);
+  }
+  return list;
+}
+
+bool WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  const fs::path temp = path.string() + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  fs::rename(temp, path, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
+}
+
+int List() {
+  for (const MediaFile& f : demoset::DemoMediaFiles()) {
+    std::printf("%s\t%s\t%d\t%d\t%d\n", f.name, demoset::MediaKindName(f.kind), f.width, f.height, f.frames);
+  }
+  return 0;
+}
+
+int Generate(const fs::path& dataFolder) {
+  const auto start = std::chrono::steady_clock::now();
+  const fs::path mediaFolder = dataFolder / demoset::kDemoMediaFolder;
+  const fs::path listPath = mediaFolder / demoset::kGeneratedListName;
+  std::error_code ec;
+  fs::create_directories(mediaFolder, ec);
+  if (ec) {
+    std::fprintf(stderr, "demo-generate: cannot make %s: %s\n", mediaFolder.c_str(), ec.message().c_str());
+    return 1;
+  }
+  const std::map<std::string, uint64_t> previous = ReadGeneratedList(listPath);
+
+  std::vector<const MediaFile*> work;
+  size_t kept = 0;
+  for (const MediaFile& f : demoset::DemoMediaFiles()) {
+    const auto it = previous.find(f.name);
+    if (it != previous.end() && it->second == Fingerprint(f) && fs::exists(dataFolder / demoset::SetRelativePath(f.name))) {
+      ++kept;
+    } else {
+      work.push_back(&f);
+    }
+  }
+
+  // The slow part is the speech program; run a file per processor.
+  const fs::path scratch = fs::temp_directory_path(ec);
+  std::mutex mutex;
+  std::vector<std::string> failures;
+  std::vector<std::string> failedNames;
+  size_t next = 0;
+  auto worker = [&] {
+    for (;;) {
+      const MediaFile* file = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (next == work.size()) return;
+        file = work[next++];
+      }
+      std::string error;
+      const std::vector<uint8_t> bytes = demogen::MakeMediaFile(*file, scratch.string(), &error);
+      const bool written = !bytes.empty() && WriteFileAtomically(dataFolder / demoset::SetRelativePath(file->name), bytes);
+      if (!written) {
+        std::lock_guard<std::mutex> lock(mutex);
+        failures.push_back(std::string(file->name) + ": " + (error.empty() ? "cannot write the file" : error));
+        failedNames.push_back(file->name);
+      }
+    }
+  };
+  const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 16));
+  std::vector<std::thread> pool;
+  for (unsigned i = 0; i < threads && i < work.size(); ++i) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+
+  // Files whose line left the table go too: only files this program made.
+  size_t removed = 0;
+  for (const auto& [name, fingerprint] : previous) {
+    bool inTable = false;
+    for (const MediaFile& f : demoset::DemoMediaFiles()) inTable = inTable || name == f.name;
+    if (!inTable && fs::remove(dataFolder / demoset::SetRelativePath(name), ec)) ++removed;
+  }
+
+  // The list is written on every run: the build compares its time with the
+  // generator's.
+  std::ofstream list(listPath, std::ios::trunc);
+  uintmax_t bytes = 0;
+  for (const MediaFile& f : demoset::DemoMediaFiles()) {
+    const fs::path path = dataFolder / demoset::SetRelativePath(f.name);
+    // A failed file is not listed, so the next run tries it again.
+    if (!fs::exists(path) || std::find(failedNames.begin(), failedNames.end(), f.name) != failedNames.end()) continue;
+    bytes += fs::file_size(path, ec);
+    char line[32];
+    std::snprintf(line, sizeof line, "%016llx ", static_cast<unsigned long long>(Fingerprint(f)));
+    list << line << f.name << '\n';
+  }
+  list.close();
+  const bool listWritten = !list.fail();
+
+  for (const std::string& failure : failures) std::fprintf(stderr, "demo-generate: %s\n", failure.c_str());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("demo-generate: %zu made, %zu kept, %zu removed, %zu failed; %.1f MB in the set; %.1f s\n",
+              work.size() - failures.size(), kept, removed, failures.size(), bytes / 1e6, seconds);
+  return failures.empty() && listWritten ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) return List();
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: %s DATA_FOLDER | --list\n", argv[0]);
+    return 2;
+  }
+  return Generate(argv[1]);
+}

@@ -1,0 +1,315 @@
+#include "demo/generator/media_maker.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string_view>
+
+#include "demo/generator/picture_files.h"
+#include "demo/generator/sound_files.h"
+#include "demo/tools/fgf_writer.h"
+#include "demo/tools/flic_writer.h"
+#include "demo/tools/video_writer.h"
+#include "platform/wave_file.h"
+
+namespace demogen {
+namespace {
+
+using demoset::MediaFile;
+using demoset::MediaKind;
+
+// Sprites treat pixel value 0 as transparent, so drawn ink is never black:
+// the darkest ink is this navy.
+constexpr Colour kInk{30, 36, 110};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr int kStripGutter = 4;
+constexpr int kStripQuality = 97;
+// The clock's face leaves room inside the oval the loading scene erases
+// (half the frame less 2 pixels), so the soft edge of the face stays in it.
+constexpr double kClockFaceRadius = 0.42;
+
+// Bright, friendly colours; each picture takes one by its name, so the same
+// name always gets the same colour.
+constexpr Colour kThemes[] = {
+    {255, 183, 77},  {129, 199, 132}, {100, 181, 246}, {240, 98, 146}, {186, 104, 200},
+    {255, 241, 118}, {77, 208, 225},  {255, 138, 101}, {174, 213, 129}, {149, 117, 205},
+};
+
+uint32_t NameHash(std::string_view text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+Colour Theme(std::string_view key) { return kThemes[NameHash(key) % std::size(kThemes)]; }
+
+Colour Lighter(Colour c, double amount) {
+  auto mix = [amount](int v) { return static_cast<uint8_t>(std::lround(v + (255 - v) * amount)); };
+  return {mix(c.r), mix(c.g), mix(c.b)};
+}
+Colour Darker(Colour c, double amount) {
+  auto mix = [amount](int v) { return static_cast<uint8_t>(std::lround(v * (1 - amount))); };
+  return {mix(c.r), mix(c.g), mix(c.b)};
+}
+
+std::vector<std::string> LabelLines(std::string_view label) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= label.size()) {
+    const size_t end = std::min(label.find('|', start), label.size());
+    lines.emplace_back(label.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The largest pixel size, at most `wanted`, at which the text fits `width`.
+int FittingSize(const std::string& text, int wanted, int width) {
+  int size = wanted;
+  while (size > 7 && Canvas::TextWidth(text, size) > width) --size;
+  return size;
+}
+
+// Label lines centred in a box: the first line large, the others smaller.
+void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink) {
+  if (lines.empty()) return;
+  const int count = static_cast<int>(lines.size());
+  const int firstSize = std::max(8, std::min(h * 2 / (count + 2), 72));
+  const int otherSize = std::max(7, firstSize * 3 / 5);
+  std::vector<int> sizes;
+  int total = 0;
+  for (int i = 0; i < count; ++i) {
+    sizes.push_back(FittingSize(lines[i], i == 0 ? firstSize : otherSize, w - 8));
+    total += sizes.back() * 5 / 4;
+  }
+  double cy = y + (h - total) / 2.0;
+  for (int i = 0; i < count; ++i) {
+    const int lineHeight = sizes[i] * 5 / 4;
+    canvas.Text(lines[i], x + w / 2.0, cy + lineHeight / 2.0, sizes[i], ink);
+    cy += lineHeight;
+  }
+}
+
+// A card: a light rounded panel with a coloured rim on a coloured ground,
+// with a few dots for cheer, and the label in the middle.
+Canvas DrawCard(const MediaFile& file) {
+  const Colour theme = Theme(file.name);
+  Canvas canvas(file.width, file.height, theme);
+  const int w = canvas.Width(), h = canvas.Height();
+  const int margin = std::max(3, std::min(w, h) / 14);
+  const int radius = std::min(w, h) / 6;
+  canvas.FillRoundRect(margin, margin, w - 2 * margin, h - 2 * margin, radius, Darker(theme, 0.25));
+  const int rim = std::max(2, margin / 2);
+  canvas.FillRoundRect(margin + rim, margin + rim, w - 2 * (margin + rim), h - 2 * (margin + rim),
+                       std::max(0, radius - rim), Lighter(theme, 0.8));
+  // Dots along the ground at the top and bottom corners.
+  const double dot = std::max(1.5, margin / 2.5);
+  for (const double fx : {0.5, 1.5}) {
+    canvas.FillEllipse(margin * fx, margin * fx, dot, dot, Lighter(theme, 0.5));
+    canvas.FillEllipse(w - margin * fx, h - margin * fx, dot, dot, Lighter(theme, 0.5));
+  }
+  DrawLabel(canvas, LabelLines(file.text), margin + rim, margin + rim, w - 2 * (margin + rim),
+            h - 2 * (margin + rim), kInk);
+  return canvas;
+}
+
+// Frames side by side, each a card with its number; black gutters (the
+// sprites' transparent colour) keep the frames apart.
+Canvas DrawStrip(const MediaFile& file) {
+  const int frames = std::max(file.frames, 1);
+  const Colour theme = Theme(file.name);
+  Canvas canvas(file.width * frames, file.height, kBlack);
+  for (int i = 0; i < frames; ++i) {
+    const int x = i * file.width + kStripGutter;
+    const int w = file.width - 2 * kStripGutter, h = file.height - 2 * kStripGutter;
+    const Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
+    canvas.FillRoundRect(x, kStripGutter, w, h, std::min(w, h) / 6, frameColour);
+    DrawLabel(canvas, {std::to_string(i + 1), file.text}, x, kStripGutter, w, h, kInk);
+  }
+  return canvas;
+}
+
+// Clock faces: a coloured rim, twelve marks, one hand that turns a tenth of
+// a circle a frame, the frame's number and the clock's name.
+Canvas DrawClockStrip(const MediaFile& file) {
+  const int frames = std::max(file.frames, 1);
+  const Colour theme = Theme(file.text);
+  const int size = std::min(file.width, file.height);
+  Canvas canvas(file.width * frames, file.height, kBlack);
+  const double radius = size * kClockFaceRadius;
+  for (int i = 0; i < frames; ++i) {
+    const double cx = i * file.width + file.width / 2.0, cy = file.height / 2.0;
+    canvas.FillEllipse(cx, cy, radius, radius, Darker(theme, 0.2));
+    canvas.FillEllipse(cx, cy, radius * 0.86, radius * 0.86, Lighter(theme, 0.85));
+    for (int mark = 0; mark < 12; ++mark) {
+      const double a = mark * std::numbers::pi / 6;
+      const double r0 = radius * (mark % 3 == 0 ? 0.66 : 0.72), r1 = radius * 0.8;
+      canvas.Line(cx + r0 * std::sin(a), cy - r0 * std::cos(a), cx + r1 * std::sin(a), cy - r1 * std::cos(a),
+                  mark % 3 == 0 ? 3.0 : 1.5, Darker(theme, 0.45));
+    }
+    // The hand goes under the writing, so the number stays readable.
+    const double a = 2 * std::numbers::pi * i / frames;
+    canvas.Line(cx, cy, cx + radius * 0.62 * std::sin(a), cy - radius * 0.62 * std::cos(a), 4.0, Colour{200, 40, 60});
+    canvas.FillEllipse(cx, cy, 5, 5, kInk);
+    canvas.Text(file.text, cx, cy - radius * 0.38, std::max(8, size / 9), Darker(theme, 0.55));
+    canvas.Text(std::to_string(i + 1), cx, cy + radius * 0.36, std::max(10, size / 4), kInk);
+  }
+  return canvas;
+}
+
+// The palette's 256 colours as a 16 x 16 grid of swatches.
+Canvas DrawSwatches(const MediaFile& file) {
+  Canvas canvas(file.width, file.height, kWhite);
+  const Palette& palette = GeneralPalette();
+  for (int i = 0; i < 256; ++i) {
+    const int x0 = (i % 16) * canvas.Width() / 16, x1 = (i % 16 + 1) * canvas.Width() / 16;
+    const int y0 = (i / 16) * canvas.Height() / 16, y1 = (i / 16 + 1) * canvas.Height() / 16;
+    canvas.FillRect(x0, y0, x1 - x0, y1 - y0, palette[i]);
+  }
+  return canvas;
+}
+
+std::vector<uint8_t> MakeFont(const MediaFile& file, std::string* error) {
+  const bool wide = file.frames == demotools::kFgfWideGlyphs;
+  const auto font = demotools::RenderFgf(demotools::LiberationFont(file.text), file.height, wide);
+  if (!font) {
+    if (error) *error = std::string("cannot render the font face ") + file.text;
+    return {};
+  }
+  std::vector<uint8_t> bytes = demotools::EncodeFgf(*font);
+  if (bytes.empty() && error) *error = "the font does not fit the .fgf layout";
+  return bytes;
+}
+
+std::vector<uint8_t> TextBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+constexpr int kFlicMsPerFrame = 70;
+constexpr int kVideoFramesPerSecond = 15;
+constexpr const char* kVideoTune = "C4 E4 G4 C5 G4 E4 C4 -";
+
+// One frame of an animation or video: the label on a card, a ball that
+// bounces across it, and the frame's number in the corner.
+Canvas DrawMovingFrame(const MediaFile& file, int index) {
+  MediaFile card = file;
+  card.kind = MediaKind::kPicture;
+  Canvas canvas = DrawCard(card);
+  const int frames = std::max(file.frames, 1);
+  const double t = static_cast<double>(index) / frames;
+  const double radius = std::min(file.width, file.height) / 10.0;
+  const double x = radius + (file.width - 2 * radius) * t;
+  const double y = file.height - radius - (file.height - 2 * radius) * std::abs(std::sin(std::numbers::pi * 2 * t));
+  canvas.FillEllipse(x, y, radius, radius, Colour{230, 60, 80});
+  canvas.FillEllipse(x - radius / 3, y - radius / 3, radius / 3, radius / 3, Colour{255, 200, 200});
+  canvas.Text(std::to_string(index + 1), file.width - 18.0, 16.0, std::max(9, file.height / 12), kInk);
+  return canvas;
+}
+
+std::vector<uint8_t> MakeFlic(const MediaFile& file, std::string* error) {
+  const Palette& general = GeneralPalette();
+  demotools::FlicPalette palette{};
+  for (int i = 0; i < 256; ++i) palette[i] = {general[i].r, general[i].g, general[i].b};
+  demotools::FlicWriter writer(file.width, file.height, kFlicMsPerFrame);
+  for (int i = 0; i < std::max(file.frames, 1); ++i) {
+    if (!writer.AddFrame(ToPaletteIndices(DrawMovingFrame(file, i), general), palette)) {
+      if (error) *error = "a frame does not fit the animation";
+      return {};
+    }
+  }
+  return writer.Finish(true);
+}
+
+// The tune's samples, `ms` long (cut, or padded with silence).
+std::vector<int16_t> TuneSamples(int ms) {
+  const std::vector<uint8_t> wave = SynthMusic(kVideoTune);
+  platform::WaveInfo info;
+  std::vector<int16_t> samples(static_cast<size_t>(kSoundRate) * static_cast<size_t>(ms) / 1000, 0);
+  if (platform::ParseWave(wave.data(), wave.size(), &info) != platform::WaveError::kNone) return samples;
+  const size_t have = std::min(samples.size(), info.dataSize / 2);
+  for (size_t i = 0; i < have; ++i) {
+    const uint8_t* at = wave.data() + info.dataOffset + i * 2;
+    samples[i] = static_cast<int16_t>(at[0] | (at[1] << 8));
+  }
+  return samples;
+}
+
+std::vector<uint8_t> MakeVideo(const MediaFile& file, const std::string& scratchFolder, std::string* error) {
+  static std::atomic<int> counter{0};
+  demotools::VideoSpec spec;
+  spec.width = file.width;
+  spec.height = file.height;
+  spec.frameRate = kVideoFramesPerSecond;
+  spec.frameCount = std::max(file.frames, 1);
+  spec.drawFrame = [&file](int index, demotools::RgbPicture& picture) {
+    const Canvas canvas = DrawMovingFrame(file, index);
+    std::copy(canvas.Pixels().begin(), canvas.Pixels().end(), picture.rgb.begin());
+  };
+  spec.sound = TuneSamples(spec.frameCount * 1000 / kVideoFramesPerSecond);
+  spec.soundRate = static_cast<int>(kSoundRate);
+  const std::string scratch =
+      scratchFolder + "/video-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".mkv";
+  const std::string failure = demotools::WriteVideo(scratch, spec);
+  std::ifstream in(scratch, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(scratch.c_str());
+  if (!failure.empty()) {
+    if (error) *error = "cannot write the video: " + failure;
+    return {};
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Canvas DrawPicture(const MediaFile& file) {
+  switch (file.kind) {
+    case MediaKind::kStrip: return DrawStrip(file);
+    case MediaKind::kClockStrip: return DrawClockStrip(file);
+    case MediaKind::kPaletteBmp: return DrawSwatches(file);
+    default: return DrawCard(file);
+  }
+}
+
+std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scratchFolder, std::string* error) {
+  std::vector<uint8_t> bytes;
+  switch (file.kind) {
+    case MediaKind::kPicture: bytes = EncodeJpeg(DrawPicture(file)); break;
+    // Strips are cut into sprites whose black is transparent: their black
+    // must come back as black, not as the faint colours a coarser JPEG
+    // leaves around sharp edges.
+    case MediaKind::kStrip:
+    case MediaKind::kClockStrip: bytes = EncodeJpeg(DrawPicture(file), kStripQuality, true); break;
+    case MediaKind::kPalettePng: bytes = EncodePalettePng(DrawPicture(file), GeneralPalette()); break;
+    case MediaKind::kPaletteBmp: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
+    case MediaKind::kVoice: return SpeakVoice(file.text, scratchFolder, error);
+    case MediaKind::kEffect:
+      bytes = SynthEffect(file.text, file.width);
+      if (bytes.empty() && error) *error = std::string("unknown effect ") + file.text;
+      return bytes;
+    case MediaKind::kMusic:
+      bytes = SynthMusic(file.text);
+      if (bytes.empty() && error) *error = std::string("cannot read the notes ") + file.text;
+      return bytes;
+    case MediaKind::kFont: return MakeFont(file, error);
+    case MediaKind::kIdFile: return TextBytes(std::string("Wimbel2 demo media: ") + file.text + "\n");
+    case MediaKind::kFlic: return MakeFlic(file, error);
+    case MediaKind::kFlicScript: {
+      demotools::FlicScript script;
+      script.flicName = file.text;
+      return TextBytes(demotools::MakeFlicScript(script));
+    }
+    case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
+    case MediaKind::kVideoScript:
+      return TextBytes(std::string("#BINKFILENAME ") + file.text + "\n#SOUNDEF\n#NUMSOUNDS 0\n");
+  }
+  if (bytes.empty() && error) *error = "cannot encode the picture";
+  return bytes;
+}
+
+}  // namespace demogen

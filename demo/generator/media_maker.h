@@ -1,0 +1,22 @@
+// Turns one line of the media table into the bytes of its file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "demo/generator/canvas.h"
+#include "demo/set/demo_media_table.h"
+
+namespace demogen {
+
+// The picture of a picture kind, as drawn before encoding: a labelled card,
+// a strip of numbered frames, clock faces or palette swatches.
+Canvas DrawPicture(const demoset::MediaFile& file);
+
+// The file's bytes; empty, with the reason in `error`, on failure.
+// `scratchFolder` takes the temporary files of the speech program.
+std::vector<uint8_t> MakeMediaFile(const demoset::MediaFile& file, const std::string& scratchFolder,
+                                   std::string* error);
+
+}  // namespace demogen

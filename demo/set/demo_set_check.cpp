@@ -1,0 +1,427 @@
+#include "demo/set/demo_set_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "demo/set/demo_media_table.h"
+#include "demo/set/picture_read.h"
+#include "demo/tools/fgf_writer.h"
+#include "platform/video.h"
+#include "platform/wave_file.h"
+
+namespace demoset {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders that hold the programs' code.
+constexpr const char* kCodeFolders[] = {"shell", "display", "media", "objects", "players", "words",
+                                        "painting", "play", "movie", "installer"};
+constexpr const char* kMediaExtensions[] = {".jpg", ".png", ".bmp", ".wav", ".flc", ".fls", ".bik", ".fgf"};
+constexpr const char* kDataExtensions[] = {".dat", ".txt"};
+constexpr const char* kLanguageFolder = "english";
+// A drawn run along a strip's middle row: brighter than the gutters' black
+// (with room for JPEG's ringing) and a few pixels long.
+constexpr int kInkThreshold = 48;
+constexpr int kMinRunLength = 3;
+// Voices and effects last at least this long; a shorter one is damaged.
+constexpr double kMinSoundSeconds = 0.02;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+bool EndsWithAny(const std::string& lower, std::initializer_list<const char*> endings) {
+  for (const char* e : endings) {
+    const std::string end = e;
+    if (lower.size() > end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0) return true;
+  }
+  return false;
+}
+
+bool HasMediaExtension(const std::string& lower) {
+  for (const char* e : kMediaExtensions) {
+    if (EndsWithAny(lower, {e})) return true;
+  }
+  return false;
+}
+bool HasDataExtension(const std::string& lower) {
+  for (const char* e : kDataExtensions) {
+    if (EndsWithAny(lower, {e})) return true;
+  }
+  return false;
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The string literals of a C++ source, comments left out, escapes read.
+std::vector<std::pair<std::string, int>> StringLiterals(const std::string& code) {
+  std::vector<std::pair<std::string, int>> literals;
+  int line = 1;
+  size_t i = 0;
+  const size_t n = code.size();
+  while (i < n) {
+    const char c = code[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (c == '/' && i + 1 < n && code[i + 1] == '/') {
+      while (i < n && code[i] != '\n') ++i;
+    } else if (c == '/' && i + 1 < n && code[i + 1] == '*') {
+      i += 2;
+      while (i + 1 < n && !(code[i] == '*' && code[i + 1] == '/')) line += code[i++] == '\n';
+      i += 2;
+    } else if (c == '\'') {
+      // A character literal ('"' must not open a string).
+      ++i;
+      while (i < n && code[i] != '\'' && code[i] != '\n') i += code[i] == '\\' ? 2 : 1;
+      ++i;
+    } else if (c == 'R' && i + 1 < n && code[i + 1] == '"') {
+      const size_t open = code.find('(', i + 2);
+      if (open == std::string::npos) break;
+      const std::string close = ")" + code.substr(i + 2, open - i - 2) + "\"";
+      const size_t end = code.find(close, open);
+      if (end == std::string::npos) break;
+      literals.emplace_back(code.substr(open + 1, end - open - 1), line);
+      line += static_cast<int>(std::count(code.begin() + static_cast<std::ptrdiff_t>(i),
+                                          code.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+      i = end + close.size();
+    } else if (c == '"') {
+      std::string text;
+      ++i;
+      while (i < n && code[i] != '"' && code[i] != '\n') {
+        if (code[i] == '\\' && i + 1 < n) {
+          const char e = code[i + 1];
+          text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+          i += 2;
+        } else {
+          text += code[i++];
+        }
+      }
+      ++i;
+      literals.emplace_back(text, line);
+    } else {
+      ++i;
+    }
+  }
+  return literals;
+}
+
+// A name the check looks for, from a literal; empty when the literal names
+// no file of the set.
+std::string NameOfLiteral(std::string text) {
+  if (text.empty() || text.find_first_of(" \t\n") != std::string::npos) return {};
+  const size_t slash = text.find('\\');
+  if (slash == std::string::npos) {
+    // A bare media file name, put behind a folder by the code.
+    const std::string lower = Lower(text);
+    if (!HasMediaExtension(lower) || text.find('%') != std::string::npos || text.find('/') != std::string::npos) {
+      return {};
+    }
+    const bool plain = std::all_of(text.begin(), text.end(), [](unsigned char ch) {
+      return std::isalnum(ch) || ch == '_' || ch == '-' || ch == '.';
+    });
+    return plain ? text : std::string();
+  }
+  const std::string first = Lower(text.substr(0, slash));
+  const std::string lower = Lower(text);
+  if (first == "data") {
+    if (!HasDataExtension(lower)) return {};
+    for (size_t at; (at = text.find("%s")) != std::string::npos;) text.replace(at, 2, kLanguageFolder);
+  } else if (first == "fonts" || IsUnderMediaRoot(text)) {
+    if (!HasMediaExtension(lower)) return {};
+  } else {
+    return {};
+  }
+  return text.find('%') == std::string::npos ? text : std::string();
+}
+
+// Every file of the set by its base name in lower case, for bare names.
+std::set<std::string> BaseNamesInSet(const fs::path& dataFolder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const char* top : {"demo-media", "fonts", "data"}) {
+    for (auto it = fs::recursive_directory_iterator(dataFolder / top, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (it->is_regular_file(ec)) names.insert(Lower(it->path().filename().string()));
+    }
+  }
+  return names;
+}
+
+void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  const std::optional<RgbPicture> picture = ReadRgbPicture(path);
+  const std::string name = file.name;
+  if (!picture) {
+    problems.push_back(name + ": not a picture that can be read");
+    return;
+  }
+  const bool strip = file.kind == MediaKind::kStrip || file.kind == MediaKind::kClockStrip;
+  const int width = strip ? file.width * file.frames : file.width;
+  if (picture->width != width || picture->height != file.height) {
+    problems.push_back(name + ": " + std::to_string(picture->width) + "x" + std::to_string(picture->height) +
+                       " pixels, " + std::to_string(width) + "x" + std::to_string(file.height) + " expected");
+  }
+  const char* form = file.kind == MediaKind::kPalettePng ? "png-palette8"
+                     : file.kind == MediaKind::kPaletteBmp ? "bmp8"
+                                                           : "jpg-baseline";
+  if (picture->form != form) problems.push_back(name + ": a " + picture->form + " file, " + form + " expected");
+  if (strip) {
+    const int frames = CountDrawnFrames(path);
+    if (frames != file.frames) {
+      problems.push_back(name + ": draws " + std::to_string(frames) + " frames, " + std::to_string(file.frames) +
+                         " expected");
+    }
+  }
+}
+
+void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  const std::vector<uint8_t> bytes = ReadAll(path);
+  platform::WaveInfo info;
+  const platform::WaveError error = platform::ParseWave(bytes.data(), bytes.size(), &info);
+  if (error != platform::WaveError::kNone) {
+    problems.push_back(std::string(file.name) + ": not a playable wave (" + platform::WaveErrorText(error) + ")");
+    return;
+  }
+  const double seconds = info.format.avgBytesPerSec ? static_cast<double>(info.dataSize) / info.format.avgBytesPerSec : 0;
+  if (seconds < kMinSoundSeconds || info.dataSize != info.declaredDataSize) {
+    problems.push_back(std::string(file.name) + ": a damaged or empty wave");
+  }
+}
+
+// An FLC file's header: its size, the magic 0xAF12, then the frame count,
+// width and height, each 16 bits, little-endian.
+void CheckFlic(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  constexpr uint16_t kFlcMagic = 0xAF12;
+  const std::vector<uint8_t> bytes = ReadAll(path);
+  auto get16 = [&](size_t at) { return static_cast<int>(bytes[at] | (bytes[at + 1] << 8)); };
+  if (bytes.size() < 128 || get16(4) != kFlcMagic) {
+    problems.push_back(std::string(file.name) + ": not an FLC animation");
+    return;
+  }
+  if (get16(6) != file.frames || get16(8) != file.width || get16(10) != file.height) {
+    problems.push_back(std::string(file.name) + ": " + std::to_string(get16(6)) + " frames of " +
+                       std::to_string(get16(8)) + "x" + std::to_string(get16(10)) + ", " +
+                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
+                       std::to_string(file.height) + " expected");
+  }
+}
+
+// Read by the program's video library: its frame count and size.
+void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  const platform::HBINK video = platform::BinkOpen(path.c_str(), 0);
+  if (video == nullptr) {
+    problems.push_back(std::string(file.name) + ": not a video (" + platform::BinkGetError() + ")");
+    return;
+  }
+  if (static_cast<int>(video->Frames) != file.frames || static_cast<int>(video->Width) != file.width ||
+      static_cast<int>(video->Height) != file.height) {
+    problems.push_back(std::string(file.name) + ": " + std::to_string(video->Frames) + " frames of " +
+                       std::to_string(video->Width) + "x" + std::to_string(video->Height) + ", " +
+                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
+                       std::to_string(file.height) + " expected");
+  }
+  platform::BinkClose(video);
+}
+
+// A script names the file it plays after its tag: an animation beside the
+// script, or a video under the video root.
+void CheckScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder, const char* tag,
+                 std::vector<std::string>& problems) {
+  std::ifstream in(path);
+  std::string word, played;
+  while (in >> word) {
+    if (word == tag && in >> played) break;
+  }
+  if (played.empty()) {
+    problems.push_back(std::string(file.name) + ": no " + tag);
+    return;
+  }
+  std::string name = played;
+  if (MediaKind::kFlicScript == file.kind) {
+    const std::string script = file.name;
+    name = script.substr(0, script.find_last_of('\\') + 1) + played;
+  }
+  if (!FindInSet(dataFolder, name)) problems.push_back(name + ": named in " + file.name + ", missing");
+}
+
+void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
+  const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
+  if (!path) {
+    problems.push_back(std::string(file.name) + ": missing");
+    return;
+  }
+  switch (file.kind) {
+    case MediaKind::kPicture:
+    case MediaKind::kStrip:
+    case MediaKind::kClockStrip:
+    case MediaKind::kPalettePng:
+    case MediaKind::kPaletteBmp: CheckPicture(file, *path, problems); break;
+    case MediaKind::kVoice:
+    case MediaKind::kEffect:
+    case MediaKind::kMusic: CheckSound(file, *path, problems); break;
+    case MediaKind::kFont: {
+      const auto font = demotools::DecodeFgf(ReadAll(*path));
+      if (!font || font->GlyphCount() != file.frames) {
+        problems.push_back(std::string(file.name) + ": not a font of " + std::to_string(file.frames) + " glyphs");
+      }
+      break;
+    }
+    case MediaKind::kIdFile: break;
+    case MediaKind::kFlic: CheckFlic(file, *path, problems); break;
+    case MediaKind::kVideo: CheckVideo(file, *path, problems); break;
+    case MediaKind::kFlicScript: CheckScript(file, *path, dataFolder, "#FLICFILENAME", problems); break;
+    case MediaKind::kVideoScript: CheckScript(file, *path, dataFolder, "#BINKFILENAME", problems); break;
+  }
+}
+
+// Files named in the set's catalogues: words such as "bitmap\brain\i_art.jpg".
+void CheckCatalogueNames(const fs::path& dataFolder, std::vector<std::string>& problems) {
+  std::error_code ec;
+  const fs::path data = dataFolder / "data";
+  if (!fs::is_directory(data, ec)) {
+    problems.push_back("data: missing");
+    return;
+  }
+  for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::ifstream in(it->path());
+    for (std::string word; in >> word;) {
+      if (word.find('\\') == std::string::npos || !IsUnderMediaRoot(word) || !HasMediaExtension(Lower(word))) continue;
+      if (!FindInSet(dataFolder, word)) {
+        problems.push_back(word + ": named in " + fs::relative(it->path(), dataFolder, ec).string() + ", missing");
+      }
+    }
+  }
+}
+
+// The repository's catalogues, byte for byte, in the set's data folder.
+void CheckDataCopied(const fs::path& sourceRoot, const fs::path& dataFolder, std::vector<std::string>& problems) {
+  std::error_code ec;
+  const fs::path source = sourceRoot / "demo" / "data";
+  for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path relative = fs::relative(it->path(), source, ec);
+    std::string name = "data\\" + relative.string();
+    std::replace(name.begin(), name.end(), '/', '\\');
+    const std::optional<fs::path> copy = FindInSet(dataFolder, name);
+    if (!copy) {
+      problems.push_back(name + ": missing");
+    } else if (ReadAll(*copy) != ReadAll(it->path())) {
+      problems.push_back(name + ": differs from the repository's copy");
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<fs::path> FindInSet(const fs::path& dataFolder, const std::string& name) {
+  fs::path at = dataFolder;
+  std::error_code ec;
+  std::istringstream parts(SetRelativePath(name));
+  for (std::string part; std::getline(parts, part, '/');) {
+    if (part.empty() || part == ".") continue;
+    if (fs::exists(at / part, ec)) {
+      at /= part;
+      continue;
+    }
+    const std::string wanted = Lower(part);
+    std::optional<fs::path> match;
+    for (auto it = fs::directory_iterator(at, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      if (Lower(it->path().filename().string()) == wanted) {
+        match = it->path();
+        break;
+      }
+    }
+    if (!match) return std::nullopt;
+    at = *match;
+  }
+  if (!fs::is_regular_file(at, ec)) return std::nullopt;
+  return at;
+}
+
+std::vector<CodeName> FindCodeNames(const fs::path& sourceRoot) {
+  std::vector<CodeName> names;
+  std::error_code ec;
+  for (const char* folder : kCodeFolders) {
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(sourceRoot / folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      const std::string ext = it->path().extension().string();
+      if (it->is_regular_file(ec) && (ext == ".cpp" || ext == ".h")) files.push_back(it->path());
+    }
+    ec.clear();
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      const std::vector<uint8_t> bytes = ReadAll(file);
+      for (const auto& [text, line] : StringLiterals(std::string(bytes.begin(), bytes.end()))) {
+        std::string name = NameOfLiteral(text);
+        if (name.empty()) continue;
+        names.push_back({name, fs::relative(file, sourceRoot, ec).string() + ":" + std::to_string(line)});
+      }
+    }
+  }
+  return names;
+}
+
+int CountDrawnFrames(const fs::path& picture) {
+  const std::optional<RgbPicture> rgb = ReadRgbPicture(picture);
+  if (!rgb || rgb->rgb.empty()) return -1;
+  const size_t row = static_cast<size_t>(rgb->height / 2) * rgb->width * 3;
+  int frames = 0;
+  int run = 0;
+  for (int x = 0; x <= rgb->width; ++x) {
+    bool ink = false;
+    if (x < rgb->width) {
+      const uint8_t* px = rgb->rgb.data() + row + static_cast<size_t>(x) * 3;
+      ink = std::max({px[0], px[1], px[2]}) > kInkThreshold;
+    }
+    if (ink) {
+      ++run;
+    } else {
+      frames += run >= kMinRunLength;
+      run = 0;
+    }
+  }
+  return frames;
+}
+
+std::optional<PictureSize> ReadPictureSize(const fs::path& picture) {
+  const std::optional<RgbPicture> rgb = ReadRgbPicture(picture);
+  if (!rgb) return std::nullopt;
+  return PictureSize{rgb->width, rgb->height};
+}
+
+std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOptions& options) {
+  std::vector<std::string> problems;
+  for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
+  CheckCatalogueNames(dataFolder, problems);
+  if (options.sourceRoot.empty()) return problems;
+
+  CheckDataCopied(options.sourceRoot, dataFolder, problems);
+  const std::set<std::string> baseNames = BaseNamesInSet(dataFolder);
+  std::set<std::string> seen;
+  for (const CodeName& code : FindCodeNames(options.sourceRoot)) {
+    if (!seen.insert(Lower(code.name)).second) continue;
+    const bool excused = std::any_of(options.notYetInSet.begin(), options.notYetInSet.end(),
+                                     [&](const std::string& n) { return Lower(n) == Lower(code.name); });
+    if (excused) continue;
+    const bool bare = code.name.find('\\') == std::string::npos;
+    const bool found = bare ? baseNames.count(Lower(code.name)) > 0 : FindInSet(dataFolder, code.name).has_value();
+    if (!found) problems.push_back(code.name + ": named at " + code.where + ", missing");
+  }
+  return problems;
+}
+
+}  // namespace demoset

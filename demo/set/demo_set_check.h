@@ -1,0 +1,62 @@
+// The static check of a demo set on disk: every file the table promises is
+// there and readable (pictures of their size, strips with their frame count
+// drawn, sounds the mixer can play, fonts that load), every media or data
+// file that the program's code names in quotes is there, every file a
+// catalogue names is there, and the catalogues of the repository were copied.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace demoset {
+
+// A set lies in a data folder: "data/", "fonts/" and "demo-media/" below it
+// (the build folder, or <prefix>/share/wimbel2 when installed).
+
+// The real path of a program name ("bitmap\common\paused.jpg") in the set,
+// each component matched case-insensitively as the program's resolver does;
+// none when it is not there.
+std::optional<std::filesystem::path> FindInSet(const std::filesystem::path& dataFolder, const std::string& name);
+
+// A name the program's code gives in quotes, and where.
+struct CodeName {
+  std::string name;   // as the program spells it, "\" separated
+  std::string where;  // "shell/game/app_stub.h:21"
+};
+
+// The media and data names quoted in the code of the programs' folders
+// below `sourceRoot`: strings (comments left out) that start with a media
+// root, "fonts\" or "data\" and end in a file extension, and bare media
+// file names ("clk_be.jpg") that the code puts behind a folder of its own.
+// "%s" in a data name stands for the language folder ("english"); other
+// names with a "%" conversion are computed and left out.
+std::vector<CodeName> FindCodeNames(const std::filesystem::path& sourceRoot);
+
+// The frames drawn side by side in a strip picture, counted along its middle
+// row as runs of colour between the black gutters; -1 when the file is not
+// a picture this check can read.
+int CountDrawnFrames(const std::filesystem::path& picture);
+
+// A picture's size; none when it cannot be read (JPG, PNG and BMP).
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<PictureSize> ReadPictureSize(const std::filesystem::path& picture);
+
+struct CheckOptions {
+  // The repository's source folder: its code is searched for names and its
+  // demo/data tree compared with the set's data/. Empty: neither is done.
+  std::filesystem::path sourceRoot;
+  // Names the code gives that the set does not hold yet, on purpose.
+  std::vector<std::string> notYetInSet;
+};
+
+// Every problem found, one line each ("bitmap\common\clk_ba.jpg: missing");
+// empty when the set is complete.
+std::vector<std::string> CheckDemoSet(const std::filesystem::path& dataFolder, const CheckOptions& options);
+
+}  // namespace demoset

@@ -1,0 +1,110 @@
+// The set read by the program's own classes: every picture of the table
+// loads through CDib or CDib8 with its size, and every sound through the
+// wave reader, so a file the reference decoders accept but the program's
+// do not cannot slip into the set.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "demo/set/demo_media_table.h"
+#include "display/pictures/dib.h"
+#include "display/pictures/dib8.h"
+#include "platform/wave_file.h"
+#include "tests/demo/demo_set_fixture.h"
+#include "tests/display/raster_fixture.h"
+
+namespace {
+
+using demoset::MediaFile;
+using demoset::MediaKind;
+
+class DemoSetInProgram : public ::testing::Test {
+ protected:
+  void SetUp() override { rastertest::StartDisplay({}); }
+  void TearDown() override { rastertest::StopDisplay(); }
+};
+
+TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
+  for (const MediaFile& file : demoset::DemoMediaFiles()) {
+    const bool strip = file.kind == MediaKind::kStrip || file.kind == MediaKind::kClockStrip;
+    const int width = strip ? file.width * file.frames : file.width;
+    const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
+    switch (file.kind) {
+      case MediaKind::kPicture:
+      case MediaKind::kStrip:
+      case MediaKind::kClockStrip: {
+        ASSERT_TRUE(path) << file.name;
+        CDib dib;
+        ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
+        EXPECT_EQ(dib.GetWidth(), width) << file.name;
+        EXPECT_EQ(dib.GetHeight(), file.height) << file.name;
+        break;
+      }
+      case MediaKind::kPaletteBmp: {
+        ASSERT_TRUE(path) << file.name;
+        CDib dib;
+        ASSERT_EQ(dib.LoadBitmapFile(path->c_str()), 1) << file.name;
+        EXPECT_EQ(dib.GetWidth(), width) << file.name;
+        EXPECT_EQ(dib.GetColorCount(), 256) << file.name;
+        break;
+      }
+      case MediaKind::kPalettePng: {
+        ASSERT_TRUE(path) << file.name;
+        CDib8 dib;
+        ASSERT_EQ(dib.LoadPNGFile(path->c_str()), 1) << file.name;
+        EXPECT_EQ(dib.GetWidth(), width) << file.name;
+        EXPECT_EQ(dib.GetHeight(), file.height) << file.name;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+TEST_F(DemoSetInProgram, ClockFramesAreTransparentOutsideTheErasedOval) {
+  // The loading clock puts its frames with colour 0 transparent and, before
+  // each frame, erases only an oval of half-axes (width / 2 - 2, height / 2
+  // - 2) around the centre. Every pixel of a frame outside that oval must
+  // be exactly 0 once packed into 16 bits, or the clock leaves specks on
+  // the screen that no later frame removes.
+  for (const MediaFile& file : demoset::DemoMediaFiles()) {
+    if (file.kind != MediaKind::kClockStrip) continue;
+    const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
+    ASSERT_TRUE(path) << file.name;
+    CDib dib;
+    ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
+    const int frameWidth = dib.GetWidth() / file.frames, height = dib.GetHeight();
+    const double rx = frameWidth / 2 - 2, ry = height / 2 - 2;
+    const auto* pixels = reinterpret_cast<const uint16_t*>(dib.GetBits());
+    int specks = 0;
+    for (int f = 0; f < file.frames; ++f) {
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+          const double dx = (x - frameWidth / 2) / rx, dy = (y - height / 2) / ry;
+          if (dx * dx + dy * dy <= 1.0) continue;
+          specks += pixels[static_cast<size_t>(y) * dib.GetAlignedWidth() + f * frameWidth + x] != 0;
+        }
+      }
+    }
+    EXPECT_EQ(specks, 0) << file.name;
+  }
+}
+
+TEST(DemoSetSounds, EverySoundIsPcmTheMixerPlays) {
+  for (const MediaFile& file : demoset::DemoMediaFiles()) {
+    if (file.kind != MediaKind::kVoice && file.kind != MediaKind::kEffect && file.kind != MediaKind::kMusic) continue;
+    const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
+    ASSERT_TRUE(path) << file.name;
+    std::ifstream in(*path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    platform::WaveInfo info;
+    ASSERT_EQ(platform::ParseWave(bytes.data(), bytes.size(), &info), platform::WaveError::kNone) << file.name;
+    EXPECT_EQ(info.format.formatTag, platform::WAVE_FORMAT_PCM) << file.name;
+    EXPECT_EQ(info.format.channels, 1) << file.name;
+    EXPECT_EQ(info.format.bitsPerSample, 16) << file.name;
+    EXPECT_EQ(info.format.samplesPerSec, 22050u) << file.name;
+  }
+}
+
+}  // namespace

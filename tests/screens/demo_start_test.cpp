@@ -1,0 +1,80 @@
+// The program's main body started on nothing but the demo media set (the
+// shell's test games standing in for the screens): the data search settles
+// on the set without a message, and a slow load shows the set's loading
+// clock, its background transparent over the previous picture, with the
+// clock's sound. Any file the run looks for and cannot find fails it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/png_image.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kClockFrame = 120;
+constexpr testsupport::Rgb kHubColour = {40, 200, 40};
+
+bool Near(testsupport::Rgb a, testsupport::Rgb b) {
+  auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
+  return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
+  testsupport::TempDir home("demo-start-home");
+  testsupport::TempDir work("demo-start");
+  const fs::path sounds = work.Path() / "sounds.txt";
+  // To the hub, then to the slow-loading game, shooting while it loads.
+  const auto run = testsupport::RunProgram(
+      "Wimbel2-testgames", work.Path().string(),
+      "text 9045\nkey enter\nwait 300\ntext 9041\nkey enter\nwait 150\nshot clock1.png\nwait 100\nshot clock2.png\n"
+      "wait 1000\n",
+      {{"XDG_DATA_HOME", home.Path().string()}, {"WIMBEL2_SEED", "7"}, {"WIMBEL2_SOUND_LOG", sounds.string()}});
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
+
+  const int left = (640 - kClockFrame) / 2, top = (480 - kClockFrame) / 2;
+  for (const char* name : {"clock1.png", "clock2.png"}) {
+    SCOPED_TRACE(name);
+    const auto shot = testsupport::ReadPng((work.Path() / name).string());
+    ASSERT_TRUE(shot);
+    // The frame's corners are the strip's black, drawn transparent: the
+    // hub's picture shows through them, and around the clock.
+    for (const auto& [x, y] : {std::pair{left + 1, top + 1}, std::pair{left + kClockFrame - 2, top + 1},
+                               std::pair{left + 1, top + kClockFrame - 2},
+                               std::pair{left + kClockFrame - 2, top + kClockFrame - 2}, std::pair{100, 100},
+                               std::pair{600, 400}}) {
+      const testsupport::Rgb pixel = shot->At(x, y);
+      EXPECT_TRUE(Near(pixel, kHubColour)) << x << "," << y << ": " << int(pixel.r) << " " << int(pixel.g) << " "
+                                           << int(pixel.b);
+    }
+    // The face covers the middle of the frame.
+    int face = 0, all = 0;
+    for (int y = 240 - 40; y < 240 + 40; ++y) {
+      for (int x = 320 - 40; x < 320 + 40; ++x, ++all) face += !Near(shot->At(x, y), kHubColour);
+    }
+    EXPECT_GT(face, all * 9 / 10);
+  }
+  // The clock's tick plays for the load.
+  const std::string log = ReadAll(sounds);
+  EXPECT_NE(log.find("CLOCK.WAV"), std::string::npos) << log;
+
+  // The set was found last and is not written into PATHS.TXT.
+  const std::string paths = ReadAll(home.Path() / "wimbel2" / "PATHS.TXT");
+  EXPECT_NE(paths.find("#AUDIO_PATH"), std::string::npos) << paths;
+  EXPECT_EQ(paths.find("demo-media"), std::string::npos) << paths;
+}
+
+}  // namespace
