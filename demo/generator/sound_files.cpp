@@ -138,6 +138,10 @@ std::vector<uint8_t> SynthEffect(const std::string& recipe, int ms) {
       phase += kTwoPi * (900 - 5000 * t) / kSoundRate;
       out[i] = 0.8 * std::exp(-t * 30) * std::sin(phase);
     }
+  } else if (recipe == "steps") {
+    // Footsteps: soft low knocks, three a second.
+    const size_t step = Samples(330);
+    for (size_t at = 0; at < out.size(); at += step) AddTone(out, at, 180, 0.08, 40, 0.8);
   } else if (recipe == "buzz") {
     for (size_t i = 0; i < out.size(); ++i) {
       const double t = static_cast<double>(i) / kSoundRate;
