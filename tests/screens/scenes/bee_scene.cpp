@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/raster/raster.h"
+#include "tests/screens/scenes/scene_screen.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/sound_queue.h"
@@ -108,15 +109,9 @@ void DrawSky() {
 }  // namespace
 
 int main() {
-  rl_setdisplaymode(kScreenWidth, kScreenHeight, 16, 0);
-  rl_initdirectdraw();
-  rl_setdibformat(16);
-  if (rl_getddresult() != 0) {
-    std::fprintf(stderr, "no 16-bit display\n");
-    return -1;
-  }
-  const int screen = rl_createbuffer(kScreenWidth, kScreenHeight);
-  rl_setactivebuffer(screen);
+  scenes::SceneScreen display;
+  if (!display.Ok()) return -1;
+  const int screen = display.Buffer();
   CSprite::SetupStatics(screen);
 
   CDirectSoundInterface sound;
@@ -186,8 +181,5 @@ int main() {
   ClearSoundQueue();
   sound.CleanupDirectSound();
   for (CMySpriteMT& frame : frames) frame.Release();
-  rl_deactivatebuffers();
-  rl_releasebuffer(screen);
-  rl_shutdowndirectdraw();
   return code;
 }

@@ -11,6 +11,7 @@
 
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
+#include "tests/screens/scenes/scene_screen.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
@@ -55,15 +56,9 @@ void DrawSky() {
 }  // namespace
 
 int main() {
-  rl_setdisplaymode(kScreenWidth, kScreenHeight, 16, 0);
-  rl_initdirectdraw();
-  rl_setdibformat(16);
-  if (rl_getddresult() != 0) {
-    std::fprintf(stderr, "no 16-bit display\n");
-    return -1;
-  }
-  const int screen = rl_createbuffer(kScreenWidth, kScreenHeight);
-  rl_setactivebuffer(screen);
+  scenes::SceneScreen display;
+  if (!display.Ok()) return -1;
+  const int screen = display.Buffer();
   CSprite::SetupStatics(screen);
   CGameObject::SetupStatics(kScreenWidth, kScreenHeight);
   SetPictureFolderPrefix("");
@@ -122,8 +117,5 @@ int main() {
   bee.ReleaseSprites();
   bird.ReleaseSprites();
   for (CSprite& frame : soldier.m_Frames) frame.Release();
-  rl_deactivatebuffers();
-  rl_releasebuffer(screen);
-  rl_shutdowndirectdraw();
   return code;
 }
