@@ -1,0 +1,160 @@
+// CSelector: the scrolling list of player names on the sign-in screen. It
+// shows nine names a page, lets the child pick a name, type a new one, turn
+// pages and delete a player. The names live in a small text file under
+// "PLAYDATA\" of the program folder: the children's "players.dat" or the
+// parents' "parent.dat", one of them open at a time. A chosen or created
+// name is handed to the player record.
+//
+// Both files hold entries " NAME#" one after another with no line breaks,
+// ended by a single "!" (list_file.h edits them).
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "objects/sprite/game_object.h"
+#include "platform/input.h"
+
+class CDib;
+class RuzudGame;
+
+class CSelector {
+ public:
+  // List geometry: nine rows of 30 pixels from (265, 160), 180 wide.
+  static constexpr int kListX = 265;
+  static constexpr int kListY = 160;
+  static constexpr int kListWidth = 180;
+  static constexpr int kRowHeight = 30;
+  static constexpr int kRows = 9;
+  // A page row and the typed name each hold at most 14 characters and the
+  // end; at most 12 are typed.
+  static constexpr int kNameSize = 15;
+  static constexpr int kMaxTypedChars = 12;
+  static constexpr int kMaxPlayers = 100;
+
+  // Results of IsHitBy besides the row numbers 0-8.
+  enum HitResult : int {
+    kHitNothing = -1,
+    kHitNewPlayer = 1,     // the brush clicked again: the typed name was saved and signed in
+    kHitStartTyping = 17,  // the brush clicked first: typing begins
+    kHitPencil = 18,       // a pencil armed for deleting its row
+    kHitPage = 19,         // the page was turned
+    kHitListFull = 99,     // the brush clicked with 100 names in the list
+    kHitDeleted = 108,     // the armed pencil clicked again: the player was deleted
+  };
+  // Arrow states of UpdateArrowState.
+  enum ArrowState : int { kFirstPage = 0, kMiddlePage = 1, kLastPage = 2 };
+
+  // The sign-in screen's sound slots and voice clips the list plays.
+  static constexpr int kKeySound = 1;
+  static constexpr int kErrorSound = 18;
+  static constexpr int kPageEndSound = 16;
+  static constexpr int kDeleteQuestionClip = 12;
+  static constexpr int kTypeNameClip = 8;
+  static constexpr int kNameTakenClip = 10;
+  static constexpr int kReminderClip = 6;
+  static constexpr int kListFullClips[2] = {13, 11};
+
+  static constexpr const char* kPlayersListName = "players.dat";
+  static constexpr const char* kParentListName = "parent.dat";
+  static constexpr const char* kDeleteListName = "data\\todelete.dat";
+  static constexpr const char* kCannotOpenListMessage = "Can't open players list";
+  static constexpr const char* kCannotOpenDeleteListMessage =
+      "Error in CSelector::DeleteName()\n Failed to open todelete.dat\n";
+
+  CSelector();
+  ~CSelector();
+  CSelector(const CSelector&) = delete;
+  CSelector& operator=(const CSelector&) = delete;
+
+  // Loads the background and the objects, creates "PLAYDATA" under the
+  // record folder and opens the children's list. 1, or 0 when the list
+  // cannot be opened (the selector then shows no names).
+  int Setup(RuzudGame* owner);
+  // Frees the pictures and objects and closes the list file.
+  void Release();
+
+  int OpenPlayersList();
+  int OpenParentList();
+  int IsParentList() const { return m_bParentList; }
+  int IsOpen() const { return m_pFile != nullptr; }
+
+  int GetNumberOfPlayersInFile();
+  void ShowLastPage();
+  void UpdateArrowState();
+  void ReadNextSelections();
+
+  // A typed key while typing; 1 when Enter signed a new player in.
+  int HandleChar(unsigned int key);
+  int SavePlayerName();
+  int AppendName();
+  // 0 when the typed name is in either list, 1 otherwise.
+  int CompareNames();
+  int SignInNewPlayer();
+
+  // One click: a row number 0-8 (that player was signed in) or a HitResult.
+  int IsHitBy(const platform::Point& point);
+  // Removes the row's player: its files, its folder and its list entry.
+  int DeleteName(int row);
+  // One frame: `frameTime` is the milliseconds since the last frame,
+  // `mouse` the logical cursor.
+  void Draw(int frameTime, const platform::Point& mouse);
+
+  void StartTyping();
+  void CancelTyping();
+  void CancelDelete();
+  void StopAllBlinking();
+  void StopVoice();
+  void ResetSelection();
+  void ClearPage();
+  int RemoveEntry(int index);
+  static int CreateListFile(const char* path);
+  void CreatePlayDataFolder();
+
+  // What the sign-in screen and the tests read.
+  int IsTyping() const { return m_bTyping; }
+  int HasDeleteMark() const { return m_bDeleteMark; }
+  int GetTotalPlayers() const { return m_nTotalPlayers; }
+  int GetFirstIndexOnScreen() const { return mIndexOfFirstDataOnScreen; }
+  int GetNamesOnCurrentPage() const { return m_nNamesOnCurrentPage; }
+  int GetArrowState() const { return m_nArrowState; }
+  // The name shown in `row` ("" for an empty row or one out of range).
+  const char* GetRowName(int row) const;
+  const char* GetTypedName() const { return mNewData.data(); }
+
+ private:
+  RuzudGame* m_pOwner = nullptr;
+  std::FILE* m_pFile = nullptr;
+  int m_bParentList = 0;
+
+  int m_nTotalPlayers = 0;
+  int mIndexOfFirstDataOnScreen = 0;
+  int m_nNamesOnCurrentPage = 0;
+  // The page: each row's name, whether the file's entry was longer than the
+  // row holds (shown cut, never signed in with), and its list index.
+  struct Row {
+    std::array<char, kNameSize> name{};
+    bool cut = false;
+    int index = -1;
+  };
+  std::array<Row, kRows> mData{};
+  std::array<char, kNameSize> mNewData{};
+
+  int m_bTyping = 0;
+  int m_bDeleteMark = 0;
+  int m_nDeleteRow = -1;
+  int m_nArrowState = kFirstPage;
+  int m_nClickedPBrush = 0;
+  int m_nIdleTime = 0;
+  int m_nDeleteMarkTime = 0;
+  int m_nTypingReminders = 0;
+  int m_nIdleReminders = 0;
+
+  std::array<CGameObject, kRows> m_Pencils;
+  CGameObject m_ArrowUp;
+  CGameObject m_ArrowDown;
+  CGameObject m_Brush;
+  CGameObject m_Caret;
+  std::unique_ptr<CDib> m_pBackground;
+};
