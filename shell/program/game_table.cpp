@@ -1,7 +1,9 @@
 #include "shell/program/game_table.h"
 
 #include <initializer_list>
+#include <memory>
 
+#include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
 
@@ -12,11 +14,11 @@ struct GameClass {
   GameConstructor make;
 };
 
-// One line per game as its class joins the program, e.g.
-//   {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
-// The ride ids share one class, as do the brain screen's; 9046 is not here:
-// the program opens with the class of 9047.
-const std::initializer_list<GameClass> kGameClasses = {};
+// One line per game. The ride ids share one class, as do the brain
+// screen's; 9046 is not here: the program opens with the class of 9047.
+const std::initializer_list<GameClass> kGameClasses = {
+    {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ namespace testsupport {
 namespace {
 
 constexpr const char* kResolverLogVariable = "WIMBEL2_RESOLVER_LOG";
-constexpr const char* kOptionalProbes[] = {"paths.txt", "counter.dat", "wimbel2.id", "bit.pk", "bit.pkl"};
+constexpr const char* kOptionalProbes[] = {"paths.txt",   "counter.dat", "players.dat", "parent.dat",
+                                           "wimbel2.id", "bit.pk",      "bit.pkl"};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -31,7 +31,8 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
                       const std::map<std::string, std::string>& env = {}, const RunOptions& options = {});
 
 // Files the program looks for and may well not find: "PATHS.TXT" before the
-// first search, "counter.dat" before the first sign-in, the id files
+// first search, "counter.dat" before the first sign-in, the player lists
+// "players.dat" and "parent.dat" before their first names, the id files
 // "wimbel2.id" the data search tries in turn, and the packed-picture files
 // "bit.pk" and "bit.pkl", opened at every start and read only when
 // #USECOMPRESSEDBITMAPFILE asks for them.

@@ -1,0 +1,120 @@
+// The sign-in screen's frames: the frame gate, the opening video, the list
+// screen and its drawing.
+#include <algorithm>
+#include <cstdio>
+
+#include "display/sprites/sprite.h"
+#include "display/vb/vb.h"
+#include "media/sound/sound_queue.h"
+#include "media/video/bink_video.h"
+#include "platform/gdi.h"
+#include "platform/input.h"
+#include "players/list/selector.h"
+#include "players/signin/combiner_game.h"
+#include "shell/game/screen_present.h"
+
+namespace {
+
+// The debug overlay: a band at the top left and one line of text.
+constexpr int kOverlayWidth = 600;
+constexpr int kOverlayHeight = 100;
+constexpr int kOverlayTextY = 60;
+constexpr int kOverlayFontHeight = 16;
+// The mouse is parked here when the list screen opens.
+constexpr int kParkX = 500, kParkY = 400;
+constexpr int kPromptParkY = 50;
+constexpr uint32_t kVideoWaitMicroseconds = 500;
+
+}  // namespace
+
+void COMBINERGAME::ProcessGame() {
+  if (!m_Gate.IsNextFrameDue()) return;
+  const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
+  if (m_nClickBlock >= 0) m_nClickBlock -= elapsed;
+  m_nGameClock = m_Gate.m_nGameClock;
+
+  if (gBink != nullptr && BinkWait(gBink)) {
+    BinkIdleSleep(kVideoWaitMicroseconds);
+  } else {
+    (this->*m_pStep)();
+  }
+  ServiceSoundQueue();
+  if (m_bDebugOverlay) DrawDebugOverlay();
+  if (m_pStep != &COMBINERGAME::VideoStep) {
+    BlackOutBottomRows(sVBHandle);
+    PresentScreenBuffer(sVBHandle);
+  }
+}
+
+void COMBINERGAME::VideoStep() {
+  platform::Surface* primary = GetPrimarySurface();
+  if (BinkShowFrame(&primary, kBinkCopyToSurface, 0, 0)) return;
+  // The last frame is shown (or there was no video to show).
+  CloseVideo();
+  if (m_pPendingStep != nullptr) (this->*m_pPendingStep)();
+}
+
+void COMBINERGAME::EnterListScreen() {
+  m_pPendingStep = nullptr;
+  m_pSelector->ResetSelection();
+  m_pSelector->ShowLastPage();
+  platform::SetCursorPos(kParkX, kParkY);
+  platform::GetCursorPos(&m_Mouse);
+  m_pSelector->Draw(0, m_Mouse);
+
+  m_pButtonUpHandler = nullptr;
+  m_pClickHandler = nullptr;
+  m_Gate.m_nStepClock = 0;
+  m_bInputEnabled = 0;
+  m_pStep = &COMBINERGAME::ListStep;
+
+  // A moment of silence, then the sign-in prompt.
+  PlaySoundQueue(2, static_cast<int>(kSilence10), static_cast<int>(kSignInPromptClip));
+  platform::SetCursorPos(320 - m_nHotSpotX, kPromptParkY);
+  DisableHotKeys(1);
+}
+
+void COMBINERGAME::ListStep() {
+  DrawListScreen();
+  m_nCurriculumBlinkTime += m_Gate.m_nElapsed;
+  if (m_Gate.m_nStepClock < kMouseHoldTime) {
+    platform::SetCursorPos(kMouseHoldX, kMouseHoldY);
+  } else {
+    m_Gate.m_nStepClock = kStepTimeAfterHold;
+    m_bInputEnabled = 1;
+    m_pClickHandler = &COMBINERGAME::MouseButtonClicksSelector;
+  }
+  if (m_nCurriculumBlinkTime > kCurriculumBlinkTime && m_CurriculumButton.m_bBlinking) {
+    m_CurriculumButton.StopBlinking();
+  }
+}
+
+void COMBINERGAME::DrawListScreen() {
+  platform::GetCursorPos(&m_Mouse);
+  m_pSelector->Draw(static_cast<int>(m_Gate.m_nElapsed), m_Mouse);
+  if (m_pSelector->IsParentList()) {
+    m_ParentsTitle.Draw();
+    m_ChildrenButton.Draw();
+  } else {
+    m_CurriculumButton.Draw();
+  }
+  m_Soldier.Draw();
+  m_Soldier.Step();
+  if (m_bInputEnabled) DrawHandCursor();
+}
+
+void COMBINERGAME::DrawHandCursor() {
+  // The hand's centre is the point; the whole hand stays on the screen.
+  const int x = std::clamp(m_Mouse.x - m_nHotSpotX, 0, std::max(0, sScreenWidth - m_Hand.GetWidth()));
+  const int y = std::clamp(m_Mouse.y - m_nHotSpotY, 0, std::max(0, sScreenHeight - m_Hand.GetHeight()));
+  m_Hand.SetPosition(x, y);
+  m_Hand.Draw();
+}
+
+void COMBINERGAME::DrawDebugOverlay() {
+  FillRectangleCoords(sVBHandle, 0, 0, kOverlayWidth, kOverlayHeight, 0, 0, 0);
+  char text[80];
+  std::snprintf(text, sizeof text, "mLapsedTime=%u ESAKEYDELAY=%d", m_Gate.m_nStepClock, GetEscapeDelay());
+  WriteOnBackSurface(text, 0, kOverlayTextY, kOverlayFontHeight, platform::Rgb(255, 255, 255), 0, 400,
+                     sVBHandle, platform::TA_LEFT, 1, 0);
+}

@@ -1,0 +1,129 @@
+// The sign-in screen around its list, in the program itself: the opening
+// video and its play counter, the click block, Esc and the exit soldier,
+// the parents' list behind the curriculum button, and the name under the
+// mouse.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/screens/signin_fixture.h"
+
+namespace signintest {
+namespace {
+
+using SignInScreen = SignInRun;
+
+// The demo's opening video lasts five seconds; the sign-in prompt follows a
+// second of silence after the list opens.
+constexpr long kVideoMs = 5000;
+constexpr const char* kPrompt = "audio\\p38029.wav";
+
+TEST_F(SignInScreen, TheIntroCannotBeSkippedUntilTheAllowedRunsHavePassed) {
+  WriteIntroSetting(1);
+  // Runs 1 and 2 play the whole video despite the click; run 3 skips it.
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    const auto result = Run("wait 2500\nclick 320 240\nwait 5000\nkey esc\nwait 200\n");
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    EXPECT_EQ(ReadAll(PlayData() / "counter.dat"), std::to_string(run));
+    const long prompt = FirstStart(kPrompt);
+    ASSERT_GE(prompt, 0);
+    if (run < 3) {
+      EXPECT_GE(prompt, kVideoMs);
+    } else {
+      EXPECT_LT(prompt, kVideoMs);
+    }
+  }
+}
+
+TEST_F(SignInScreen, ClicksInTheFirstTwoSecondsAreIgnored) {
+  WriteIntroSetting(-1);
+  struct Case {
+    int clickAt;
+    bool skips;
+  };
+  for (const Case c : {Case{1500, false}, Case{2200, true}}) {
+    SCOPED_TRACE(c.clickAt);
+    const auto result = Run("wait " + std::to_string(c.clickAt) + "\nclick 320 240\nwait 6000\nkey esc\nwait 200\n");
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    const long prompt = FirstStart(kPrompt);
+    ASSERT_GE(prompt, 0);
+    EXPECT_EQ(prompt < kVideoMs, c.skips) << prompt;
+  }
+}
+
+TEST_F(SignInScreen, EscDuringAnUnskippableIntroEndsTheProgramOnlyAfterThreeSeconds) {
+  WriteIntroSetting(5);
+  // Esc at two seconds does nothing: the video plays on and the prompt comes.
+  auto result = Run("wait 2000\nkey esc\nwait 7000\n");
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  EXPECT_GE(FirstStart(kPrompt), kVideoMs);
+  // Esc at four seconds ends the program before the video does: the typed
+  // name that follows never reaches the list.
+  result = Run("wait 4000\nkey esc\nwait 4000\n" + Click(kBrushX, kBrushY) + "text zed\nkey enter\nwait 500\n");
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  EXPECT_LT(FirstStart(kPrompt), 0);
+  EXPECT_FALSE(fs::exists(PlayData() / "ZED.REC"));
+}
+
+TEST_F(SignInScreen, SendingTheSoldierOffEndsTheProgramWithTheRecordSaved) {
+  WriteIntroSetting(-1);
+  const auto result = Run(std::string(kSkipIntroToList) + Click(kBrushX, kBrushY) + "text ann\nkey enter\n" +
+                          kWaitForNextList + Click(kSoldierX, kSoldierY) + "wait 8000\n" + Click(kBrushX, kBrushY) +
+                          "text zed\nkey enter\nwait 500\n");
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  // He said goodbye and marched off; the program ended before the last lines.
+  EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
+  EXPECT_FALSE(fs::exists(PlayData() / "ZED.REC"));
+  CPlayerStat record;
+  EXPECT_TRUE(ReadRecord("ANN", &record));
+}
+
+TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurriculum) {
+  WriteIntroSetting(-1);
+  const auto result = Run(std::string(kSkipIntroToList) + "shot children.png\n" + Click(kCurriculumX, kCurriculumY) +
+                          "wait 500\n" + Click(kCurriculumX, kCurriculumY) + "wait 500\nshot parents.png\n" +
+                          Click(kBrushX, kBrushY) + "text dad\nkey enter\n" + kWaitForNextList + "key esc\nwait 200\n");
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  EXPECT_GE(FirstStart("audio\\p38037.wav"), 0);
+  EXPECT_EQ(ReadAll(PlayData() / "parent.dat"), " DAD#!");
+  EXPECT_EQ(ReadAll(PlayData() / "players.dat"), "");
+  EXPECT_NE(DebugLog().find("DAD goes on to 9044"), std::string::npos);
+
+  // The parents' title shows over the list only while that list is open.
+  const auto children = testsupport::ReadPng(Shot("children.png").string());
+  const auto parents = testsupport::ReadPng(Shot("parents.png").string());
+  ASSERT_TRUE(children && parents);
+  int changed = 0;
+  for (int y = 106; y < 134; ++y) {
+    for (int x = 215; x < 425; ++x) changed += !(children->At(x, y) == parents->At(x, y));
+  }
+  EXPECT_GT(changed, 500);
+}
+
+TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
+  WriteIntroSetting(-1);
+  WriteAll(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+  const auto result =
+      // The hand's point at the row's right end keeps the hand off the name.
+      Run(std::string(kSkipIntroToList) + "move 436 " + std::to_string(RowY(1)) +
+          "\nwait 200\nshot over.png\nkey esc\nwait 200\n");
+  ASSERT_EQ(result.exitCode, 0) << result.standardError;
+  const auto shot = testsupport::ReadPng(Shot("over.png").string());
+  ASSERT_TRUE(shot);
+  auto redInk = [&](int row) {
+    int red = 0;
+    for (int y = RowY(row) - 10; y < RowY(row) + 8; ++y) {
+      for (int x = 270; x < 440; ++x) {
+        const testsupport::Rgb p = shot->At(x, y);
+        red += p.r > 200 && p.g < 80 && p.b < 80;
+      }
+    }
+    return red;
+  };
+  EXPECT_EQ(redInk(0), 0);
+  EXPECT_GT(redInk(1), 20);
+}
+
+}  // namespace
+}  // namespace signintest

@@ -1,0 +1,69 @@
+// The count of runs that decides whether the opening video may be skipped.
+#include "players/signin/intro_counter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class IntroCounter : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    fs::current_path(dir_.Path());
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string Counter() const {
+    std::ifstream in(dir_.Path() / "PLAYDATA" / "counter.dat");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  int CountRun() { return CountIntroRun(dir_.Path().c_str()); }
+
+  testsupport::TempDir dir_{"intro-counter"};
+  fs::path previous_;
+};
+
+TEST_F(IntroCounter, CountsRunsAndAllowsSkippingOnceTheAllowedRunsHavePassed) {
+  WriteFile(dir_.Path() / "data" / "combine" / "param.dat", "#BLIT 0\n#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO 2\n");
+  // Runs counted before: 0, 1 and 2 may not skip; 3 may.
+  for (const auto& [skippable, counter] : {std::pair{0, "1"}, {0, "2"}, {0, "3"}, {1, "4"}, {1, "5"}}) {
+    EXPECT_EQ(CountRun(), skippable) << counter;
+    EXPECT_EQ(Counter(), counter);
+  }
+}
+
+TEST_F(IntroCounter, BadOrMissingFilesAreHandled) {
+  // Without the settings file nothing is counted and the intro may be skipped.
+  EXPECT_EQ(CountRun(), 1);
+  EXPECT_FALSE(fs::exists(dir_.Path() / "PLAYDATA" / "counter.dat"));
+
+  WriteFile(dir_.Path() / "data" / "combine" / "param.dat", "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO 0\n");
+  struct Case {
+    const char* counter;
+    int skippable;
+    const char* next;
+  };
+  for (const Case c : {Case{"junk", 0, "1"}, Case{"-7", 0, "1"}, Case{"", 0, "1"}, Case{"2147483647", 1, "2147483647"}}) {
+    WriteFile(dir_.Path() / "PLAYDATA" / "counter.dat", c.counter);
+    EXPECT_EQ(CountRun(), c.skippable) << c.counter;
+    EXPECT_EQ(Counter(), c.next) << c.counter;
+  }
+}
+
+}  // namespace
