@@ -33,20 +33,24 @@ TEST_F(SelectorTest, AClickOnANameSignsThatChildIn) {
 }
 
 TEST_F(SelectorTest, NamesThatCannotBeAFolderAreShownButNotSignedIn) {
-  WriteList("players.dat", " " + std::string(15, 'L') + "# A/B# ..# OK#!");
+  // A cut name, a zero byte (shown "A?B", which is not the entry), a
+  // separator and a parent folder.
+  WriteList("players.dat", " " + std::string(15, 'L') + std::string("# A\0B# A/B# ..# OK#!", 20));
   ASSERT_EQ(SetupList(), 1);
-  ASSERT_EQ(selector_.GetNamesOnCurrentPage(), 4);
+  ASSERT_EQ(selector_.GetNamesOnCurrentPage(), 5);
   EXPECT_STREQ(selector_.GetRowName(0), "LLLLLLLLLLLLLL");
-  for (int row = 0; row < 3; ++row) {
+  EXPECT_STREQ(selector_.GetRowName(1), "A?B");
+  for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(selector_.IsHitBy(RowPoint(row)), CSelector::kHitNothing);
     EXPECT_STREQ(record_->GetPlayerName(), "");
   }
-  EXPECT_EQ(selector_.IsHitBy(RowPoint(3)), 3);
+  EXPECT_EQ(selector_.IsHitBy(RowPoint(4)), 4);
   EXPECT_STREQ(record_->GetPlayerName(), "OK");
   // Nothing but PLAYDATA's own list and OK's folder was made.
   EXPECT_FALSE(std::filesystem::exists(PlayData("LLLLLLLLLLLLLL.REC")));
   EXPECT_FALSE(std::filesystem::exists(PlayData("A")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("A?B.REC")));
   EXPECT_FALSE(std::filesystem::exists(PlayData("...REC")));
 }
 
