@@ -12,12 +12,18 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "objects/sprite/game_object.h"
+#include "players/list/list_file.h"
 #include "platform/input.h"
 
 class CDib;
+class CDirectSoundInterface;
 class RuzudGame;
+namespace platform {
+class Font;
+}
 
 class CSelector {
  public:
@@ -60,6 +66,9 @@ class CSelector {
   static constexpr const char* kParentListName = "parent.dat";
   static constexpr const char* kDeleteListName = "data\\todelete.dat";
   static constexpr const char* kCannotOpenListMessage = "Can't open players list";
+  // A name could not be added to or removed from the list (it could be
+  // opened for reading only).
+  static constexpr const char* kCannotChangeListMessage = "Can't change the players list";
   static constexpr const char* kCannotOpenDeleteListMessage =
       "Error in CSelector::DeleteName()\n Failed to open todelete.dat\n";
 
@@ -124,20 +133,45 @@ class CSelector {
   const char* GetTypedName() const { return mNewData.data(); }
 
  private:
+  static_assert(kNameSize == kListNameSize, "a page row holds what the list reader keeps");
+
+  // Opens "PLAYDATA\<fileName>" of the record folder as the list.
+  int OpenList(const char* fileName, int parentList);
+  void CloseList();
+  // "<record folder>\PLAYDATA\<fileName>".
+  static std::string PlayDataPath(const char* fileName);
+  // Cuts trailing "_" (never the first character) and blanks at both ends
+  // from the typed name.
+  void TrimName();
+  // The row under `point` (its name band), or -1.
+  static int RowAt(const platform::Point& point);
+  // Removes the files "data\todelete.dat" lists from a player's folder,
+  // then the folder; 0 after the message when the delete list is unusable.
+  int RemovePlayerFolder(const char* name);
+  CDirectSoundInterface* Sound() const;
+  void PlayListSound(int id) const;
+  void ResetReminders();
+
+  // Text of one row, centred in the list's width with its top at `top`;
+  // returns the x just after its last character (the centre when nothing
+  // was drawn).
+  int DrawRowText(const char* text, int top, int red, int green, int blue);
+  int DrawRowTextWithFont(const char* text, int top, int red, int green, int blue);
+  int DrawRowTextWithGdi(const char* text, int top, int red, int green, int blue);
+  void PlaceCaret(int row, int textEnd);
+
   RuzudGame* m_pOwner = nullptr;
   std::FILE* m_pFile = nullptr;
   int m_bParentList = 0;
+  // The list could only be opened for reading: names cannot be added or removed.
+  int m_bReadOnly = 0;
 
   int m_nTotalPlayers = 0;
   int mIndexOfFirstDataOnScreen = 0;
   int m_nNamesOnCurrentPage = 0;
-  // The page: each row's name, whether the file's entry was longer than the
-  // row holds (shown cut, never signed in with), and its list index.
-  struct Row {
-    std::array<char, kNameSize> name{};
-    bool cut = false;
-    int index = -1;
-  };
+  // The page: each row's name, whether the row does not hold the file's
+  // entry whole (shown cut, never signed in with), and its list index.
+  using Row = ListRow;
   std::array<Row, kRows> mData{};
   std::array<char, kNameSize> mNewData{};
 
@@ -157,4 +191,10 @@ class CSelector {
   CGameObject m_Brush;
   CGameObject m_Caret;
   std::unique_ptr<CDib> m_pBackground;
+  // Blit mode's bitmap font (a raster-library handle, 0 while none is
+  // loaded; loaded on the first draw that needs it, tried once) and flip
+  // mode's GDI font.
+  int m_nFont = 0;
+  bool m_bFontTried = false;
+  std::shared_ptr<platform::Font> m_pGdiFont;
 };

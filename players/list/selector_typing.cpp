@@ -1,0 +1,195 @@
+// CSelector: typing a new name, saving it in the list and signing it in,
+// and the small state changes around them.
+#include <cstring>
+#include <string>
+
+#include "media/sound/sound_queue.h"
+#include "media/sound/sound_wrappers.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "players/list/selector.h"
+#include "players/record/player_stat.h"
+#include "shell/game/ruzud_game.h"
+#include "shell/util/debug_log.h"
+#include "shell/util/message_box.h"
+
+namespace {
+
+// A typed blank is kept as this, so that names stay single words in the list.
+constexpr char kTypedBlank = '_';
+
+bool IsTypeable(unsigned int key) {
+  return key == ' ' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '-' || key == '&';
+}
+
+}  // namespace
+
+CDirectSoundInterface* CSelector::Sound() const { return m_pOwner != nullptr ? m_pOwner->GetDirectSound() : nullptr; }
+
+void CSelector::PlayListSound(int id) const { PlaySoundOn(Sound(), id); }
+
+void CSelector::ResetReminders() {
+  m_nTypingReminders = 0;
+  m_nIdleReminders = 0;
+}
+
+int CSelector::HandleChar(unsigned int key) {
+  if (!m_bTyping) return 0;
+  if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+  if (key == platform::VK_ESCAPE) {
+    CancelTyping();
+    return 0;
+  }
+  if (key == platform::VK_RETURN) {
+    if (SavePlayerName() && SignInNewPlayer()) return 1;
+    return 0;
+  }
+  const std::size_t length = std::strlen(mNewData.data());
+  if (key == platform::VK_BACK) {
+    if (length > 0) {
+      mNewData[length - 1] = '\0';
+      PlayListSound(kKeySound);
+    } else {
+      PlayListSound(kErrorSound);
+    }
+    return 0;
+  }
+  if (!IsTypeable(key)) {
+    PlayListSound(kErrorSound);
+    return 0;
+  }
+  PlayListSound(kKeySound);
+  if (length >= static_cast<std::size_t>(kMaxTypedChars)) {
+    PlayListSound(kErrorSound);
+    return 0;
+  }
+  char c = static_cast<char>(key);
+  if (c == ' ') {
+    // A name neither starts with a blank nor holds two in a row.
+    if (length == 0 || mNewData[length - 1] == kTypedBlank) {
+      PlayListSound(kErrorSound);
+      return 0;
+    }
+    c = kTypedBlank;
+  }
+  mNewData[length] = c;
+  mNewData[length + 1] = '\0';
+  return 0;
+}
+
+void CSelector::TrimName() {
+  std::string name(mNewData.data());
+  while (name.size() > 1 && name.back() == kTypedBlank) name.pop_back();
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    name.clear();
+  } else {
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  }
+  mNewData.fill('\0');
+  name.copy(mNewData.data(), mNewData.size() - 1);
+}
+
+int CSelector::SavePlayerName() {
+  LogLine("=== CSelector::SavePlayerName()");
+  TrimName();
+  if (mNewData[0] == '\0') {
+    StopVoice();
+    PlaySoundQueue(1, kTypeNameClip);
+    ResetReminders();
+    return 0;
+  }
+  if (CompareNames() == 0) {
+    LogLine("CSelector::SavePlayerName - name taken ", mNewData.data());
+    StopVoice();
+    PlaySoundQueue(1, kNameTakenClip);
+    mNewData.fill('\0');
+    return 0;
+  }
+  if (!AppendName()) {
+    // Signing in a name the list does not hold would leave a record no one
+    // can choose again.
+    LogLine("CSelector::SavePlayerName - cannot write the list");
+    ShowMessageBox(kCannotChangeListMessage);
+    return 0;
+  }
+  m_bTyping = 0;
+  m_Caret.StopBlinking();
+  m_Caret.Hide();
+  ++m_nTotalPlayers;
+  if (++m_nNamesOnCurrentPage > kRows) m_nNamesOnCurrentPage = 1;
+  LogLine("--- END OF CSelector::SavePlayerName() ", mNewData.data());
+  return 1;
+}
+
+int CSelector::AppendName() { return AppendListName(m_pFile, mNewData.data()) ? 1 : 0; }
+
+int CSelector::CompareNames() {
+  const char* name = mNewData.data();
+  if (FindListName(m_pFile, name)) return 0;
+  // The open list stays open; the other one is read beside it.
+  std::FILE* other = OpenListFile(PlayDataPath(m_bParentList ? kPlayersListName : kParentListName), "rt");
+  if (other == nullptr) return 1;
+  const bool found = FindListName(other, name);
+  std::fclose(other);
+  return found ? 0 : 1;
+}
+
+int CSelector::SignInNewPlayer() {
+  LogLine("=== CSelector::SignInNewPlayer() ", mNewData.data());
+  if (gpPlayerStat == nullptr || mNewData[0] == '\0') return 0;
+  if (*gpPlayerStat->GetProgramDir() != '\0') platform::SetCurrentDirectory(gpPlayerStat->GetProgramDir());
+  if (!gpPlayerStat->SetPlayer(mNewData.data())) return 0;
+  gpPlayerStat->CreateNewRecord();
+  return 1;
+}
+
+void CSelector::StartTyping() {
+  // The name is typed into the page's first free row; a full page gives
+  // way to the last page, which always has one.
+  if (m_nNamesOnCurrentPage >= kRows) ShowLastPage();
+  m_bTyping = 1;
+  mNewData.fill('\0');
+  m_Caret.Show();
+  m_Caret.StartBlinking();
+}
+
+void CSelector::CancelTyping() {
+  StopVoice();
+  m_bTyping = 0;
+  m_nClickedPBrush = 0;
+  mNewData.fill('\0');
+  m_Caret.StopBlinking();
+  m_Caret.Hide();
+  m_Brush.StartBlinking();
+}
+
+void CSelector::StopVoice() {
+  StopSoundQueue();
+  ClearSoundQueue();
+}
+
+void CSelector::StopAllBlinking() {
+  for (CGameObject& pencil : m_Pencils) pencil.StopBlinking();
+  m_ArrowUp.StopBlinking();
+  m_ArrowDown.StopBlinking();
+  m_Brush.StopBlinking();
+  m_Caret.StopBlinking();
+}
+
+void CSelector::ResetSelection() {
+  m_bTyping = 0;
+  if (m_bDeleteMark && m_nDeleteRow >= 0 && m_nDeleteRow < kRows) {
+    m_Pencils[static_cast<std::size_t>(m_nDeleteRow)].StopBlinking();
+  }
+  m_bDeleteMark = 0;
+  m_nDeleteRow = -1;
+  m_nClickedPBrush = 0;
+  m_nIdleTime = 0;
+  m_nDeleteMarkTime = 0;
+  ResetReminders();
+  mNewData.fill('\0');
+  m_Caret.StopBlinking();
+  m_Caret.Hide();
+  m_Brush.StartBlinking();
+}

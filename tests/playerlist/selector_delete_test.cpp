@@ -1,0 +1,162 @@
+// Deleting a player: the files the delete list names, the folder, the list
+// entry, and the record of a child who is deleted while signed in.
+#include <string>
+#include <vector>
+
+#include "shell/util/debug_log.h"
+#include "tests/playerlist/selector_fixture.h"
+
+namespace selectortest {
+namespace {
+
+// The debug log of one test, read at its end.
+class DebugLog {
+ public:
+  DebugLog() { InitOutLog(); }
+  ~DebugLog() { CloseOutLog(); }
+  std::string Text() {
+    gOutLog.flush();
+    return ReadBytes("OutLog.dat");
+  }
+};
+
+TEST_F(SelectorTest, DeletingRemovesTheListedFilesTheFolderAndTheEntry) {
+  WriteList("players.dat", " ANN# BOB#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav"});
+  MakePlayerFolder("BOB", {"WINLIST.DAT"});
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
+  EXPECT_EQ(ListBytes(), "  BOB#!    ");
+  EXPECT_EQ(selector_.GetTotalPlayers(), 1);
+  EXPECT_STREQ(selector_.GetRowName(0), "BOB");
+  EXPECT_STREQ(selector_.GetRowName(1), "");
+  EXPECT_TRUE(std::filesystem::exists(PlayData("BOB.REC/WINLIST.DAT")));
+
+  // The only player: a file of blanks and "!", and an empty page.
+  EXPECT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_EQ(ListBytes(), "  !        ");
+  EXPECT_EQ(selector_.GetTotalPlayers(), 0);
+  EXPECT_EQ(selector_.GetNamesOnCurrentPage(), 0);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC")));
+  // Rows without a name delete nothing.
+  EXPECT_EQ(selector_.DeleteName(0), 0);
+  EXPECT_EQ(selector_.DeleteName(-1), 0);
+  EXPECT_EQ(selector_.DeleteName(9), 0);
+}
+
+TEST_F(SelectorTest, FilesTheDeleteListDoesNotNameStayWithTheirFolder) {
+  DebugLog log;
+  WriteList("players.dat", " ANN#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "drawing.bmp"});
+  std::filesystem::create_directories(PlayData("ANN.REC/sub"));
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/drawing.bmp")));
+  EXPECT_TRUE(std::filesystem::is_directory(PlayData("ANN.REC/sub")));
+  // The entry goes all the same.
+  EXPECT_EQ(ListBytes(), " !    ");
+  EXPECT_NE(log.Text().find("CSelector::DeleteName - folder not removed"), std::string::npos);
+}
+
+TEST_F(SelectorTest, DeleteListEntriesOutsideTheFolderAreSkipped) {
+  DebugLog log;
+  program_.Write("data/todelete.dat",
+                 "#PLAYDATA 9\n../BOB.REC/WINLIST.DAT ..\\BOB.REC\\keep.dat .. . /tmp/x C:x \\keep.dat "
+                 "sub/WINLIST.DAT WINLIST.DAT\n");
+  WriteList("players.dat", " ANN# BOB#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "keep.dat"});
+  MakePlayerFolder("BOB", {"WINLIST.DAT", "keep.dat"});
+  program_.Write("keep.dat", "program folder");
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
+  for (const char* kept : {"ANN.REC/keep.dat", "BOB.REC/WINLIST.DAT", "BOB.REC/keep.dat"}) {
+    EXPECT_TRUE(std::filesystem::exists(PlayData(kept))) << kept;
+  }
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "keep.dat"));
+  EXPECT_NE(log.Text().find("skipped delete list entry ../BOB.REC/WINLIST.DAT"), std::string::npos);
+}
+
+TEST_F(SelectorTest, AnUnusableDeleteListStopsTheDeletion) {
+  struct Case {
+    const char* name;
+    const char* deleteList;  // null: no file
+  };
+  const Case cases[] = {
+      {"missing", nullptr},
+      {"without #PLAYDATA", "#PLAY 1 WINLIST.DAT\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(program_.Path() / "data" / "todelete.dat");
+    if (c.deleteList != nullptr) program_.Write("data/todelete.dat", c.deleteList);
+    WriteList("players.dat", " ANN#!");
+    MakePlayerFolder("ANN", {"WINLIST.DAT"});
+    ASSERT_EQ(SetupList(), 1);
+    soundtest::MessageBoxes boxes;
+    ASSERT_EQ(selector_.IsHitBy(PencilPoint(0)), CSelector::kHitPencil);
+    LetSoundsEnd();
+    EXPECT_EQ(selector_.IsHitBy(PencilPoint(0)), CSelector::kHitNothing);
+    EXPECT_FALSE(selector_.HasDeleteMark());
+    EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
+    EXPECT_EQ(ListBytes(), " ANN#!");
+    EXPECT_EQ(selector_.GetTotalPlayers(), 1);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Text().find("Failed to open todelete.dat"), std::string::npos);
+    selector_.Release();
+  }
+}
+
+TEST_F(SelectorTest, DeletingTheSignedInPlayerForgetsThem) {
+  WriteList("players.dat", " ANN# BOB#!");
+  ASSERT_EQ(SetupList(), 1);
+  // ANN played and came back to the sign-in screen.
+  ASSERT_EQ(selector_.IsHitBy(RowPoint(0)), 0);
+  record_->CreateNewRecord();
+  record_->m_FWGame.lastLevelPlayed = 4;
+  ASSERT_EQ(record_->Save(), 1);
+  record_->SetStaticDirs();
+
+  ASSERT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
+  EXPECT_STREQ(record_->GetPlayerName(), "");
+  EXPECT_EQ(record_->GetRecordDir(), platform::GetCurrentDirectory());
+  // The save made when the program ends writes nothing back.
+  EXPECT_EQ(record_->Save(), 0);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
+
+  // A new ANN starts with a fresh record.
+  selector_.StartTyping();
+  EXPECT_EQ(Type("ann\r"), 1);
+  EXPECT_STREQ(record_->GetPlayerName(), "ANN");
+  EXPECT_EQ(record_->Load(), 1);
+  EXPECT_EQ(record_->m_FWGame.lastLevelPlayed, 0);
+
+  // Deleting someone else leaves the signed-in child alone.
+  ASSERT_STREQ(selector_.GetRowName(0), "BOB");
+  ASSERT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_STREQ(record_->GetPlayerName(), "ANN");
+}
+
+TEST_F(SelectorTest, AnEntryThatCannotBeAFolderLosesOnlyItsEntry) {
+  const std::string longName(20, 'X');
+  WriteList("players.dat", " " + longName + "# A/B# ..# ANN#!");
+  MakePlayerFolder(std::string(14, 'X'), {"WINLIST.DAT"});
+  std::filesystem::create_directories(PlayData("A"));
+  MakePlayerFolder("A/B", {"WINLIST.DAT"});
+  MakePlayerFolder("ANN", {"WINLIST.DAT"});
+  ASSERT_EQ(SetupList(), 1);
+  for (int deleted = 0; deleted < 3; ++deleted) ASSERT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_TRUE(std::filesystem::exists(PlayData(std::string(14, 'X') + ".REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("A/B.REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(program_.Path() / "data" / "todelete.dat"));
+  EXPECT_EQ(selector_.GetTotalPlayers(), 1);
+  EXPECT_STREQ(selector_.GetRowName(0), "ANN");
+  EXPECT_EQ(ListBytes().find_first_not_of(' '), ListBytes().find("ANN#!"));
+}
+
+}  // namespace
+}  // namespace selectortest
