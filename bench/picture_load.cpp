@@ -22,6 +22,7 @@
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
 #include "tests/support/jpeg_files.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -67,17 +68,7 @@ const PictureFolder& Folder() {
   return folder;
 }
 
-void StartDisplay() {
-  static const bool started = [] {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    const int screen = rl_createbuffer(kWidth, kHeight);
-    rl_setactivebuffer(screen);
-    return true;
-  }();
-  (void)started;
-}
+void StartDisplay() { static const scenes::SceneScreen screen; }
 
 void Ours(benchmark::State& state, const char* set) {
   StartDisplay();

@@ -12,7 +12,7 @@
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
 #include "tests/objects/clock_owner.h"
-#include "tests/screens/scenes/scene_screen.h"
+#include "tests/support/scene_screen.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
