@@ -24,6 +24,7 @@ extern "C" {
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
 #include "shell/paths/data_paths.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -92,26 +93,11 @@ const Animations& TheAnimations() {
   return animations;
 }
 
-struct Screen {
-  int slot = -1;
-  Screen() {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    slot = rl_createbuffer(kWidth, kHeight);
-  }
-  ~Screen() {
-    rl_deactivatebuffers();
-    rl_releasebuffer(slot);
-    rl_shutdowndirectdraw();
-  }
-};
-
 // Plays the animation over and over: a rewind after the last frame, as a
 // looping screen does.
 void Play(benchmark::State& state, const char* script, bool draw) {
   TheAnimations();
-  Screen screen;
+  scenes::SceneScreen screen;
   CFlcPlay player;
   if (!player.OpenScript(script, kWidth, kHeight, nullptr)) {
     state.SkipWithError("cannot open the animation");
@@ -120,7 +106,7 @@ void Play(benchmark::State& state, const char* script, bool draw) {
   for (auto _ : state) {
     if (player.IsDone()) player.Rewind();
     player.ReadNextFrame();
-    if (draw) player.Draw(screen.slot);
+    if (draw) player.Draw(screen.Buffer());
     benchmark::ClobberMemory();
   }
 }

@@ -5,7 +5,6 @@
 // ours) and with its default smooth upsampling.
 #include <benchmark/benchmark.h>
 
-#include "bench/ratio_reporter.h"
 #include <jpeglib.h>
 
 #include <cmath>
@@ -16,81 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
+#include "bench/synthetic_photo.h"
 #include "display/jpeg/jpeg_decoder.h"
 #include "display/jpeg/jpeg_header.h"
+#include "tests/support/jpeg_files.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kWidth = benchsupport::kPhotoWidth;
+constexpr int kHeight = benchsupport::kPhotoHeight;
 constexpr int kQuality = 85;
 
-// Photo-like: smooth shading of several low frequencies, a few objects
-// with hard edges, fine texture and a little sensor noise.
-std::vector<uint8_t> PhotoLikePicture() {
-  std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-  uint32_t state = 12345;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      state = state * 1664525u + 1013904223u;
-      const double noise = static_cast<double>(state >> 24) / 32.0 - 4.0;
-      const double fx = x / static_cast<double>(kWidth);
-      const double fy = y / static_cast<double>(kHeight);
-      double sky = 150 + 60 * std::sin(fx * 3.1 + fy * 1.7) + 30 * std::cos(fy * 5.3);
-      double texture = 12 * std::sin(x * 0.21 + std::sin(y * 0.05) * 3) * std::cos(y * 0.17);
-      double r = sky + texture;
-      double g = sky * 0.9 + 20 * std::sin(fx * 7.0) + texture;
-      double b = 255 - sky * 0.6 + 25 * std::cos(fx * 4.0 + fy * 6.0);
-      const double dx = x - 400;
-      const double dy = y - 260;
-      if (dx * dx + dy * dy < 110 * 110) {  // a ball
-        const double shade = 1.0 - std::sqrt(dx * dx + dy * dy) / 140.0;
-        r = 220 * shade + 20;
-        g = 60 * shade + 10;
-        b = 40 * shade + 10;
-      }
-      if (x > 60 && x < 220 && y > 300 && y < 460) {  // a box with stripes
-        r = 90 + ((x / 9) % 2) * 60;
-        g = 140 + texture;
-        b = 70;
-      }
-      const double channels[3] = {r + noise, g + noise, b + noise};
-      for (int c = 0; c < 3; ++c) {
-        const long v = std::lround(channels[c]);
-        rgb[(static_cast<size_t>(y) * kWidth + x) * 3 + c] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-      }
-    }
-  }
-  return rgb;
-}
-
 std::vector<uint8_t> EncodePicture(int h1, int v1) {
-  static const std::vector<uint8_t> rgb = PhotoLikePicture();
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, kQuality, TRUE);
-  info.comp_info[0].h_samp_factor = h1;
-  info.comp_info[0].v_samp_factor = v1;
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(rgb.data()) + static_cast<size_t>(info.next_scanline) * kWidth * 3;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<uint8_t> file(out, out + size);
-  std::free(out);
-  return file;
+  static const std::vector<uint8_t> rgb = benchsupport::SyntheticPhoto();
+  testsupport::JpegSettings settings;
+  settings.quality = kQuality;
+  settings.h[0] = h1;
+  settings.v[0] = v1;
+  return testsupport::EncodeJpeg(rgb, kWidth, kHeight, settings);
 }
 
 const std::vector<uint8_t>& Picture(bool subsampled) {

@@ -20,7 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tests/support/jpeg_files.h"
 
 namespace {
 
@@ -38,27 +38,8 @@ std::string TestGamesProgram() {
 // A grey JPEG picture of width x height (the loading clock's pictures, so
 // that no missing-file message holds the start up).
 void WriteGreyJpeg(const fs::path& path, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return;
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3, 160);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  testsupport::WriteJpegFile(path, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, 160), width,
+                             height);
 }
 
 // utime + stime of a process in clock ticks; -1 when it cannot be read.

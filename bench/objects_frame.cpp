@@ -16,6 +16,7 @@
 #include "display/vb/vb.h"
 #include "objects/effects/rolling_number.h"
 #include "objects/sprite/game_object.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -38,18 +39,14 @@ std::vector<uint16_t> Disc(int shade) {
 }
 
 struct Scene {
-  int screen = -1;
+  scenes::SceneScreen display;
+  int screen = display.Buffer();
   std::array<CSprite, kFramesEach> frames;
   std::vector<std::vector<uint16_t>> pixels;
   std::array<CGameObject, kObjects> objects;
   CRollingNumber score;
 
   Scene() {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    screen = rl_createbuffer(kWidth, kHeight);
-    rl_setactivebuffer(screen);
     CSprite::SetupStatics(screen);
     g_bBlitMode = 1;
     for (int f = 0; f < kFramesEach; ++f) {
@@ -74,9 +71,6 @@ struct Scene {
   }
   ~Scene() {
     for (CSprite& frame : frames) frame.Release();
-    rl_deactivatebuffers();
-    rl_releasebuffer(screen);
-    rl_shutdowndirectdraw();
   }
 };
 

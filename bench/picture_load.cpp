@@ -17,70 +17,26 @@
 #include <string>
 #include <vector>
 
+#include "bench/synthetic_photo.h"
 #include "display/pictures/dib.h"
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
+#include "tests/support/jpeg_files.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kWidth = benchsupport::kPhotoWidth;
+constexpr int kHeight = benchsupport::kPhotoHeight;
 constexpr int kQuality = 85;
 constexpr int kScenes = 3;
 
-// Scenes of the kind the activities show: smooth shading, shapes with hard
-// edges, stripes, fine texture and a little noise; each scene differs.
-std::vector<uint8_t> Scene(int scene) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(kWidth) * kHeight * 3);
-  uint32_t state = 977u * static_cast<uint32_t>(scene + 1);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      state = state * 1664525u + 1013904223u;
-      const double noise = static_cast<double>(state >> 24) / 40.0 - 3.2;
-      const double fx = x / static_cast<double>(kWidth), fy = y / static_cast<double>(kHeight);
-      double r = 120 + 90 * std::sin(fx * (2.0 + scene) + fy * 1.3);
-      double g = 140 + 70 * std::cos(fy * (3.0 + scene) - fx);
-      double b = 160 + 60 * std::sin((fx + fy) * 4.0 + scene);
-      const double texture = 10 * std::sin(x * 0.3 + scene) * std::cos(y * 0.23);
-      const double cx = 200 + 120 * scene, cy = 180 + 40 * scene;
-      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < 90 * 90) {
-        r = 230, g = 200 - scene * 50, b = 40;
-      }
-      if (y > 380 && ((x / 16) + scene) % 3 == 0) r = 40, g = 90, b = 200;
-      const double channels[3] = {r + texture + noise, g + texture + noise, b + noise};
-      for (int c = 0; c < 3; ++c) {
-        const long v = std::lround(channels[c]);
-        rgb[(static_cast<size_t>(y) * kWidth + x) * 3 + c] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-      }
-    }
-  }
-  return rgb;
-}
-
 void WriteJpeg(const std::string& path, const std::vector<uint8_t>& rgb, int samplingFactor) {
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) std::abort();
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, out);
-  info.image_width = kWidth;
-  info.image_height = kHeight;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, kQuality, TRUE);
-  info.comp_info[0].h_samp_factor = samplingFactor;
-  info.comp_info[0].v_samp_factor = samplingFactor;
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(rgb.data()) + static_cast<size_t>(info.next_scanline) * kWidth * 3;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(out);
+  testsupport::JpegSettings settings;
+  settings.quality = kQuality;
+  settings.h[0] = samplingFactor;
+  settings.v[0] = samplingFactor;
+  if (!testsupport::WriteJpegFile(path, rgb, kWidth, kHeight, settings)) std::abort();
 }
 
 // The picture folder: the files of both sets, written once, removed at exit.
@@ -90,7 +46,7 @@ class PictureFolder {
     path_ = std::filesystem::temp_directory_path() / ("picture_load_" + std::to_string(getpid()));
     std::filesystem::create_directories(path_);
     for (int scene = 0; scene < kScenes; ++scene) {
-      const std::vector<uint8_t> rgb = Scene(scene);
+      const std::vector<uint8_t> rgb = benchsupport::SyntheticPhoto(scene);
       WriteJpeg(File("s420", scene), rgb, 2);
       WriteJpeg(File("s444", scene), rgb, 1);
     }
@@ -112,17 +68,7 @@ const PictureFolder& Folder() {
   return folder;
 }
 
-void StartDisplay() {
-  static const bool started = [] {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    const int screen = rl_createbuffer(kWidth, kHeight);
-    rl_setactivebuffer(screen);
-    return true;
-  }();
-  (void)started;
-}
+void StartDisplay() { static const scenes::SceneScreen screen; }
 
 void Ours(benchmark::State& state, const char* set) {
   StartDisplay();

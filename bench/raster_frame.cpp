@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "display/raster/raster.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -29,15 +30,12 @@ constexpr int kSprites = 30;
 constexpr size_t kFrameBytes = size_t{kWidth} * kHeight * 2;
 
 struct Scene {
-  int screen = -1;
+  scenes::SceneScreen display;
+  int screen = display.Buffer();
   std::vector<uint16_t> background;
   std::vector<uint16_t> sprite;  // a disc: its corners are transparent
 
   Scene() {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    screen = rl_createbuffer(kWidth, kHeight);
     background.resize(size_t{kWidth} * kHeight);
     for (size_t i = 0; i < background.size(); ++i) background[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
     sprite.resize(size_t{kSpriteSize} * kSpriteSize);
@@ -47,11 +45,6 @@ struct Scene {
         const int dx = x - r, dy = y - r;
         sprite[y * kSpriteSize + x] = dx * dx + dy * dy < r * r ? static_cast<uint16_t>(0x8000 | (x * 64 + y)) : 0;
       }
-  }
-  ~Scene() {
-    rl_deactivatebuffers();
-    rl_releasebuffer(screen);
-    rl_shutdowndirectdraw();
   }
 };
 

@@ -12,6 +12,7 @@
 
 #include "display/raster/raster.h"
 #include "display/sprites/sprite.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -21,16 +22,12 @@ constexpr int kSize = 64;
 constexpr int kSprites = 100;
 
 struct Scene {
-  int screen = -1;
+  scenes::SceneScreen display;
+  int screen = display.Buffer();
   std::vector<uint16_t> disc;  // a disc: its corners are transparent
   std::vector<std::unique_ptr<CSprite>> sprites;
 
   Scene() {
-    rl_setdisplaymode(kWidth, kHeight, 16, 0);
-    rl_initdirectdraw();
-    rl_setdibformat(16);
-    screen = rl_createbuffer(kWidth, kHeight);
-    rl_setactivebuffer(screen);
     CSprite::SetupStatics(screen);
     disc.resize(size_t{kSize} * kSize);
     const int r = kSize / 2;
@@ -44,12 +41,7 @@ struct Scene {
       sprites.back()->FSetSprite(kSize, kSize, disc.data(), 0, 0, kSize, kSize, 0, 2);
     }
   }
-  ~Scene() {
-    ReleaseAllSprites();
-    rl_deactivatebuffers();
-    rl_releasebuffer(screen);
-    rl_shutdowndirectdraw();
-  }
+  ~Scene() { ReleaseAllSprites(); }
   // Spread over the screen, some across its edges.
   static int X(int i) { return (i * 97) % (kWidth + kSize) - kSize / 2; }
   static int Y(int i) { return (i * 61) % (kHeight + kSize) - kSize / 2; }

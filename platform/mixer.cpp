@@ -84,21 +84,61 @@ struct MixerCore {
 
   uint64_t StepFor(uint32_t hz) const { return (static_cast<uint64_t>(hz) << kFractionBits) / rate; }
 
-  void Unlist(MixVoice* voice) {
-    if (!voice->listed) return;
-    voice->listed = false;
-    auto it = std::find_if(playing.begin(), playing.end(),
-                           [voice](const std::shared_ptr<MixVoice>& v) { return v.get() == voice; });
-    if (it != playing.end()) {
-      *it = std::move(playing.back());
-      playing.pop_back();
+  // The list a kind of voice is mixed from.
+  std::vector<std::shared_ptr<MixVoice>>& ListOf(const MixVoice&) { return playing; }
+  std::vector<std::shared_ptr<StreamVoice>>& ListOf(const StreamVoice&) { return streams; }
+
+  // Sound buffers and streams start, stop and set their volume alike; these
+  // take the lock themselves.
+
+  // Sets `status` and lists the voice for mixing (once); a closed mixer
+  // plays nothing.
+  template <class Voice>
+  void Start(const std::shared_ptr<Voice>& voice, uint32_t status) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (closed) return;
+    voice->status.store(status, std::memory_order_release);
+    if (!voice->listed) {
+      voice->listed = true;
+      ListOf(*voice).push_back(voice);
     }
   }
 
-  void Unlist(StreamVoice* voice) {
-    if (!voice->listed) return;
-    voice->listed = false;
-    std::erase_if(streams, [voice](const std::shared_ptr<StreamVoice>& v) { return v.get() == voice; });
+  // Clears the status and takes the voice off its list; its position and
+  // what it holds stay.
+  template <class Voice>
+  void Halt(Voice& voice) {
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.status.store(0, std::memory_order_release);
+    if (!voice.listed) return;
+    voice.listed = false;
+    auto& list = ListOf(voice);
+    auto it = std::find_if(list.begin(), list.end(), [&voice](const auto& v) { return v.get() == &voice; });
+    if (it != list.end()) {
+      *it = std::move(list.back());
+      list.pop_back();
+    }
+  }
+
+  // Volume in hundredths of a decibel, clamped, and the gain the mix uses.
+  template <class Voice>
+  void SetVolume(Voice& voice, int32_t volume) {
+    volume = std::clamp(volume, DSBVOLUME_MIN, DSBVOLUME_MAX);
+    const int32_t gain = GainForVolume(volume);
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.volume.store(volume, std::memory_order_release);
+    voice.gain = gain;
+  }
+
+  // Every voice of a list stopped and forgotten when the mixer closes, under
+  // the caller's lock.
+  template <class Voice>
+  static void HaltAll(std::vector<std::shared_ptr<Voice>>& list) {
+    for (auto& voice : list) {
+      voice->status.store(0, std::memory_order_release);
+      voice->listed = false;
+    }
+    list.clear();
   }
 };
 
@@ -177,21 +217,14 @@ SoundBuffer::SoundBuffer(std::shared_ptr<MixerCore> core, std::shared_ptr<MixVoi
 SoundBuffer::~SoundBuffer() { Stop(); }
 
 SoundResult SoundBuffer::Play(uint32_t flags) {
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  if (core_->closed || voice_->frames == 0) return DS_OK;
-  const uint32_t status = DSBSTATUS_PLAYING | ((flags & DSBPLAY_LOOPING) ? uint32_t{DSBSTATUS_LOOPING} : 0u);
-  voice_->status.store(status, std::memory_order_release);
-  if (!voice_->listed) {
-    voice_->listed = true;
-    core_->playing.push_back(voice_);
-  }
+  // An empty sound has nothing to play (its size never changes).
+  if (voice_->frames == 0) return DS_OK;
+  core_->Start(voice_, DSBSTATUS_PLAYING | ((flags & DSBPLAY_LOOPING) ? uint32_t{DSBSTATUS_LOOPING} : 0u));
   return DS_OK;
 }
 
 SoundResult SoundBuffer::Stop() {
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  voice_->status.store(0, std::memory_order_release);
-  core_->Unlist(voice_.get());
+  core_->Halt(*voice_);
   return DS_OK;
 }
 
@@ -215,11 +248,7 @@ uint32_t SoundBuffer::GetBufferBytes() const { return voice_->bytes; }
 const WaveFormat& SoundBuffer::GetFormat() const { return voice_->format; }
 
 SoundResult SoundBuffer::SetVolume(int32_t volume) {
-  volume = std::clamp(volume, DSBVOLUME_MIN, DSBVOLUME_MAX);
-  const int32_t gain = GainForVolume(volume);
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  voice_->volume.store(volume, std::memory_order_release);
-  voice_->gain = gain;
+  core_->SetVolume(*voice_, volume);
   return DS_OK;
 }
 
@@ -272,20 +301,12 @@ size_t StreamBuffer::Room() const {
 size_t StreamBuffer::Capacity() const { return voice_->capacity; }
 
 SoundResult StreamBuffer::Play() {
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  if (core_->closed) return DS_OK;
-  voice_->status.store(DSBSTATUS_PLAYING, std::memory_order_release);
-  if (!voice_->listed) {
-    voice_->listed = true;
-    core_->streams.push_back(voice_);
-  }
+  core_->Start(voice_, DSBSTATUS_PLAYING);
   return DS_OK;
 }
 
 SoundResult StreamBuffer::Stop() {
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  voice_->status.store(0, std::memory_order_release);
-  core_->Unlist(voice_.get());
+  core_->Halt(*voice_);
   return DS_OK;
 }
 
@@ -302,11 +323,7 @@ uint64_t StreamBuffer::FramesPlayed() const { return voice_->played.load(std::me
 uint64_t StreamBuffer::FramesStarved() const { return voice_->starved.load(std::memory_order_acquire); }
 
 SoundResult StreamBuffer::SetVolume(int32_t volume) {
-  volume = std::clamp(volume, DSBVOLUME_MIN, DSBVOLUME_MAX);
-  const int32_t gain = GainForVolume(volume);
-  std::lock_guard<std::mutex> lock(core_->mutex);
-  voice_->volume.store(volume, std::memory_order_release);
-  voice_->gain = gain;
+  core_->SetVolume(*voice_, volume);
   return DS_OK;
 }
 
@@ -317,16 +334,8 @@ Mixer::Mixer(int rate) : core_(std::make_shared<MixerCore>(rate > 0 ? rate : kMi
 Mixer::~Mixer() {
   std::lock_guard<std::mutex> lock(core_->mutex);
   core_->closed = true;
-  for (auto& voice : core_->playing) {
-    voice->status.store(0, std::memory_order_release);
-    voice->listed = false;
-  }
-  core_->playing.clear();
-  for (auto& stream : core_->streams) {
-    stream->status.store(0, std::memory_order_release);
-    stream->listed = false;
-  }
-  core_->streams.clear();
+  MixerCore::HaltAll(core_->playing);
+  MixerCore::HaltAll(core_->streams);
 }
 
 std::unique_ptr<SoundBuffer> Mixer::CreateSoundBuffer(const WaveFormat& format, const uint8_t* data,

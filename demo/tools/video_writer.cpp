@@ -101,12 +101,33 @@ class Writer {
     return {};
   }
 
+  // A stream of the output and the context of its encoder, to be set up
+  // and then opened with OpenStream.
+  std::string NewStream(AVCodecID id, const char* noEncoder, CodecPtr& context, AVStream*& stream) {
+    const AVCodec* codec = avcodec_find_encoder(id);
+    if (codec == nullptr) return noEncoder;
+    stream = avformat_new_stream(output_.get(), nullptr);
+    context.reset(avcodec_alloc_context3(codec));
+    if (stream == nullptr || context == nullptr) return "out of memory";
+    return {};
+  }
+
+  // Opens the encoder as set up and gives the stream its parameters.
+  std::string OpenStream(AVCodecContext* c, AVStream* stream) {
+    if (output_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int result = avcodec_open2(c, c->codec, nullptr);
+    if (result < 0) return ErrorText(result);
+    result = avcodec_parameters_from_context(stream->codecpar, c);
+    if (result < 0) return ErrorText(result);
+    stream->time_base = c->time_base;
+    return {};
+  }
+
   std::string AddPictures() {
-    const AVCodec* codec = avcodec_find_encoder(kPictureCodec);
-    if (codec == nullptr) return "no encoder for the pictures";
-    AVStream* stream = avformat_new_stream(output_.get(), nullptr);
-    pictures_.reset(avcodec_alloc_context3(codec));
-    if (stream == nullptr || pictures_ == nullptr) return "out of memory";
+    AVStream* stream = nullptr;
+    if (std::string e = NewStream(kPictureCodec, "no encoder for the pictures", pictures_, stream); !e.empty()) {
+      return e;
+    }
     AVCodecContext* c = pictures_.get();
     c->width = spec_.width;
     c->height = spec_.height;
@@ -114,12 +135,7 @@ class Writer {
     c->time_base = AVRational{spec_.frameRateDiv, spec_.frameRate};
     c->framerate = AVRational{spec_.frameRate, spec_.frameRateDiv};
     c->gop_size = 1;
-    if (output_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int result = avcodec_open2(c, codec, nullptr);
-    if (result < 0) return ErrorText(result);
-    result = avcodec_parameters_from_context(stream->codecpar, c);
-    if (result < 0) return ErrorText(result);
-    stream->time_base = c->time_base;
+    if (std::string e = OpenStream(c, stream); !e.empty()) return e;
     stream->avg_frame_rate = c->framerate;
     pictureStream_ = stream;
     frame_.reset(av_frame_alloc());
@@ -127,27 +143,21 @@ class Writer {
     frame_->format = c->pix_fmt;
     frame_->width = c->width;
     frame_->height = c->height;
-    result = av_frame_get_buffer(frame_.get(), 0);
+    const int result = av_frame_get_buffer(frame_.get(), 0);
     return result < 0 ? ErrorText(result) : std::string();
   }
 
   std::string AddSound() {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
-    if (codec == nullptr) return "no encoder for the sound";
-    AVStream* stream = avformat_new_stream(output_.get(), nullptr);
-    sounds_.reset(avcodec_alloc_context3(codec));
-    if (stream == nullptr || sounds_ == nullptr) return "out of memory";
+    AVStream* stream = nullptr;
+    if (std::string e = NewStream(AV_CODEC_ID_PCM_S16LE, "no encoder for the sound", sounds_, stream); !e.empty()) {
+      return e;
+    }
     AVCodecContext* c = sounds_.get();
     c->sample_rate = spec_.soundRate;
     c->sample_fmt = AV_SAMPLE_FMT_S16;
     av_channel_layout_default(&c->ch_layout, spec_.soundChannels);
     c->time_base = AVRational{1, spec_.soundRate};
-    if (output_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int result = avcodec_open2(c, codec, nullptr);
-    if (result < 0) return ErrorText(result);
-    result = avcodec_parameters_from_context(stream->codecpar, c);
-    if (result < 0) return ErrorText(result);
-    stream->time_base = c->time_base;
+    if (std::string e = OpenStream(c, stream); !e.empty()) return e;
     soundStream_ = stream;
     soundFrame_.reset(av_frame_alloc());
     return soundFrame_ == nullptr ? "out of memory" : std::string();

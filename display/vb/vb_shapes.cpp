@@ -20,9 +20,10 @@ void LibraryOutline(int vb, int x1, int y1, int x2, int y2, int red, int green, 
   rl_drawrect(std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
 }
 
-}  // namespace
-
-int DrawRoundRect(int vb, int x1, int y1, int x2, int y2, int red, int green, int blue, int penWidth) {
+// An outline of the pen's width: in blit mode always the library's
+// rectangle; in flip mode `shape` drawn with GDI on the back surface.
+template <class Shape>
+int DrawOutline(int vb, int x1, int y1, int x2, int y2, int red, int green, int blue, int penWidth, Shape shape) {
   if (g_bBlitMode) {
     LibraryOutline(vb, x1, y1, x2, y2, red, green, blue);
     return 0;
@@ -32,21 +33,20 @@ int DrawRoundRect(int vb, int x1, int y1, int x2, int y2, int red, int green, in
   dc->SetPen(platform::PS_SOLID, penWidth, platform::Rgb(red, green, blue));
   // An outline: the inside is left as it is.
   dc->SetBrush(false, 0);
-  dc->RoundRect(x1, y1, x2, y2, kRoundCorner, kRoundCorner);
+  shape(dc);
   return 0;
 }
 
+}  // namespace
+
+int DrawRoundRect(int vb, int x1, int y1, int x2, int y2, int red, int green, int blue, int penWidth) {
+  return DrawOutline(vb, x1, y1, x2, y2, red, green, blue, penWidth,
+                     [&](BackSurfaceDc& dc) { dc->RoundRect(x1, y1, x2, y2, kRoundCorner, kRoundCorner); });
+}
+
 int DrawRectangle(int vb, int x1, int y1, int x2, int y2, int red, int green, int blue, int penWidth) {
-  if (g_bBlitMode) {
-    LibraryOutline(vb, x1, y1, x2, y2, red, green, blue);
-    return 0;
-  }
-  BackSurfaceDc dc;
-  if (!dc) return 0;
-  dc->SetPen(platform::PS_SOLID, penWidth, platform::Rgb(red, green, blue));
-  dc->SetBrush(false, 0);
-  dc->Rectangle(x1, y1, x2, y2);
-  return 0;
+  return DrawOutline(vb, x1, y1, x2, y2, red, green, blue, penWidth,
+                     [&](BackSurfaceDc& dc) { dc->Rectangle(x1, y1, x2, y2); });
 }
 
 int DrawDashedRectangle(int vb, int x1, int y1, int x2, int y2, int red, int green, int blue, int, int pattern) {

@@ -55,40 +55,28 @@ int CPlayerStat::AddProgress(int index, int correct, int incorrect) {
 // with the first call of a pair only, so that one session recorded as
 // AddIncorrect (g, a) then AddCorrect (g, b) has its date in the same entry
 // as its counts; the second call just dates entry 0 again.
-int CPlayerStat::AddCorrect(int index, int n) {
-  if (!IsStatGameIndex(index)) return 0;
-  GameProgress& progress = m_Progress[static_cast<std::size_t>(index)];
-  ShiftRow(progress.correct) = n;
-  progress.totalCorrect = SaturatingAdd(progress.totalCorrect, n);
-  int& half = m_HalfSession[static_cast<std::size_t>(index)];
-  const RecordDate today = TodaysDate();
-  if (half == kIncorrectMovedFirst) {
-    progress.day[0] = today.day;
-    progress.month[0] = today.month;
-    progress.year[0] = today.year;
-    half = kNoHalfSession;
-  } else {
-    ShiftDates(progress, today);
-    half = kCorrectMovedFirst;
-  }
-  return 1;
-}
+int CPlayerStat::AddCorrect(int index, int n) { return AddHalfSession(index, n, true); }
 
-int CPlayerStat::AddIncorrect(int index, int n) {
+int CPlayerStat::AddIncorrect(int index, int n) { return AddHalfSession(index, n, false); }
+
+int CPlayerStat::AddHalfSession(int index, int n, bool correct) {
   if (!IsStatGameIndex(index)) return 0;
   GameProgress& progress = m_Progress[static_cast<std::size_t>(index)];
-  ShiftRow(progress.incorrect) = n;
-  progress.totalIncorrect = SaturatingAdd(progress.totalIncorrect, n);
+  ShiftRow(correct ? progress.correct : progress.incorrect) = n;
+  int& total = correct ? progress.totalCorrect : progress.totalIncorrect;
+  total = SaturatingAdd(total, n);
+  const int thisHalf = correct ? kCorrectMovedFirst : kIncorrectMovedFirst;
+  const int otherHalf = correct ? kIncorrectMovedFirst : kCorrectMovedFirst;
   int& half = m_HalfSession[static_cast<std::size_t>(index)];
   const RecordDate today = TodaysDate();
-  if (half == kCorrectMovedFirst) {
+  if (half == otherHalf) {
     progress.day[0] = today.day;
     progress.month[0] = today.month;
     progress.year[0] = today.year;
     half = kNoHalfSession;
   } else {
     ShiftDates(progress, today);
-    half = kIncorrectMovedFirst;
+    half = thisHalf;
   }
   return 1;
 }

@@ -296,6 +296,10 @@ class CPlayerStat {
   // Shifts the three date rows of `progress` one place older and puts
   // today's date in entry 0.
   static void ShiftDates(GameProgress& progress, const RecordDate& today);
+  // The body of AddCorrect (`correct`) and AddIncorrect: moves that count
+  // row and its total, and the dates unless the other half of the pair
+  // already moved them.
+  int AddHalfSession(int index, int n, bool correct);
   // Writes the record to the temporary file and renames it over the record
   // file; false on any failure, with the temporary file removed.
   bool WriteRecordAtomically();

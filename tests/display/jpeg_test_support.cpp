@@ -1,29 +1,12 @@
 #include "tests/display/jpeg_test_support.h"
 
-#include <jpeglib.h>
-
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "display/jpeg/jpeg_header.h"
 
 namespace jpegtest {
 namespace {
-
-struct ErrorTrap {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-
-void TrapError(j_common_ptr info) {
-  auto* trap = reinterpret_cast<ErrorTrap*>(info->err);
-  std::longjmp(trap->jump, 1);
-}
-
-void SilentMessage(j_common_ptr) {}
 
 uint32_t NextRandom(uint32_t* state) {
   *state = *state * 1664525u + 1013904223u;
@@ -56,87 +39,27 @@ std::vector<uint8_t> SyntheticPicture(int width, int height, int components, uin
 }
 
 std::vector<uint8_t> Encode(const EncodeOptions& options) {
-  std::vector<uint8_t> pixels = SyntheticPicture(options.width, options.height, options.components, options.seed);
-  jpeg_compress_struct info;
-  ErrorTrap trap;
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = TrapError;
-  trap.manager.output_message = SilentMessage;
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  if (setjmp(trap.jump)) {
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return {};
+  testsupport::JpegSettings settings;
+  settings.components = options.components;
+  settings.quality = options.quality;
+  for (size_t c = 0; c < 3; ++c) {
+    settings.h[c] = options.h[c];
+    settings.v[c] = options.v[c];
   }
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &out, &outSize);
-  info.image_width = static_cast<JDIMENSION>(options.width);
-  info.image_height = static_cast<JDIMENSION>(options.height);
-  info.input_components = options.components;
-  info.in_color_space = options.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, options.quality, TRUE);
-  info.dct_method = JDCT_ISLOW;
-  info.optimize_coding = options.optimize ? TRUE : FALSE;
-  info.restart_interval = static_cast<unsigned int>(options.restartInterval);
-  info.restart_in_rows = options.restartRows;
-  for (int c = 0; c < options.components; ++c) {
-    info.comp_info[c].h_samp_factor = options.h[c];
-    info.comp_info[c].v_samp_factor = options.v[c];
-  }
-  if (options.progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  const int stride = options.width * options.components;
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = pixels.data() + static_cast<size_t>(info.next_scanline) * stride;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<uint8_t> result(out, out + outSize);
-  std::free(out);
-  return result;
+  settings.progressive = options.progressive;
+  settings.optimize = options.optimize;
+  settings.restartInterval = options.restartInterval;
+  settings.restartRows = options.restartRows;
+  return testsupport::EncodeJpeg(SyntheticPicture(options.width, options.height, options.components, options.seed),
+                                 options.width, options.height, settings);
 }
 
-namespace {
-
-Reference DecodeWith(const std::vector<uint8_t>& jpeg, bool rgb) {
-  Reference ref;
-  jpeg_decompress_struct info;
-  ErrorTrap trap;
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = TrapError;
-  trap.manager.output_message = SilentMessage;
-  if (setjmp(trap.jump)) {
-    jpeg_destroy_decompress(&info);
-    return Reference{};
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-  jpeg_read_header(&info, TRUE);
-  info.dct_method = JDCT_ISLOW;
-  info.do_fancy_upsampling = FALSE;
-  if (info.num_components == 3) info.out_color_space = rgb ? JCS_RGB : JCS_YCbCr;
-  jpeg_start_decompress(&info);
-  ref.width = static_cast<int>(info.output_width);
-  ref.height = static_cast<int>(info.output_height);
-  ref.components = info.output_components;
-  ref.samples.resize(static_cast<size_t>(ref.width) * ref.height * ref.components);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = ref.samples.data() + static_cast<size_t>(info.output_scanline) * ref.width * ref.components;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  ref.ok = true;
-  return ref;
+Reference DecodeReference(const std::vector<uint8_t>& jpeg) {
+  return testsupport::DecodeJpeg(jpeg, testsupport::JpegOutput::kStored);
 }
-
-}  // namespace
-
-Reference DecodeReference(const std::vector<uint8_t>& jpeg) { return DecodeWith(jpeg, false); }
-Reference DecodeReferenceRgb(const std::vector<uint8_t>& jpeg) { return DecodeWith(jpeg, true); }
+Reference DecodeReferenceRgb(const std::vector<uint8_t>& jpeg) {
+  return testsupport::DecodeJpeg(jpeg, testsupport::JpegOutput::kRgb);
+}
 
 std::vector<Segment> SplitSegments(const std::vector<uint8_t>& jpeg) {
   std::vector<Segment> segments;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/jpeg/jpeg_decoder.h"
+#include "tests/support/jpeg_files.h"
 
 namespace jpegtest {
 
@@ -33,13 +34,7 @@ std::vector<uint8_t> Encode(const EncodeOptions& options);
 
 // libjpeg-turbo's decode with the accurate integer IDCT and upsampling by
 // replication, to Y, Cb, Cr (or grey) samples, interleaved, top row first.
-struct Reference {
-  bool ok = false;
-  int width = 0;
-  int height = 0;
-  int components = 0;
-  std::vector<uint8_t> samples;
-};
+using Reference = testsupport::DecodedJpeg;
 Reference DecodeReference(const std::vector<uint8_t>& jpeg);
 // libjpeg-turbo's decode to RGB, for a plausibility check of our colours.
 Reference DecodeReferenceRgb(const std::vector<uint8_t>& jpeg);

@@ -74,9 +74,20 @@ inline void FillSlot(int slot, uint16_t value) {
 
 inline uint16_t Pixel16(int slot, int x, int y) { return Pixel16(SlotSurface(slot), x, y); }
 
+// Pixel positions (x, y).
+using Pixels = std::set<std::pair<int, int>>;
+
+// Every position of the rectangle x1..x2, y1..y2, ends included.
+inline Pixels Block(int x1, int x2, int y1, int y2) {
+  Pixels p;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) p.insert({x, y});
+  return p;
+}
+
 // Positions in slot's buffer whose pixel is not `background`.
-inline std::set<std::pair<int, int>> Painted(int slot, uint16_t background = 0) {
-  std::set<std::pair<int, int>> painted;
+inline Pixels Painted(int slot, uint16_t background = 0) {
+  Pixels painted;
   const platform::Surface& s = SlotSurface(slot);
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x)

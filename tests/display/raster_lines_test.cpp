@@ -1,12 +1,11 @@
 // Pixels, clipped lines and dashed lines.
 #include <climits>
+#include <span>
 
 #include "tests/display/raster_fixture.h"
 
 namespace rastertest {
 namespace {
-
-using Pixels = std::set<std::pair<int, int>>;
 
 Pixels Span(int x1, int x2, int y) {
   Pixels p;
@@ -16,13 +15,28 @@ Pixels Span(int x1, int x2, int y) {
 
 using LineTest = RasterTest;
 
+struct LineCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  Pixels expected;
+};
+
+// Draws each case's line on a cleared buffer with the colour and clip set:
+// it sets exactly the expected pixels, and the cursor reaches the line's
+// end even when nothing was drawn.
+void ExpectLines(int slot, std::span<const LineCase> cases) {
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillSlot(slot, 0);
+    rl_setposition(c.x1, c.y1);
+    rl_lineto(c.x2, c.y2);
+    EXPECT_EQ(Painted(slot), c.expected);
+    EXPECT_EQ(std::pair(raster::State().cursorX, raster::State().cursorY), std::pair(c.x2, c.y2));
+  }
+}
+
 TEST_F(LineTest, LinesSetTheHandCheckedPixelsAndMoveTheCursor) {
-  struct Case {
-    const char* name;
-    int x1, y1, x2, y2;
-    Pixels expected;
-  };
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"shallow", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
       {"shallow reversed", 4, 1, 0, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
       {"point", 5, 5, 5, 5, {{5, 5}}},
@@ -37,25 +51,13 @@ TEST_F(LineTest, LinesSetTheHandCheckedPixelsAndMoveTheCursor) {
   };
   int slot = MakeActiveBuffer(40, 40);
   rl_setcurrentcolor(0xFFFF);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FillSlot(slot, 0);
-    rl_setposition(c.x1, c.y1);
-    rl_lineto(c.x2, c.y2);
-    EXPECT_EQ(Painted(slot), c.expected);
-    EXPECT_EQ(std::pair(raster::State().cursorX, raster::State().cursorY), std::pair(c.x2, c.y2));
-  }
+  ExpectLines(slot, cases);
 }
 
 TEST_F(LineTest, LinesAreClippedToTheClipRectangle) {
-  struct Case {
-    const char* name;
-    int x1, y1, x2, y2;
-    Pixels expected;
-  };
   Pixels diagonal;
   for (int i = 10; i <= 20; ++i) diagonal.insert({i, i});
-  const Case cases[] = {
+  const LineCase cases[] = {
       {"across", 0, 15, 30, 15, Span(10, 20, 15)},
       {"diagonal through", 0, 0, 30, 30, diagonal},
       {"one end inside", 15, 15, 40, 15, Span(15, 20, 15)},
@@ -74,15 +76,7 @@ TEST_F(LineTest, LinesAreClippedToTheClipRectangle) {
   int slot = MakeActiveBuffer(40, 40);
   rl_setcliprect(10, 20, 10, 20);
   rl_setcurrentcolor(0x1234);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FillSlot(slot, 0);
-    rl_setposition(c.x1, c.y1);
-    rl_lineto(c.x2, c.y2);
-    EXPECT_EQ(Painted(slot), c.expected);
-    // The cursor reaches the end even when nothing was drawn.
-    EXPECT_EQ(std::pair(raster::State().cursorX, raster::State().cursorY), std::pair(c.x2, c.y2));
-  }
+  ExpectLines(slot, cases);
 }
 
 TEST_F(LineTest, PlotPixelHonoursTheClip) {

@@ -4,15 +4,6 @@
 namespace rastertest {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels Block(int x1, int x2, int y1, int y2) {
-  Pixels p;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) p.insert({x, y});
-  return p;
-}
-
 Pixels Rows(std::initializer_list<std::tuple<int, int, int>> spans) {  // y, x1, x2
   Pixels p;
   for (auto [y, x1, x2] : spans)

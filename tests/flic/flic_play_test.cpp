@@ -162,12 +162,7 @@ TEST_F(OpenFailures, ReportedAndTheAnimationCountsAsFinished) {
     EXPECT_GE(player.GetCurrentFrame(), player.GetLastFrame());
     EXPECT_EQ(player.ReadNextFrame(), 0);
     player.Draw(screen_);  // nothing, and no crash
-    if (*c.message == '\0') {
-      EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
-    } else {
-      EXPECT_EQ(boxes.Count(), 1) << boxes.Text();
-      EXPECT_NE(boxes.Text().find(c.message + Root()), std::string::npos) << boxes.Text();
-    }
+    boxes.ExpectOneHolding(*c.message == '\0' ? "" : c.message + Root());
   }
 }
 
@@ -365,12 +360,7 @@ TEST_F(Scripts, SoundListLimits) {
     MessageBoxes boxes;
     ASSERT_EQ(player.OpenScript("s.fls", 640, 480, &sound_), 1);
     EXPECT_EQ(player.GetSoundCount(), c.count);
-    if (*c.message == '\0') {
-      EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
-    } else {
-      EXPECT_EQ(boxes.Count(), 1) << boxes.Text();
-      EXPECT_NE(boxes.Text().find(c.message), std::string::npos) << boxes.Text();
-    }
+    boxes.ExpectOneHolding(c.message);
   }
 }
 

@@ -4,7 +4,6 @@
 // written).
 #include <stdlib.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "platform/files.h"
 #include "shell/paths/data_paths.h"
 #include "shell/paths/locate_data.h"
+#include "tests/shell_paths/data_roots.h"
 
 namespace {
 
@@ -42,12 +42,6 @@ const std::string& Folder() {
   return *folder;
 }
 
-std::array<std::string, kDataRootCount> Roots() {
-  std::array<std::string, kDataRootCount> roots;
-  for (int i = 0; i < kDataRootCount; ++i) roots[i] = GetDataRoot(static_cast<DataRoot>(i));
-  return roots;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(file);
 
   Check(ReadPathsFile());
-  const auto first = Roots();
+  const auto first = pathstest::AllRoots();
   bool comparable = true;
   for (const std::string& root : first) {
     Check(root.size() < kPathBufferSize);
@@ -66,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (WritePathsFile(nullptr) != 1) return 0;
   Check(ReadPathsFile());
-  if (comparable) Check(Roots() == first);
+  if (comparable) Check(pathstest::AllRoots() == first);
   return 0;
 }

@@ -46,6 +46,15 @@ class MessageBoxes {
     for (size_t at = text.find("message box: "); at != std::string::npos; at = text.find("message box: ", at + 1)) ++n;
     return n;
   }
+  // One box holding `part` was shown, or none when `part` is empty.
+  void ExpectOneHolding(const std::string& part) {
+    if (part.empty()) {
+      EXPECT_EQ(Count(), 0) << Text();
+    } else {
+      EXPECT_EQ(Count(), 1) << Text();
+      EXPECT_NE(Text().find(part), std::string::npos) << Text();
+    }
+  }
 
  private:
   const std::string& Take() {

@@ -13,9 +13,9 @@
 
 #include "display/pictures/picture_paths.h"
 #include "display/sprites/sprite.h"
-#include "objects/sprite/object_owner.h"
 #include "tests/display/raster_fixture.h"
 #include "tests/media/sound_fixture.h"
+#include "tests/objects/clock_owner.h"
 #include "tests/objects/object_pictures.h"
 
 namespace objecttest {
@@ -61,14 +61,7 @@ inline void MakeSolidSprite(CSprite& sprite, int width, int height, uint16_t col
 }
 
 // An owner with a clock the test sets.
-class TestOwner : public CObjectOwner {
- public:
-  uint32_t GetGameClock() const override { return clock; }
-  CDirectSoundInterface* GetDirectSound() const override { return sound; }
-
-  uint32_t clock = 0;
-  CDirectSoundInterface* sound = nullptr;
-};
+using TestOwner = ClockOwner;
 
 // The screen buffer, active and the sprites' default buffer, cleared to 0,
 // and a picture folder of the test's own.

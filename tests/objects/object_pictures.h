@@ -6,13 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/jpeg_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace objecttest {
 
-struct Rgb8 {
-  uint8_t r = 0, g = 0, b = 0;
-};
+using testsupport::Rgb8;
 // The colour of pixel (column, row from the top).
 using PictureFunction = std::function<Rgb8(int, int)>;
 

@@ -1,6 +1,5 @@
 #include "tests/pictures/picture_files.h"
 
-#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
@@ -8,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
+
+#include "tests/support/jpeg_files.h"
 
 namespace picturetest {
 
@@ -44,60 +46,22 @@ Bytes SourcePixels(const JpegSpec& spec) {
 }
 
 Bytes EncodeJpeg(const JpegSpec& spec) {
-  const Bytes pixels = SourcePixels(spec);
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(spec.width);
-  info.image_height = static_cast<JDIMENSION>(spec.height);
-  info.input_components = spec.components;
-  info.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, spec.quality, TRUE);
-  info.comp_info[0].h_samp_factor = spec.h1;
-  info.comp_info[0].v_samp_factor = spec.v1;
-  if (spec.progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  const size_t rowBytes = static_cast<size_t>(spec.width) * spec.components;
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(pixels.data()) + info.next_scanline * rowBytes;
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes file(out, out + size);
-  std::free(out);
-  return file;
+  testsupport::JpegSettings settings;
+  settings.components = spec.components;
+  settings.quality = spec.quality;
+  settings.h[0] = spec.h1;
+  settings.v[0] = spec.v1;
+  settings.progressive = spec.progressive;
+  return testsupport::EncodeJpeg(SourcePixels(spec), spec.width, spec.height, settings);
 }
 
 RgbPicture DecodeJpegRgb(const Bytes& jpeg) {
-  jpeg_decompress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  testsupport::DecodedJpeg decoded = testsupport::DecodeJpeg(jpeg, testsupport::JpegOutput::kRgb);
   RgbPicture picture;
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-    jpeg_destroy_decompress(&info);
-    return picture;
-  }
-  info.out_color_space = JCS_RGB;
-  info.dct_method = JDCT_ISLOW;
-  info.do_fancy_upsampling = FALSE;
-  jpeg_start_decompress(&info);
-  picture.width = static_cast<int>(info.output_width);
-  picture.height = static_cast<int>(info.output_height);
-  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = picture.rgb.data() + static_cast<size_t>(info.output_scanline) * picture.width * 3;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  if (!decoded.ok) return picture;
+  picture.width = decoded.width;
+  picture.height = decoded.height;
+  picture.rgb = std::move(decoded.samples);
   return picture;
 }
 

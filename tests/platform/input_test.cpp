@@ -70,15 +70,7 @@ TEST(LetterboxTest, WindowPointsMapToThePictureAndBarsClamp) {
 
 class CursorTest : public testsupport::RuntimeTest {
  protected:
-  std::vector<Msg> Queued() {
-    std::vector<Msg> out;
-    Msg msg;
-    while (platform::PeekMessage()) {
-      platform::PumpMessage(&msg);
-      out.push_back(msg);
-    }
-    return out;
-  }
+  static std::vector<Msg> Queued() { return testsupport::TakeQueuedMessages(); }
   static Point Pos() {
     Point p;
     platform::GetCursorPos(&p);

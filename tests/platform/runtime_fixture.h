@@ -40,6 +40,17 @@ class RuntimeTest : public ::testing::Test {
   void TearDown() override { ResetRuntime(HeadlessOptions(true)); }
 };
 
+// Every message waiting in the queue now, in order.
+inline std::vector<platform::Msg> TakeQueuedMessages() {
+  std::vector<platform::Msg> out;
+  platform::Msg msg;
+  while (platform::PeekMessage()) {
+    platform::PumpMessage(&msg);
+    out.push_back(msg);
+  }
+  return out;
+}
+
 // A message as a test sees it, with the virtual time it was taken at.
 struct Taken {
   uint32_t at = 0;

@@ -39,15 +39,7 @@ class WindowEventsTest : public testsupport::RuntimeTest {
     std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
     Push(e);
   }
-  static std::vector<Msg> Taken() {
-    std::vector<Msg> out;
-    Msg msg;
-    while (platform::PeekMessage()) {
-      platform::PumpMessage(&msg);
-      out.push_back(msg);
-    }
-    return out;
-  }
+  static std::vector<Msg> Taken() { return testsupport::TakeQueuedMessages(); }
 };
 
 TEST_F(WindowEventsTest, TypingGivesOneLatin1CharacterPerKey) {

@@ -18,7 +18,7 @@
 #include "shell/util/utilities.h"
 #include "tests/media/sound_fixture.h"
 #include "tests/print/fake_printer.h"
-#include "tests/sprites/jpeg_file.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/vb/vb_fixture.h"
 
@@ -45,7 +45,7 @@ class PrintingPictureTest : public vbtest::BlitModeTest {
   }
   void WritePrintingPicture(int w, int h) {
     std::filesystem::create_directories(dir_.Path() / "bitmap/common");
-    ASSERT_TRUE(jpegfile::WriteFlatJpeg((dir_.Path() / "bitmap/common/printing.jpg").string(), w, h, {200, 40, 40}));
+    ASSERT_TRUE(testsupport::WriteFlatJpeg((dir_.Path() / "bitmap/common/printing.jpg").string(), w, h, {200, 40, 40}));
   }
   static std::set<std::pair<int, int>> Rectangle(int left, int top, int w, int h) {
     std::set<std::pair<int, int>> points;

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "platform/wave_file.h"
+#include "tests/support/jpeg_files.h"
 
 namespace shelltest {
 namespace {
@@ -31,35 +30,13 @@ Colour ClockFrameColour(int frame) {
 }
 
 bool WriteJpeg(const std::filesystem::path& path, int width, int height, Colour (*paint)(int x)) {
-  std::filesystem::create_directories(path.parent_path());
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
-  for (int x = 0; x < width; ++x) {
+  testsupport::JpegSettings settings;
+  settings.quality = 95;
+  const std::vector<uint8_t> pixels = testsupport::DrawRgb(width, height, [paint](int x, int) {
     const Colour c = paint(x);
-    row[x * 3] = static_cast<JSAMPLE>(c.r);
-    row[x * 3 + 1] = static_cast<JSAMPLE>(c.g);
-    row[x * 3 + 2] = static_cast<JSAMPLE>(c.b);
-  }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  return std::fclose(file) == 0;
+    return testsupport::Rgb8{static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)};
+  });
+  return testsupport::WriteJpegFile(path, pixels, width, height, settings);
 }
 
 bool WriteSilentWave(const std::filesystem::path& path, int ms) {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "demo/tools/video_writer.h"
 #include "platform/wave_file.h"
-#include "tests/support/png_image.h"
 #include "tests/support/media_files.h"
+#include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/video/video_clips.h"
 
 namespace {
 
@@ -34,11 +34,6 @@ constexpr int kVideoWidth = 160;
 constexpr int kVideoHeight = 120;
 constexpr int kSoundRate = 22050;
 
-// A colour of its own for every frame.
-Rgb FrameColour(int frame) {
-  return {static_cast<uint8_t>(40 + frame * 16), static_cast<uint8_t>(240 - frame * 16), static_cast<uint8_t>(frame * 8)};
-}
-
 // A colour as a shot shows it: packed into 5-6-5 and widened back by
 // repeating the bits.
 Rgb Shown(Rgb c) {
@@ -51,13 +46,9 @@ Rgb Shown(Rgb c) {
 
 const Rgb kBackground = Shown({0, 0, 128});
 
-// The frame whose colour a shot's pixel has, -1 for none.
-int FrameOf(Rgb pixel) {
-  for (int f = 0; f < kFrames; ++f) {
-    if (Shown(FrameColour(f)) == pixel) return f;
-  }
-  return -1;
-}
+// The frame whose colour a shot's pixel has, -1 for none. The clip's
+// colours are exact in 5-6-5, which the shot widens back.
+int FrameOf(Rgb pixel) { return videotest::FrameOfPixel(videotest::Pack565({pixel.r, pixel.g, pixel.b}), kFrames); }
 
 // What the scene reported: "frame N at T" and the other events, in order.
 struct Event {
@@ -86,22 +77,29 @@ std::vector<Event> Events(const std::string& standardError) {
   return events;
 }
 
+// Frames 1 to kFrames from events[first] on, each on its time from `start`:
+// never early, and late only by the pass in which the idle sleep crossed
+// its time, never more.
+void ExpectFramesOnTime(const std::vector<Event>& events, size_t first, int start) {
+  ASSERT_GE(events.size(), first + kFrames);
+  for (int f = 0; f < kFrames; ++f) {
+    const Event& e = events[first + static_cast<size_t>(f)];
+    EXPECT_EQ(e.what, "frame");
+    EXPECT_EQ(e.frame, f + 1);
+    EXPECT_GE(e.time - start, f * kFrameMs) << "frame " << f + 1;
+    EXPECT_LE(e.time - start, f * kFrameMs + kPassMs) << "frame " << f + 1;
+  }
+}
+
 class VideoSceneTest : public testing::Test {
  protected:
   void SetUp() override {
-    demotools::VideoSpec spec;
-    spec.width = kVideoWidth;
-    spec.height = kVideoHeight;
-    spec.frameRate = 1000 / kFrameMs;
-    spec.frameCount = kFrames;
-    spec.drawFrame = [](int index, demotools::RgbPicture& picture) {
-      const Rgb c = FrameColour(index);
-      picture.Fill(c.r, c.g, c.b);
-    };
-    spec.soundRate = kSoundRate;
-    spec.sound = demotools::MakeTone(kSoundRate, kFrames * kFrameMs, 440.0, 8000);
-    std::filesystem::create_directories(dir_.Path() / "video");
-    ASSERT_EQ(demotools::WriteVideo((dir_.Path() / "video/clip.bik").string(), spec), "");
+    videotest::WriteSolidClip(dir_.Path() / "video/clip.bik", {.frames = kFrames,
+                                                               .width = kVideoWidth,
+                                                               .height = kVideoHeight,
+                                                               .rate = 1000 / kFrameMs,
+                                                               .sound = true,
+                                                               .soundRate = kSoundRate});
     dir_.Write("video/clip.bis", "#BINKFILENAME video\\clip.bik\n#SOUNDEF\n#NUMSOUNDS 2\naudio\\ding.wav 3\nnone 5\n");
     const std::vector<uint8_t> silence(kSoundRate / 20, 0x80);
     const auto wave = platform::EncodeWave(platform::WaveFormat::Pcm(kSoundRate, 1, 8), silence.data(), silence.size());
@@ -123,15 +121,8 @@ TEST_F(VideoSceneTest, FramesFollowTheRateEndAtTheCountAndShowAtTheirPlace) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::vector<Event> events = Events(run.standardError);
   ASSERT_EQ(events.size(), static_cast<size_t>(kFrames + 1)) << run.standardError;
-  // Each frame on its time from the first: never early, and late only by
-  // the pass in which the idle sleep crossed its time, never more.
   const int start = events[0].time;
-  for (int f = 0; f < kFrames; ++f) {
-    EXPECT_EQ(events[f].what, "frame");
-    EXPECT_EQ(events[f].frame, f + 1);
-    EXPECT_GE(events[f].time - start, f * kFrameMs) << "frame " << f + 1;
-    EXPECT_LE(events[f].time - start, f * kFrameMs + kPassMs) << "frame " << f + 1;
-  }
+  ExpectFramesOnTime(events, 0, start);
   EXPECT_EQ(events[kFrames].what, "ended");
   EXPECT_EQ(events[kFrames].time, events[kFrames - 1].time);
   EXPECT_EQ(run.standardError.find("message box"), std::string::npos) << run.standardError;
@@ -191,12 +182,7 @@ TEST_F(VideoSceneTest, RewindingPlaysItAgainFromTheFirstFrameWithItsSound) {
   ASSERT_EQ(events.size(), rewind + 1 + kFrames + 1) << run.standardError;
   const int restart = events[rewind + 1].time;
   EXPECT_LE(restart - events[rewind].time, kPassMs);
-  for (int f = 0; f < kFrames; ++f) {
-    const Event& e = events[rewind + 1 + f];
-    EXPECT_EQ(e.frame, f + 1);
-    EXPECT_GE(e.time - restart, f * kFrameMs) << "frame " << f + 1;
-    EXPECT_LE(e.time - restart, f * kFrameMs + kPassMs) << "frame " << f + 1;
-  }
+  ExpectFramesOnTime(events, rewind + 1, restart);
   EXPECT_EQ(events.back().what, "ended");
 
   // The track starts twice: with the first frame, and again with it after

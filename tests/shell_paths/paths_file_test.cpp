@@ -6,6 +6,7 @@
 
 #include "shell/paths/data_paths.h"
 #include "shell/paths/locate_data.h"
+#include "tests/shell_paths/data_roots.h"
 #include "tests/shell_paths/paths_fixture.h"
 
 namespace pathstest {
@@ -13,17 +14,8 @@ namespace {
 
 class PathsFileTest : public PathsTest {};
 
-using Roots = std::array<std::string, kDataRootCount>;
-
-Roots AllRoots() {
-  Roots roots;
-  for (int i = 0; i < kDataRootCount; ++i) roots[i] = GetDataRoot(static_cast<DataRoot>(i));
-  return roots;
-}
-
-void SetAllRoots(const Roots& roots) {
-  for (int i = 0; i < kDataRootCount; ++i) SetDataRoot(static_cast<DataRoot>(i), roots[i].c_str());
-}
+// Every root set to a mark that no read or write leaves behind.
+const Roots kMarkedRoots = {"x", "x", "x", "x", "x", "x", "x"};
 
 // Each value is the rest of its key's line: an empty value stays empty
 // instead of taking the next key, CR line ends and blanks around a value
@@ -68,14 +60,14 @@ TEST_F(PathsFileTest, ValuesAreReadToTheEndOfTheirLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WritePaths(c.text);
-    SetAllRoots({"x", "x", "x", "x", "x", "x", "x"});
+    SetAllRoots(kMarkedRoots);
     EXPECT_TRUE(ReadPathsFile());
     EXPECT_EQ(AllRoots(), c.expected);
   }
 }
 
 TEST_F(PathsFileTest, WithoutTheFileEveryRootIsTheCurrentFolder) {
-  SetAllRoots({"x", "x", "x", "x", "x", "x", "x"});
+  SetAllRoots(kMarkedRoots);
   EXPECT_FALSE(ReadPathsFile());
   EXPECT_EQ(AllRoots(), Roots({".\\", ".\\", ".\\", ".\\", ".\\", ".\\", ".\\"}));
 }
@@ -90,7 +82,7 @@ TEST_F(PathsFileTest, WrittenRootsReadBackTheSame) {
     SCOPED_TRACE(roots[1]);
     SetAllRoots(roots);
     ASSERT_EQ(WritePathsFile(nullptr), 1);
-    SetAllRoots({"x", "x", "x", "x", "x", "x", "x"});
+    SetAllRoots(kMarkedRoots);
     ASSERT_TRUE(ReadPathsFile());
     EXPECT_EQ(AllRoots(), roots);
   }

@@ -2,14 +2,14 @@
 #include "display/pictures/dib.h"
 #include "display/pictures/picture_paths.h"
 #include "display/sprites/letter.h"
-#include "tests/sprites/jpeg_file.h"
 #include "tests/sprites/sprite_fixture.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace spritetest {
 namespace {
 
-using jpegfile::Rgb8;
+using testsupport::Rgb8;
 
 class PictureSpriteTest : public SpriteTest {
  protected:
@@ -33,7 +33,7 @@ TEST_F(PictureSpriteTest, StripCutIntoEqualFrames) {
   std::vector<Rgb8> pixels(100 * 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 100; ++x) pixels[y * 100 + x] = BandColour(x);
-  ASSERT_TRUE(jpegfile::WriteJpeg(Path("strip.jpg"), 100, 8, pixels));
+  ASSERT_TRUE(testsupport::WriteJpegFile(Path("strip.jpg"), testsupport::RgbBytes(pixels), 100, 8, testsupport::FullQualityJpeg()));
   const CDib picture("strip.jpg");
   ASSERT_EQ(picture.GetWidth(), 100);
   const auto* source = reinterpret_cast<const uint16_t*>(picture.GetBits());
@@ -60,7 +60,7 @@ TEST_F(PictureSpriteTest, StripCutIntoEqualFrames) {
 }
 
 TEST_F(PictureSpriteTest, SpritesFromPicturesAndFiles) {
-  ASSERT_TRUE(jpegfile::WriteFlatJpeg(Path("flat.jpg"), 30, 20, {200, 40, 40}));
+  ASSERT_TRUE(testsupport::WriteFlatJpeg(Path("flat.jpg"), 30, 20, {200, 40, 40}));
   CDib picture("flat.jpg");
   auto* bits = reinterpret_cast<uint16_t*>(picture.GetBits());
   for (int i = 0; i < 30 * 20; ++i) bits[i] = static_cast<uint16_t>(0x8000 | i);
@@ -113,7 +113,7 @@ std::vector<int> WriteStrip(const std::string& path, int glyphs, int height) {
     for (int y = 2; y < height - 1; ++y)
       if (line[x] == 'k' && (x + y) % 2) pixels[y * width + x] = {60, 60, 60};
   }
-  EXPECT_TRUE(jpegfile::WriteJpeg(path, width, height, pixels));
+  EXPECT_TRUE(testsupport::WriteJpegFile(path, testsupport::RgbBytes(pixels), width, height, testsupport::FullQualityJpeg()));
   return widths;
 }
 

@@ -1,25 +1,20 @@
 #include "tests/support/png_image.h"
 
-#include <png.h>
+#include <utility>
 
-#include <cstring>
+#include "demo/set/picture_read.h"
 
 namespace testsupport {
 
+// The demo set's reader is the one PNG reader of the tests: it expands any
+// colour type to 8-bit RGB, as the shots are checked.
 std::optional<PngImage> ReadPng(const std::string& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
+  std::optional<demoset::RgbPicture> picture = demoset::ReadRgbPicture(path);
+  if (!picture || picture->form.rfind("png", 0) != 0) return std::nullopt;
   PngImage out;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
+  out.width = picture->width;
+  out.height = picture->height;
+  out.rgb = std::move(picture->rgb);
   return out;
 }
 

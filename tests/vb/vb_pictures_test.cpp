@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "display/pictures/picture_paths.h"
-#include "tests/sprites/jpeg_file.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/vb/vb_fixture.h"
 
@@ -32,7 +32,7 @@ class PictureVbTest : public BlitModeTest {
   // and row from the top; with `holes`, some are 0 (transparent).
   CDib Numbered(int w, int h, bool holes = false) {
     const std::string name = "p" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
-    EXPECT_TRUE(jpegfile::WriteFlatJpeg((dir_.Path() / name).string(), w, h, {90, 90, 90}));
+    EXPECT_TRUE(testsupport::WriteFlatJpeg((dir_.Path() / name).string(), w, h, {90, 90, 90}));
     CDib picture(name.c_str());
     EXPECT_EQ(picture.GetWidth(), w);
     auto* pixels = reinterpret_cast<uint16_t*>(picture.GetBits());

@@ -8,14 +8,9 @@ namespace {
 using rastertest::FillSlot;
 using rastertest::Painted;
 using rastertest::Pixel16;
-using Pixels = std::set<std::pair<int, int>>;
+using rastertest::Block;
+using rastertest::Pixels;
 
-Pixels Block(int x1, int x2, int y1, int y2) {
-  Pixels p;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) p.insert({x, y});
-  return p;
-}
 Pixels Outline(int x1, int x2, int y1, int y2) {
   Pixels p = Block(x1, x2, y1, y2);
   for (const auto& inside : Block(x1 + 1, x2 - 1, y1 + 1, y2 - 1)) p.erase(inside);

@@ -84,9 +84,7 @@ struct OpenCase {
 };
 
 TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
-  ClipSpec spec;
-  spec.frames = 3;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 3});
   Script("clip.bis", "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 2\naudio\\a.wav 0\nnone 1\n");
   Script("novideo.bis", "#BINKFILENAME gone.bik\n#SOUNDEF\n#NUMSOUNDS 0\n");
   std::string many = "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 25\n";
@@ -118,12 +116,7 @@ TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
       EXPECT_EQ(gBink->Frames, 3u);
       EXPECT_EQ(BinkGetFrameNum(gBink), 1u);
     }
-    if (*c.message == '\0') {
-      EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
-    } else {
-      EXPECT_EQ(boxes.Count(), 1) << boxes.Text();
-      EXPECT_NE(boxes.Text().find(c.message), std::string::npos) << boxes.Text();
-    }
+    boxes.ExpectOneHolding(c.message);
   }
 }
 
@@ -131,9 +124,7 @@ TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
 TEST_F(BinkGlueTest, ALongVideoRootIsKeptWhole) {
   std::string deep = (dir_.Path() / "video").string();
   while (deep.size() < 400) deep += "/deeper";
-  ClipSpec spec;
-  spec.frames = 2;
-  videotest::WriteSolidClip(deep + "/clip.bik", spec);
+  videotest::WriteSolidClip(deep + "/clip.bik", {.frames = 2});
   BinkSetVideoPath((deep + "/").c_str());
   EXPECT_EQ(Open("clip.bik"), 1);
   EXPECT_STREQ(BinkGetVideoPath(), (deep + "/").c_str());
@@ -143,9 +134,7 @@ TEST_F(BinkGlueTest, ALongVideoRootIsKeptWhole) {
 
 TEST_F(BinkGlueTest, SurfaceModePlaysTheLinesOfTheFrameBeforeTheOneShown) {
   for (const char* name : {"a", "b", "c", "d"}) WriteWaveMs(std::string("audio\\") + name + ".wav", 50);
-  ClipSpec spec;
-  spec.frames = 4;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 4});
   Script("clip.bis",
          "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 5\n"
          "audio\\a.wav 0\nnone 1\naudio\\b.wav 2\naudio\\c.wav 2\naudio\\d.wav 7\n");
@@ -165,9 +154,7 @@ TEST_F(BinkGlueTest, SurfaceModePlaysTheLinesOfTheFrameBeforeTheOneShown) {
 
 TEST_F(BinkGlueTest, MemoryModePlaysTheLinesOfTheFrameItMovesTo) {
   for (const char* name : {"a", "b", "c"}) WriteWaveMs(std::string("audio\\") + name + ".wav", 50);
-  ClipSpec spec;
-  spec.frames = 4;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 4});
   Script("clip.bis", "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 4\naudio\\a.wav 0\naudio\\b.wav 1\n"
                      "none 2\naudio\\c.wav 3\n");
   ASSERT_EQ(Open("clip.bis"), 1);
@@ -190,9 +177,7 @@ TEST_F(BinkGlueTest, MemoryModePlaysTheLinesOfTheFrameItMovesTo) {
 }
 
 TEST_F(BinkGlueTest, TheLastFrameIsCopiedAgainAndTheVideoStaysAtItsEnd) {
-  ClipSpec spec;
-  spec.frames = 3;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 3});
   ASSERT_EQ(Open("clip.bik"), 1);
   EXPECT_EQ(BinkShowFrame(&primary_, 0, 100, 50), 1);
   EXPECT_FALSE(BinkIsDone());
@@ -217,11 +202,7 @@ TEST_F(BinkGlueTest, TheLastFrameIsCopiedAgainAndTheVideoStaysAtItsEnd) {
 }
 
 TEST_F(BinkGlueTest, ACopyToTheScreenShowsAtOnceACopyElsewhereWaits) {
-  ClipSpec spec;
-  spec.frames = 2;
-  spec.width = 40;
-  spec.height = 30;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 2, .width = 40, .height = 30});
   ASSERT_EQ(Open("clip.bik"), 1);
   platform::Surface back(640, 480, platform::PixelFormat::Rgb565());
   platform::Surface* backPtr = &back;
@@ -241,9 +222,7 @@ TEST_F(BinkGlueTest, ACopyToTheScreenShowsAtOnceACopyElsewhereWaits) {
 }
 
 TEST_F(BinkGlueTest, NoSurfaceOrOneOfAnotherDepthCopiesNothing) {
-  ClipSpec spec;
-  spec.frames = 2;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 2});
   ASSERT_EQ(Open("clip.bik"), 1);
   soundtest::MessageBoxes boxes;
   platform::Surface* none = nullptr;
@@ -259,9 +238,7 @@ TEST_F(BinkGlueTest, NoSurfaceOrOneOfAnotherDepthCopiesNothing) {
 }
 
 TEST_F(BinkGlueTest, UpdateCopiesToTheTargetOfInitSurface) {
-  ClipSpec spec;
-  spec.frames = 3;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 3});
   ASSERT_EQ(BinkInitSurface(primary_, kBinkCopyToMemory, 5, 7), 1);
   ASSERT_EQ(Open("clip.bik"), 1);
   EXPECT_EQ(BinkUpdate(), 1);
@@ -280,9 +257,7 @@ TEST_F(BinkGlueTest, UpdateCopiesToTheTargetOfInitSurface) {
 }
 
 TEST_F(BinkGlueTest, ASurfaceThatWillNotLockSkipsTheFrameInsteadOfHanging) {
-  ClipSpec spec;
-  spec.frames = 3;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 3});
   ASSERT_EQ(Open("clip.bik"), 1);
   // Restored after two failures: the frame is copied.
   primary_->SimulateLost(2);
@@ -297,11 +272,7 @@ TEST_F(BinkGlueTest, ASurfaceThatWillNotLockSkipsTheFrameInsteadOfHanging) {
 }
 
 TEST_F(BinkGlueTest, ABrokenVideoIsReportedOnceAndEnds) {
-  ClipSpec spec;
-  spec.frames = 10;
-  spec.noisy = true;
-  spec.container = demotools::VideoContainer::kAvi;
-  Clip("whole.avi", spec);
+  Clip("whole.avi", {.frames = 10, .noisy = true, .container = demotools::VideoContainer::kAvi});
   auto bytes = videotest::ReadBytes(dir_.Path() / "video/whole.avi");
   bytes.resize(bytes.size() / 2);
   videotest::WriteBytes(dir_.Path() / "video/broken.bik", bytes);
@@ -321,9 +292,7 @@ TEST_F(BinkGlueTest, ABrokenVideoIsReportedOnceAndEnds) {
 }
 
 TEST_F(BinkGlueTest, AVideoFromMemoryPlaysWithoutScriptSounds) {
-  ClipSpec spec;
-  spec.frames = 2;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 2});
   const auto bytes = videotest::ReadBytes(dir_.Path() / "video/clip.bik");
   gBinkScriptSounds.count = 3;
   ASSERT_EQ(BinkOpenFromMemory(bytes.data(), bytes.size(), sound_.GetDirectSoundPtr()), 1);
@@ -340,13 +309,8 @@ TEST_F(BinkGlueTest, AVideoFromMemoryPlaysWithoutScriptSounds) {
 }
 
 TEST_F(BinkGlueTest, TheSoundTrackIsLoggedWhenItStartsAndAgainAfterARewind) {
-  ClipSpec spec;
-  spec.frames = 3;
-  spec.sound = true;
-  Clip("voiced.bik", spec);
-  ClipSpec mute;
-  mute.frames = 2;
-  Clip("mute.bik", mute);
+  Clip("voiced.bik", {.frames = 3, .sound = true});
+  Clip("mute.bik", {.frames = 2});
   const std::string voiced = "-1 " + std::string(BinkGetVideoPath()) + "voiced.bik";
 
   ASSERT_EQ(Open("voiced.bik"), 1);
@@ -368,9 +332,7 @@ TEST_F(BinkGlueTest, TheSoundTrackIsLoggedWhenItStartsAndAgainAfterARewind) {
 
 TEST_F(BinkGlueTest, PreloadLoadsTheScriptSoundsButNone) {
   WriteWaveMs("audio\\a.wav", 50);
-  ClipSpec spec;
-  spec.frames = 2;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 2});
   Script("clip.bis", "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 2\nnone 0\naudio\\a.wav 1\n");
   soundtest::MessageBoxes boxes;
   ASSERT_EQ(Open("clip.bis", 1), 1);
@@ -391,9 +353,7 @@ TEST_F(BinkGlueTest, IdleSleepSleepsWholeMillisecondsOfWhatIsOwed) {
 }
 
 TEST_F(BinkGlueTest, ShutdownClosesTheVideoAndFreesTheImage) {
-  ClipSpec spec;
-  spec.frames = 2;
-  Clip("clip.bik", spec);
+  Clip("clip.bik", {.frames = 2});
   ASSERT_EQ(Open("clip.bik"), 1);
   EXPECT_EQ(BinkShutdown(), 1);
   EXPECT_EQ(gBink, nullptr);

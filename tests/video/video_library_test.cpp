@@ -81,14 +81,13 @@ TEST_F(VideoLibraryTest, FrameCountSizeAndRateAsTheFileHasThem) {
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ClipSpec spec;
-    spec.frames = c.frames;
-    spec.rate = c.rate;
-    spec.rateDiv = c.rateDiv;
-    spec.width = 40;
-    spec.height = 30;
-    spec.container = c.container;
-    Video video = Open(Clip(std::string(c.what) + (c.container == VideoContainer::kAvi ? ".avi" : ".bik"), spec));
+    const std::string name = std::string(c.what) + (c.container == VideoContainer::kAvi ? ".avi" : ".bik");
+    Video video = Open(Clip(name, {.frames = c.frames,
+                                   .width = 40,
+                                   .height = 30,
+                                   .rate = c.rate,
+                                   .rateDiv = c.rateDiv,
+                                   .container = c.container}));
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->Frames, static_cast<uint32_t>(c.frames));
     EXPECT_EQ(video->FrameNum, 1u);
@@ -100,9 +99,7 @@ TEST_F(VideoLibraryTest, FrameCountSizeAndRateAsTheFileHasThem) {
 }
 
 TEST_F(VideoLibraryTest, EveryFrameInOrderThenTheLastStays) {
-  ClipSpec spec;
-  spec.frames = 9;
-  Video video = Open(Clip("nine.bik", spec));
+  Video video = Open(Clip("nine.bik", {.frames = 9}));
   ASSERT_NE(video, nullptr);
   for (int f = 0; f < 9; ++f) {
     ASSERT_EQ(video->FrameNum, static_cast<uint32_t>(f + 1));
@@ -116,9 +113,7 @@ TEST_F(VideoLibraryTest, EveryFrameInOrderThenTheLastStays) {
 }
 
 TEST_F(VideoLibraryTest, LayoutOfTheCopyFollowsTheSurfaceType) {
-  ClipSpec spec;
-  spec.frames = 2;
-  Video video = Open(Clip("layout.bik", spec));
+  Video video = Open(Clip("layout.bik", {.frames = 2}));
   ASSERT_NE(video, nullptr);
   ASSERT_EQ(platform::BinkDoFrame(video.get()), 0);
   std::vector<uint16_t> buffer(32 * 24);
@@ -167,11 +162,8 @@ TEST_F(VideoLibraryTest, CopyLandsAtItsPlaceClippedNeverScaled) {
 }
 
 TEST_F(VideoLibraryTest, NextFrameIsDueAtTheFileRateOnTheVirtualClock) {
-  ClipSpec spec;
-  spec.frames = 10;
-  spec.rate = 25;
-  spec.rateDiv = 2;  // 80 ms a frame
-  Video video = Open(Clip("paced.bik", spec));
+  // 80 ms a frame.
+  Video video = Open(Clip("paced.bik", {.frames = 10, .rate = 25, .rateDiv = 2}));
   ASSERT_NE(video, nullptr);
   platform::AdvanceVirtualClock(1000);
   // The first frame is due at once; the timing starts with it.
@@ -213,9 +205,7 @@ TEST_F(VideoLibraryTest, NextFrameIsDueAtTheFileRateOnTheVirtualClock) {
 }
 
 TEST_F(VideoLibraryTest, GotoDecodesThatFrameAndRestartsItsTiming) {
-  ClipSpec spec;
-  spec.frames = 8;
-  Video video = Open(Clip("goto.bik", spec));
+  Video video = Open(Clip("goto.bik", {.frames = 8}));
   ASSERT_NE(video, nullptr);
   for (int f = 0; f < 5; ++f) {
     ASSERT_EQ(platform::BinkDoFrame(video.get()), 0);
@@ -236,10 +226,7 @@ TEST_F(VideoLibraryTest, GotoDecodesThatFrameAndRestartsItsTiming) {
 }
 
 TEST_F(VideoLibraryTest, AFileHeldInMemoryPlaysAsFromDisk) {
-  ClipSpec spec;
-  spec.frames = 4;
-  spec.container = VideoContainer::kAvi;
-  const auto bytes = videotest::ReadBytes(Clip("memory.avi", spec));
+  const auto bytes = videotest::ReadBytes(Clip("memory.avi", {.frames = 4, .container = VideoContainer::kAvi}));
   Video video(platform::BinkOpenMemory(bytes.data(), bytes.size(), 0));
   ASSERT_NE(video, nullptr) << platform::BinkGetError();
   EXPECT_EQ(video->Frames, 4u);
@@ -293,13 +280,8 @@ TEST_F(VideoLibraryTest, DamagedFilesEndAtTheirCountWithTheReason) {
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ClipSpec spec;
-    spec.frames = 12;
-    spec.width = 64;
-    spec.height = 48;
-    spec.noisy = true;
-    spec.container = c.container;
-    auto bytes = videotest::ReadBytes(Clip("whole", spec));
+    auto bytes = videotest::ReadBytes(
+        Clip("whole", {.frames = 12, .width = 64, .height = 48, .noisy = true, .container = c.container}));
     bytes.resize(static_cast<size_t>(bytes.size() * c.keep));
     const size_t from = static_cast<size_t>(bytes.size() * c.from);
     const size_t to = std::min(bytes.size(), from + static_cast<size_t>(bytes.size() * c.length));
@@ -383,10 +365,7 @@ class VideoSoundTest : public VideoLibraryTest {
 };
 
 TEST_F(VideoSoundTest, TheTrackStartsWithTheFirstFrameAndFollowsTheFrames) {
-  ClipSpec spec;
-  spec.frames = 8;
-  spec.sound = true;
-  Video video = Open(Clip("sound.bik", spec));
+  Video video = Open(Clip("sound.bik", {.frames = 8, .sound = true}));
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->NumTracks, 1u);
   EXPECT_EQ(device_->GetMixer().PlayingCount(), 0u);  // nothing before the first frame
@@ -403,10 +382,7 @@ TEST_F(VideoSoundTest, TheTrackStartsWithTheFirstFrameAndFollowsTheFrames) {
 }
 
 TEST_F(VideoSoundTest, GotoRestartsTheTrackAtTheFramesTime) {
-  ClipSpec spec;
-  spec.frames = 8;
-  spec.sound = true;
-  Video video = Open(Clip("restart.bik", spec));
+  Video video = Open(Clip("restart.bik", {.frames = 8, .sound = true}));
   ASSERT_NE(video, nullptr);
   ASSERT_EQ(platform::BinkDoFrame(video.get()), 0);
   Mix(250);
@@ -425,10 +401,7 @@ TEST_F(VideoSoundTest, GotoRestartsTheTrackAtTheFramesTime) {
 }
 
 TEST_F(VideoSoundTest, ClosingStopsTheTrackAndADeviceGoneFirstLeavesItSilent) {
-  ClipSpec spec;
-  spec.frames = 4;
-  spec.sound = true;
-  const std::string path = Clip("close.bik", spec);
+  const std::string path = Clip("close.bik", {.frames = 4, .sound = true});
   {
     Video video = Open(path);
     ASSERT_NE(video, nullptr);
@@ -450,10 +423,7 @@ TEST_F(VideoSoundTest, ClosingStopsTheTrackAndADeviceGoneFirstLeavesItSilent) {
 
 TEST_F(VideoSoundTest, WithoutADeviceTheVideoIsSilent) {
   platform::BinkSetSoundSystem(nullptr);
-  ClipSpec spec;
-  spec.frames = 3;
-  spec.sound = true;
-  Video video = Open(Clip("silent.bik", spec));
+  Video video = Open(Clip("silent.bik", {.frames = 3, .sound = true}));
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->NumTracks, 0u);
   ASSERT_EQ(platform::BinkDoFrame(video.get()), 0);

@@ -74,12 +74,7 @@ TEST(VideoScriptTest, ReadsTheVideoAndItsSoundLines) {
       const std::string expected = i < static_cast<int>(c.sounds.size()) ? c.sounds[i] : "none -1";
       EXPECT_EQ(line, expected) << "line " << i;
     }
-    if (*c.message == '\0') {
-      EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
-    } else {
-      EXPECT_EQ(boxes.Count(), 1) << boxes.Text();
-      EXPECT_NE(boxes.Text().find(c.message), std::string::npos) << boxes.Text();
-    }
+    boxes.ExpectOneHolding(c.message);
   }
 }
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "display/raster/raster.h"
-#include "tests/screens/scenes/scene_screen.h"
+#include "tests/objects/clock_owner.h"
+#include "tests/support/scene_screen.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/sound_queue.h"
 #include "objects/anim/bee_mt.h"
-#include "objects/sprite/object_owner.h"
 #include "platform/clock.h"
 #include "platform/scene_runner.h"
 
@@ -36,18 +36,6 @@ constexpr int kTolerance = 3;
 constexpr int kFlyingSound = 0;
 constexpr int kHelloClip = 1;
 constexpr uint32_t kLingerMs = 500;
-
-// The scene's game clock, as a screen keeps one.
-class SceneOwner : public CObjectOwner {
- public:
-  explicit SceneOwner(CDirectSoundInterface* sound) : sound_(sound) {}
-  uint32_t GetGameClock() const override { return clock; }
-  CDirectSoundInterface* GetDirectSound() const override { return sound_; }
-  uint32_t clock = 0;
-
- private:
-  CDirectSoundInterface* sound_;
-};
 
 bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
   const double dx = static_cast<double>(x - cx) / rx, dy = static_cast<double>(y - cy) / ry;
@@ -118,7 +106,8 @@ int main() {
   if (!sound.Initialize(nullptr)) return 2;
   InitSoundQueue(&sound);
   sound.LoadSounds(kFlyingSound, "audio\\buzz.wav", kHelloClip, "audio\\hello.wav", -1);
-  SceneOwner owner(&sound);
+  // The scene's game clock, as a screen keeps one.
+  objecttest::ClockOwner owner(&sound);
 
   std::array<CMySpriteMT, CBeeMT::kFrameCount> frames;
   for (int i = 0; i < CBeeMT::kFrameCount; ++i) {

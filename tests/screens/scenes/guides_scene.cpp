@@ -11,7 +11,8 @@
 
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
-#include "tests/screens/scenes/scene_screen.h"
+#include "tests/objects/clock_owner.h"
+#include "tests/support/scene_screen.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
@@ -19,7 +20,6 @@
 #include "objects/guides/bird_guide.h"
 #include "objects/guides/flying_guide.h"
 #include "objects/guides/soldier_guide.h"
-#include "objects/sprite/object_owner.h"
 #include "platform/clock.h"
 #include "platform/scene_runner.h"
 
@@ -36,17 +36,6 @@ constexpr int kBirdVariant = 16;
 constexpr int kSoldierX = 560;
 constexpr const char* kBeeClip = "audio\\Lhello.wav";
 constexpr const char* kBirdClip = "audio\\Pbird.wav";
-
-class SceneOwner : public CObjectOwner {
- public:
-  explicit SceneOwner(CDirectSoundInterface* sound) : sound_(sound) {}
-  uint32_t GetGameClock() const override { return clock; }
-  CDirectSoundInterface* GetDirectSound() const override { return sound_; }
-  uint32_t clock = 0;
-
- private:
-  CDirectSoundInterface* sound_;
-};
 
 void DrawSky() {
   rl_setcurrentcolor(rl_packrgb(100, 160, 230));
@@ -67,7 +56,8 @@ int main() {
   if (!sound.Initialize(nullptr)) return 2;
   InitSoundQueue(&sound);
   InitGlobalSoundBuffer();
-  SceneOwner owner(&sound);
+  // The scene's game clock, as a screen keeps one.
+  objecttest::ClockOwner owner(&sound);
 
   CFlyingGuide bee;
   CBirdGuide bird;

@@ -1,5 +1,6 @@
-// The screen of a scene program: the 640x480 16-bit display in blit mode with
-// one created screen buffer, made active; released again when the scene ends.
+// The screen of a scene program or a benchmark: the 640x480 16-bit display in
+// blit mode with one created screen buffer, made active; released again at
+// the end.
 #pragma once
 
 #include <cstdio>
