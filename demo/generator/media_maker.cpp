@@ -9,11 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "demo/generator/drawing_style.h"
+#include "demo/generator/icon_pictures.h"
 #include "demo/generator/picture_files.h"
+#include "demo/generator/screen_pictures.h"
 #include "demo/generator/sound_files.h"
+#include "demo/set/media_text.h"
 #include "demo/tools/fgf_writer.h"
 #include "demo/tools/flic_writer.h"
 #include "demo/tools/video_writer.h"
@@ -27,6 +31,11 @@ using demoset::MediaKind;
 
 constexpr int kStripGutter = 4;
 constexpr int kStripQuality = 97;
+// Icons are small and stand on transparent black: at full quality the black
+// decodes as black (every 5-6-5 pixel 0) right up to the shape's edge.
+constexpr int kIconQuality = 100;
+// Buttons and title plates keep their lettering crisp.
+constexpr int kPlateQuality = 95;
 // The clock's face leaves room inside the oval the loading scene erases
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
@@ -199,6 +208,22 @@ std::vector<uint8_t> MakeVideo(const MediaFile& file, const std::string& scratch
   return bytes;
 }
 
+// A video script: the video, then the sound section with a line for each
+// sound of the table's text, "NAME FRAME".
+std::vector<uint8_t> MakeVideoScript(const MediaFile& file, std::string* error) {
+  const std::optional<demoset::VideoScriptText> script = demoset::ParseVideoScriptText(file.text);
+  if (!script) {
+    if (error) *error = std::string("cannot read the script line \"") + file.text + "\"";
+    return {};
+  }
+  std::string text = "#BINKFILENAME " + script->video + "\n#SOUNDEF\n#NUMSOUNDS " +
+                     std::to_string(script->sounds.size()) + "\n";
+  for (const demoset::ScriptSound& sound : script->sounds) {
+    text += sound.name + " " + std::to_string(sound.frame) + "\n";
+  }
+  return TextBytes(text);
+}
+
 }  // namespace
 
 Canvas DrawPicture(const MediaFile& file) {
@@ -206,6 +231,14 @@ Canvas DrawPicture(const MediaFile& file) {
     case MediaKind::kStrip: return DrawStrip(file);
     case MediaKind::kClockStrip: return DrawClockStrip(file);
     case MediaKind::kPaletteBmp: return DrawSwatches(file);
+    case MediaKind::kBackdrop: return DrawBackdrop(file, nullptr);
+    case MediaKind::kButton: return DrawButton(file);
+    case MediaKind::kBanner: return DrawBanner(file);
+    case MediaKind::kIcon: {
+      const std::optional<demoset::IconText> icon = demoset::ParseIconText(file.text);
+      if (icon) return DrawIcon(*icon->shape, icon->label, file.width, file.height);
+      return DrawCard(file);
+    }
     default: return DrawCard(file);
   }
 }
@@ -239,8 +272,26 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
       return TextBytes(demotools::MakeFlicScript(script));
     }
     case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
-    case MediaKind::kVideoScript:
-      return TextBytes(std::string("#BINKFILENAME ") + file.text + "\n#SOUNDEF\n#NUMSOUNDS 0\n");
+    case MediaKind::kVideoScript: return MakeVideoScript(file, error);
+    case MediaKind::kBackdrop: {
+      std::string reason;
+      const Canvas canvas = DrawBackdrop(file, &reason);
+      if (!reason.empty()) {
+        if (error) *error = reason;
+        return {};
+      }
+      bytes = EncodeJpeg(canvas);
+      break;
+    }
+    case MediaKind::kButton:
+    case MediaKind::kBanner: bytes = EncodeJpeg(DrawPicture(file), kPlateQuality, true); break;
+    case MediaKind::kIcon:
+      if (!demoset::ParseIconText(file.text)) {
+        if (error) *error = std::string("unknown icon shape in \"") + file.text + "\"";
+        return {};
+      }
+      bytes = EncodeJpeg(DrawPicture(file), kIconQuality, true);
+      break;
   }
   if (bytes.empty() && error) *error = "cannot encode the picture";
   return bytes;
