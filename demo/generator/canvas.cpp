@@ -102,7 +102,7 @@ void Canvas::FillRoundRect(int x, int y, int w, int h, int radius, Colour c) {
   }
 }
 
-void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Colour c) {
+void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Colour c, int alpha) {
   if (rx <= 0 || ry <= 0) return;
   const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));
   const int x0 = static_cast<int>(std::floor(cx - rx)), x1 = static_cast<int>(std::ceil(cx + rx));
@@ -112,9 +112,9 @@ void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Colour c) {
       // Edge distance in pixels, roughly, for a soft rim one pixel wide.
       const double edge = (1.0 - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry);
       if (edge >= 0.5) {
-        Set(x, y, c);
+        Blend(x, y, c, alpha);
       } else if (edge > -0.5) {
-        Blend(x, y, c, static_cast<int>((edge + 0.5) * 255));
+        Blend(x, y, c, static_cast<int>((edge + 0.5) * alpha));
       }
     }
   }
@@ -141,6 +141,56 @@ void Canvas::Line(double x0, double y0, double x1, double y1, double thickness, 
         Blend(x, y, c, static_cast<int>((edge + 0.5) * 255));
       }
     }
+  }
+}
+
+void Canvas::FillPolygon(const std::vector<std::pair<double, double>>& points, Colour c) {
+  if (points.size() < 3) return;
+  constexpr int kSamples = 4;
+  double minX = points[0].first, maxX = minX, minY = points[0].second, maxY = minY;
+  for (const auto& [px, py] : points) {
+    minX = std::min(minX, px);
+    maxX = std::max(maxX, px);
+    minY = std::min(minY, py);
+    maxY = std::max(maxY, py);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width_ - 1, static_cast<int>(maxX));
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height_ - 1, static_cast<int>(maxY));
+  // Coverage of each pixel of the bounding box, counted sample row by
+  // sample row from the crossings of the edges.
+  const int boxWidth = x1 - x0 + 1;
+  if (boxWidth <= 0) return;
+  std::vector<int> hits(static_cast<size_t>(boxWidth));
+  std::vector<double> crossings;
+  for (int y = y0; y <= y1; ++y) {
+    std::fill(hits.begin(), hits.end(), 0);
+    for (int sy = 0; sy < kSamples; ++sy) {
+      const double py = y + (sy + 0.5) / kSamples;
+      crossings.clear();
+      for (size_t i = 0; i < points.size(); ++i) {
+        const auto& [ax, ay] = points[i];
+        const auto& [bx, by] = points[(i + 1) % points.size()];
+        if ((ay <= py) != (by <= py)) crossings.push_back(ax + (py - ay) * (bx - ax) / (by - ay));
+      }
+      std::sort(crossings.begin(), crossings.end());
+      for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        for (int sx = 0; sx < boxWidth * kSamples; ++sx) {
+          const double px = x0 + (sx + 0.5) / kSamples;
+          if (px >= crossings[i] && px < crossings[i + 1]) ++hits[static_cast<size_t>(sx / kSamples)];
+        }
+      }
+    }
+    for (int x = x0; x <= x1; ++x) {
+      Blend(x, y, c, hits[static_cast<size_t>(x - x0)] * 255 / (kSamples * kSamples));
+    }
+  }
+}
+
+void Canvas::FillGradient(int x, int y, int w, int h, Colour c0, Colour c1) {
+  for (int row = 0; row < h; ++row) {
+    const double t = h > 1 ? static_cast<double>(row) / (h - 1) : 0;
+    auto mix = [t](int a, int b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+    FillRect(x, y + row, w, 1, {mix(c0.r, c1.r), mix(c0.g, c1.g), mix(c0.b, c1.b)});
   }
 }
 

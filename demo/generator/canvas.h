@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demogen {
@@ -22,10 +23,18 @@ class Canvas {
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
   Colour At(int x, int y) const;
   void Set(int x, int y, Colour c);
+  // `c` over the pixel, `alpha` of 255 covering it.
+  void Blend(int x, int y, Colour c, int alpha);
 
   void FillRect(int x, int y, int w, int h, Colour c);
   void FillRoundRect(int x, int y, int w, int h, int radius, Colour c);
-  void FillEllipse(double cx, double cy, double rx, double ry, Colour c);
+  // `alpha` below 255 lays the colour over what is there, as a tint.
+  void FillEllipse(double cx, double cy, double rx, double ry, Colour c, int alpha = 255);
+  // A polygon of any shape (even-odd rule), its edges smoothed by 4 x 4
+  // samples a pixel.
+  void FillPolygon(const std::vector<std::pair<double, double>>& points, Colour c);
+  // Rows from `c0` at the top to `c1` at the bottom.
+  void FillGradient(int x, int y, int w, int h, Colour c0, Colour c1);
   // A line `thickness` pixels wide with round ends.
   void Line(double x0, double y0, double x1, double y1, double thickness, Colour c);
 
@@ -38,8 +47,6 @@ class Canvas {
   static int TextWidth(const std::string& text, int pixelSize, const std::string& face = "LiberationSans-Bold.ttf");
 
  private:
-  void Blend(int x, int y, Colour c, int alpha);
-
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;

@@ -9,10 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
+#include "demo/generator/drawing_style.h"
+#include "demo/generator/icon_pictures.h"
 #include "demo/generator/picture_files.h"
+#include "demo/generator/screen_pictures.h"
 #include "demo/generator/sound_files.h"
+#include "demo/set/media_text.h"
 #include "demo/tools/fgf_writer.h"
 #include "demo/tools/flic_writer.h"
 #include "demo/tools/video_writer.h"
@@ -24,78 +29,16 @@ namespace {
 using demoset::MediaFile;
 using demoset::MediaKind;
 
-// Sprites treat pixel value 0 as transparent, so drawn ink is never black:
-// the darkest ink is this navy.
-constexpr Colour kInk{30, 36, 110};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kBlack{0, 0, 0};
 constexpr int kStripGutter = 4;
 constexpr int kStripQuality = 97;
+// Icons are small and stand on transparent black: at full quality the black
+// decodes as black (every 5-6-5 pixel 0) right up to the shape's edge.
+constexpr int kIconQuality = 100;
+// Buttons and title plates keep their lettering crisp.
+constexpr int kPlateQuality = 95;
 // The clock's face leaves room inside the oval the loading scene erases
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
-
-// Bright, friendly colours; each picture takes one by its name, so the same
-// name always gets the same colour.
-constexpr Colour kThemes[] = {
-    {255, 183, 77},  {129, 199, 132}, {100, 181, 246}, {240, 98, 146}, {186, 104, 200},
-    {255, 241, 118}, {77, 208, 225},  {255, 138, 101}, {174, 213, 129}, {149, 117, 205},
-};
-
-uint32_t NameHash(std::string_view text) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : text) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-Colour Theme(std::string_view key) { return kThemes[NameHash(key) % std::size(kThemes)]; }
-
-Colour Lighter(Colour c, double amount) {
-  auto mix = [amount](int v) { return static_cast<uint8_t>(std::lround(v + (255 - v) * amount)); };
-  return {mix(c.r), mix(c.g), mix(c.b)};
-}
-Colour Darker(Colour c, double amount) {
-  auto mix = [amount](int v) { return static_cast<uint8_t>(std::lround(v * (1 - amount))); };
-  return {mix(c.r), mix(c.g), mix(c.b)};
-}
-
-std::vector<std::string> LabelLines(std::string_view label) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= label.size()) {
-    const size_t end = std::min(label.find('|', start), label.size());
-    lines.emplace_back(label.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// The largest pixel size, at most `wanted`, at which the text fits `width`.
-int FittingSize(const std::string& text, int wanted, int width) {
-  int size = wanted;
-  while (size > 7 && Canvas::TextWidth(text, size) > width) --size;
-  return size;
-}
-
-// Label lines centred in a box: the first line large, the others smaller.
-void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink) {
-  if (lines.empty()) return;
-  const int count = static_cast<int>(lines.size());
-  const int firstSize = std::max(8, std::min(h * 2 / (count + 2), 72));
-  const int otherSize = std::max(7, firstSize * 3 / 5);
-  std::vector<int> sizes;
-  int total = 0;
-  for (int i = 0; i < count; ++i) {
-    sizes.push_back(FittingSize(lines[i], i == 0 ? firstSize : otherSize, w - 8));
-    total += sizes.back() * 5 / 4;
-  }
-  double cy = y + (h - total) / 2.0;
-  for (int i = 0; i < count; ++i) {
-    const int lineHeight = sizes[i] * 5 / 4;
-    canvas.Text(lines[i], x + w / 2.0, cy + lineHeight / 2.0, sizes[i], ink);
-    cy += lineHeight;
-  }
-}
 
 // A card: a light rounded panel with a coloured rim on a coloured ground,
 // with a few dots for cheer, and the label in the middle.
@@ -265,6 +208,22 @@ std::vector<uint8_t> MakeVideo(const MediaFile& file, const std::string& scratch
   return bytes;
 }
 
+// A video script: the video, then the sound section with a line for each
+// sound of the table's text, "NAME FRAME".
+std::vector<uint8_t> MakeVideoScript(const MediaFile& file, std::string* error) {
+  const std::optional<demoset::VideoScriptText> script = demoset::ParseVideoScriptText(file.text);
+  if (!script) {
+    if (error) *error = std::string("cannot read the script line \"") + file.text + "\"";
+    return {};
+  }
+  std::string text = "#BINKFILENAME " + script->video + "\n#SOUNDEF\n#NUMSOUNDS " +
+                     std::to_string(script->sounds.size()) + "\n";
+  for (const demoset::ScriptSound& sound : script->sounds) {
+    text += sound.name + " " + std::to_string(sound.frame) + "\n";
+  }
+  return TextBytes(text);
+}
+
 }  // namespace
 
 Canvas DrawPicture(const MediaFile& file) {
@@ -272,6 +231,14 @@ Canvas DrawPicture(const MediaFile& file) {
     case MediaKind::kStrip: return DrawStrip(file);
     case MediaKind::kClockStrip: return DrawClockStrip(file);
     case MediaKind::kPaletteBmp: return DrawSwatches(file);
+    case MediaKind::kBackdrop: return DrawBackdrop(file, nullptr);
+    case MediaKind::kButton: return DrawButton(file);
+    case MediaKind::kBanner: return DrawBanner(file);
+    case MediaKind::kIcon: {
+      const std::optional<demoset::IconText> icon = demoset::ParseIconText(file.text);
+      if (icon) return DrawIcon(*icon->shape, icon->label, file.width, file.height);
+      return DrawCard(file);
+    }
     default: return DrawCard(file);
   }
 }
@@ -305,8 +272,26 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
       return TextBytes(demotools::MakeFlicScript(script));
     }
     case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
-    case MediaKind::kVideoScript:
-      return TextBytes(std::string("#BINKFILENAME ") + file.text + "\n#SOUNDEF\n#NUMSOUNDS 0\n");
+    case MediaKind::kVideoScript: return MakeVideoScript(file, error);
+    case MediaKind::kBackdrop: {
+      std::string reason;
+      const Canvas canvas = DrawBackdrop(file, &reason);
+      if (!reason.empty()) {
+        if (error) *error = reason;
+        return {};
+      }
+      bytes = EncodeJpeg(canvas);
+      break;
+    }
+    case MediaKind::kButton:
+    case MediaKind::kBanner: bytes = EncodeJpeg(DrawPicture(file), kPlateQuality, true); break;
+    case MediaKind::kIcon:
+      if (!demoset::ParseIconText(file.text)) {
+        if (error) *error = std::string("unknown icon shape in \"") + file.text + "\"";
+        return {};
+      }
+      bytes = EncodeJpeg(DrawPicture(file), kIconQuality, true);
+      break;
   }
   if (bytes.empty() && error) *error = "cannot encode the picture";
   return bytes;

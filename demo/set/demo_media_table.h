@@ -22,7 +22,15 @@ enum class MediaKind {
   kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label
   kFlicScript,  // ".fls" script of an animation: `text` names the FLC beside it
   kVideo,       // video of `frames` frames at 15 a second with a tune, the label drawn
-  kVideoScript, // video script: `text` names the video under the video root
+  kVideoScript, // video script: `text` names the video under the video root, and
+                // may add sounds at its frames (demo/set/media_text.h)
+  kBackdrop,    // baseline JPG: a screen's background, `text` its layout of
+                // panels, notes, titles and icons (demo/set/media_text.h)
+  kButton,      // baseline JPG: a button's `frames` (always 4) images side by
+                // side, normal, pressed, hover and disabled, of the label `text`
+  kIcon,        // baseline JPG: a named shape on transparent black, `text`
+                // "shape" or "shape:label" (demo/set/media_text.h)
+  kBanner,      // baseline JPG: a title plate filling the picture, no black in it
 };
 
 // One file of the set. The fields a kind does not use are 0 or "".
@@ -32,12 +40,12 @@ struct MediaFile {
   // the demo media folder; the others ("fonts\...") beside the program's data.
   const char* name;
   MediaKind kind;
-  // Pictures: the size in pixels (a strip: of one frame). Effects and music:
+  // Pictures: the size in pixels (a strip or button: of one frame). Effects and music:
   // the length in milliseconds as width. Fonts: the pixel size as height.
   int width;
   int height;
-  // Strips, animations and videos: the frame count. Fonts: the glyph count
-  // (96 or 256).
+  // Strips, buttons, animations and videos: the frame count. Fonts: the
+  // glyph count (96 or 256).
   int frames;
   // Pictures, animations and videos: the label. Voices: the words.
   // Effects: the sound's recipe ("tick", "click", "chime", "pop", "buzz",
@@ -63,5 +71,12 @@ bool IsUnderMediaRoot(std::string_view name);
 std::string SetRelativePath(std::string_view name);
 // The kind's word in listings ("picture", "strip", ...).
 const char* MediaKindName(MediaKind kind);
+// Whether the kind is a picture file (JPG, PNG or BMP).
+bool IsPictureKind(MediaKind kind);
+// The width of the file in pixels: a strip or button holds its frames side
+// by side.
+int PictureWidth(const MediaFile& file);
+// The images a button picture holds: normal, pressed, hover, disabled.
+inline constexpr int kButtonImages = 4;
 
 }  // namespace demoset

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,7 +10,9 @@
 #include <sstream>
 
 #include "demo/set/demo_media_table.h"
+#include "demo/set/media_text.h"
 #include "demo/set/picture_read.h"
+#include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
 #include "platform/video.h"
 #include "platform/wave_file.h"
@@ -166,7 +169,7 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
     return;
   }
   const bool strip = file.kind == MediaKind::kStrip || file.kind == MediaKind::kClockStrip;
-  const int width = strip ? file.width * file.frames : file.width;
+  const int width = PictureWidth(file);
   if (picture->width != width || picture->height != file.height) {
     problems.push_back(name + ": " + std::to_string(picture->width) + "x" + std::to_string(picture->height) +
                        " pixels, " + std::to_string(width) + "x" + std::to_string(file.height) + " expected");
@@ -182,6 +185,7 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
                          " expected");
     }
   }
+  CheckScreenPicture(file, *picture, problems);
 }
 
 void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
@@ -234,24 +238,39 @@ void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::st
 }
 
 // A script names the file it plays after its tag: an animation beside the
-// script, or a video under the video root.
+// script, or a video under the video root. A video script's sound lines
+// follow "#NUMSOUNDS": a wave file under the audio root (or "none") and a
+// frame each.
 void CheckScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder, const char* tag,
                  std::vector<std::string>& problems) {
   std::ifstream in(path);
-  std::string word, played;
-  while (in >> word) {
-    if (word == tag && in >> played) break;
-  }
-  if (played.empty()) {
+  const std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+  const auto tagAt = std::find(words.begin(), words.end(), tag);
+  if (tagAt == words.end() || tagAt + 1 == words.end()) {
     problems.push_back(std::string(file.name) + ": no " + tag);
     return;
   }
-  std::string name = played;
+  std::string name = *(tagAt + 1);
   if (MediaKind::kFlicScript == file.kind) {
     const std::string script = file.name;
-    name = script.substr(0, script.find_last_of('\\') + 1) + played;
+    name = script.substr(0, script.find_last_of('\\') + 1) + name;
   }
   if (!FindInSet(dataFolder, name)) problems.push_back(name + ": named in " + file.name + ", missing");
+  if (MediaKind::kVideoScript != file.kind) return;
+
+  const auto countAt = std::find(words.begin(), words.end(), "#NUMSOUNDS");
+  const long count = countAt != words.end() && countAt + 1 != words.end() ? std::atol((countAt + 1)->c_str()) : 0;
+  const long linesThere = countAt != words.end() ? (words.end() - countAt - 2) / 2 : 0;
+  if (count < 0 || count > linesThere) {
+    problems.push_back(std::string(file.name) + ": fewer sound lines than #NUMSOUNDS");
+    return;
+  }
+  for (long i = 0; i < count; ++i) {
+    const std::string& sound = *(countAt + 2 + 2 * i);
+    if (sound != "none" && !FindInSet(dataFolder, sound)) {
+      problems.push_back(sound + ": named in " + file.name + ", missing");
+    }
+  }
 }
 
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
@@ -265,7 +284,11 @@ void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vect
     case MediaKind::kStrip:
     case MediaKind::kClockStrip:
     case MediaKind::kPalettePng:
-    case MediaKind::kPaletteBmp: CheckPicture(file, *path, problems); break;
+    case MediaKind::kPaletteBmp:
+    case MediaKind::kBackdrop:
+    case MediaKind::kButton:
+    case MediaKind::kIcon:
+    case MediaKind::kBanner: CheckPicture(file, *path, problems); break;
     case MediaKind::kVoice:
     case MediaKind::kEffect:
     case MediaKind::kMusic: CheckSound(file, *path, problems); break;
@@ -401,6 +424,12 @@ std::optional<PictureSize> ReadPictureSize(const fs::path& picture) {
   const std::optional<RgbPicture> rgb = ReadRgbPicture(picture);
   if (!rgb) return std::nullopt;
   return PictureSize{rgb->width, rgb->height};
+}
+
+std::vector<std::string> CheckSetFile(const fs::path& dataFolder, const MediaFile& file) {
+  std::vector<std::string> problems;
+  CheckTableFile(file, dataFolder, problems);
+  return problems;
 }
 
 std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOptions& options) {

@@ -55,6 +55,11 @@ struct CheckOptions {
   std::vector<std::string> notYetInSet;
 };
 
+struct MediaFile;
+
+// One line of the table against the set: the problems of its file alone.
+std::vector<std::string> CheckSetFile(const std::filesystem::path& dataFolder, const MediaFile& file);
+
 // Every problem found, one line each ("bitmap\common\clk_ba.jpg: missing");
 // empty when the set is complete.
 std::vector<std::string> CheckDemoSet(const std::filesystem::path& dataFolder, const CheckOptions& options);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "demo/generator/media_maker.h"
+#include "demo/generator/picture_files.h"
 #include "demo/set/demo_media_table.h"
 #include "tests/demo/demo_set_fixture.h"
 
@@ -94,6 +95,24 @@ struct Damage {
 
 void Remove(const fs::path& root, const char* relative) { ASSERT_TRUE(fs::remove(root / relative)) << relative; }
 
+// The table's line of a file.
+const MediaFile& TableLine(const std::string& name) {
+  const auto files = demoset::DemoMediaFiles();
+  const auto it = std::find_if(files.begin(), files.end(), [&](const MediaFile& f) { return name == f.name; });
+  EXPECT_NE(it, files.end()) << name;
+  return it != files.end() ? *it : files.front();
+}
+
+// A picture drawn as the table says, changed by `change`, written over the
+// set's file at full quality (so the change is what the check sees).
+void Redraw(const fs::path& root, const char* name, const std::function<void(demogen::Canvas&)>& change) {
+  demogen::Canvas canvas = demogen::DrawPicture(TableLine(name));
+  change(canvas);
+  const auto path = demoset::FindInSet(root, name);
+  ASSERT_TRUE(path) << name;
+  WriteBytes(*path, demogen::EncodeJpeg(canvas, 100, true));
+}
+
 TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
   const Damage cases[] = {
       {"a clock strip removed", [](const fs::path& r) { Remove(r, "demo-media/bitmap/common/clk_ba.jpg"); },
@@ -167,6 +186,117 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
         << "expected: " << c.expected << "\nreported:\n"
         << demotest::Lines(problems);
   }
+}
+
+// The files of some table lines, copied from the build's set into a folder
+// of their own: a quicker stand-in for a copy of the whole set where the
+// check of those lines alone is wanted.
+class PartialCopy {
+ public:
+  explicit PartialCopy(const std::vector<const char*>& names) : dir_("demo-part") {
+    for (const char* name : names) {
+      const auto from = demoset::FindInSet(demotest::BuildFolder(), name);
+      EXPECT_TRUE(from) << name;
+      if (!from) continue;
+      const fs::path to = dir_.Path() / demoset::SetRelativePath(name);
+      fs::create_directories(to.parent_path());
+      fs::copy_file(*from, to);
+    }
+  }
+  const fs::path& Path() const { return dir_.Path(); }
+
+ private:
+  testsupport::TempDir dir_;
+};
+
+TEST(DemoSetCheck, DamagedScreenPicturesAreReportedByName) {
+  // Each case damages the file of one line (`line`) in a copy holding that
+  // file and the files it names (`copied`), and checks that line.
+  struct ScreenDamage {
+    const char* what;
+    const char* line;
+    std::vector<const char*> copied;
+    std::function<void(const fs::path&)> apply;
+    const char* expected;
+  };
+  const char* const kButton = "bitmap\\signin\\curibtn.jpg";
+  const char* const kPencil = "bitmap\\signin\\pencil.jpg";
+  const char* const kBackdrop = "bitmap\\signin\\signin.jpg";
+  const char* const kTitle = "bitmap\\signin\\ctitle.jpg";
+  const char* const kScript = "video\\signin.bis";
+  const ScreenDamage cases[] = {
+      {"a button of three images", kButton, {kButton},
+       [](const fs::path& r) {
+         MediaFile three = TableLine("bitmap\\signin\\curibtn.jpg");
+         three.frames = 3;
+         WriteBytes(r / "demo-media/bitmap/signin/curibtn.jpg", demogen::EncodeJpeg(demogen::DrawPicture(three)));
+       },
+       "bitmap\\signin\\curibtn.jpg: 720x36 pixels, 960x36 expected"},
+      {"a button whose four images are the normal one", kButton, {kButton},
+       [](const fs::path& r) {
+         MediaFile one = TableLine("bitmap\\signin\\curibtn.jpg");
+         one.frames = 1;
+         const demogen::Canvas normal = demogen::DrawPicture(one);
+         demogen::Canvas four(normal.Width() * 4, normal.Height());
+         for (int y = 0; y < normal.Height(); ++y) {
+           for (int x = 0; x < four.Width(); ++x) four.Set(x, y, normal.At(x % normal.Width(), y));
+         }
+         WriteBytes(r / "demo-media/bitmap/signin/curibtn.jpg", demogen::EncodeJpeg(four));
+       },
+       "bitmap\\signin\\curibtn.jpg: its hover image looks like its normal one"},
+      {"an icon on a coloured ground", kPencil, {kPencil},
+       [](const fs::path& r) {
+         const MediaFile card{"bitmap\\signin\\pencil.jpg", MediaKind::kPicture, 24, 22, 0, "pencil"};
+         WriteBytes(r / "demo-media/bitmap/signin/pencil.jpg", demogen::EncodeJpeg(demogen::DrawPicture(card)));
+       },
+       "bitmap\\signin\\pencil.jpg: corners not transparent black"},
+      {"dark specks beside an icon", kPencil, {kPencil},
+       [](const fs::path& r) {
+         // The pencil lies from the bottom left to the top right; the top
+         // left is empty.
+         Redraw(r, "bitmap\\signin\\pencil.jpg", [](demogen::Canvas& c) { c.FillRect(3, 3, 3, 3, {14, 14, 14}); });
+       },
+       "bitmap\\signin\\pencil.jpg: dark specks around the shape"},
+      {"a name written on the sign-in panel", kBackdrop, {kBackdrop},
+       [](const fs::path& r) {
+         Redraw(r, "bitmap\\signin\\signin.jpg",
+                [](demogen::Canvas& c) { c.Text("ANN", 355, 200, 14, {26, 26, 26}); });
+       },
+       "bitmap\\signin\\signin.jpg: panel at 226,102 is not plain"},
+      {"a black band across the title plate", kTitle, {kTitle},
+       [](const fs::path& r) {
+         Redraw(r, "bitmap\\signin\\ctitle.jpg", [](demogen::Canvas& c) { c.FillRect(0, 0, c.Width(), 4, {}); });
+       },
+       "bitmap\\signin\\ctitle.jpg: holds transparent black; it must look the same with or without a transparent "
+       "colour"},
+      {"the opening video's welcome removed", kScript, {kScript, "video\\signin.bik", "audio\\welcome.wav"},
+       [](const fs::path& r) { Remove(r, "demo-media/audio/welcome.wav"); },
+       "audio\\welcome.wav: named in video\\signin.bis, missing"},
+  };
+  for (const ScreenDamage& c : cases) {
+    SCOPED_TRACE(c.what);
+    PartialCopy copy(c.copied);
+    const MediaFile& line = TableLine(c.line);
+    ASSERT_TRUE(demoset::CheckSetFile(copy.Path(), line).empty()) << "the line's files are sound before the damage";
+    c.apply(copy.Path());
+    const auto problems = demoset::CheckSetFile(copy.Path(), line);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end())
+        << "expected: " << c.expected << "\nreported:\n"
+        << demotest::Lines(problems);
+  }
+}
+
+TEST(DemoSetCheck, AButtonLineMustHoldFourImages) {
+  // Three images of 320 are as wide as the file's four of 240: only the
+  // count tells that the button's line is wrong.
+  MediaFile three = TableLine("bitmap\\signin\\curibtn.jpg");
+  three.width = 320;
+  three.frames = 3;
+  const auto problems = demoset::CheckSetFile(demotest::BuildFolder(), three);
+  EXPECT_NE(std::find(problems.begin(), problems.end(), "bitmap\\signin\\curibtn.jpg: a button of 3 images, 4 expected"),
+            problems.end())
+      << demotest::Lines(problems);
+  EXPECT_TRUE(demoset::CheckSetFile(demotest::BuildFolder(), TableLine("bitmap\\signin\\curibtn.jpg")).empty());
 }
 
 TEST(DemoSetCheck, NamesAreMatchedWhateverTheirCase) {

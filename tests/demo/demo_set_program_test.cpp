@@ -4,10 +4,12 @@
 // do not cannot slip into the set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "demo/set/demo_media_table.h"
+#include "demo/set/media_text.h"
 #include "display/pictures/dib.h"
 #include "display/pictures/dib8.h"
 #include "platform/wave_file.h"
@@ -27,13 +29,16 @@ class DemoSetInProgram : public ::testing::Test {
 
 TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
   for (const MediaFile& file : demoset::DemoMediaFiles()) {
-    const bool strip = file.kind == MediaKind::kStrip || file.kind == MediaKind::kClockStrip;
-    const int width = strip ? file.width * file.frames : file.width;
+    const int width = demoset::PictureWidth(file);
     const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
     switch (file.kind) {
       case MediaKind::kPicture:
       case MediaKind::kStrip:
-      case MediaKind::kClockStrip: {
+      case MediaKind::kClockStrip:
+      case MediaKind::kBackdrop:
+      case MediaKind::kButton:
+      case MediaKind::kIcon:
+      case MediaKind::kBanner: {
         ASSERT_TRUE(path) << file.name;
         CDib dib;
         ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
@@ -88,6 +93,45 @@ TEST_F(DemoSetInProgram, ClockFramesAreTransparentOutsideTheErasedOval) {
       }
     }
     EXPECT_EQ(specks, 0) << file.name;
+  }
+}
+
+TEST_F(DemoSetInProgram, IconsStandOnTransparentBlackWithoutSpecks) {
+  // Icons are put with colour 0 transparent. Decoded by the program's own
+  // JPEG decoder, their corners must pack to 0, and no pixel may be a
+  // near-black that is not 0: it would show as a dark speck around the
+  // pencil, the arrows, the brush or the cursor.
+  constexpr int kSpeckLevel = 24;
+  for (const MediaFile& file : demoset::DemoMediaFiles()) {
+    if (file.kind != MediaKind::kIcon) continue;
+    const auto icon = demoset::ParseIconText(file.text);
+    ASSERT_TRUE(icon) << file.name;
+    const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
+    ASSERT_TRUE(path) << file.name;
+    CDib dib;
+    ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
+    const auto* pixels = reinterpret_cast<const uint16_t*>(dib.GetBits());
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * dib.GetAlignedWidth() + x]; };
+    const int right = dib.GetWidth() - 1, top = dib.GetHeight() - 1;
+    if (icon->shape->opaque) {
+      for (int y = 0; y <= top; ++y) {
+        for (int x = 0; x <= right; ++x) ASSERT_NE(at(x, y), 0) << file.name << " at " << x << "," << y;
+      }
+      continue;
+    }
+    EXPECT_EQ(at(0, 0) | at(right, 0) | at(0, top) | at(right, top), 0) << file.name;
+    int specks = 0, drawn = 0;
+    for (int y = 0; y <= top; ++y) {
+      for (int x = 0; x <= right; ++x) {
+        const uint16_t p = at(x, y);
+        if (p == 0) continue;
+        ++drawn;
+        const int r = (p >> 11) << 3, g = ((p >> 5) & 0x3F) << 2, b = (p & 0x1F) << 3;
+        specks += std::max({r, g, b}) < kSpeckLevel;
+      }
+    }
+    EXPECT_EQ(specks, 0) << file.name;
+    EXPECT_GT(drawn, dib.GetWidth() * dib.GetHeight() / 10) << file.name;
   }
 }
 
