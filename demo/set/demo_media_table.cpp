@@ -216,7 +216,7 @@ constexpr MediaFile kFiles[] = {
     {"audio\\p38036.wav", K::kVoice, 0, 0, 0, "Hello!"},
     {"audio\\ts10003.wav", K::kVoice, 0, 0, 0, "Let's play!"},
     // The opening video, with a welcome at its first frame.
-    {"video\\signin.bik", K::kVideo, 640, 480, 45, "Wimbel2|Welcome!"},
+    {"video\\signin.bik", K::kVideo, 640, 480, 75, "Wimbel2|Welcome!"},
     {"video\\signin.bis", K::kVideoScript, 0, 0, 0, "video\\signin.bik|audio\\welcome.wav 0"},
     {"audio\\welcome.wav", K::kVoice, 0, 0, 0, "Welcome to Wimbel2!"},
 

@@ -40,9 +40,13 @@ inline int PencilY(int row) { return 170 + 30 * row; }
 // Script pieces. The opening video is skipped with Esc where the settings
 // allow it. Clicks count two seconds after a screen starts, and a second
 // after its list opens.
-inline constexpr const char* kSkipIntroToList = "wait 300\nkey esc\nwait 2000\n";
-// After a hand-over the next sign-in screen opens on its list at once.
-inline constexpr const char* kWaitForNextList = "wait 2300\n";
+inline constexpr const char* kSkipIntroToList = "wait 600\nkey esc\nwait 2000\n";
+// After a hand-over the next sign-in screen opens on its list at once: the
+// hub and the curriculum screen are not there yet, so the program says it
+// cannot start them (once for the hub, twice on the way from the
+// curriculum screen through the hub) and falls back to the sign-in screen.
+inline constexpr const char* kWaitForNextList = "answer OK\nwait 2300\n";
+inline constexpr const char* kWaitForNextListFromParents = "answer OK\nanswer OK\nwait 2300\n";
 
 inline std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 

@@ -98,19 +98,24 @@ TEST_F(PlayerList, DeletingAPlayerRemovesItsEntryFilesAndFolder) {
   EXPECT_TRUE(fs::exists(PlayData() / "ANN.REC" / "WINLIST.DAT"));
 }
 
-TEST_F(PlayerList, ALongListOpensOnItsLastPageAndPagesBack) {
+TEST_F(PlayerList, ALongListOpensOnItsLastPageAndTurnsPages) {
   WriteIntroSetting(-1);
   std::vector<std::string> names;
   for (int i = 0; i < 25; ++i) names.push_back("P" + std::to_string(10 + i));
   WriteAll(PlayData() / "players.dat", ListText(names));
-  // The last page shows names 17 to 24 and a free row: below it there is no
-  // further page, and the up arrow shows names 8 to 16.
-  const auto run = Run(std::string(kSkipIntroToList) + "shot last.png\n" + Click(kDownArrowX, kDownArrowY) +
-                       "wait 200\n" + Click(kUpArrowX, kUpArrowY) + "wait 200\n" + Click(RowX(), RowY(0)) +
-                       kWaitForNextList + "key esc\nwait 200\n");
+  // The last page shows names 17 to 24 and a free row. Up twice reaches the
+  // first page (names 0 to 8), down once the page from name 9; its first
+  // row is P19. The list names a player whose folder is gone: picking it
+  // starts a fresh record.
+  testsupport::RunOptions options;
+  options.expectedMisses = {ProgramFolder().string() + "\\PLAYDATA\\P19.REC\\WINLIST.DAT"};
+  const auto run = Run(std::string(kSkipIntroToList) + "shot last.png\n" + Click(kUpArrowX, kUpArrowY) + "wait 200\n" +
+                           Click(kUpArrowX, kUpArrowY) + "wait 200\n" + Click(kDownArrowX, kDownArrowY) + "wait 200\n" +
+                           Click(RowX(), RowY(0)) + kWaitForNextList + "key esc\nwait 200\n",
+                       options);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_GE(FirstStart("audio\\blowglp1.wav"), 0);
-  EXPECT_TRUE(fs::exists(PlayData() / "P18.REC" / "WINLIST.DAT"));
+  EXPECT_NE(DebugLog().find("P19 goes on to 9045"), std::string::npos);
+  EXPECT_TRUE(fs::exists(PlayData() / "P19.REC" / "WINLIST.DAT"));
   const auto shot = testsupport::ReadPng(Shot("last.png").string());
   ASSERT_TRUE(shot);
   for (int row = 0; row < 8; ++row) EXPECT_GT(RowInk(*shot, row), 30) << row;

@@ -83,7 +83,8 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
   WriteIntroSetting(-1);
   const auto result = Run(std::string(kSkipIntroToList) + "shot children.png\n" + Click(kCurriculumX, kCurriculumY) +
                           "wait 500\n" + Click(kCurriculumX, kCurriculumY) + "wait 500\nshot parents.png\n" +
-                          Click(kBrushX, kBrushY) + "text dad\nkey enter\n" + kWaitForNextList + "key esc\nwait 200\n");
+                          Click(kBrushX, kBrushY) + "text dad\nkey enter\n" + kWaitForNextListFromParents +
+                          "key esc\nwait 200\n");
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   EXPECT_GE(FirstStart("audio\\p38037.wav"), 0);
   EXPECT_EQ(ReadAll(PlayData() / "parent.dat"), " DAD#!");

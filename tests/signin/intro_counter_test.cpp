@@ -17,11 +17,19 @@ namespace fs = std::filesystem;
 
 class IntroCounter : public testing::Test {
  protected:
+  // The program folder is the test's folder, with no installed data under
+  // it: the files the test writes are the only ones there.
   void SetUp() override {
     previous_ = fs::current_path();
+    previousInstalled_ = platform::InstalledDataFolder();
     fs::current_path(dir_.Path());
+    fs::create_directories(dir_.Path() / "installed");
+    platform::SetInstalledDataFolder((dir_.Path() / "installed").string());
   }
-  void TearDown() override { fs::current_path(previous_); }
+  void TearDown() override {
+    platform::SetInstalledDataFolder(previousInstalled_);
+    fs::current_path(previous_);
+  }
 
   void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -37,6 +45,7 @@ class IntroCounter : public testing::Test {
 
   testsupport::TempDir dir_{"intro-counter"};
   fs::path previous_;
+  std::string previousInstalled_;
 };
 
 TEST_F(IntroCounter, CountsRunsAndAllowsSkippingOnceTheAllowedRunsHavePassed) {
