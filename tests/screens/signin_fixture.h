@@ -82,13 +82,15 @@ class SignInRun : public testing::Test {
   fs::path Shot(const std::string& name) const { return dir_.Path() / name; }
 
   // The demo settings with the intro's play count set to `allowedRuns`
-  // (below 0: every run may skip it), laid over the installed ones.
-  void WriteIntroSetting(int allowedRuns, const std::string& extra = "") {
+  // (below 0: every run may skip it) and the debug keys on or off, laid
+  // over the installed ones.
+  void WriteIntroSetting(int allowedRuns, int debugKeys = 0) {
     const fs::path installed = fs::path(testsupport::BinFolder()).parent_path() / "data" / "combine" / "PARAM.DAT";
     std::string text = ReadAll(installed);
     text = std::regex_replace(text, std::regex("#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO -?[0-9]+"),
                               "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO " + std::to_string(allowedRuns));
-    WriteAll(ProgramFolder() / "data" / "combine" / "PARAM.DAT", text + extra);
+    text = std::regex_replace(text, std::regex("#DEBUGKEYS [0-9]+"), "#DEBUGKEYS " + std::to_string(debugKeys));
+    WriteAll(ProgramFolder() / "data" / "combine" / "PARAM.DAT", text);
   }
 
   testsupport::ProgramRun Run(const std::string& script, const testsupport::RunOptions& options = {}) {

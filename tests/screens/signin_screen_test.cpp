@@ -126,5 +126,36 @@ TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
   EXPECT_GT(redInk(1), 20);
 }
 
+TEST_F(SignInScreen, TheDebugKeysShowTheOverlaySignInTheFirstRowAndQuit) {
+  struct Case {
+    int debugKeys;
+    bool acts;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.debugKeys);
+    WriteIntroSetting(-1, c.debugKeys);
+    fs::remove_all(PlayData());
+    WriteAll(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+    WriteAll(PlayData() / "ANN.REC" / "WINLIST.DAT", "");
+    fs::remove(ProgramFolder() / "OutLog.dat");
+    // D shows the overlay; S signs in the first row's name; on the next
+    // screen X ends the program before the typed name is made.
+    const auto result = Run(std::string(kSkipIntroToList) + "key d\nwait 200\nshot overlay.png\nkey s\n" +
+                            kWaitForNextList + "key x\nwait 300\n" + Click(kBrushX, kBrushY) +
+                            "text zed\nkey enter\nwait 300\n");
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    EXPECT_EQ(DebugLog().find("ANN goes on to 9045") != std::string::npos, c.acts);
+    EXPECT_EQ(fs::exists(PlayData() / "ZED.REC"), !c.acts);
+    // The overlay is a black band over the top left of the screen.
+    const auto shot = testsupport::ReadPng(Shot("overlay.png").string());
+    ASSERT_TRUE(shot);
+    int black = 0;
+    for (int y = 5; y < 95; y += 5) {
+      for (int x = 5; x < 595; x += 5) black += shot->At(x, y) == testsupport::Rgb{0, 0, 0};
+    }
+    EXPECT_EQ(black > 1500, c.acts) << black;
+  }
+}
+
 }  // namespace
 }  // namespace signintest
