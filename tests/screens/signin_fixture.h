@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,9 +86,8 @@ class SignInRun : public testing::Test {
   void WriteIntroSetting(int allowedRuns, int debugKeys = 0) {
     const fs::path installed = fs::path(testsupport::BinFolder()).parent_path() / "data" / "combine" / "PARAM.DAT";
     std::string text = ReadAll(installed);
-    text = std::regex_replace(text, std::regex("#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO -?[0-9]+"),
-                              "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO " + std::to_string(allowedRuns));
-    text = std::regex_replace(text, std::regex("#DEBUGKEYS [0-9]+"), "#DEBUGKEYS " + std::to_string(debugKeys));
+    SetValue(text, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", allowedRuns);
+    SetValue(text, "#DEBUGKEYS", debugKeys);
     WriteAll(ProgramFolder() / "data" / "combine" / "PARAM.DAT", text);
   }
 
@@ -136,6 +134,13 @@ class SignInRun : public testing::Test {
   }
 
  private:
+  // Replaces the value on the line of `tag` (the line must be there).
+  static void SetValue(std::string& text, const std::string& tag, int value) {
+    const size_t at = text.find(tag + " ");
+    ASSERT_NE(at, std::string::npos) << tag;
+    const size_t end = text.find_first_of("\r\n", at);
+    text.replace(at, end == std::string::npos ? std::string::npos : end - at, tag + " " + std::to_string(value));
+  }
   fs::path SoundLogPath() const { return dir_.Path() / "sounds.txt"; }
   static bool CaseEqual(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
