@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ std::string ResolveWritePath(const std::string& name);
 // exists only in the data folder first copies it into the current folder.
 // Null on failure, as fopen; a folder does not open, as on Windows.
 FILE* OpenFile(const std::string& name, const char* mode);
+
+// An open file that closes itself: UniqueFile file(OpenFile(name, "rt")).
+struct FileCloser {
+  void operator()(FILE* file) const {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+using UniqueFile = std::unique_ptr<FILE, FileCloser>;
 
 // Whether the name resolves for reading. A probe: a name not found is not
 // recorded as a miss.

@@ -34,13 +34,6 @@ BitmapFileHeader ParseFileHeader(const uint8_t* bytes) {
   return h;
 }
 
-struct FileCloser {
-  FILE* file;
-  ~FileCloser() {
-    if (file) std::fclose(file);
-  }
-};
-
 // The length of an open file, -1 when it cannot be told.
 long FileLength(FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return -1;
@@ -111,18 +104,18 @@ void ShowNotABitmap(const char* path) {
 int CDib::LoadBitmapFile(const char* path) {
   ResetFields();
   if (!path) path = "";
-  FileCloser file{platform::OpenFile(path, "rb")};
-  if (!file.file) {
+  const platform::UniqueFile file(platform::OpenFile(path, "rb"));
+  if (!file) {
     ShowWithPath("LoadBitmapFile - File not found: ", path);
     return 0;
   }
   uint8_t headerBytes[kBitmapFileHeaderBytes];
-  if (std::fread(headerBytes, 1, sizeof headerBytes, file.file) != sizeof headerBytes) {
+  if (std::fread(headerBytes, 1, sizeof headerBytes, file.get()) != sizeof headerBytes) {
     ShowNotABitmap(path);
     return 0;
   }
   const BitmapFileHeader header = ParseFileHeader(headerBytes);
-  const long length = FileLength(file.file);
+  const long length = FileLength(file.get());
   if (header.bfType != kBitmapFileType || length < kBitmapFileHeaderBytes + long{kBitmapInfoHeaderBytes}) {
     ShowNotABitmap(path);
     return 0;
@@ -135,7 +128,7 @@ int CDib::LoadBitmapFile(const char* path) {
     return 0;
   }
   BitmapLayout layout;
-  if (std::fread(block, 1, blockSize, file.file) != blockSize ||
+  if (std::fread(block, 1, blockSize, file.get()) != blockSize ||
       !CheckBitmap(header, block, blockSize, &layout)) {
     FreeMemory(block);
     ShowNotABitmap(path);

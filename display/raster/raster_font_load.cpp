@@ -10,10 +10,6 @@ namespace raster {
 
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
 int GlyphRowBytes(int width) { return (width + 7) / 8; }
 
 // Masks are stored top row first in the file; the library paints them
@@ -125,7 +121,7 @@ using namespace raster;
 
 int rl_loadfont(const char* fileName) {
   if (!fileName) return 0;
-  std::unique_ptr<FILE, FileCloser> file(platform::OpenFile(fileName, "rb"));
+  platform::UniqueFile file(platform::OpenFile(fileName, "rb"));
   if (!file) return 0;
   uint8_t header[2];
   if (std::fread(header, 1, sizeof header, file.get()) != sizeof header) {

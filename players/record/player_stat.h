@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
 #include "players/record/activity_sections.h"
 #include "players/record/game_catalogue.h"
 #include "players/record/record_date.h"
@@ -44,12 +45,7 @@ enum : int { kItemNotEarned = 0, kItemNew = 1, kItemSeen = 2 };
 // Brain reward statuses.
 enum : int { kRewardNone = 0, kRewardEarned = 1, kRewardAssigned = 2 };
 
-struct FileCloser {
-  void operator()(FILE* file) const {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-using RecordStream = std::unique_ptr<FILE, FileCloser>;
+using RecordStream = platform::UniqueFile;
 
 // One game's progress: totals, the history of the last 17 sessions (0 the
 // newest) and the baseline the report compares against.

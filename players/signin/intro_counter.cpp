@@ -2,24 +2,14 @@
 
 #include <climits>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "shell/util/tagged_text.h"
 
-namespace {
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-}  // namespace
-
 int CountIntroRun(const char* programDir) {
-  File settings(platform::OpenFile(kIntroParamFile, "rt"));
+  platform::UniqueFile settings(platform::OpenFile(kIntroParamFile, "rt"));
   if (!settings) return 1;
   int allowed = 0;
   if (SeekStringOnFile(settings.get(), kIntroParamKey, 0, 1) >= 0) ReadNextInt(settings.get(), &allowed);
@@ -28,14 +18,14 @@ int CountIntroRun(const char* programDir) {
   const std::string folder = std::string(programDir) + "\\" + kPlayDataFolder;
   const std::string counterPath = folder + "\\" + kIntroCounterFile;
   int runs = 0;
-  if (File counter{platform::OpenFile(counterPath, "rt")}) {
+  if (platform::UniqueFile counter{platform::OpenFile(counterPath, "rt")}) {
     if (!ReadNextInt(counter.get(), &runs) || runs < 0) runs = 0;
   }
   // The new count replaces the old one whole: written beside it, then
   // renamed over it, so an interrupted write leaves the old count.
   platform::CreateDirectory(folder);
   const std::string temporary = counterPath + ".tmp";
-  if (File written{platform::OpenFile(temporary, "wt")}) {
+  if (platform::UniqueFile written{platform::OpenFile(temporary, "wt")}) {
     const bool ok = std::fprintf(written.get(), "%d", runs < INT_MAX ? runs + 1 : runs) > 0;
     written.reset();
     if (!ok || !platform::RenameFile(temporary, counterPath)) platform::DeleteFile(temporary);

@@ -27,10 +27,6 @@ uint32_t ReadLe32(const unsigned char* bytes) {
   return uint32_t{bytes[0]} | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
 }
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 void FillPaletteWhite(PrintPalette& palette) { palette.fill(kPrintWhite); }
@@ -90,7 +86,7 @@ bool ParsePaletteBmp(const uint8_t* data, size_t size, PrintPalette& palette) {
 
 int LoadPaletteFrom8BitBmp(const char* name, PrintPalette& palette) {
   const std::string path = PicturePath(name ? name : "");
-  std::unique_ptr<FILE, FileCloser> file(platform::OpenFile(path, "rb"));
+  platform::UniqueFile file(platform::OpenFile(path, "rb"));
   if (!file) {
     ShowMessageBox(("LoadPallete - File not found: " + path).c_str());
     FillStandardPrintPalette(palette);
