@@ -117,7 +117,6 @@ class COMBINERGAME : public RuzudGame {
   Step m_pStep = &COMBINERGAME::EmptyStep;
   Step m_pPendingStep = nullptr;
   ClickHandler m_pClickHandler = nullptr;
-  ClickHandler m_pButtonUpHandler = nullptr;
 
   int m_bIntroSkippable = 1;
   int m_bInputEnabled = 0;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr unsigned kEscape = 27;
 
-// Stops what the voice queue plays and empties it.
-void SilenceVoiceQueue() {
-  StopSoundQueue();
-  ClearSoundQueue();
-}
-
 }  // namespace
 
 void COMBINERGAME::HandleButtonDown(uint32_t, int x, int y) {
@@ -34,7 +28,7 @@ void COMBINERGAME::SkipIntro(const platform::Point&) {
   if (!m_bIntroSkippable) return;
   CloseVideo();
   StopAllGameSounds();
-  SilenceVoiceQueue();
+  m_pSelector->StopVoice();
   if (m_pPendingStep != nullptr) (this->*m_pPendingStep)();
 }
 
@@ -42,7 +36,7 @@ void COMBINERGAME::CancelEverything() {
   m_pSelector->CancelTyping();
   m_pSelector->CancelDelete();
   StopAllGameSounds();
-  SilenceVoiceQueue();
+  m_pSelector->StopVoice();
 }
 
 void COMBINERGAME::MouseButtonClicksSelector(const platform::Point& point) {
@@ -90,14 +84,10 @@ void COMBINERGAME::MouseButtonClicksSelector(const platform::Point& point) {
 }
 
 void COMBINERGAME::GoOn() {
+  // The list and the debug key come here only once the record has taken
+  // the player's name.
   if (gpPlayerStat == nullptr) return;
   CPlayerStat& record = *gpPlayerStat;
-  // A name the record refused leaves nobody signed in: there is nothing to
-  // load and nowhere to go.
-  if (record.GetPlayerName()[0] == '\0') {
-    LogLine("COMBINERGAME::GoOn - no player signed in");
-    return;
-  }
   platform::SetCurrentDirectory(record.GetProgramDir());
   record.ResetToDefaults();
   record.Load();
@@ -106,7 +96,6 @@ void COMBINERGAME::GoOn() {
   LogLine("COMBINERGAME::GoOn - ", record.GetPlayerName(), " goes on to ", record.NextGameToPlay());
   platform::PostMessage(kSwitchGameMessage);
   m_pClickHandler = nullptr;
-  m_pButtonUpHandler = nullptr;
   m_pStep = &COMBINERGAME::EmptyStep;
 }
 

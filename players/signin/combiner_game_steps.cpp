@@ -62,7 +62,6 @@ void COMBINERGAME::EnterListScreen() {
   platform::GetCursorPos(&m_Mouse);
   m_pSelector->Draw(0, m_Mouse);
 
-  m_pButtonUpHandler = nullptr;
   m_pClickHandler = nullptr;
   m_Gate.m_nStepClock = 0;
   m_bInputEnabled = 0;
