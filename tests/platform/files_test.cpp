@@ -9,23 +9,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/media_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string ReadThrough(const std::string& name) {
   FILE* f = OpenFile(name, "rb");
@@ -51,7 +44,7 @@ std::string Listing(const fs::path& root) {
   std::vector<std::string> lines;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     std::string line = fs::relative(entry.path(), root).string();
-    if (entry.is_regular_file()) line += " = " + ReadAll(entry.path());
+    if (entry.is_regular_file()) line += " = " + testsupport::ReadText(entry.path());
     lines.push_back(line);
   }
   std::sort(lines.begin(), lines.end());
@@ -168,7 +161,7 @@ TEST_F(Resolver, UserFolderIsLaidOverTheData) {
   };
   for (const auto& w : writes) {
     ASSERT_TRUE(WriteThrough(w.name, w.mode, "X")) << w.name;
-    EXPECT_EQ(ReadAll(user_.Path() / w.userFile), w.contents) << w.name;
+    EXPECT_EQ(testsupport::ReadText(user_.Path() / w.userFile), w.contents) << w.name;
     EXPECT_EQ(ReadThrough(w.name), w.contents) << w.name;
   }
   EXPECT_EQ(Listing(data_.Path()), dataBefore);  // the data folder is never written
@@ -214,7 +207,7 @@ TEST_F(Resolver, RenamedRecordReplacesTheOldOne) {
   ASSERT_TRUE(WriteThrough("record.dat", "w", "old"));
   ASSERT_TRUE(WriteThrough("record.tmp", "w", "new"));
   EXPECT_TRUE(RenameFile("RECORD.TMP", "Record.Dat"));
-  EXPECT_EQ(ReadAll(user_.Path() / "record.dat"), "new");
+  EXPECT_EQ(testsupport::ReadText(user_.Path() / "record.dat"), "new");
   EXPECT_FALSE(fs::exists(user_.Path() / "record.tmp"));
 }
 
@@ -241,7 +234,7 @@ TEST_F(Resolver, MissesAreRecordedAndLogged) {
   const std::vector<std::string> expected = {"bitmap\\Missing.JPG", "Nothing\\At\\All.wav", "Q:\\audio\\a.wav",
                                              "audio\\gone.wav", "after\\the\\log.txt"};
   EXPECT_EQ(ResolverMisses(), expected);
-  EXPECT_EQ(ReadAll(logFile), "bitmap\\Missing.JPG\nNothing\\At\\All.wav\nQ:\\audio\\a.wav\naudio\\gone.wav\n");
+  EXPECT_EQ(testsupport::ReadText(logFile), "bitmap\\Missing.JPG\nNothing\\At\\All.wav\nQ:\\audio\\a.wav\naudio\\gone.wav\n");
   ClearResolverMisses();
   EXPECT_TRUE(ResolverMisses().empty());
 }
@@ -403,7 +396,7 @@ TEST(ProgramFolders, UserFolderFollowsXdgDataHome) {
   std::ofstream(xdg.Path() / "wimbel2" / "keep.dat") << "kept";
   ::setenv("XDG_DATA_HOME", xdg.Path().c_str(), 1);
   UserProgramFolder();
-  EXPECT_EQ(ReadAll(xdg.Path() / "wimbel2" / "keep.dat"), "kept");
+  EXPECT_EQ(testsupport::ReadText(xdg.Path() / "wimbel2" / "keep.dat"), "kept");
   if (savedXdg) {
     ::setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
   } else {

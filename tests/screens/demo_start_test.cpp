@@ -7,10 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/support/media_files.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -25,11 +24,6 @@ constexpr testsupport::Rgb kHubColour = {40, 200, 40};
 bool Near(testsupport::Rgb a, testsupport::Rgb b) {
   auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
@@ -68,11 +62,11 @@ TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
     EXPECT_GT(face, all * 9 / 10);
   }
   // The clock's tick plays for the load.
-  const std::string log = ReadAll(sounds);
+  const std::string log = testsupport::ReadText(sounds);
   EXPECT_NE(log.find("CLOCK.WAV"), std::string::npos) << log;
 
   // The set was found last and is not written into PATHS.TXT.
-  const std::string paths = ReadAll(home.Path() / "wimbel2" / "PATHS.TXT");
+  const std::string paths = testsupport::ReadText(home.Path() / "wimbel2" / "PATHS.TXT");
   EXPECT_NE(paths.find("#AUDIO_PATH"), std::string::npos) << paths;
   EXPECT_EQ(paths.find("demo-media"), std::string::npos) << paths;
 }

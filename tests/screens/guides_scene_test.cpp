@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/wave_file.h"
 #include "tests/objects/object_pictures.h"
+#include "tests/support/media_files.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -67,11 +67,6 @@ void WriteSilence(const testsupport::TempDir& dir, const std::string& name, int 
   std::vector<uint8_t> samples(static_cast<size_t>(rate) * ms / 1000, 0x80);
   const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(rate, 1, 8), samples.data(), samples.size());
   dir.Write(name, std::string(file.begin(), file.end()));
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int CountOf(const std::string& text, const std::string& part) {
@@ -130,7 +125,7 @@ TEST(GuidesScene, BeeAndBirdTalkOverTheirClipsAndTheSoldierLeavesOnce) {
   EXPECT_EQ(run.standardError.find("missing"), std::string::npos) << run.standardError;
   EXPECT_EQ(CountOf(run.standardError, "exit message: 10026"), 1) << run.standardError;
 
-  const std::string sounds = ReadAll(log);
+  const std::string sounds = testsupport::ReadText(log);
   EXPECT_EQ(CountOf(sounds, "LHELLO.WAV"), 1) << sounds;
   EXPECT_EQ(CountOf(sounds, "PBIRD.WAV"), 1) << sounds;
   int lines = 0;

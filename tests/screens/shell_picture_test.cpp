@@ -79,7 +79,7 @@ TEST_F(ShellRun, TheLoadingClockTurnsOverThePreviousPictureWhileAGameLoads) {
   }
   EXPECT_TRUE(InOrder(Log(), {"TestGame 9041 Initialize", "TestGame 9041 Start"}));
   // The clock's sound starts once for the load.
-  EXPECT_EQ(CountLines(ReadLines(SoundLog()), "CLOCK.WAV"), 1) << ReadAll(SoundLog());
+  EXPECT_EQ(CountLines(ReadLines(SoundLog()), "CLOCK.WAV"), 1) << testsupport::ReadText(SoundLog());
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "players/record/player_stat.h"
 #include "tests/screens/shell_media_tree.h"
+#include "tests/support/media_files.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -36,13 +36,6 @@ inline std::vector<std::string> ReadLines(const fs::path& path) {
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-inline std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 inline int CountLines(const std::vector<std::string>& lines, const std::string& text) {

@@ -138,7 +138,7 @@ TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
   const auto log = Log();
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 114", "=== CGameWindow::ResetDirectSound()",
                             "TestGame 9047 SetupDirectSound", "TestGame 9047 sound played"}));
-  EXPECT_NE(ReadAll(SoundLog()).find("BEEP.WAV"), std::string::npos) << ReadAll(SoundLog());
+  EXPECT_NE(testsupport::ReadText(SoundLog()).find("BEEP.WAV"), std::string::npos) << testsupport::ReadText(SoundLog());
 }
 
 TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {

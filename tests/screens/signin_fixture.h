@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "players/record/player_stat.h"
+#include "tests/support/media_files.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -49,18 +49,6 @@ inline constexpr const char* kWaitForNextListFromParents = "answer OK\nanswer OK
 
 inline std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 
-inline std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void WriteAll(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 // A list file holding `names` as the program writes them.
 inline std::string ListText(const std::vector<std::string>& names) {
   std::string text;
@@ -85,10 +73,10 @@ class SignInRun : public testing::Test {
   // over the installed ones.
   void WriteIntroSetting(int allowedRuns, int debugKeys = 0) {
     const fs::path installed = fs::path(testsupport::BinFolder()).parent_path() / "data" / "combine" / "PARAM.DAT";
-    std::string text = ReadAll(installed);
+    std::string text = testsupport::ReadText(installed);
     SetValue(text, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", allowedRuns);
     SetValue(text, "#DEBUGKEYS", debugKeys);
-    WriteAll(ProgramFolder() / "data" / "combine" / "PARAM.DAT", text);
+    testsupport::WriteText(ProgramFolder() / "data" / "combine" / "PARAM.DAT", text);
   }
 
   testsupport::ProgramRun Run(const std::string& script, const testsupport::RunOptions& options = {}) {
@@ -122,7 +110,7 @@ class SignInRun : public testing::Test {
     return count;
   }
 
-  std::string DebugLog() const { return ReadAll(ProgramFolder() / "OutLog.dat"); }
+  std::string DebugLog() const { return testsupport::ReadText(ProgramFolder() / "OutLog.dat"); }
 
   // The record a run saved for `name`; false when there is none.
   bool ReadRecord(const std::string& name, CPlayerStat* record) const {

@@ -29,7 +29,7 @@ TEST_F(PlayerList, ANewPlayerIsTypedInSignedInAndListedForTheNextRun) {
   const auto first = Run(std::string(kSkipIntroToList) + Click(kBrushX, kBrushY) + "wait 200\ntext ann\nkey enter\n" +
                          kWaitForNextList + "shot list.png\nkey esc\nwait 200\n");
   ASSERT_EQ(first.exitCode, 0) << first.standardError;
-  EXPECT_EQ(ReadAll(PlayData() / "players.dat"), " ANN#!");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), " ANN#!");
   EXPECT_TRUE(fs::exists(PlayData() / "ANN.REC" / "WINLIST.DAT"));
   // The brush asked for a name; the list greeted the child again after the
   // hand-over (the hub is not there yet, so the sign-in screen follows).
@@ -70,14 +70,14 @@ TEST_F(PlayerList, PickingANameLoadsThatPlayersRecord) {
 
 TEST_F(PlayerList, ANameInEitherListIsRefusedWithTheTakenVoice) {
   WriteIntroSetting(-1);
-  WriteAll(PlayData() / "players.dat", ListText({"ANN"}));
-  WriteAll(PlayData() / "parent.dat", ListText({"DAD"}));
+  testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN"}));
+  testsupport::WriteText(PlayData() / "parent.dat", ListText({"DAD"}));
   const auto run = Run(std::string(kSkipIntroToList) + Click(kBrushX, kBrushY) + "text ann\nkey enter\nwait 4000\n" +
                        "text dad\nkey enter\nwait 4000\nkey esc\nkey esc\nwait 200\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(CountStarts("audio\\p38034.wav"), 2);
-  EXPECT_EQ(ReadAll(PlayData() / "players.dat"), " ANN#!");
-  EXPECT_EQ(ReadAll(PlayData() / "parent.dat"), " DAD#!");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), " ANN#!");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "parent.dat"), " DAD#!");
   EXPECT_FALSE(fs::exists(PlayData() / "ANN.REC"));
   EXPECT_FALSE(fs::exists(PlayData() / "DAD.REC"));
   EXPECT_EQ(DebugLog().find("goes on to"), std::string::npos);
@@ -85,15 +85,15 @@ TEST_F(PlayerList, ANameInEitherListIsRefusedWithTheTakenVoice) {
 
 TEST_F(PlayerList, DeletingAPlayerRemovesItsEntryFilesAndFolder) {
   WriteIntroSetting(-1);
-  WriteAll(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
-  for (const char* file : {"WINLIST.DAT", "seeSound.dat", "movie00.wav"}) WriteAll(PlayData() / "BOB.REC" / file, "x");
-  WriteAll(PlayData() / "ANN.REC" / "WINLIST.DAT", "x");
+  testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+  for (const char* file : {"WINLIST.DAT", "seeSound.dat", "movie00.wav"}) testsupport::WriteText(PlayData() / "BOB.REC" / file, "x");
+  testsupport::WriteText(PlayData() / "ANN.REC" / "WINLIST.DAT", "x");
   // The pencil asks first (the question must end before the second click counts).
   const auto run = Run(std::string(kSkipIntroToList) + Click(PencilX(), PencilY(1)) + "wait 6000\n" +
                        Click(PencilX(), PencilY(1)) + "wait 300\nkey esc\nwait 200\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_GE(FirstStart("audio\\p38033.wav"), 0);
-  EXPECT_EQ(ReadAll(PlayData() / "players.dat"), " ANN# !    ");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), " ANN# !    ");
   EXPECT_FALSE(fs::exists(PlayData() / "BOB.REC"));
   EXPECT_TRUE(fs::exists(PlayData() / "ANN.REC" / "WINLIST.DAT"));
 }
@@ -102,7 +102,7 @@ TEST_F(PlayerList, ALongListOpensOnItsLastPageAndTurnsPages) {
   WriteIntroSetting(-1);
   std::vector<std::string> names;
   for (int i = 0; i < 25; ++i) names.push_back("P" + std::to_string(10 + i));
-  WriteAll(PlayData() / "players.dat", ListText(names));
+  testsupport::WriteText(PlayData() / "players.dat", ListText(names));
   // The last page shows names 17 to 24 and a free row. Up twice reaches the
   // first page (names 0 to 8), down once the page from name 9; its first
   // row is P19. The list names a player whose folder is gone: picking it

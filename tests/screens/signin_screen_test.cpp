@@ -25,7 +25,7 @@ TEST_F(SignInScreen, TheIntroCannotBeSkippedUntilTheAllowedRunsHavePassed) {
     SCOPED_TRACE(run);
     const auto result = Run("wait 2500\nclick 320 240\nwait 5000\nkey esc\nwait 200\n");
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
-    EXPECT_EQ(ReadAll(PlayData() / "counter.dat"), std::to_string(run));
+    EXPECT_EQ(testsupport::ReadText(PlayData() / "counter.dat"), std::to_string(run));
     const long prompt = FirstStart(kPrompt);
     ASSERT_GE(prompt, 0);
     if (run < 3) {
@@ -87,8 +87,8 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
                           "key esc\nwait 200\n");
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   EXPECT_GE(FirstStart("audio\\p38037.wav"), 0);
-  EXPECT_EQ(ReadAll(PlayData() / "parent.dat"), " DAD#!");
-  EXPECT_EQ(ReadAll(PlayData() / "players.dat"), "");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "parent.dat"), " DAD#!");
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), "");
   EXPECT_NE(DebugLog().find("DAD goes on to 9044"), std::string::npos);
 
   // The parents' title shows over the list only while that list is open.
@@ -104,7 +104,7 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
 
 TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
   WriteIntroSetting(-1);
-  WriteAll(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+  testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
   const auto result =
       // The hand's point at the row's right end keeps the hand off the name.
       Run(std::string(kSkipIntroToList) + "move 436 " + std::to_string(RowY(1)) +
@@ -135,8 +135,8 @@ TEST_F(SignInScreen, TheDebugKeysShowTheOverlaySignInTheFirstRowAndQuit) {
     SCOPED_TRACE(c.debugKeys);
     WriteIntroSetting(-1, c.debugKeys);
     fs::remove_all(PlayData());
-    WriteAll(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
-    WriteAll(PlayData() / "ANN.REC" / "WINLIST.DAT", "");
+    testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+    testsupport::WriteText(PlayData() / "ANN.REC" / "WINLIST.DAT", "");
     fs::remove(ProgramFolder() / "OutLog.dat");
     // D shows the overlay; S signs in the first row's name; on the next
     // screen X ends the program before the typed name is made.

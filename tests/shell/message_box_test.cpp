@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "shell/util/dialog_layout.h"
 #include "shell/util/dialog_modal.h"
 #include "tests/platform/runtime_fixture.h"
+#include "tests/support/media_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,13 +33,6 @@ class MessageBoxTest : public testsupport::RuntimeTest {
   }
   static void RunScript(const std::string& text) { platform::StartScript(platform::ParseScript(text), "test"); }
 };
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // What each scripted answer gives a box, with the buttons it shows. An
 // answer that names no button of the box is reported and the box takes its
@@ -258,7 +251,7 @@ TEST_F(MessageBoxTest, QuitAndEscEndTheProgramAfterTheExitHook) {
     SetMessageBoxExitHook([record] { std::ofstream(record, std::ios::app) << "saved\n"; });
     RunScript(c.script);
     EXPECT_EXIT(ShowMessageBox(kText, c.exitOnAbort, 0), testing::ExitedWithCode(c.exitCode), "");
-    EXPECT_EQ(ReadAll(record), "saved\n");
+    EXPECT_EQ(testsupport::ReadText(record), "saved\n");
   }
 }
 
@@ -273,7 +266,7 @@ TEST_F(MessageBoxTest, ExitFromInsideTheHookDoesNotRunItAgain) {
   });
   RunScript("answer ESC\nanswer QUIT\n");
   EXPECT_EXIT(ShowMessageBox(kText), testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ReadAll(record), "saved\n");
+  EXPECT_EQ(testsupport::ReadText(record), "saved\n");
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/media_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -31,16 +30,8 @@ class IntroCounter : public testing::Test {
     fs::current_path(previous_);
   }
 
-  void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  std::string Counter() const {
-    std::ifstream in(dir_.Path() / "PLAYDATA" / "counter.dat");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static void WriteFile(const fs::path& path, const std::string& text) { testsupport::WriteText(path, text); }
+  std::string Counter() const { return testsupport::ReadText(dir_.Path() / "PLAYDATA" / "counter.dat"); }
   int CountRun() { return CountIntroRun(dir_.Path().c_str()); }
 
   testsupport::TempDir dir_{"intro-counter"};

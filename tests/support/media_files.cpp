@@ -1,6 +1,7 @@
 #include "tests/support/media_files.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,19 @@ void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms) {
   const std::vector<uint8_t> samples(static_cast<size_t>(kRate) * ms / 1000, 0x80);
   const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(kRate, 1, 8), samples.data(), samples.size());
   dir.Write(relative, std::string(file.begin(), file.end()));
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  const std::filesystem::path file(path);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {

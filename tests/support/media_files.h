@@ -11,6 +11,11 @@ namespace testsupport {
 // A silent 8-bit mono wave file of `ms` milliseconds at 11025 Hz under `dir`.
 void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms);
 
+// A file's whole content, byte for byte ("" when it is missing).
+std::string ReadText(const std::string& path);
+// Writes `text` as the whole file, making the folders on the way.
+void WriteText(const std::string& path, const std::string& text);
+
 // The lines of a file (none when it is missing), or of a text.
 std::vector<std::string> ReadLines(const std::string& path);
 std::vector<std::string> SplitLines(const std::string& text);
