@@ -17,11 +17,11 @@
 
 #include "platform/files.h"
 #include "platform/surface.h"
-#include "shell/paths/data_paths.h"
-#include "shell/paths/find_paths.h"
-#include "shell/util/dialog_draw.h"
-#include "shell/util/dialog_layout.h"
-#include "shell/util/message_box.h"
+#include "common/paths/data_paths.h"
+#include "common/paths/find_paths.h"
+#include "common/dialog_draw.h"
+#include "common/dialog_layout.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ extern "C" {
 #include "demo/tools/flic_writer.h"
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 #include "tests/support/scene_screen.h"
 
 namespace {

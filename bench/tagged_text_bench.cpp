@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "shell/util/tagged_text.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -7,11 +7,9 @@
 
 #include "platform/input.h"
 #include "platform/present.h"
+#include "platform/screen_size.h"
 
 namespace platform {
-
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 
 // Where the picture lies in an output (window or drawable) of the given
 // size: the largest whole scale that fits, centred. An output smaller than

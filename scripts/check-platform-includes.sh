@@ -7,7 +7,7 @@ root=${1:-.}
 cd "$root"
 pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|SDL2/|libav|libsw|cairo|cups/|ft2build|freetype)'
 hits=$(grep -rEn "$pattern" --include='*.cpp' --include='*.h' --include='*.hpp' \
-  shell display media objects players words painting play movie installer 2>/dev/null || true)
+  common shell display media objects players words painting play movie installer 2>/dev/null || true)
 if [ -n "$hits" ]; then
   echo "platform headers included outside platform/:"
   echo "$hits"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/screen_size.h"
 #include "display/raster/raster.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 constexpr int kSpriteSize = 64;
 constexpr uint32_t kFrameMs = 40;
 constexpr int kEscape = 27;

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders that hold the programs' code.
-constexpr const char* kCodeFolders[] = {"shell", "display", "media", "objects", "players", "words",
+constexpr const char* kCodeFolders[] = {"common", "shell", "display", "media", "objects", "players", "words",
                                         "painting", "play", "movie", "installer"};
 constexpr const char* kMediaExtensions[] = {".jpg", ".png", ".bmp", ".wav", ".flc", ".fls", ".bik", ".fgf"};
 constexpr const char* kDataExtensions[] = {".dat", ".txt"};

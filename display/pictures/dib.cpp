@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "display/pictures/picture_paths.h"
-#include "shell/util/message_box.h"
-#include "shell/util/utilities.h"
+#include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "display/pictures/picture_paths.h"
 #include "platform/files.h"
-#include "shell/util/message_box.h"
-#include "shell/util/utilities.h"
+#include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // is a bitmap information header and a 256-entry colour table.
 //
 // The LODCDib functions make the blocks printing needs; they belong to the
-// caller, who frees them with FreeMemory (shell/util/utilities.h).
+// caller, who frees them with FreeMemory (common/utilities.h).
 #pragma once
 
 #include <cstdint>

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "display/pictures/dib8.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
-#include "shell/util/utilities.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/utilities.h"
 
 static_assert(sizeof(png_color) == 3, "the palette is read as RGB triples");
 

@@ -5,8 +5,8 @@
 
 #include "display/pictures/dib.h"
 #include "display/raster/raster.h"
-#include "shell/util/message_box.h"
-#include "shell/util/utilities.h"
+#include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "display/raster/raster.h"
 #include "display/vb/active_buffer.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Loading the colour font from its glyph-strip picture.
 #include "display/pictures/dib.h"
 #include "display/sprites/letter.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 int CLetter::Load(const char* pictureName, int red, int green, int blue, int digits, int punctuation,
                   int underline) {

@@ -6,7 +6,7 @@
 #include "display/raster/raster.h"
 #include "display/sprites/sprite.h"
 #include "display/vb/active_buffer.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 CSprite::CSprite() { Reset(); }
 

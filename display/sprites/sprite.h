@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 class CDib;
 

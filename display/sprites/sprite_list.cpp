@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "display/sprites/sprite.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 CSprite* GSpriteArray[kMaxSprites] = {};
 int GMaxSpritesInArray = -1;

@@ -4,7 +4,7 @@
 
 #include "display/pictures/dib.h"
 #include "display/sprites/sprite.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

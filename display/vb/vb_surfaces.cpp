@@ -6,7 +6,7 @@
 #include "display/vb/vb.h"
 #include "display/vb/vb_internal.h"
 #include "platform/window.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "display/vb/vb.h"
 #include "display/vb/vb_internal.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

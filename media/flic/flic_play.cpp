@@ -4,7 +4,7 @@
 
 #include "media/flic/flic_format.h"
 #include "media/flic/flic_play.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "media/flic/flic_decoder.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 class CDirectSoundInterface;
 

@@ -3,10 +3,10 @@
 
 #include "media/flic/flic_play.h"
 #include "platform/files.h"
-#include "shell/paths/data_paths.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
-#include "shell/util/tagged_text.h"
+#include "common/paths/data_paths.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "media/sound/sound_names.h"
 #include "media/sound/sound_wrappers.h"
 #include "media/sound/wave.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

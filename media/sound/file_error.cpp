@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <string>
 
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "media/sound/sound_names.h"
 #include "media/sound/sound_queue.h"
 #include "platform/mixer.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/sound_names.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 int gSoundQueueActive = 0;
 

@@ -8,7 +8,7 @@
 #include "media/sound/audio_dir.h"
 #include "media/sound/file_error.h"
 #include "platform/files.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

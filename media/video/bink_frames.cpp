@@ -9,8 +9,8 @@
 #include "media/video/bink_video.h"
 #include "platform/present.h"
 #include "platform/surface.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "media/video/bink_state.h"
 #include "media/video/bink_video.h"
 #include "platform/files.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 HBINK gBink = nullptr;
 BinkScriptSounds gBinkScriptSounds;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 namespace platform {
 class Surface;

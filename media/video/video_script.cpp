@@ -1,7 +1,7 @@
 #include "media/video/video_script.h"
 
-#include "shell/util/message_box.h"
-#include "shell/util/tagged_text.h"
+#include "common/message_box.h"
+#include "common/tagged_text.h"
 
 VideoScript ReadVideoScript(std::FILE* file, const char* scriptPath) {
   VideoScript script;

@@ -1,7 +1,7 @@
 #include "objects/guides/lip_sync.h"
 
 #include "media/sound/sound_queue.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 LipSyncState GetLipSyncState(char upperLetter, char lowerLetter) {
   if (!gSoundQueueActive) return LipSyncState::kQueueIdle;

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "display/pictures/dib.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 CGameButton::CGameButton() : m_Rect{}, m_nCountdown(kInitialCountdown), m_bEnabled(0), m_nState(kStateDisabled) {}
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "display/raster/raster.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 int CGameObject::sScreenWidth = 640;
 int CGameObject::sScreenHeight = 480;

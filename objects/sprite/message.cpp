@@ -1,7 +1,7 @@
 #include "objects/sprite/message.h"
 
 #include "display/vb/vb.h"
-#include "shell/util/message_box.h"
+#include "common/message_box.h"
 
 namespace {
 

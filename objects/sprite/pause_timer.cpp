@@ -1,6 +1,6 @@
 #include "objects/sprite/pause_timer.h"
 
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 void CPauseTimer::Start(uint32_t pause, uint32_t now) {
   LogLine("=== CPauseTimer::Start()");

@@ -6,7 +6,7 @@
 #include "players/list/selector.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "players/record/player_name.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
-#include "shell/util/tagged_text.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/gdi.h"
 #include "players/list/selector.h"
 #include "shell/game/ruzud_game.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "players/list/selector.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 const StatGame kStatGames[kNumStatGames] = {
     {"WIMBEL'S_RHYMING_ROAD", 9026},

@@ -4,9 +4,9 @@
 
 #include "platform/files.h"
 #include "players/record/record_scan.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
-#include "shell/util/tagged_text.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "players/record/record_folders.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 RecordStream CPlayerStat::OpenRecord(const char* mode) {
   if (m_PlayerName.empty()) {

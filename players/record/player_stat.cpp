@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/files.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 #include "players/record/player_name.h"
 #include "players/record/record_folders.h"
 

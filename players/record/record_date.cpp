@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "players/record/record_scan.h"
 
-#include "shell/util/tagged_text.h"
+#include "common/tagged_text.h"
 
 namespace {
 

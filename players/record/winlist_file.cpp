@@ -9,7 +9,7 @@
 
 #include "players/record/player_stat.h"
 #include "players/record/record_scan.h"
-#include "shell/util/tagged_text.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "players/record/player_stat.h"
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_ids.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

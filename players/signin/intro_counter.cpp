@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "players/record/player_stat.h"
-#include "shell/util/tagged_text.h"
+#include "common/tagged_text.h"
 
 int CountIntroRun(const char* programDir) {
   platform::UniqueFile settings(platform::OpenFile(kIntroParamFile, "rt"));

@@ -14,8 +14,8 @@
 #include "shell/game/screen_present.h"
 #include "shell/game/wave_in_client.h"
 #include "shell/game/write_probe.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

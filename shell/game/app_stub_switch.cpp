@@ -5,8 +5,8 @@
 #include "shell/game/app_stub.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

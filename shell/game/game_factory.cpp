@@ -3,7 +3,7 @@
 #include <map>
 #include <new>
 
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "platform/window.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/screen_present.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 #include "shell/print/printing_progress.h"
-#include "shell/paths/find_paths.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
-#include "shell/util/settings.h"
+#include "common/paths/find_paths.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/settings.h"
 
 namespace {
 

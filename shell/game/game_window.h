@@ -13,7 +13,7 @@
 #include "media/sound/direct_sound_interface.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 
 class AppStub;
 

@@ -14,8 +14,8 @@
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
 #include "shell/print/printing_progress.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "media/sound/global_sounds.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/screen_present.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "display/vb/vb.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/screen_present.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 void AppStub::DrawPausePicture() {
   if (!RuzudGame::sPauseChanged) return;

@@ -5,7 +5,7 @@
 #include "shell/game/game_ids.h"
 #include "shell/game/game_window.h"
 #include "shell/game/screen_present.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 CPlayerStat* gpPlayerStat = nullptr;
 int sBackgroundVB = -1;

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "shell/game/app_stub.h"
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 
 bool CanWriteCurrentFolder() {
   FILE* probe = platform::OpenFile(kWriteProbeFileName, "w+");

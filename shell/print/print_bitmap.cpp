@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "shell/util/message_box.h"
-#include "shell/util/utilities.h"
+#include "common/message_box.h"
+#include "common/utilities.h"
 
 PrintBitmapBlock MakeAlignedBitmap16BitTo8Bit(int pictureWidth, int pictureHeight, const void* pixels,
                                               int /*reserved*/, int alignedSource, const PrintPalette& palette, int x,

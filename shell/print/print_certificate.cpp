@@ -10,8 +10,8 @@
 #include "shell/print/print_bitmap.h"
 #include "shell/print/print_layout.h"
 #include "shell/print/print_palette.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
 #include "platform/files.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

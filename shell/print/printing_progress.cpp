@@ -4,8 +4,8 @@
 
 #include "display/pictures/dib.h"
 #include "display/vb/vb.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/utilities.h"
+#include "common/debug_log.h"
+#include "common/utilities.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "demo/tools/flic_writer.h"
 #include "media/flic/flic_play.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 #include "tests/display/raster_fixture.h"
 #include "tests/media/sound_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "media/flic/flic_format.h"
 #include "platform/script.h"
-#include "shell/util/dialog_modal.h"
+#include "common/dialog_modal.h"
 #include "tests/flic/flic_fixture.h"
 #include "tests/platform/runtime_fixture.h"
 

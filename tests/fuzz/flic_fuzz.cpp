@@ -10,14 +10,15 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/screen_size.h"
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 // Frames drawn per input; decoding goes on to the end.
 constexpr int kDrawnFrames = 4;
 // Larger pictures decode the same way, only slower.

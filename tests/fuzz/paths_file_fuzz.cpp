@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/paths/data_paths.h"
-#include "shell/paths/locate_data.h"
-#include "tests/shell_paths/data_roots.h"
+#include "common/paths/data_paths.h"
+#include "common/paths/locate_data.h"
+#include "tests/common_paths/data_roots.h"
 
 namespace {
 

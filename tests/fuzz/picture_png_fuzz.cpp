@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/pictures/dib8.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 #include "tests/fuzz/picture_fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

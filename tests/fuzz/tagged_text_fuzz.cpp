@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/util/settings.h"
-#include "shell/util/tagged_text.h"
+#include "common/settings.h"
+#include "common/tagged_text.h"
 
 namespace {
 

@@ -16,8 +16,8 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-constexpr int kScreenWidth = 40;
-constexpr int kScreenHeight = 30;
+constexpr int kFrameWidth = 40;
+constexpr int kFrameHeight = 30;
 // Frames played of one input, so a file stating millions stays quick.
 constexpr uint32_t kMaxSteps = 500;
 constexpr uint16_t kGuard = 0xBEEF;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(video->FrameRate > 0 && video->FrameRateDiv > 0);
 
   // The screen with a guard row after it: a copy never reaches the guard.
-  std::vector<uint16_t> screen(kScreenWidth * (kScreenHeight + 1), kGuard);
+  std::vector<uint16_t> screen(kFrameWidth * (kFrameHeight + 1), kGuard);
   std::vector<int16_t> mix(2 * 512);
   uint32_t steps = 0;
   for (; steps < kMaxSteps; ++steps) {
@@ -51,18 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     const int x = static_cast<int>(steps % 7) * 9 - 20;
-    platform::BinkCopyToBuffer(video, screen.data(), kScreenWidth * 2, kScreenHeight, x, -3, platform::kBinkSurface565);
+    platform::BinkCopyToBuffer(video, screen.data(), kFrameWidth * 2, kFrameHeight, x, -3, platform::kBinkSurface565);
     platform::BinkWait(video);
     Device().GetMixer().Mix(mix.data(), 512);
     if (video->FrameNum == video->Frames) break;
     platform::BinkNextFrame(video);
   }
   if (steps < kMaxSteps) Check(video->FrameNum == video->Frames);
-  Check(std::all_of(screen.end() - kScreenWidth, screen.end(), [](uint16_t p) { return p == kGuard; }));
+  Check(std::all_of(screen.end() - kFrameWidth, screen.end(), [](uint16_t p) { return p == kGuard; }));
 
   platform::BinkGoto(video, 1, 0);
   platform::BinkDoFrame(video);
-  platform::BinkCopyToBuffer(video, screen.data(), kScreenWidth * 2, kScreenHeight, 0, 0, platform::kBinkSurface555);
+  platform::BinkCopyToBuffer(video, screen.data(), kFrameWidth * 2, kFrameHeight, 0, 0, platform::kBinkSurface555);
   platform::BinkClose(video);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_size.h"
 #include "display/pictures/picture_paths.h"
 #include "display/sprites/sprite.h"
 #include "tests/display/raster_fixture.h"
@@ -20,8 +21,8 @@
 
 namespace objecttest {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 
 inline uint16_t Pack(int r, int g, int b) { return static_cast<uint16_t>(rl_packrgb(r, g, b)); }
 inline int Red(uint16_t pixel) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/pictures/dib8.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 #include "tests/pictures/picture_fixture.h"
 
 namespace picturetest {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/util/debug_log.h"
+#include "common/debug_log.h"
 #include "tests/playerlist/selector_fixture.h"
 
 namespace selectortest {

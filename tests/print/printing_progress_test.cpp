@@ -15,7 +15,7 @@
 #include "display/pictures/dib8.h"
 #include "display/pictures/picture_paths.h"
 #include "shell/print/print_certificate.h"
-#include "shell/util/utilities.h"
+#include "common/utilities.h"
 #include "tests/media/sound_fixture.h"
 #include "tests/print/fake_printer.h"
 #include "tests/support/jpeg_files.h"

@@ -13,8 +13,8 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_present.h"
 #include "shell/game/shared_game_steps.h"
-#include "shell/util/debug_log.h"
-#include "shell/util/message_box.h"
+#include "common/debug_log.h"
+#include "common/message_box.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/screen_size.h"
 #include "display/raster/raster.h"
 #include "tests/objects/clock_owner.h"
 #include "tests/support/scene_screen.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 constexpr uint32_t kFrameMs = 55;
 constexpr int kBeeWidth = 60;
 constexpr int kBeeHeight = 40;

@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/screen_size.h"
 #include "display/raster/raster.h"
 #include "media/flic/flic_play.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/sound_queue.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 constexpr uint32_t kFrameMs = 100;
 
 }  // namespace

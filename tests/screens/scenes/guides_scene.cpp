@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/screen_size.h"
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
 #include "tests/objects/clock_owner.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 constexpr uint32_t kFrameMs = 55;
 constexpr int kBeeStartX = 500, kBeeStartY = 300;
 constexpr int kBeeSpotX = 150, kBeeSpotY = 120;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/screen_size.h"
 #include "display/raster/raster.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/global_sounds.h"
@@ -22,12 +23,12 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/scene_runner.h"
-#include "shell/paths/data_paths.h"
+#include "common/paths/data_paths.h"
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 constexpr int kVideoX = 200;
 constexpr int kVideoY = 150;
 constexpr uint32_t kIdleSleepUs = 500;

@@ -1,0 +1,36 @@
+// How the program's dialogs look: a cream card with round corners and a soft
+// shadow, a sky-blue banner with "Wimbel2" and a scalloped edge, dark text,
+// and big round buttons coloured by what they do (green to go on, red to
+// quit, orange to try again, lavender to ignore).
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/surface.h"
+#include "common/dialog_layout.h"
+#include "common/dialog_modal.h"
+
+inline constexpr const char* kDialogBannerText = "Wimbel2";
+
+inline constexpr platform::ColorRef kDialogBannerColour = platform::Rgb(56, 142, 232);
+inline constexpr platform::ColorRef kDialogCardColour = platform::Rgb(255, 250, 236);
+inline constexpr platform::ColorRef kDialogBorderColour = platform::Rgb(34, 70, 140);
+inline constexpr platform::ColorRef kDialogInkColour = platform::Rgb(38, 42, 72);
+inline constexpr platform::ColorRef kDialogNoteColour = platform::Rgb(110, 110, 130);
+inline constexpr platform::ColorRef kDialogLabelColour = platform::Rgb(255, 255, 255);
+inline constexpr platform::ColorRef kDialogChoiceColour = platform::Rgb(56, 142, 232);
+
+// The face colour of a button at rest.
+platform::ColorRef DialogButtonColour(DialogButtonRole role);
+
+// What the person is doing with the dialog: the button with the keyboard
+// focus, the one under the mouse, the one held down; -1 for none.
+struct DialogLook {
+  int focus = -1;
+  int hover = -1;
+  int pressed = -1;
+  int choice = -1;
+};
+
+// Draws the dialog on `target` (a 16-bit surface holding the picture it
+// goes over).
+void DrawDialog(platform::Surface& target, const DialogForm& form, const DialogLayout& layout, const DialogLook& look);

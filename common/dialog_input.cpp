@@ -1,0 +1,85 @@
+#include "common/dialog_input.h"
+
+#include "platform/input.h"
+
+namespace {
+
+int Wrap(int value, int count) { return count <= 0 ? -1 : ((value % count) + count) % count; }
+
+std::optional<int> Press(const DialogForm& form, int button) {
+  if (button < 0 || button >= static_cast<int>(form.buttons.size())) return std::nullopt;
+  return form.buttons[button].id;
+}
+
+}  // namespace
+
+DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
+                                    const platform::Msg& msg) {
+  DialogInputResult result;
+  const DialogLook before = look;
+  const int buttons = static_cast<int>(form.buttons.size());
+  const int choices = static_cast<int>(form.choices.size());
+  switch (msg.message) {
+    case platform::WM_MOUSEMOVE:
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_LBUTTONUP:
+    case platform::WM_RBUTTONDOWN:
+    case platform::WM_RBUTTONUP: {
+      result.input = true;
+      const int x = platform::GetXLParam(msg.lParam);
+      const int y = platform::GetYLParam(msg.lParam);
+      const int button = DialogButtonAt(layout, x, y);
+      look.hover = button;
+      if (msg.message == platform::WM_LBUTTONDOWN) {
+        look.pressed = button;
+        if (button >= 0) look.focus = button;
+        const int choice = DialogChoiceAt(layout, x, y);
+        if (choice >= 0) look.choice = choice;
+      } else if (msg.message == platform::WM_LBUTTONUP) {
+        if (look.pressed >= 0 && look.pressed == button) result.closeId = Press(form, button);
+        look.pressed = -1;
+      }
+      break;
+    }
+    case platform::WM_KEYDOWN:
+      result.input = true;
+      switch (static_cast<int>(msg.wParam)) {
+        case platform::VK_RETURN:
+        case platform::VK_SPACE:
+          result.closeId = Press(form, look.focus);
+          break;
+        case platform::VK_ESCAPE:
+          result.closeId = form.cancelId;
+          break;
+        case platform::VK_TAB: {
+          const bool back = platform::GetKeyState(platform::VK_SHIFT) < 0;
+          look.focus = Wrap(look.focus + (back ? -1 : 1), buttons);
+          break;
+        }
+        case platform::VK_RIGHT:
+          look.focus = Wrap(look.focus + 1, buttons);
+          break;
+        case platform::VK_LEFT:
+          look.focus = Wrap(look.focus - 1, buttons);
+          break;
+        case platform::VK_DOWN:
+          if (choices > 0) look.choice = Wrap(look.choice + 1, choices);
+          break;
+        case platform::VK_UP:
+          if (choices > 0) look.choice = Wrap(look.choice < 0 ? 0 : look.choice - 1, choices);
+          break;
+        default:
+          break;
+      }
+      break;
+    case platform::WM_KEYUP:
+    case platform::WM_CHAR:
+      result.input = true;
+      break;
+    default:
+      break;
+  }
+  result.redraw = look.focus != before.focus || look.hover != before.hover || look.pressed != before.pressed ||
+                  look.choice != before.choice;
+  return result;
+}
