@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "platform/options.h"
 #include "players/record/player_stat.h"
 
 namespace {
@@ -29,7 +30,9 @@ class BenchRecord {
     std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);
     CPlayerStat::sShowMessage = &Quiet;
-    setenv(kDateVariable, "2024-03-15", 1);
+    platform::RunOptions options = platform::Options();
+    options.date = platform::RunDate{2024, 3, 15};
+    platform::SetOptionsForTests(options);
     record_ = std::make_unique<CPlayerStat>();
     record_->SetStaticDirs();
     record_->SetPlayer("BENCH");

@@ -25,6 +25,25 @@ function(wimbel_library name dir)
   endif()
 endfunction()
 
+# wimbel_activity(NAME DIR [DEPS ...]): an activity's library, made as
+# wimbel_library makes one, and registered in the global property
+# WIMBEL_ACTIVITIES. The program and the test programs link every activity
+# through the target wimbel_activities, so a new activity folder needs no
+# edit anywhere else in CMake; the game table names its classes.
+function(wimbel_activity name dir)
+  wimbel_library(${name} ${dir} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY WIMBEL_ACTIVITIES ${name})
+endfunction()
+
+# Every registered activity, linked once the whole project has been read (the
+# activity folders may come after the programs that link this target).
+add_library(wimbel_activities INTERFACE)
+function(wimbel_link_activities)
+  get_property(activities GLOBAL PROPERTY WIMBEL_ACTIVITIES)
+  target_link_libraries(wimbel_activities INTERFACE ${activities})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL wimbel_link_activities)
+
 # Environment every test runs in: its own per-user data folder, no real
 # printer, no display or sound device.
 function(wimbel_test_environment out name)

@@ -1,15 +1,24 @@
 #include "common/debug_log.h"
 
-std::ofstream gOutLog;
+#include <cstdio>
 
-void InitOutLog() {
-  if (gOutLog.is_open()) gOutLog.close();
-  gOutLog.clear();
-  gOutLog.open("OutLog.dat", std::ios::out | std::ios::trunc);
+#include "platform/files.h"
+
+namespace {
+
+platform::UniqueFile gOutLog;
+
+}  // namespace
+
+void InitOutLog(const std::string& name) { gOutLog.reset(platform::OpenFile(name, "w")); }
+
+void CloseOutLog() { gOutLog.reset(); }
+
+bool IsOutLogOpen() { return gOutLog != nullptr; }
+
+void WriteOutLogLine(const std::string& line) {
+  if (gOutLog == nullptr) return;
+  std::fwrite(line.data(), 1, line.size(), gOutLog.get());
+  std::fputc('\n', gOutLog.get());
+  std::fflush(gOutLog.get());
 }
-
-void CloseOutLog() {
-  if (gOutLog.is_open()) gOutLog.close();
-}
-
-bool IsOutLogOpen() { return gOutLog.is_open(); }

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   espeak-ng xvfb xauth
   cups poppler-utils
+  python3
 )
 
 missing=()

@@ -2,20 +2,19 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/options.h"
 
 namespace {
 
 struct SoundLog {
   bool opened = false;
-  std::FILE* file = nullptr;
+  platform::UniqueFile file;
 
-  ~SoundLog() { Close(); }
   void Close() {
-    if (file != nullptr) std::fclose(file);
-    file = nullptr;
+    file.reset();
     opened = false;
   }
 };
@@ -27,13 +26,15 @@ SoundLog gSoundLog;
 void LogSoundStart(int id, const std::string& name) {
   if (!gSoundLog.opened) {
     gSoundLog.opened = true;
-    // A path of the test harness, not a program file name: opened as given.
-    const char* path = std::getenv("WIMBEL2_SOUND_LOG");
-    if (path != nullptr && *path != '\0') gSoundLog.file = std::fopen(path, "w");
+    // The run options hold the path made absolute against the folder the run
+    // started in, so a relative name does not follow the program into its
+    // own folder.
+    const std::string& path = platform::Options().soundLogPath;
+    if (!path.empty()) gSoundLog.file.reset(platform::OpenFile(path, "w"));
   }
   if (gSoundLog.file == nullptr) return;
-  std::fprintf(gSoundLog.file, "%" PRIu32 " %d %s\n", platform::timeGetTime(), id, name.c_str());
-  std::fflush(gSoundLog.file);
+  std::fprintf(gSoundLog.file.get(), "%" PRIu32 " %d %s\n", platform::timeGetTime(), id, name.c_str());
+  std::fflush(gSoundLog.file.get());
 }
 
 void ReopenSoundLogForTests() { gSoundLog.Close(); }

@@ -8,5 +8,5 @@
 
 void LogSoundStart(int id, const std::string& name);
 
-// Tests: closes the log; the next line reads WIMBEL2_SOUND_LOG again.
+// Tests: closes the log; the next line opens the run options' log again.
 void ReopenSoundLogForTests();

@@ -10,13 +10,6 @@ struct RecordDate {
   bool operator==(const RecordDate&) const = default;
 };
 
-// The variable that fixes "today" for repeatable runs, as "YYYY-MM-DD".
-inline constexpr const char* kDateVariable = "WIMBEL2_DATE";
-
-// Reads "YYYY-MM-DD" (a real calendar date, years 1 to 9999). False, with
-// `date` untouched, for anything else.
-bool ParseRecordDate(const char* text, RecordDate* date);
-
-// Today's local date, or the date fixed by WIMBEL2_DATE when it holds a valid
-// one (an invalid value is logged and the clock used instead).
+// Today's local date, or the date the run options fix for repeatable runs
+// (WIMBEL2_DATE=YYYY-MM-DD).
 RecordDate TodaysDate();

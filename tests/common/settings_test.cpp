@@ -90,7 +90,7 @@ TEST(ParamSettings, ReadsKeysAndKeepsDefaults) {
 class LoadParamSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
-    gOutLog.open(dir_.Path() / "OutLog.dat");
+    InitOutLog((dir_.Path() / "OutLog.dat").string());
     ASSERT_TRUE(IsOutLogOpen());
   }
   void TearDown() override { CloseOutLog(); }
@@ -130,7 +130,7 @@ TEST_F(LoadParamSettingsTest, DebugFileKeyDecidesWhetherTheLogStaysOpen) {
   };
   for (const LogCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!IsOutLogOpen()) gOutLog.open(dir_.Path() / "OutLog.dat", std::ios::app);
+    if (!IsOutLogOpen()) InitOutLog((dir_.Path() / "OutLog.dat").string());
     const std::filesystem::path file = dir_.Write("PARAM.DAT", c.text);
     LoadParamSettings(file.c_str());
     EXPECT_EQ(IsOutLogOpen(), c.logOpen);

@@ -18,8 +18,9 @@ namespace guidetest {
 class GuideTest : public objecttest::ObjectSoundTest {
  protected:
   void SetUp() override {
-    ObjectSoundTest::SetUp();
+    // The runtime first: the sound layer's set-up adds the sound log to its options.
     testsupport::ResetRuntime(testsupport::HeadlessOptions(true));
+    ObjectSoundTest::SetUp();
     CGameObject::SetupStatics(objecttest::kScreenWidth, objecttest::kScreenHeight);
   }
   void TearDown() override {

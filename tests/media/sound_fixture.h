@@ -21,6 +21,7 @@
 #include "media/sound/sound_names.h"
 #include "media/sound/sound_wrappers.h"
 #include "platform/audio_device.h"
+#include "platform/options.h"
 #include "platform/wave_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,7 +75,10 @@ class SoundLayerTest : public testing::Test {
     platform::SetAudioPacingForTests(Pacing());
     GAudioDir = dir_.Path().string() + "/";
     logPath_ = (dir_.Path() / "sound.log").string();
-    setenv("WIMBEL2_SOUND_LOG", logPath_.c_str(), 1);
+    savedOptions_ = platform::Options();
+    platform::RunOptions options = savedOptions_;
+    options.soundLogPath = logPath_;
+    platform::SetOptionsForTests(options);
     ReopenSoundLogForTests();
     ASSERT_EQ(sound_.Initialize(nullptr), 1);
     SetGlobalDirectSound(sound_.GetDirectSoundPtr());
@@ -90,7 +94,7 @@ class SoundLayerTest : public testing::Test {
     sound_.CleanupDirectSound();
     InitSoundQueue(nullptr);
     SetGlobalDirectSound(nullptr);
-    unsetenv("WIMBEL2_SOUND_LOG");
+    platform::SetOptionsForTests(savedOptions_);
     ReopenSoundLogForTests();
     platform::SetAudioPacingForTests(std::nullopt);
     GAudioDir.clear();
@@ -135,6 +139,7 @@ class SoundLayerTest : public testing::Test {
 
   testsupport::TempDir dir_{"sound"};
   std::string logPath_;
+  platform::RunOptions savedOptions_;
   CDirectSoundInterface sound_;
 };
 

@@ -14,10 +14,7 @@ class DebugLog {
  public:
   DebugLog() { InitOutLog(); }
   ~DebugLog() { CloseOutLog(); }
-  std::string Text() {
-    gOutLog.flush();
-    return ReadBytes("OutLog.dat");
-  }
+  std::string Text() { return ReadBytes("OutLog.dat"); }
 };
 
 TEST_F(SelectorTest, DeletingRemovesTheListedFilesTheFolderAndTheEntry) {

@@ -90,8 +90,9 @@ inline int RecordMessage(const char* text, int, int) {
 class SelectorTest : public soundtest::SoundLayerTest {
  protected:
   void SetUp() override {
-    SoundLayerTest::SetUp();
+    // The runtime first: the sound layer's set-up adds the sound log to its options.
     testsupport::ResetRuntime(testsupport::HeadlessOptions(true));
+    SoundLayerTest::SetUp();
     rastertest::DisplaySetup display;
     display.backBuffers = FlipMode() ? 1 : 0;
     rastertest::StartDisplay(display);

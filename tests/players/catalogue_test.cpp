@@ -7,6 +7,7 @@
 
 #include "players/record/player_name.h"
 #include "players/record/record_date.h"
+#include "tests/players/record_test_support.h"
 
 namespace {
 
@@ -68,48 +69,14 @@ TEST(GameCatalogue, UnknownStatIndexNamesNoGameAndSaysSo) {
   }
 }
 
-TEST(RecordDate, ParsesOnlyRealDates) {
-  struct Case {
-    const char* text;
-    bool valid;
-    RecordDate date;
-  };
-  const std::vector<Case> cases = {
-      {"2024-03-15", true, {15, 3, 2024}},
-      {"2024-02-29", true, {29, 2, 2024}},
-      {"2000-02-29", true, {29, 2, 2000}},
-      {"1900-02-29", false, {}},
-      {"2023-02-29", false, {}},
-      {"2024-04-31", false, {}},
-      {"2024-13-01", false, {}},
-      {"2024-00-10", false, {}},
-      {"2024-01-00", false, {}},
-      {"0000-01-01", false, {}},
-      {"2024-3-15", false, {}},
-      {"2024-03-15x", false, {}},
-      {"2024/03/15", false, {}},
-      {"", false, {}},
-      {nullptr, false, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text ? c.text : "(null)");
-    RecordDate date{1, 2, 3};
-    EXPECT_EQ(ParseRecordDate(c.text, &date), c.valid);
-    EXPECT_EQ(date, (c.valid ? c.date : RecordDate{1, 2, 3}));
-  }
-}
-
-TEST(RecordDate, TodayComesFromTheVariableOrTheClock) {
-  setenv(kDateVariable, "1999-12-31", 1);
+TEST(RecordDate, TodayIsTheRunsFixedDateOrTheClocks) {
+  recordtest::SetToday(platform::RunDate{1999, 12, 31});
   EXPECT_EQ(TodaysDate(), (RecordDate{31, 12, 1999}));
-  // An invalid value falls back to the clock: some real date.
-  setenv(kDateVariable, "yesterday", 1);
+  recordtest::SetToday(std::nullopt);
   const RecordDate clock = TodaysDate();
-  unsetenv(kDateVariable);
   EXPECT_GE(clock.year, 2020);
   EXPECT_TRUE(clock.month >= 1 && clock.month <= 12);
   EXPECT_TRUE(clock.day >= 1 && clock.day <= 31);
-  EXPECT_EQ(TodaysDate().year, clock.year);
 }
 
 TEST(PlayerName, OnlySafeFolderNamesAreUsable) {

@@ -11,6 +11,7 @@ namespace {
 
 using recordtest::kColoringBook;
 using recordtest::RecordTest;
+using recordtest::SetToday;
 
 struct Session {
   int correct;
@@ -44,9 +45,9 @@ constexpr RecordDate kNone{0, 0, 0};
 
 TEST_F(RecordTest, SessionsMoveOlderAndTotalsCountEverySession) {
   CPlayerStat record;
-  setenv(kDateVariable, "2024-03-15", 1);
+  SetToday(platform::RunDate{2024, 3, 15});
   EXPECT_EQ(record.AddProgress(4, 3, 1), 1);
-  setenv(kDateVariable, "2024-03-16", 1);
+  SetToday(platform::RunDate{2024, 3, 16});
   EXPECT_EQ(record.AddProgress(4, 0, 2), 1);
   ExpectSessions(record, 4, {{0, 2, kMarch16}, {3, 1, kMarch15}, {0, 0, kNone}});
   EXPECT_EQ(record.GetTotalCorrect(4), 3);
@@ -145,7 +146,7 @@ TEST_F(RecordTest, BaselineOnceSetNeverMovesAndIsTakenEvenWithoutAPlayer) {
   record.AddProgress(8, 7, 5);
   EXPECT_EQ(record.Save(), 0);
   EXPECT_EQ(record.GetStartingCorrect(8), 7);
-  setenv(kDateVariable, "2024-03-16", 1);
+  SetToday(platform::RunDate{2024, 3, 16});
   record.AddProgress(8, 10, 0);
   record.Save();
   EXPECT_EQ(record.GetStartingCorrect(8), 7);
@@ -157,9 +158,9 @@ TEST_F(RecordTest, BaselineOnceSetNeverMovesAndIsTakenEvenWithoutAPlayer) {
 
 TEST_F(RecordTest, APairOfSingleCountsIsOneSessionWithOneDate) {
   CPlayerStat record;
-  setenv(kDateVariable, "2024-03-15", 1);
+  SetToday(platform::RunDate{2024, 3, 15});
   record.AddProgress(kColoringBook, 1, 0);
-  setenv(kDateVariable, "2024-03-16", 1);
+  SetToday(platform::RunDate{2024, 3, 16});
   // The colouring book records a finished picture this way.
   EXPECT_EQ(record.AddIncorrect(kColoringBook, 0), 1);
   EXPECT_EQ(record.AddCorrect(kColoringBook, 1), 1);

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/options.h"
 #include "players/record/player_stat.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,6 +65,14 @@ inline std::filesystem::path FixturePath(const std::string& name) {
   return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "winlist" / name;
 }
 
+// Fixes today's date of the record, as WIMBEL2_DATE fixes it for a run; with
+// no date, today comes from the clock again.
+inline void SetToday(std::optional<platform::RunDate> date) {
+  platform::RunOptions options = platform::Options();
+  options.date = date;
+  platform::SetOptionsForTests(options);
+}
+
 // Messages the record showed during the test, answered OK.
 inline std::vector<std::string>& Messages() {
   static std::vector<std::string> messages;
@@ -83,7 +93,7 @@ class RecordTest : public ::testing::Test {
     // Only this folder's files: not the build folder's demo catalogues.
     platform::SetInstalledDataFolder(dir_->Path().string());
     WriteBytes(dir_->Path() / "data/brain/english/brain.dat", kBrainData);
-    setenv(kDateVariable, "2024-03-15", 1);
+    SetToday(platform::RunDate{2024, 3, 15});
     Messages().clear();
     previousMessage_ = CPlayerStat::sShowMessage;
     CPlayerStat::sShowMessage = &RecordMessage;
@@ -91,7 +101,7 @@ class RecordTest : public ::testing::Test {
 
   void TearDown() override {
     CPlayerStat::sShowMessage = previousMessage_;
-    unsetenv(kDateVariable);
+    SetToday(std::nullopt);
     std::filesystem::current_path(previousFolder_);
     platform::SetInstalledDataFolder("");
     dir_.reset();

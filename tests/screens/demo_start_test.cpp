@@ -35,7 +35,7 @@ TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
       "Wimbel2-testgames", work.Path().string(),
       "text 9045\nkey enter\nwait 300\ntext 9041\nkey enter\nwait 150\nshot clock1.png\nwait 100\nshot clock2.png\n"
       "wait 1000\n",
-      {{"XDG_DATA_HOME", home.Path().string()}, {"WIMBEL2_SEED", "7"}, {"WIMBEL2_SOUND_LOG", sounds.string()}});
+      {{"XDG_DATA_HOME", home.Path().string()}, {"WIMBEL2_SEED", "7"}, {"WIMBEL2_SOUND_LOG", "sounds.txt"}});
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
 
@@ -61,9 +61,11 @@ TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
     }
     EXPECT_GT(face, all * 9 / 10);
   }
-  // The clock's tick plays for the load.
+  // The clock's tick plays for the load. The log's relative name is taken
+  // from the folder the run started in, not the program folder it moved to.
   const std::string log = testsupport::ReadText(sounds);
   EXPECT_NE(log.find("CLOCK.WAV"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(home.Path() / "wimbel2" / "sounds.txt"));
 
   // The set was found last and is not written into PATHS.TXT.
   const std::string paths = testsupport::ReadText(home.Path() / "wimbel2" / "PATHS.TXT");
