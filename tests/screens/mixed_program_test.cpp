@@ -47,9 +47,10 @@ TEST_F(MixedProgram, StandInKeysSetTheHandOverFieldsAndAwardABrainItem) {
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   // The location, the after-brain id and the curriculum flag are not kept
   // in the record file: each stand-in logs those it was handed.
-  EXPECT_TRUE(InOrder(DebugLogLines(), {"ANN goes on to 9045", "TestGame 9045 record hub -1 after-brain 10027 curriculum 0",
-                                        "TestGame 9039 record hub 12 after-brain 9044 curriculum 1",
-                                        "TestGame 9045 record hub 12 after-brain 9044 curriculum 0"}));
+  EXPECT_TRUE(
+      InOrder(DebugLogLines(), {"ANN goes on to 9045", "TestGame 9045 record hub -1 after-brain 10027 curriculum 0",
+                                "TestGame 9039 record hub 12 after-brain 9044 curriculum 1",
+                                "TestGame 9045 record hub 12 after-brain 9044 curriculum 0"}));
   // The item is the game's first, new; WINLIST.DAT holds it.
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);

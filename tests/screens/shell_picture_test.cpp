@@ -79,7 +79,8 @@ TEST_F(ShellRun, TheLoadingClockTurnsOverThePreviousPictureWhileAGameLoads) {
   }
   EXPECT_TRUE(InOrder(DebugLogLines(), {"TestGame 9041 Initialize", "TestGame 9041 Start"}));
   // The clock's sound starts once for the load.
-  EXPECT_EQ(CountLinesHolding(testsupport::ReadLines(SoundLogPath()), "CLOCK.WAV"), 1) << testsupport::ReadText(SoundLogPath());
+  EXPECT_EQ(CountLinesHolding(testsupport::ReadLines(SoundLogPath()), "CLOCK.WAV"), 1)
+      << testsupport::ReadText(SoundLogPath());
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST_F(ShellRun, AGamesPrintReachesThePrinterAsOnePageOfItsPicture) {
   const auto page = testsupport::RenderFirstPage(pdf, 20);
   ASSERT_TRUE(page);
   const testsupport::RenderedPage::Colour middle = page->At(page->width / 2, page->height / 2);
-  EXPECT_TRUE(Near({static_cast<uint8_t>(middle.red), static_cast<uint8_t>(middle.green),
-                    static_cast<uint8_t>(middle.blue)},
-                   kSignInColour))
+  EXPECT_TRUE(
+      Near({static_cast<uint8_t>(middle.red), static_cast<uint8_t>(middle.green), static_cast<uint8_t>(middle.blue)},
+           kSignInColour))
       << middle.red << " " << middle.green << " " << middle.blue;
 }
 

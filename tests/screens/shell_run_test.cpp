@@ -138,7 +138,8 @@ TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
   const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 114", "=== CGameWindow::ResetDirectSound()",
                             "TestGame 9047 SetupDirectSound", "TestGame 9047 sound played"}));
-  EXPECT_NE(testsupport::ReadText(SoundLogPath()).find("BEEP.WAV"), std::string::npos) << testsupport::ReadText(SoundLogPath());
+  EXPECT_NE(testsupport::ReadText(SoundLogPath()).find("BEEP.WAV"), std::string::npos)
+      << testsupport::ReadText(SoundLogPath());
 }
 
 TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {

@@ -24,9 +24,8 @@ std::vector<SoundEvent> ReadSoundLog(const std::string& path) {
 }
 
 bool SameSoundName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::vector<std::string> MessageBoxTexts(const std::string& standardError) {

@@ -104,8 +104,8 @@ void ScreenRun::SetSetting(const std::string& file, const std::string& tag, cons
     if (at == std::string::npos) break;
     const size_t after = at + tag.size();
     const bool lineStart = at == 0 || text[at - 1] == '\n';
-    const bool wholeTag = after == text.size() || text[after] == ' ' || text[after] == '\t' || text[after] == '\r' ||
-                          text[after] == '\n';
+    const bool wholeTag =
+        after == text.size() || text[after] == ' ' || text[after] == '\t' || text[after] == '\r' || text[after] == '\n';
     if (lineStart && wholeTag) break;
     at = after;
   }
@@ -116,7 +116,7 @@ void ScreenRun::SetSetting(const std::string& file, const std::string& tag, cons
     const size_t end = text.find_first_of("\r\n", at);
     text.replace(at, end == std::string::npos ? std::string::npos : end - at, line);
   }
-  WriteText(path, text);
+  Overlay(file, text);
 }
 
 void ScreenRun::UseMediaCopy(const std::string& name, const std::optional<std::string>& bytes) {
@@ -148,8 +148,7 @@ void ScreenRun::UseMediaDamaging(const std::string& name, const std::string& byt
 
 std::string ScreenRun::MediaName(const std::string& name) const { return mediaCopy_.string() + "/" + name; }
 
-void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CPlayerStat&)>& fields,
-                            PlayerList list) {
+void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CPlayerStat&)>& fields, PlayerList list) {
   CPlayerStat record;
   if (fields) fields(record);
   const fs::path path = PlayData() / (name + kRecordFolderSuffix) / kRecordFileName;

@@ -11,12 +11,12 @@ namespace {
 // brain ids open the class of 9039, and the program opens with the class
 // of 9047, so those four are not here.
 constexpr int kGameClassIds[] = {
-    kGameIdWordMaker,    kGameIdRhymeBoard,   kGameIdColouringBook, kGameIdCritters,    kGameIdLetterMatching,
-    kGameIdPictureViewer, kGameIdShipRide,    kGameIdTrainRide,     kGameIdPicturePuzzle, kGameIdSortingMachine,
-    kGameIdBlockHunt,    kGameIdBrain,        kGameIdArtCorner,     kGameIdCurtain,     kGameIdGraph,
-    kGameIdProgressReport, kGameIdCurriculum, kGameIdHub,           kGameIdSignIn,      kGameIdFaceGame,
-    kGameIdCrossword,    kGameIdFourInARow,   kGameIdNameGame,      kGameIdGoldCart,    kGameIdFourSeasons,
-    kGameIdSoundLotto,   kGameIdComposition,  kGameIdMovieMaker,
+    kGameIdWordMaker,      kGameIdRhymeBoard,  kGameIdColouringBook, kGameIdCritters,      kGameIdLetterMatching,
+    kGameIdPictureViewer,  kGameIdShipRide,    kGameIdTrainRide,     kGameIdPicturePuzzle, kGameIdSortingMachine,
+    kGameIdBlockHunt,      kGameIdBrain,       kGameIdArtCorner,     kGameIdCurtain,       kGameIdGraph,
+    kGameIdProgressReport, kGameIdCurriculum,  kGameIdHub,           kGameIdSignIn,        kGameIdFaceGame,
+    kGameIdCrossword,      kGameIdFourInARow,  kGameIdNameGame,      kGameIdGoldCart,      kGameIdFourSeasons,
+    kGameIdSoundLotto,     kGameIdComposition, kGameIdMovieMaker,
 };
 
 void RegisterStandIn(int id) {

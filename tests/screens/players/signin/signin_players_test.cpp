@@ -60,7 +60,8 @@ TEST_F(PlayerList, PickingANameLoadsThatPlayersRecord) {
   // Progress the record holds must survive a run that picks the name: the
   // record is loaded, not started afresh, and saved again at the end.
   WriteRecord("ANN", [](CPlayerStat& record) { record.AddProgress(3, 7, 2); });
-  const auto run = Run(kSkipIntroToList + Script().Click(kRowX, RowY(0)) + kBackToTheList + Script().Key("esc").Wait(200));
+  const auto run =
+      Run(kSkipIntroToList + Script().Click(kRowX, RowY(0)) + kBackToTheList + Script().Key("esc").Wait(200));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
   const auto saved = ReadRecord("ANN");
@@ -97,13 +98,9 @@ TEST_F(PlayerList, DeletingAPlayerRemovesItsEntryFilesAndFolder) {
   for (const char* file : {"WINLIST.DAT", "seeSound.dat", "movie00.wav"}) WriteText(PlayData() / "BOB.REC" / file, "x");
   WriteText(PlayData() / "ANN.REC" / "WINLIST.DAT", "x");
   // The pencil asks first (the question must end before the second click counts).
-  const auto run = Run(kSkipIntroToList + Script()
-                                              .Click(kPencilX, PencilY(1))
-                                              .Wait(6000)
-                                              .Click(kPencilX, PencilY(1))
-                                              .Wait(300)
-                                              .Key("esc")
-                                              .Wait(200));
+  const auto run =
+      Run(kSkipIntroToList +
+          Script().Click(kPencilX, PencilY(1)).Wait(6000).Click(kPencilX, PencilY(1)).Wait(300).Key("esc").Wait(200));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_GE(FirstStart("audio\\p38033.wav"), 0);
   EXPECT_EQ(ReadText(PlayData() / "players.dat"), " ANN# !    ");
@@ -121,15 +118,16 @@ TEST_F(PlayerList, ALongListOpensOnItsLastPageAndTurnsPages) {
   // row is P19. The list names a player whose folder is gone: picking it
   // starts a fresh record.
   ExpectMiss(ProgramFolder().string() + "\\PLAYDATA\\P19.REC\\WINLIST.DAT");
-  const auto run = Run(kSkipIntroToList + Script()
-                                              .Shot("last.png")
-                                              .Click(kUpArrowX, kUpArrowY)
-                                              .Wait(200)
-                                              .Click(kUpArrowX, kUpArrowY)
-                                              .Wait(200)
-                                              .Click(kDownArrowX, kDownArrowY)
-                                              .Wait(200)
-                                              .Click(kRowX, RowY(0)) +
+  const auto run = Run(kSkipIntroToList +
+                       Script()
+                           .Shot("last.png")
+                           .Click(kUpArrowX, kUpArrowY)
+                           .Wait(200)
+                           .Click(kUpArrowX, kUpArrowY)
+                           .Wait(200)
+                           .Click(kDownArrowX, kDownArrowY)
+                           .Wait(200)
+                           .Click(kRowX, RowY(0)) +
                        kBackToTheList + Script().Key("esc").Wait(200));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_NE(DebugLog().find("P19 goes on to 9045"), std::string::npos);

@@ -128,7 +128,8 @@ TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
   WriteIntroSetting(-1);
   testsupport::WriteText(PlayData() / "players.dat", testsupport::PlayerListText({"ANN", "BOB"}));
   // The hand's point at the row's right end keeps the hand off the name.
-  const auto result = Run(kSkipIntroToList + Script().Move(436, RowY(1)).Wait(200).Shot("over.png").Key("esc").Wait(200));
+  const auto result =
+      Run(kSkipIntroToList + Script().Move(436, RowY(1)).Wait(200).Shot("over.png").Key("esc").Wait(200));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   const auto shot = ReadShot("over.png");
   ASSERT_TRUE(shot);
