@@ -12,9 +12,9 @@
 
 #include "shell/print/print_certificate.h"
 #include "tests/media/sound_fixture.h"
-#include "tests/print/pdf_reader.h"
 #include "tests/print/print_picture.h"
-#include "tests/print/private_cups.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/private_cups.h"
 
 namespace {
 
@@ -52,12 +52,9 @@ class ScopedEnv {
 class CupsPrintTest : public soundtest::SoundLayerTest {
  protected:
   void SetUp() override {
-    if (!printtest::CupsdInstalled()) GTEST_SKIP() << "cupsd is not installed (the cups package)";
+    if (!testsupport::CupsdInstalled()) GTEST_SKIP() << "cupsd is not installed (the cups package)";
     SoundLayerTest::SetUp();
     WriteWaveMs(kNoPrinterSound, 50);
-    cupsd_.emplace();
-    ASSERT_TRUE(cupsd_->Ok()) << cupsd_->Error();
-    server_.emplace("CUPS_SERVER", cupsd_->Socket().c_str());
     // The queue is found through the server's default, not a name the
     // machine's settings might give.
     lpdest_.emplace("LPDEST", nullptr);
@@ -65,29 +62,28 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
   }
 
   void TearDown() override {
+    server_.reset();
     printer_.reset();
     lpdest_.reset();
-    server_.reset();
-    cupsd_.reset();
     SoundLayerTest::TearDown();
   }
 
-  // The job the queue sent to the test's socket, kept as a file.
-  std::string ReceivePdf(printtest::PrinterSocket& socket) {
-    std::optional<std::string> bytes = socket.Receive(kJobTimeout);
-    EXPECT_TRUE(bytes) << "no job arrived\n" << cupsd_->ErrorLog();
-    if (!bytes) return {};
-    EXPECT_EQ(bytes->rfind("%PDF-", 0), 0u) << "the job is a PDF document";
+  // Prints go to the server at `socket`.
+  void UseServer(const std::string& socket) { server_.emplace("CUPS_SERVER", socket.c_str()); }
+
+  // The job the queue sent to the server's printer, kept as a file.
+  std::string ReceivePdf(testsupport::PrintServer& server) {
     const std::string path = (dir_.Path() / "job.pdf").string();
-    std::ofstream(path, std::ios::binary) << *bytes;
-    return path;
+    const bool received = server.ReceivePdf(path, kJobTimeout);
+    EXPECT_TRUE(received) << "no PDF job arrived\n" << server.ErrorLog();
+    return received ? path : std::string();
   }
 
   // Every block of the picture (cut to the printed rectangle) at its place
   // on the rendered page: the page point of picture pixel (px, py) is
   // origin + (p + 0.5) * dots per pixel, in dots of `dpi`, rendered at
   // `renderDpi`. Black blocks print white.
-  void ExpectBlocks(const printtest::RenderedPage& page, const BlockPicture& picture, int rectX, int rectY,
+  void ExpectBlocks(const testsupport::RenderedPage& page, const BlockPicture& picture, int rectX, int rectY,
                     int rectW, int rectH, double originX, double originY, double dotsPerPixelX,
                     double dotsPerPixelY, int dpi, int renderDpi) {
     const double scale = static_cast<double>(renderDpi) / dpi;
@@ -101,7 +97,7 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
         const int sy = static_cast<int>((originY + (py + 0.5) * dotsPerPixelY) * scale);
         const uint16_t pixel = picture.Get(px + rectX, py + rectY);
         const printtest::Rgb want = pixel == 0 ? printtest::Rgb{255, 255, 255} : printtest::Unpacked(pixel);
-        const printtest::RenderedPage::Colour got = page.At(sx, sy);
+        const testsupport::RenderedPage::Colour got = page.At(sx, sy);
         EXPECT_NEAR(got.red, want.red, 2) << "block " << bx << "," << by << " at " << sx << "," << sy;
         EXPECT_NEAR(got.green, want.green, 2) << "block " << bx << "," << by;
         EXPECT_NEAR(got.blue, want.blue, 2) << "block " << bx << "," << by;
@@ -112,7 +108,7 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
   // The printed rectangle's four edges, each checked a few dots outside
   // (blank page) and inside (the picture's edge pixel), across the middle
   // of the rectangle's first block of each direction.
-  void ExpectEdges(const printtest::RenderedPage& page, const BlockPicture& picture, int rectX, int rectY, int rectW,
+  void ExpectEdges(const testsupport::RenderedPage& page, const BlockPicture& picture, int rectX, int rectY, int rectW,
                    int rectH, int x, int y, int w, int h, int dpi, int renderDpi) {
     const double scale = static_cast<double>(renderDpi) / dpi;
     const int margin = 2 * dpi / renderDpi;  // two rendered pixels
@@ -120,13 +116,13 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
       return page.At(static_cast<int>(dotX * scale), static_cast<int>(dotY * scale));
     };
     auto expectWhite = [&](int dotX, int dotY) {
-      const printtest::RenderedPage::Colour c = colourAt(dotX, dotY);
+      const testsupport::RenderedPage::Colour c = colourAt(dotX, dotY);
       EXPECT_EQ(c.red + c.green + c.blue, 3 * 255) << "blank outside at dot " << dotX << "," << dotY;
     };
     auto expectPixel = [&](int dotX, int dotY, int px, int py) {
       const uint16_t pixel = picture.Get(px, py);
       const printtest::Rgb want = pixel == 0 ? printtest::Rgb{255, 255, 255} : printtest::Unpacked(pixel);
-      const printtest::RenderedPage::Colour c = colourAt(dotX, dotY);
+      const testsupport::RenderedPage::Colour c = colourAt(dotX, dotY);
       EXPECT_NEAR(c.red, want.red, 2) << "inside at dot " << dotX << "," << dotY;
       EXPECT_NEAR(c.green, want.green, 2) << "inside at dot " << dotX << "," << dotY;
       EXPECT_NEAR(c.blue, want.blue, 2) << "inside at dot " << dotX << "," << dotY;
@@ -146,14 +142,13 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
     expectPixel(acrossX, y + h - margin, acrossPx, rectY + rectH - 1);
   }
 
-  std::optional<printtest::PrivateCupsd> cupsd_;
   std::optional<ScopedEnv> server_, lpdest_, printer_;
 };
 
 TEST_F(CupsPrintTest, CertificatePrintsCentredOnTheSystemPaperAt300Dpi) {
-  printtest::PrinterSocket socket;
-  ASSERT_GT(socket.Port(), 0);
-  ASSERT_TRUE(cupsd_->AddRawQueue("test", socket.Port())) << cupsd_->Error();
+  testsupport::PrintServer server;
+  ASSERT_TRUE(server.Ok()) << server.Error();
+  UseServer(server.Socket());
   // A raw queue names no paper or resolution: the system's paper, 300 dpi.
   ScopedEnv paper("PAPERSIZE", "a4");
 
@@ -165,9 +160,9 @@ TEST_F(CupsPrintTest, CertificatePrintsCentredOnTheSystemPaperAt300Dpi) {
   EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
   EXPECT_TRUE(SoundLogLines().empty()) << "no no-printer sound";
 
-  const std::string pdf = ReceivePdf(socket);
+  const std::string pdf = ReceivePdf(server);
   ASSERT_FALSE(pdf.empty());
-  const std::optional<printtest::PdfInfo> info = printtest::ReadPdfInfo(pdf);
+  const std::optional<testsupport::PdfInfo> info = testsupport::ReadPdfInfo(pdf);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   EXPECT_NEAR(info->widthPoints, 595.28, 0.5) << "A4 portrait";
@@ -176,18 +171,16 @@ TEST_F(CupsPrintTest, CertificatePrintsCentredOnTheSystemPaperAt300Dpi) {
 
   // A4 at 300 dpi is 2480 x 3508 dots; 160 x 120 pixels print 4 dots each,
   // 640 x 480 dots, from ((2480 - 640) / 2, (3508 - 480) / 2) = (920, 1514).
-  const std::optional<printtest::RenderedPage> page = printtest::RenderFirstPage(pdf, 150);
+  const std::optional<testsupport::RenderedPage> page = testsupport::RenderFirstPage(pdf, 150);
   ASSERT_TRUE(page);
   ExpectBlocks(*page, certificate, 0, 0, 160, 120, 920, 1514, 4, 4, 300, 150);
   ExpectEdges(*page, certificate, 0, 0, 160, 120, 920, 1514, 640, 480, 300, 150);
 }
 
 TEST_F(CupsPrintTest, DrawingFillsALandscapeLetterPageAt600Dpi) {
-  printtest::PrinterSocket socket;
-  ASSERT_GT(socket.Port(), 0);
-  ASSERT_TRUE(cupsd_->AddRawQueue("test", socket.Port(),
-                                  {"media-default=na_letter_8.5x11in", "printer-resolution-default=600dpi"}))
-      << cupsd_->Error();
+  testsupport::PrintServer server({"media-default=na_letter_8.5x11in", "printer-resolution-default=600dpi"});
+  ASSERT_TRUE(server.Ok()) << server.Error();
+  UseServer(server.Socket());
 
   // The drawing area is the rectangle (20, 10) 160 x 120 of a 200 x 150 pad.
   const BlockPicture pad(200, 150, 10);
@@ -197,9 +190,9 @@ TEST_F(CupsPrintTest, DrawingFillsALandscapeLetterPageAt600Dpi) {
             1);
   EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
 
-  const std::string pdf = ReceivePdf(socket);
+  const std::string pdf = ReceivePdf(server);
   ASSERT_FALSE(pdf.empty());
-  const std::optional<printtest::PdfInfo> info = printtest::ReadPdfInfo(pdf);
+  const std::optional<testsupport::PdfInfo> info = testsupport::ReadPdfInfo(pdf);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   EXPECT_NEAR(info->widthPoints, 792, 0.5) << "letter landscape";
@@ -209,7 +202,7 @@ TEST_F(CupsPrintTest, DrawingFillsALandscapeLetterPageAt600Dpi) {
   // Letter landscape at 600 dpi: 6600 x 5100 dots. 160 x 120 pixels at 8
   // dots are 1280 x 960; a one-inch margin leaves 5400 dots of width, a
   // factor of 4.21875, so 4050 dots of height from y (5100 - 4050) / 2.
-  const std::optional<printtest::RenderedPage> page = printtest::RenderFirstPage(pdf, 100);
+  const std::optional<testsupport::RenderedPage> page = testsupport::RenderFirstPage(pdf, 100);
   ASSERT_TRUE(page);
   ExpectBlocks(*page, pad, 20, 10, 160, 120, 600, 525, 5400.0 / 160, 4050.0 / 120, 600, 100);
   // Only the rectangle prints: its edges are the pad's pixels at the
@@ -218,6 +211,9 @@ TEST_F(CupsPrintTest, DrawingFillsALandscapeLetterPageAt600Dpi) {
 }
 
 TEST_F(CupsPrintTest, AServerWithoutPrintersPlaysTheNoPrinterSound) {
+  testsupport::PrivateCupsd cupsd;
+  ASSERT_TRUE(cupsd.Ok()) << cupsd.Error();
+  UseServer(cupsd.Socket());
   MessageBoxes boxes;
   const BlockPicture picture(40, 30, 10);
   const auto start = std::chrono::steady_clock::now();

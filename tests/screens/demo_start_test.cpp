@@ -9,40 +9,39 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/game/game_ids.h"
+#include "tests/screens/games/test_games.h"
 #include "tests/support/media_files.h"
-#include "tests/support/png_image.h"
-#include "tests/support/run_program.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/screen_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kClockFrame = 120;
-constexpr testsupport::Rgb kHubColour = {40, 200, 40};
+constexpr TestGameColour kHub = TestGameColourOf(kGameIdHub);
+constexpr testsupport::Rgb kHubColour = {kHub.red, kHub.green, kHub.blue};
 
 bool Near(testsupport::Rgb a, testsupport::Rgb b) {
   auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
-  testsupport::TempDir home("demo-start-home");
-  testsupport::TempDir work("demo-start");
-  const fs::path sounds = work.Path() / "sounds.txt";
+using DemoStart = testsupport::ScreenRun;
+
+TEST_F(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
+  StandIns({kGameIdSignIn, kGameIdHub, kGameIdCurtain});
+  // A relative name: the log goes where the run started.
+  SetEnv("WIMBEL2_SOUND_LOG", "sounds.txt");
   // To the hub, then to the slow-loading game, shooting while it loads.
-  const auto run = testsupport::RunProgram(
-      "Wimbel2-testgames", work.Path().string(),
+  const auto run = Run(
       "text 9045\nkey enter\nwait 300\ntext 9041\nkey enter\nwait 150\nshot clock1.png\nwait 100\nshot clock2.png\n"
-      "wait 1000\n",
-      {{"XDG_DATA_HOME", home.Path().string()}, {"WIMBEL2_SEED", "7"}, {"WIMBEL2_SOUND_LOG", "sounds.txt"}});
+      "wait 1000\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
 
   const int left = (640 - kClockFrame) / 2, top = (480 - kClockFrame) / 2;
   for (const char* name : {"clock1.png", "clock2.png"}) {
     SCOPED_TRACE(name);
-    const auto shot = testsupport::ReadPng((work.Path() / name).string());
+    const auto shot = ReadShot(name);
     ASSERT_TRUE(shot);
     // The frame's corners are the strip's black, drawn transparent: the
     // hub's picture shows through them, and around the clock.
@@ -63,12 +62,12 @@ TEST(DemoStart, TheLoadingClockOfTheDemoSetTurnsOverThePreviousPicture) {
   }
   // The clock's tick plays for the load. The log's relative name is taken
   // from the folder the run started in, not the program folder it moved to.
-  const std::string log = testsupport::ReadText(sounds);
+  const std::string log = testsupport::ReadText(Folder() / "sounds.txt");
   EXPECT_NE(log.find("CLOCK.WAV"), std::string::npos) << log;
-  EXPECT_FALSE(fs::exists(home.Path() / "wimbel2" / "sounds.txt"));
+  EXPECT_FALSE(std::filesystem::exists(ProgramFolder() / "sounds.txt"));
 
   // The set was found last and is not written into PATHS.TXT.
-  const std::string paths = testsupport::ReadText(home.Path() / "wimbel2" / "PATHS.TXT");
+  const std::string paths = testsupport::ReadText(ProgramFolder() / "PATHS.TXT");
   EXPECT_NE(paths.find("#AUDIO_PATH"), std::string::npos) << paths;
   EXPECT_EQ(paths.find("demo-media"), std::string::npos) << paths;
 }

@@ -6,14 +6,11 @@
 
 #include "platform/wave_file.h"
 #include "tests/support/jpeg_files.h"
+#include "tests/support/media_files.h"
+#include "tests/support/screen_run.h"
 
 namespace shelltest {
 namespace {
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 Colour PauseColumn(int) { return kPauseColour; }
 Colour ClockColumn(int x) { return ClockFrameColour(x / kClockFrameSize); }
@@ -49,10 +46,9 @@ bool WriteSilentWave(const std::filesystem::path& path, int ms) {
   return static_cast<bool>(out);
 }
 
-void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::path& programFolder,
-                    const std::string& paramExtra) {
+void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::path& programFolder) {
   for (const char* folder : {"bitmap", "audio", "video", "flic", "mus", "flicnav"}) {
-    WriteText(media / folder / "wimbel2.id", "Wimbel2\n");
+    testsupport::WriteText(media / folder / "wimbel2.id", "Wimbel2\n");
   }
   for (const char* clock : {"clk_be", "clk_bl", "clk_ca", "clk_cr", "clk_fr", "clk_oc", "clk_pe", "clk_sn",
                             "clk_tu", "clk_ba"}) {
@@ -63,17 +59,11 @@ void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::p
   WriteSilentWave(media / "audio" / "clock.wav", 300);
   WriteSilentWave(media / "audio" / "beep.wav", 100);
 
-  WriteText(programFolder / "data" / "combine" / "PARAM.DAT", "#USEDEBUGFILE 1\n" + paramExtra);
+  testsupport::WriteText(programFolder / "data" / "combine" / "PARAM.DAT", "#USEDEBUGFILE 1\n");
   // The brain rewards' catalogue, read at start-up (no games in it).
-  WriteText(programFolder / "data" / "brain" / "english" / "brain.dat",
+  testsupport::WriteText(programFolder / "data" / "brain" / "english" / "brain.dat",
             "#BRAIN1\n#NUMGAMES 0\n#SECTIONS\n#BRAIN2\n#NUMGAMES 0\n#SECTIONS\n#BRAIN3\n#NUMGAMES 0\n#SECTIONS\n");
-  const std::string root = media.string() + "/";
-  std::string paths;
-  for (const char* key : {"#BITMAP_PATH", "#AUDIO_PATH", "#VIDEO_PATH", "#FLIC_PATH", "#MUSIC_PATH",
-                          "#NAV_FLIC_PATH", "#OPENING_FLIC_PATH"}) {
-    paths += std::string(key) + " " + root + "\n";
-  }
-  WriteText(programFolder / "PATHS.TXT", paths);
+  testsupport::WritePathsFile(programFolder, media);
 }
 
 }  // namespace shelltest

@@ -27,9 +27,7 @@ bool WriteJpeg(const std::filesystem::path& path, int width, int height, Colour 
 bool WriteSilentWave(const std::filesystem::path& path, int ms);
 
 // Writes the media tree under `media` and the program folder's files under
-// `programFolder`; `paramExtra` is added to PARAM.DAT (which always keeps
-// the debug log open).
-void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::path& programFolder,
-                    const std::string& paramExtra = "");
+// `programFolder` (PARAM.DAT keeps the debug log open).
+void WriteMediaTree(const std::filesystem::path& media, const std::filesystem::path& programFolder);
 
 }  // namespace shelltest

@@ -10,17 +10,17 @@ TEST_F(ShellRun, PauseShowsThePausedPictureCentredOncePerChange) {
       "wait 300\nkey f\nkey space\nwait 100\nshot paused.png\nwait 300\nkey f\n"
       "key space\nwait 300\nkey space\nwait 300\nkey f\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   // Drawn at each pause, not on every pass while paused; the game itself
   // stands still and never sees the space.
-  EXPECT_EQ(CountLines(log, "paused picture shown"), 2);
-  EXPECT_EQ(CountLines(log, "TestGame 9047 key 32"), 0);
+  EXPECT_EQ(CountLinesHolding(log, "paused picture shown"), 2);
+  EXPECT_EQ(CountLinesHolding(log, "TestGame 9047 key 32"), 0);
   const std::vector<int> frames = FrameCounts(log);
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[1], frames[0]);
   EXPECT_NEAR(frames[2] - frames[1], 6, 2);
 
-  const auto shot = testsupport::ReadPng((dir_.Path() / "paused.png").string());
+  const auto shot = ReadShot("paused.png");
   ASSERT_TRUE(shot);
   const int left = (640 - kPauseWidth) / 2, top = (480 - kPauseHeight) / 2;
   const Colour game = kSignInColour;
@@ -51,10 +51,10 @@ TEST_F(ShellRun, TheLoadingClockTurnsOverThePreviousPictureWhileAGameLoads) {
   const auto run = Run("text 9045\nkey enter\nwait 300\ntext 9041\nkey enter\nwait 150\nshot clock1.png\n"
                        "wait 100\nshot clock2.png\nwait 1000\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const Colour hub = {40, 200, 40};
+  const Colour hub = StandInColour(kGameIdHub);
   const int frames[] = {1, 2};
   for (int i = 0; i < 2; ++i) {
-    const auto shot = testsupport::ReadPng((dir_.Path() / ("clock" + std::to_string(i + 1) + ".png")).string());
+    const auto shot = ReadShot("clock" + std::to_string(i + 1) + ".png");
     ASSERT_TRUE(shot);
     const Colour clock = ClockFrameColour(frames[i]);
     const int left = (640 - kClockFrameSize) / 2, top = (480 - kClockFrameSize) / 2;
@@ -77,9 +77,10 @@ TEST_F(ShellRun, TheLoadingClockTurnsOverThePreviousPictureWhileAGameLoads) {
                                          << " " << int(pixel.g) << " " << int(pixel.b);
     }
   }
-  EXPECT_TRUE(InOrder(Log(), {"TestGame 9041 Initialize", "TestGame 9041 Start"}));
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"TestGame 9041 Initialize", "TestGame 9041 Start"}));
   // The clock's sound starts once for the load.
-  EXPECT_EQ(CountLines(ReadLines(SoundLog()), "CLOCK.WAV"), 1) << testsupport::ReadText(SoundLog());
+  EXPECT_EQ(CountLinesHolding(testsupport::ReadLines(SoundLogPath()), "CLOCK.WAV"), 1)
+      << testsupport::ReadText(SoundLogPath());
 }
 
 }  // namespace

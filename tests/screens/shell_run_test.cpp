@@ -8,7 +8,7 @@ namespace {
 TEST_F(ShellRun, SetUpRunsInItsFixedOrderBeforeTheFirstGame) {
   const auto run = Run("wait 100\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_TRUE(InOrder(Log(), {
+  EXPECT_TRUE(InOrder(DebugLogLines(), {
                                  "=== AppStub::InitInstance()",
                                  "=== CGameWindow::Create() Wimbel2",
                                  "=== AppStub::Run()",
@@ -59,9 +59,9 @@ TEST_F(ShellRun, GamesSwitchByIdAndTheRecordKeepsWhereTheChildCameFrom) {
   }
   const auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, expected));
-  EXPECT_EQ(CountLines(log, "--- END OF AppStub::SwitchGame() now"), static_cast<int>(std::size(steps)));
+  EXPECT_EQ(CountLinesHolding(log, "--- END OF AppStub::SwitchGame() now"), static_cast<int>(std::size(steps)));
   EXPECT_EQ(run.standardError.find("could not initialize"), std::string::npos) << run.standardError;
 }
 
@@ -79,7 +79,7 @@ TEST_F(ShellRun, AGameThatCannotRunLeavesTheHubRunning) {
                          "\nkey enter\nwait 200\nkey x\nwait 100\n");
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_NE(run.standardError.find(c.messages), std::string::npos) << c.id << ": " << run.standardError;
-    const auto log = Log();
+    const auto log = DebugLogLines();
     EXPECT_TRUE(InOrder(log, {"now 9051 after 10027", "AppStub::SwitchGame - falling back to 9045",
                               "now 9045 after 9051", "TestGame 9045 key 120"}))
         << c.id;
@@ -91,9 +91,9 @@ TEST_F(ShellRun, EscReachesTheGameOnlyOnceTheDelayHasRunOut) {
   // game starts with a fresh delay.
   const auto run = Run("wait 200\nkey esc\nwait 200\nkey esc\nwait 200\nkey esc\nwait 400\nkey esc\nwait 10\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
-  EXPECT_EQ(CountLines(log, "TestGame 9047 key 27"), 2);
-  EXPECT_EQ(CountLines(log, "Esc inside the escape delay"), 2);
+  const auto log = DebugLogLines();
+  EXPECT_EQ(CountLinesHolding(log, "TestGame 9047 key 27"), 2);
+  EXPECT_EQ(CountLinesHolding(log, "Esc inside the escape delay"), 2);
   EXPECT_TRUE(InOrder(log, {"Esc inside the escape delay", "TestGame 9047 key 27", "Esc inside the escape delay",
                             "TestGame 9047 key 27"}));
 }
@@ -101,50 +101,51 @@ TEST_F(ShellRun, EscReachesTheGameOnlyOnceTheDelayHasRunOut) {
 TEST_F(ShellRun, HoldingMTogglesTheMusicWithEachCharacter) {
   const auto run = Run("wait 100\nkey x\nkeydown m\nkey x\nkey y\nkeyup m\nkey z\nwait 50\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 120", "music off", "TestGame 9047 key 120", "music on",
                             "TestGame 9047 key 121", "TestGame 9047 key 122"}));
-  EXPECT_EQ(CountLines(log, "CGameWindow::ToggleMusic"), 2);
+  EXPECT_EQ(CountLinesHolding(log, "CGameWindow::ToggleMusic"), 2);
 }
 
 TEST_F(ShellRun, TheRecordIsSavedAtEveryGameEndAndAtExit) {
   // The sign-in test game signs "Tester" in; p adds a right answer.
   const auto run = Run("wait 100\nkey p\ntext 9051\nkey enter\nwait 200\nkey p\nkey p\nwait 50\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 Release", "=== CPlayerStat::Save()", "--- END OF CPlayerStat::Save()",
                             "TestGame 9051 SetupDirectSound", "=== CGameWindow::OnDestroy()", "TestGame 9051 Release",
                             "=== CPlayerStat::Save()"}));
   // The answers given in the last game reached the file only through the
   // save at exit.
-  CPlayerStat saved;
-  ASSERT_TRUE(ReadSavedRecord(ProgramFolder(), &saved));
-  EXPECT_EQ(saved.GetTotalCorrect(0), 3);
+  const auto saved = ReadRecord("Tester");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->GetTotalCorrect(0), 3);
 }
 
 TEST_F(ShellRun, QuitInAMessageBoxEndsTheProgramWithTheRecordSaved) {
   const auto run = Run("wait 100\nkey p\nkey p\nkey e\nanswer QUIT\nwait 100\nkey x\n");
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
-  EXPECT_EQ(CountLines(log, "TestGame 9047 key 120"), 0) << "the program went on after Quit";
-  CPlayerStat saved;
-  ASSERT_TRUE(ReadSavedRecord(ProgramFolder(), &saved));
-  EXPECT_EQ(saved.GetTotalCorrect(0), 2);
+  const auto log = DebugLogLines();
+  EXPECT_EQ(CountLinesHolding(log, "TestGame 9047 key 120"), 0) << "the program went on after Quit";
+  const auto saved = ReadRecord("Tester");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->GetTotalCorrect(0), 2);
 }
 
 TEST_F(ShellRun, SoundComesBackWhenTheRecorderLetsTheDeviceGo) {
   const auto run = Run("wait 100\nkey r\nwait 50\nkey s\nwait 200\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"TestGame 9047 key 114", "=== CGameWindow::ResetDirectSound()",
                             "TestGame 9047 SetupDirectSound", "TestGame 9047 sound played"}));
-  EXPECT_NE(testsupport::ReadText(SoundLog()).find("BEEP.WAV"), std::string::npos) << testsupport::ReadText(SoundLog());
+  EXPECT_NE(testsupport::ReadText(SoundLogPath()).find("BEEP.WAV"), std::string::npos)
+      << testsupport::ReadText(SoundLogPath());
 }
 
 TEST_F(ShellRun, AnInactiveProgramDrawsNothingUntilActiveAgain) {
   const auto run = Run("wait 500\nkey f\ndeactivate\nwait 2000\nactivate\nkey f\nwait 500\nkey f\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   const std::vector<int> counts = FrameCounts(log);
   ASSERT_EQ(counts.size(), 3u);
   // 20 frames a second while active, none while inactive.

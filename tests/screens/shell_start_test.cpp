@@ -1,6 +1,7 @@
 // Scripted runs of the program's start: one copy per user, and a program
 // folder that cannot be written.
 #include <chrono>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,18 +15,17 @@ namespace {
 // still there): the second ends with 0 at once, the first is asked to come
 // to the front, and its debug log is left alone.
 TEST_F(ShellRun, ASecondStartEndsAndAsksTheFirstToTheFront) {
-  const fs::path firstDir = dir_.Path() / "first";
-  fs::create_directories(firstDir);
-  std::ofstream(firstDir / "script.txt") << "wait 4000\n";
-  const std::string program = testsupport::BinFolder() + "/" + kProgram;
+  const fs::path firstDir = Folder() / "first";
+  testsupport::WriteText(firstDir / "script.txt", "wait 4000\n");
+  const std::string program = testsupport::BinFolder() + "/" + testsupport::kMixedProgram;
+  std::map<std::string, std::string> env = Environment();
+  env.insert({{"WIMBEL2_HEADLESS", "1"},
+              {"WIMBEL2_CLOCK", "real"},
+              {"WIMBEL2_SCRIPT", (firstDir / "script.txt").string()},
+              {"WIMBEL2_MAX_MS", "20000"}});
   const pid_t first = fork();
   if (first == 0) {
     if (chdir(firstDir.c_str()) != 0) _exit(126);
-    const std::map<std::string, std::string> env = {
-        {"WIMBEL2_HEADLESS", "1"},        {"WIMBEL2_CLOCK", "real"},
-        {"WIMBEL2_SCRIPT", (firstDir / "script.txt").string()},
-        {"XDG_DATA_HOME", Home().string()}, {"WIMBEL2_MAX_MS", "20000"},
-    };
     for (const auto& [key, value] : env) setenv(key.c_str(), value.c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -33,7 +33,7 @@ TEST_F(ShellRun, ASecondStartEndsAndAsksTheFirstToTheFront) {
   ASSERT_GT(first, 0);
   auto waitForLine = [&](const std::string& text) {
     for (int i = 0; i < 100; ++i) {
-      if (CountLines(Log(), text) > 0) return true;
+      if (CountLinesHolding(DebugLogLines(), text) > 0) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -49,10 +49,10 @@ TEST_F(ShellRun, ASecondStartEndsAndAsksTheFirstToTheFront) {
   ASSERT_EQ(waitpid(first, &status, 0), first);
   ASSERT_TRUE(started) << "the first program did not start";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  const auto log = Log();
+  const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"=== AppStub::InitInstance()", "TestGame 9047 Start",
                             "a second start asks for the window", "=== CGameWindow::OnDestroy()"}));
-  EXPECT_EQ(CountLines(log, "=== AppStub::InitInstance()"), 1);
+  EXPECT_EQ(CountLinesHolding(log, "=== AppStub::InitInstance()"), 1);
 }
 
 // A program folder that cannot be written (a read-only bind mount in a
@@ -62,21 +62,22 @@ TEST_F(ShellRun, AReadOnlyProgramFolderStartsTheLauncherOrAsksForAReinstall) {
   if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0) {
     GTEST_SKIP() << "needs root and mount namespaces";
   }
-  const fs::path bin = dir_.Path() / "bin";
+  const fs::path bin = Folder() / "bin";
   fs::create_directories(bin);
-  fs::copy_file(testsupport::BinFolder() + "/" + kProgram, bin / kProgram);
-  const fs::path wrapper = dir_.Path() / "read_only.sh";
+  fs::copy_file(testsupport::BinFolder() + "/" + testsupport::kMixedProgram, bin / testsupport::kMixedProgram);
+  const fs::path wrapper = Folder() / "read_only.sh";
   std::ofstream(wrapper) << "#!/bin/sh\n"
                             "exec unshare -m --propagation private sh -c 'mount --bind \"$RO_DIR\" \"$RO_DIR\" && "
                             "mount -o remount,bind,ro \"$RO_DIR\" && exec \"$RO_PROGRAM\"'\n";
   fs::permissions(wrapper, fs::perms::owner_all);
-  const fs::path marker = dir_.Path() / "launcher-started";
-  const std::map<std::string, std::string> env = {{"RO_DIR", ProgramFolder().string()},
-                                                  {"RO_PROGRAM", (bin / kProgram).string()},
-                                                  {"LAUNCHER_MARKER", marker.string()}};
+  const fs::path marker = Folder() / "launcher-started";
+  SetEnv("RO_DIR", ProgramFolder().string());
+  SetEnv("RO_PROGRAM", (bin / testsupport::kMixedProgram).string());
+  SetEnv("LAUNCHER_MARKER", marker.string());
+  UseProgram(wrapper.string());
 
   // No launcher beside the program: the message, answered OK, and the game goes on.
-  auto run = Run("wait 100\n", env, wrapper.string());
+  auto run = Run("wait 100\n");
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_NE(run.standardError.find("message box: Could not find game.\nPlease reinstall."), std::string::npos)
       << run.standardError;
@@ -85,7 +86,7 @@ TEST_F(ShellRun, AReadOnlyProgramFolderStartsTheLauncherOrAsksForAReinstall) {
   // With the launcher there, it runs in the program's place.
   std::ofstream(bin / "Installer") << "#!/bin/sh\necho started > \"$LAUNCHER_MARKER\"\n";
   fs::permissions(bin / "Installer", fs::perms::owner_all);
-  run = Run("wait 100\n", env, wrapper.string());
+  run = Run("wait 100\n");
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(fs::exists(marker));
   EXPECT_EQ(run.standardError.find("Please reinstall"), std::string::npos) << run.standardError;

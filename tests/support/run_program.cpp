@@ -75,7 +75,13 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
     if (chdir(workDir.c_str()) != 0) _exit(126);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err >= 0) dup2(err, STDERR_FILENO);
-    for (const auto& [key, value] : vars) setenv(key.c_str(), value.c_str(), 1);
+    for (const auto& [key, value] : vars) {
+      if (value.empty()) {
+        unsetenv(key.c_str());
+      } else {
+        setenv(key.c_str(), value.c_str(), 1);
+      }
+    }
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -26,7 +26,8 @@ struct RunOptions {
 
 // Runs `program` (a name under the build's bin folder, or a path) in
 // `workDir` with the headless variables, the virtual clock, `script` written
-// to a file and `env` on top. Waits for it to end.
+// to a file and `env` on top (an empty value unsets the variable). Waits
+// for it to end.
 ProgramRun RunProgram(const std::string& program, const std::string& workDir, const std::string& script,
                       const std::map<std::string, std::string>& env = {}, const RunOptions& options = {});
 

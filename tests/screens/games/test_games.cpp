@@ -1,6 +1,8 @@
 #include "tests/screens/games/test_games.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "display/raster/raster.h"
 #include "media/sound/direct_sound_interface.h"
@@ -13,6 +15,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_present.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/print/print_certificate.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr unsigned kEnter = 13;
 constexpr int kBeepSound = 0;
+constexpr int kPrintWidth = 64;
+constexpr int kPrintHeight = 48;
 
 class TestGame : public RuzudGame {
  public:
@@ -44,7 +49,12 @@ class TestGame : public RuzudGame {
   }
   void Start() override {
     Log("Start");
-    if (id_ == kGameIdSignIn && gpPlayerStat != nullptr) gpPlayerStat->SetPlayer("Tester");
+    if (gpPlayerStat != nullptr) {
+      if (id_ == kGameIdSignIn) gpPlayerStat->SetPlayer("Tester");
+      const CPlayerStat& record = *gpPlayerStat;
+      Log("record hub " + std::to_string(record.m_nHubLocation) + " after-brain " +
+          std::to_string(record.GetAfterBrainGame()) + " curriculum " + std::to_string(record.m_nCurriculumMode));
+    }
     gate_.m_nFrameInterval = 50;
     gate_.StartClock();
   }
@@ -66,11 +76,22 @@ class TestGame : public RuzudGame {
       typed_ = typed_ * 10 + static_cast<int>(character - '0');
       return;
     }
+    // The number typed so far goes to the next key that takes one.
+    const int typed = typed_;
+    typed_ = 0;
     switch (character) {
       case kEnter:
-        if (gpPlayerStat != nullptr) gpPlayerStat->SetNextGame(typed_);
-        typed_ = 0;
+        if (gpPlayerStat != nullptr) gpPlayerStat->SetNextGame(typed);
         platform::PostMessage(kSwitchGameMessage);
+        break;
+      case 'h':
+        if (gpPlayerStat != nullptr) gpPlayerStat->m_nHubLocation = typed;
+        break;
+      case 'a':
+        if (gpPlayerStat != nullptr) gpPlayerStat->SetAfterBrainGame(typed);
+        break;
+      case 'i':
+        if (gpPlayerStat != nullptr) gpPlayerStat->AwardBrainItem(typed);
         break;
       case 'b':
         platform::PostMessage(kBackMessage);
@@ -91,8 +112,14 @@ class TestGame : public RuzudGame {
       case 'c':
         if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 1;
         break;
+      case 'u':
+        if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 0;
+        break;
       case 'e':
         ShowMessageBox("Test game message");
+        break;
+      case 'o':
+        Print();
         break;
       case 'f':
         Log("frames " + std::to_string(frames_));
@@ -109,6 +136,15 @@ class TestGame : public RuzudGame {
 
  private:
   void Log(const std::string& what) const { LogLine("TestGame ", id_, " ", what); }
+  // Prints a small picture of the game's colour, as a drawing is printed.
+  void Print() const {
+    const TestGameColour colour = TestGameColourOf(id_);
+    const std::vector<uint16_t> picture(kPrintWidth * kPrintHeight,
+                                        static_cast<uint16_t>(rl_packrgb(colour.red, colour.green, colour.blue)));
+    const int printed = Print16BitKM("Test game drawing", picture.data(), kPrintWidth, kPrintHeight, "audio\\beep.wav",
+                                     nullptr, kPrintPortrait, -1, 0, 0, 0, kPaletteFromPicture, 0, 0, 1.0f);
+    Log("printed " + std::to_string(printed));
+  }
 
   int id_;
   int initializeResult_;
@@ -118,33 +154,10 @@ class TestGame : public RuzudGame {
   CFrameGate gate_;
 };
 
-template <int Id, int InitializeResult = 1, int LoadingSteps = 0>
-void Register() {
-  RegisterGameClass(Id, [] { return std::make_unique<TestGame>(Id, InitializeResult, LoadingSteps); });
-}
-
 }  // namespace
 
-TestGameColour TestGameColourOf(int id) {
-  switch (id) {
-    case kGameIdSignIn: return {200, 40, 40};
-    case kGameIdHub: return {40, 200, 40};
-    case kGameIdCurriculum: return {40, 40, 200};
-    case kGameIdBrain: return {200, 200, 40};
-    case kGameIdCrossword: return {200, 40, 200};
-    case kGameIdCurtain: return {40, 200, 200};
-    default: return {128, 128, 128};
-  }
-}
-
-void RegisterTestGames() {
-  Register<kGameIdSignIn>();
-  Register<kGameIdHub>();
-  Register<kGameIdCurriculum>();
-  Register<kGameIdBrain>();
-  Register<kGameIdCrossword>();
-  // Loads slowly, drawing the loading clock.
-  Register<kGameIdCurtain, 1, 10>();
-  // Cannot initialise.
-  Register<kGameIdArtCorner, 0>();
+std::unique_ptr<RuzudGame> MakeTestGame(int id) {
+  if (id == kGameIdCurtain) return std::make_unique<TestGame>(id, 1, 10);
+  if (id == kGameIdArtCorner) return std::make_unique<TestGame>(id, 0);
+  return std::make_unique<TestGame>(id);
 }

@@ -1,4 +1,4 @@
-#include "tests/print/private_cups.h"
+#include "tests/support/private_cups.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-namespace printtest {
+namespace testsupport {
 
 namespace {
 
@@ -247,4 +247,21 @@ std::optional<std::string> PrinterSocket::Receive(std::chrono::milliseconds time
   return bytes;
 }
 
-}  // namespace printtest
+PrintServer::PrintServer(const std::vector<std::string>& settings) {
+  if (!cupsd_.Ok()) {
+    error_ = cupsd_.Error();
+  } else if (printer_.Port() <= 0) {
+    error_ = "no printer socket";
+  } else if (!cupsd_.AddRawQueue("test", printer_.Port(), settings)) {
+    error_ = cupsd_.Error();
+  }
+}
+
+bool PrintServer::ReceivePdf(const std::string& file, std::chrono::milliseconds timeout) {
+  const std::optional<std::string> bytes = printer_.Receive(timeout);
+  if (!bytes || bytes->rfind("%PDF-", 0) != 0) return false;
+  std::ofstream(file, std::ios::binary) << *bytes;
+  return true;
+}
+
+}  // namespace testsupport

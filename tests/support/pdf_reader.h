@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace printtest {
+namespace testsupport {
 
 struct PdfInfo {
   int pages = 0;
@@ -29,4 +29,4 @@ struct RenderedPage {
 // The first page rendered at `dpi`, without smoothing.
 std::optional<RenderedPage> RenderFirstPage(const std::string& pdfPath, int dpi);
 
-}  // namespace printtest
+}  // namespace testsupport

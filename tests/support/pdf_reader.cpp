@@ -1,4 +1,4 @@
-#include "tests/print/pdf_reader.h"
+#include "tests/support/pdf_reader.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "tests/print/private_cups.h"
+#include "tests/support/private_cups.h"
 
-namespace printtest {
+namespace testsupport {
 
 namespace {
 constexpr std::chrono::seconds kToolTimeout{60};
@@ -58,4 +58,4 @@ std::optional<RenderedPage> RenderFirstPage(const std::string& pdfPath, int dpi)
   return page;
 }
 
-}  // namespace printtest
+}  // namespace testsupport

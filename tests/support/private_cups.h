@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace printtest {
+namespace testsupport {
 
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 
@@ -68,4 +68,27 @@ class PrinterSocket {
   int port_ = 0;
 };
 
-}  // namespace printtest
+// A private cupsd with one raw queue, its default, whose jobs go to a
+// printer socket of the test's own: what a program prints through it
+// arrives as a PDF file.
+class PrintServer {
+ public:
+  // `settings` as for AddRawQueue. Ok() says whether the server and its
+  // queue are ready; Error() says why not.
+  explicit PrintServer(const std::vector<std::string>& settings = {});
+
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  std::string Socket() const { return cupsd_.Socket(); }
+  // Writes the next job to `file`; false when none arrives within
+  // `timeout`, or what arrives is not a PDF document.
+  bool ReceivePdf(const std::string& file, std::chrono::milliseconds timeout);
+  std::string ErrorLog() const { return cupsd_.ErrorLog(); }
+
+ private:
+  PrivateCupsd cupsd_;
+  PrinterSocket printer_;
+  std::string error_;
+};
+
+}  // namespace testsupport

@@ -6,12 +6,26 @@
 
 #include <string>
 
-#include "tests/screens/signin_fixture.h"
+#include "tests/screens/players/signin/signin_screen.h"
+#include "tests/support/media_files.h"
+#include "tests/support/screen_run.h"
 
 namespace signintest {
 namespace {
 
-using SignInScreen = SignInRun;
+namespace fs = std::filesystem;
+using testsupport::ReadText;
+using testsupport::Script;
+
+class SignInScreen : public testsupport::ScreenRun {
+ protected:
+  // How many runs must play the whole opening video, and whether the
+  // debug keys act.
+  void WriteIntroSetting(int allowedRuns, int debugKeys = 0) {
+    SetSetting(testsupport::kSettingsFile, kIntroRunsSetting, allowedRuns);
+    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, debugKeys);
+  }
+};
 
 // The demo's opening video lasts five seconds; the sign-in prompt follows a
 // second of silence after the list opens.
@@ -25,7 +39,7 @@ TEST_F(SignInScreen, TheIntroCannotBeSkippedUntilTheAllowedRunsHavePassed) {
     SCOPED_TRACE(run);
     const auto result = Run("wait 2500\nclick 320 240\nwait 5000\nkey esc\nwait 200\n");
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
-    EXPECT_EQ(testsupport::ReadText(PlayData() / "counter.dat"), std::to_string(run));
+    EXPECT_EQ(ReadText(PlayData() / "counter.dat"), std::to_string(run));
     const long prompt = FirstStart(kPrompt);
     ASSERT_GE(prompt, 0);
     if (run < 3) {
@@ -60,7 +74,7 @@ TEST_F(SignInScreen, EscDuringAnUnskippableIntroEndsTheProgramOnlyAfterThreeSeco
   EXPECT_GE(FirstStart(kPrompt), kVideoMs);
   // Esc at four seconds ends the program before the video does: the typed
   // name that follows never reaches the list.
-  result = Run("wait 4000\nkey esc\nwait 4000\n" + Click(kBrushX, kBrushY) + "text zed\nkey enter\nwait 500\n");
+  result = Run(Script().Wait(4000).Key("esc").Wait(4000).Click(kBrushX, kBrushY).Text("zed").Key("enter").Wait(500));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   EXPECT_LT(FirstStart(kPrompt), 0);
   EXPECT_FALSE(fs::exists(PlayData() / "ZED.REC"));
@@ -68,32 +82,40 @@ TEST_F(SignInScreen, EscDuringAnUnskippableIntroEndsTheProgramOnlyAfterThreeSeco
 
 TEST_F(SignInScreen, SendingTheSoldierOffEndsTheProgramWithTheRecordSaved) {
   WriteIntroSetting(-1);
-  const auto result = Run(std::string(kSkipIntroToList) + Click(kBrushX, kBrushY) + "text ann\nkey enter\n" +
-                          kWaitForNextList + Click(kSoldierX, kSoldierY) + "wait 8000\n" + Click(kBrushX, kBrushY) +
-                          "text zed\nkey enter\nwait 500\n");
+  StandIns({kGameIdHub});
+  const auto result =
+      Run(kSkipIntroToList + Script().Click(kBrushX, kBrushY).Text("ann").Key("enter") + kBackToTheList +
+          Script().Click(kSoldierX, kSoldierY).Wait(8000).Click(kBrushX, kBrushY).Text("zed").Key("enter").Wait(500));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   // He said goodbye and marched off; the program ended before the last lines.
   EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
   EXPECT_FALSE(fs::exists(PlayData() / "ZED.REC"));
-  CPlayerStat record;
-  EXPECT_TRUE(ReadRecord("ANN", &record));
+  EXPECT_NE(ReadRecord("ANN"), nullptr);
 }
 
 TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurriculum) {
   WriteIntroSetting(-1);
-  const auto result = Run(std::string(kSkipIntroToList) + "shot children.png\n" + Click(kCurriculumX, kCurriculumY) +
-                          "wait 500\n" + Click(kCurriculumX, kCurriculumY) + "wait 500\nshot parents.png\n" +
-                          Click(kBrushX, kBrushY) + "text dad\nkey enter\n" + kWaitForNextListFromParents +
-                          "key esc\nwait 200\n");
+  StandIns({kGameIdHub, kGameIdCurriculum});
+  const auto result = Run(kSkipIntroToList + Script()
+                                                 .Shot("children.png")
+                                                 .Click(kCurriculumX, kCurriculumY)
+                                                 .Wait(500)
+                                                 .Click(kCurriculumX, kCurriculumY)
+                                                 .Wait(500)
+                                                 .Shot("parents.png")
+                                                 .Click(kBrushX, kBrushY)
+                                                 .Text("dad")
+                                                 .Key("enter") +
+                          kBackToTheList + Script().Key("esc").Wait(200));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   EXPECT_GE(FirstStart("audio\\p38037.wav"), 0);
-  EXPECT_EQ(testsupport::ReadText(PlayData() / "parent.dat"), " DAD#!");
-  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), "");
+  EXPECT_EQ(ReadText(PlayData() / "parent.dat"), " DAD#!");
+  EXPECT_EQ(ReadText(PlayData() / "players.dat"), "");
   EXPECT_NE(DebugLog().find("DAD goes on to 9044"), std::string::npos);
 
   // The parents' title shows over the list only while that list is open.
-  const auto children = testsupport::ReadPng(Shot("children.png").string());
-  const auto parents = testsupport::ReadPng(Shot("parents.png").string());
+  const auto children = ReadShot("children.png");
+  const auto parents = ReadShot("parents.png");
   ASSERT_TRUE(children && parents);
   int changed = 0;
   for (int y = 106; y < 134; ++y) {
@@ -104,13 +126,12 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
 
 TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
   WriteIntroSetting(-1);
-  testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+  testsupport::WriteText(PlayData() / "players.dat", testsupport::PlayerListText({"ANN", "BOB"}));
+  // The hand's point at the row's right end keeps the hand off the name.
   const auto result =
-      // The hand's point at the row's right end keeps the hand off the name.
-      Run(std::string(kSkipIntroToList) + "move 436 " + std::to_string(RowY(1)) +
-          "\nwait 200\nshot over.png\nkey esc\nwait 200\n");
+      Run(kSkipIntroToList + Script().Move(436, RowY(1)).Wait(200).Shot("over.png").Key("esc").Wait(200));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
-  const auto shot = testsupport::ReadPng(Shot("over.png").string());
+  const auto shot = ReadShot("over.png");
   ASSERT_TRUE(shot);
   auto redInk = [&](int row) {
     int red = 0;
@@ -134,20 +155,21 @@ TEST_F(SignInScreen, TheDebugKeysShowTheOverlaySignInTheFirstRowAndQuit) {
   for (const Case c : {Case{0, false}, Case{1, true}}) {
     SCOPED_TRACE(c.debugKeys);
     WriteIntroSetting(-1, c.debugKeys);
+    StandIns({kGameIdHub});
     fs::remove_all(PlayData());
-    testsupport::WriteText(PlayData() / "players.dat", ListText({"ANN", "BOB"}));
+    testsupport::WriteText(PlayData() / "players.dat", testsupport::PlayerListText({"ANN", "BOB"}));
     testsupport::WriteText(PlayData() / "ANN.REC" / "WINLIST.DAT", "");
     fs::remove(ProgramFolder() / "OutLog.dat");
     // D shows the overlay; S signs in the first row's name; on the next
     // screen X ends the program before the typed name is made.
-    const auto result = Run(std::string(kSkipIntroToList) + "key d\nwait 200\nshot overlay.png\nkey s\n" +
-                            kWaitForNextList + "key x\nwait 300\n" + Click(kBrushX, kBrushY) +
-                            "text zed\nkey enter\nwait 300\n");
+    const auto result =
+        Run(kSkipIntroToList + Script().Key("d").Wait(200).Shot("overlay.png").Key("s") + kBackToTheList +
+            Script().Key("x").Wait(300).Click(kBrushX, kBrushY).Text("zed").Key("enter").Wait(300));
     ASSERT_EQ(result.exitCode, 0) << result.standardError;
     EXPECT_EQ(DebugLog().find("ANN goes on to 9045") != std::string::npos, c.acts);
     EXPECT_EQ(fs::exists(PlayData() / "ZED.REC"), !c.acts);
     // The overlay is a black band over the top left of the screen.
-    const auto shot = testsupport::ReadPng(Shot("overlay.png").string());
+    const auto shot = ReadShot("overlay.png");
     ASSERT_TRUE(shot);
     int black = 0;
     for (int y = 5; y < 95; y += 5) {

@@ -1,0 +1,60 @@
+#include "tests/support/run_results.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/media_files.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr const char* kBoxPrefix = "message box: ";
+
+}  // namespace
+
+std::vector<SoundEvent> ReadSoundLog(const std::string& path) {
+  std::vector<SoundEvent> events;
+  std::ifstream in(path);
+  SoundEvent event;
+  while (in >> event.time >> event.id >> event.name) events.push_back(event);
+  return events;
+}
+
+bool SameSoundName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::vector<std::string> MessageBoxTexts(const std::string& standardError) {
+  std::vector<std::string> boxes;
+  bool inBox = false;
+  for (const std::string& line : SplitLines(standardError)) {
+    if (line.rfind(kBoxPrefix, 0) == 0) {
+      boxes.push_back(line.substr(std::string(kBoxPrefix).size()));
+      inBox = true;
+    } else if (inBox) {
+      boxes.back() += "\n" + line;
+    }
+  }
+  return boxes;
+}
+
+int CountLinesHolding(const std::vector<std::string>& lines, const std::string& text) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+::testing::AssertionResult InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  size_t at = 0;
+  for (const std::string& want : expected) {
+    while (at < lines.size() && lines[at].find(want) == std::string::npos) ++at;
+    if (at == lines.size()) return ::testing::AssertionFailure() << "not found in order: \"" << want << "\"";
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
