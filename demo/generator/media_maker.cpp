@@ -291,8 +291,13 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     // Strips are cut into sprites whose black is transparent: their black
     // must come back as black, not as the faint colours a coarser JPEG
     // leaves around sharp edges.
-    case MediaKind::kStrip:
     case MediaKind::kLabelStrip:
+      if (demoset::LabelParts(file.text).size() != static_cast<size_t>(file.frames)) {
+        if (error) *error = "a label strip has a label for each of its " + std::to_string(file.frames) + " frames";
+        return {};
+      }
+      [[fallthrough]];
+    case MediaKind::kStrip:
     case MediaKind::kClockStrip: bytes = EncodeJpeg(DrawPicture(file), kStripQuality, true); break;
     // The marker line's runs of the key colour must come back within
     // CLetter's tolerance, to the pixel.

@@ -150,9 +150,15 @@ TEST(DemoMediaKinds, LabelStripsShowEachFramesLabel) {
       {"a frame with another label", &kLetters, [&](const ScratchSet& s) { s.Make(kLetters, &swapped); },
        "bitmap\\kinds\\letters.jpg: frame 3 does not show \"cat\""},
   });
+  // A line short of a label: the generator refuses it, and a file made
+  // before the line changed is reported.
+  const MediaFile short3 = WithText(kLetters, "A|B|cat");
+  std::string error;
+  EXPECT_TRUE(demogen::MakeMediaFile(short3, "/tmp", &error).empty());
+  EXPECT_EQ(error, "a label strip has a label for each of its 4 frames");
   ScratchSet set;
   set.Make(kLetters);
-  ExpectReported(set.Check(WithText(kLetters, "A|B|cat")), "bitmap\\kinds\\letters.jpg: 3 labels for 4 frames");
+  ExpectReported(set.Check(short3), "bitmap\\kinds\\letters.jpg: 3 labels for 4 frames");
 }
 
 TEST(DemoMediaKinds, GlyphStripsCutByCLetter) {
