@@ -13,29 +13,33 @@
 namespace demoset {
 namespace {
 
-// A pixel differs from the drawing when a channel is this far from it
-// (JPEG's noise at the strips' quality stays well below).
-constexpr int kRedrawTolerance = 64;
-// A frame differs when more than this share of its pixels does (a label's
-// writing covers several times as much).
-constexpr double kRedrawMismatch = 0.01;
+// A pixel differs from another when a channel is this far from it (JPEG's
+// noise at the strips' quality stays well below).
+constexpr int kPixelTolerance = 64;
+// Differing pixels up to this share of a frame are noise, whatever the label.
+constexpr double kNoiseShare = 0.002;
 
-// The pixels of the box (x, y, w, h) that differ from the drawing.
-int DifferingPixels(const RgbPicture& picture, const demogen::Canvas& drawing, int x0, int y0, int w, int h) {
-  int count = 0;
-  for (int y = y0; y < y0 + h; ++y) {
-    for (int x = x0; x < x0 + w; ++x) {
-      const uint8_t* px = picture.rgb.data() + (static_cast<size_t>(y) * picture.width + x) * 3;
-      const demogen::Colour c = drawing.At(x, y);
-      const int difference = std::max({std::abs(px[0] - c.r), std::abs(px[1] - c.g), std::abs(px[2] - c.b)});
-      count += difference > kRedrawTolerance;
-    }
-  }
-  return count;
+int PixelDifference(const uint8_t* px, demogen::Colour c) {
+  return std::max({std::abs(px[0] - c.r), std::abs(px[1] - c.g), std::abs(px[2] - c.b)});
 }
 
-bool Differs(const RgbPicture& picture, const demogen::Canvas& drawing, int x, int y, int w, int h) {
-  return DifferingPixels(picture, drawing, x, y, w, h) > kRedrawMismatch * w * h;
+// Whether the box (x, y, w, h) of the picture shows the label that
+// `drawing` shows there. `bare` is the drawing without its labels: where
+// the two differ is the label's writing. The picture shows something else
+// when it differs from the drawing in more than half as many pixels as the
+// writing covers, so a missing full stop is caught as surely as a missing word.
+bool ShowsLabel(const RgbPicture& picture, const demogen::Canvas& drawing, const demogen::Canvas& bare, int x0, int y0,
+                int w, int h) {
+  int writing = 0, off = 0;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const demogen::Colour c = drawing.At(x, y), b = bare.At(x, y);
+      const uint8_t bareRgb[3] = {b.r, b.g, b.b};
+      writing += PixelDifference(bareRgb, c) > kPixelTolerance;
+      off += PixelDifference(picture.rgb.data() + (static_cast<size_t>(y) * picture.width + x) * 3, c) > kPixelTolerance;
+    }
+  }
+  return off * 2 <= writing || off <= kNoiseShare * w * h;
 }
 
 void CheckLabelStrip(const MediaFile& file, const RgbPicture& picture, std::vector<std::string>& problems) {
@@ -46,9 +50,12 @@ void CheckLabelStrip(const MediaFile& file, const RgbPicture& picture, std::vect
                        " frames");
     return;
   }
-  const demogen::Canvas drawing = demogen::DrawPicture(file);
+  const std::string noLabels(labels.size() - 1, '|');
+  MediaFile bareLine = file;
+  bareLine.text = noLabels.c_str();
+  const demogen::Canvas drawing = demogen::DrawPicture(file), bare = demogen::DrawPicture(bareLine);
   for (int i = 0; i < file.frames; ++i) {
-    if (Differs(picture, drawing, i * file.width, 0, file.width, file.height)) {
+    if (!ShowsLabel(picture, drawing, bare, i * file.width, 0, file.width, file.height)) {
       problems.push_back(name + ": frame " + std::to_string(i + 1) + " does not show \"" +
                          labels[static_cast<size_t>(i)] + "\"");
     }
@@ -56,7 +63,10 @@ void CheckLabelStrip(const MediaFile& file, const RgbPicture& picture, std::vect
 }
 
 void CheckBmpPage(const MediaFile& file, const RgbPicture& picture, std::vector<std::string>& problems) {
-  if (Differs(picture, demogen::DrawPicture(file), 0, 0, file.width, file.height)) {
+  MediaFile bareLine = file;
+  bareLine.text = "";
+  if (!ShowsLabel(picture, demogen::DrawPicture(file), demogen::DrawPicture(bareLine), 0, 0, file.width,
+                  file.height)) {
     problems.push_back(std::string(file.name) + ": does not show \"" + file.text + "\"");
   }
 }

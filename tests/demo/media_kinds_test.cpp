@@ -33,7 +33,7 @@ using demoset::MediaFile;
 using demoset::MediaKind;
 
 // The lines of the scratch set, one or two of each new kind.
-const MediaFile kLetters{"bitmap\\kinds\\letters.jpg", MediaKind::kLabelStrip, 48, 56, 4, "A|B|cat|Zz"};
+const MediaFile kLetters{"bitmap\\kinds\\letters.jpg", MediaKind::kLabelStrip, 48, 56, 5, "A|B|cat|Zz|."};
 const MediaFile kGreenFont{"bitmap\\kinds\\letter.jpg", MediaKind::kGlyphStrip, 0, 24, 69, "0 255 0"};
 const MediaFile kBlackFont{"bitmap\\kinds\\black.jpg", MediaKind::kGlyphStrip, 0, 16, 53, "0 0 0"};
 const MediaFile kWhiteFont{"bitmap\\kinds\\white.jpg", MediaKind::kGlyphStrip, 0, 30, 70, "255 255 255"};
@@ -118,7 +118,7 @@ TEST(DemoMediaKinds, EachKindAsDrawnPassesTheCheck) {
     SCOPED_TRACE(line->name);
     EXPECT_TRUE(set.Check(*line).empty()) << demotest::Lines(set.Check(*line));
   }
-  EXPECT_EQ(demoset::CountDrawnFrames(set.PathOf(kLetters)), 4);
+  EXPECT_EQ(demoset::CountDrawnFrames(set.PathOf(kLetters)), 5);
 }
 
 // A spoiling of one line's file and the line of the report that names it.
@@ -142,23 +142,26 @@ void CheckSpoiled(const std::vector<Spoiled>& cases, const std::vector<const Med
 }
 
 TEST(DemoMediaKinds, LabelStripsShowEachFramesLabel) {
-  const MediaFile missing = WithText(kLetters, "A||cat|Zz");
-  const MediaFile swapped = WithText(kLetters, "A|B|act|Zz");
+  const MediaFile missing = WithText(kLetters, "A||cat|Zz|.");
+  const MediaFile swapped = WithText(kLetters, "A|B|act|Zz|.");
+  const MediaFile noStop = WithText(kLetters, "A|B|cat|Zz|");
   CheckSpoiled({
       {"a frame without its label", &kLetters, [&](const ScratchSet& s) { s.Make(kLetters, &missing); },
        "bitmap\\kinds\\letters.jpg: frame 2 does not show \"B\""},
       {"a frame with another label", &kLetters, [&](const ScratchSet& s) { s.Make(kLetters, &swapped); },
        "bitmap\\kinds\\letters.jpg: frame 3 does not show \"cat\""},
+      {"a full stop left out", &kLetters, [&](const ScratchSet& s) { s.Make(kLetters, &noStop); },
+       "bitmap\\kinds\\letters.jpg: frame 5 does not show \".\""},
   });
   // A line short of a label: the generator refuses it, and a file made
   // before the line changed is reported.
-  const MediaFile short3 = WithText(kLetters, "A|B|cat");
+  const MediaFile short4 = WithText(kLetters, "A|B|cat|Zz");
   std::string error;
-  EXPECT_TRUE(demogen::MakeMediaFile(short3, "/tmp", &error).empty());
-  EXPECT_EQ(error, "a label strip has a label for each of its 4 frames");
+  EXPECT_TRUE(demogen::MakeMediaFile(short4, "/tmp", &error).empty());
+  EXPECT_EQ(error, "a label strip has a label for each of its 5 frames");
   ScratchSet set;
   set.Make(kLetters);
-  ExpectReported(set.Check(short3), "bitmap\\kinds\\letters.jpg: 3 labels for 4 frames");
+  ExpectReported(set.Check(short4), "bitmap\\kinds\\letters.jpg: 4 labels for 5 frames");
 }
 
 TEST(DemoMediaKinds, GlyphStripsCutByCLetter) {
