@@ -26,6 +26,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
+// The items of a layout or map: the parts between ";", trimmed, empty ones
+// left out.
+std::vector<std::string_view> Items(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (std::string_view item : Split(text, ';')) {
+    item = Trim(item);
+    if (!item.empty()) items.push_back(item);
+  }
+  return items;
+}
+
 // Whitespace-separated words.
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -197,9 +208,7 @@ std::optional<BackdropLayout> ParseBackdropLayout(std::string_view text, int wid
   std::string scratch;
   if (error == nullptr) error = &scratch;
   BackdropLayout layout;
-  for (std::string_view item : Split(text, ';')) {
-    item = Trim(item);
-    if (item.empty()) continue;
+  for (const std::string_view item : Items(text)) {
     const std::vector<std::string_view> words = Words(item);
     if (words[0] == "ground") {
       const std::optional<RgbColour> colour = ParseRgb(item.substr(words[0].size()));
@@ -266,9 +275,7 @@ std::optional<IndexMap> ParseIndexMap(std::string_view text, int width, int heig
   std::string scratch;
   if (error == nullptr) error = &scratch;
   IndexMap map;
-  for (std::string_view item : Split(text, ';')) {
-    item = Trim(item);
-    if (item.empty()) continue;
+  for (const std::string_view item : Items(text)) {
     const size_t colon = item.find(':');
     const std::vector<std::string_view> words = Words(item.substr(0, colon));
     const std::string_view after = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
