@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "demo/tools/fgf_writer.h"
 
@@ -195,11 +196,16 @@ void Canvas::FillGradient(int x, int y, int w, int h, Colour c0, Colour c1) {
 }
 
 int Canvas::TextWidth(const std::string& text, int pixelSize, const std::string& face) {
+  const std::vector<int> advances = TextAdvances(text, pixelSize, face);
+  return std::accumulate(advances.begin(), advances.end(), 0);
+}
+
+std::vector<int> Canvas::TextAdvances(const std::string& text, int pixelSize, const std::string& face) {
+  std::vector<int> advances(text.size(), 0);
   Face f(face, pixelSize);
-  if (!f.Ok()) return 0;
-  int width = 0;
-  for (unsigned char ch : text) width += Advance(f.face, ch);
-  return width;
+  if (!f.Ok()) return advances;
+  for (size_t i = 0; i < text.size(); ++i) advances[i] = Advance(f.face, static_cast<unsigned char>(text[i]));
+  return advances;
 }
 
 bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, Colour c, const std::string& face) {

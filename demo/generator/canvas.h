@@ -45,6 +45,10 @@ class Canvas {
             const std::string& face = "LiberationSans-Bold.ttf");
   // The width of the text in pixels (0 when the face cannot be loaded).
   static int TextWidth(const std::string& text, int pixelSize, const std::string& face = "LiberationSans-Bold.ttf");
+  // The advance of each character of the text in pixels (all 0 when the
+  // face cannot be loaded).
+  static std::vector<int> TextAdvances(const std::string& text, int pixelSize,
+                                       const std::string& face = "LiberationSans-Bold.ttf");
 
  private:
   int width_;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "demo/set/media_text.h"
+
 namespace demogen {
 namespace {
 
@@ -39,16 +41,7 @@ Colour Mix(Colour a, Colour b, double amount) {
   return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
-std::vector<std::string> LabelLines(std::string_view label) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= label.size()) {
-    const size_t end = std::min(label.find('|', start), label.size());
-    lines.emplace_back(label.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+std::vector<std::string> LabelLines(std::string_view label) { return demoset::LabelParts(label); }
 
 int FittingSize(const std::string& text, int wanted, int width) {
   int size = wanted;

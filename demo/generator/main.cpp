@@ -1,7 +1,9 @@
-// demo-generate DATA_FOLDER: writes the demo media set below DATA_FOLDER
-// (the media roots in DATA_FOLDER/demo-media, the fonts in
-// DATA_FOLDER/fonts). Only files whose table line changed, or that are
-// missing, are made again; files of lines that left the table are removed.
+// demo-generate [--jobs N] DATA_FOLDER: writes the demo media set below
+// DATA_FOLDER (the media roots in DATA_FOLDER/demo-media, the fonts in
+// DATA_FOLDER/fonts), N files at once (the build passes its job count;
+// without it, one a processor). Only files whose table line changed, or that
+// are missing, are made again; files of lines that left the table are
+// removed. A table that lists a name twice makes nothing.
 // demo-generate --list prints the table: name, kind, width, height, frames.
 #include <algorithm>
 #include <chrono>
@@ -74,8 +76,14 @@ int List() {
   return 0;
 }
 
-int Generate(const fs::path& dataFolder) {
+int Generate(const fs::path& dataFolder, unsigned jobs) {
   const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::string> doubled = demoset::DoubledNames(demoset::DemoMediaGroups());
+  if (!doubled.empty()) {
+    for (const std::string& line : doubled) std::fprintf(stderr, "demo-generate: %s\n", line.c_str());
+    std::fprintf(stderr, "demo-generate: each name belongs to one line of demo/set/media/\n");
+    return 1;
+  }
   const fs::path mediaFolder = dataFolder / demoset::kDemoMediaFolder;
   const fs::path listPath = mediaFolder / demoset::kGeneratedListName;
   std::error_code ec;
@@ -97,7 +105,10 @@ int Generate(const fs::path& dataFolder) {
     }
   }
 
-  // The slow part is the speech program; run a file per processor.
+  // `jobs` files are made at once. The videos take longest: they go first,
+  // so no job is left making one while the others have finished.
+  std::stable_partition(work.begin(), work.end(),
+                        [](const MediaFile* f) { return f->kind == demoset::MediaKind::kVideo; });
   const fs::path scratch = fs::temp_directory_path(ec);
   std::mutex mutex;
   std::vector<std::string> failures;
@@ -121,9 +132,8 @@ int Generate(const fs::path& dataFolder) {
       }
     }
   };
-  const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 16));
   std::vector<std::thread> pool;
-  for (unsigned i = 0; i < threads && i < work.size(); ++i) pool.emplace_back(worker);
+  for (unsigned i = 0; i < jobs && i < work.size(); ++i) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
 
   // Files whose line left the table go too: only files this program made.
@@ -152,18 +162,35 @@ int Generate(const fs::path& dataFolder) {
 
   for (const std::string& failure : failures) std::fprintf(stderr, "demo-generate: %s\n", failure.c_str());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("demo-generate: %zu made, %zu kept, %zu removed, %zu failed; %.1f MB in the set; %.1f s\n",
-              work.size() - failures.size(), kept, removed, failures.size(), bytes / 1e6, seconds);
+  std::printf("demo-generate: %zu made, %zu kept, %zu removed, %zu failed; %.1f MB in the set; %.1f s, %u at once\n",
+              work.size() - failures.size(), kept, removed, failures.size(), bytes / 1e6, seconds, jobs);
   return failures.empty() && listWritten ? 0 : 1;
+}
+
+// The job count of "--jobs N": 1 to kMaxJobs; 0 when it is not one.
+constexpr unsigned kMaxJobs = 256;
+unsigned ParseJobs(const char* text) {
+  char* end = nullptr;
+  const unsigned long n = std::strtoul(text, &end, 10);
+  return end != text && *end == '\0' && n >= 1 && n <= kMaxJobs ? static_cast<unsigned>(n) : 0;
+}
+
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s [--jobs N] DATA_FOLDER | --list\n", program);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) return List();
-  if (argc != 2 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: %s DATA_FOLDER | --list\n", argv[0]);
-    return 2;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  int at = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--jobs") == 0) {
+    jobs = ParseJobs(argv[2]);
+    if (jobs == 0) return Usage(argv[0]);
+    at = 3;
   }
-  return Generate(argv[1]);
+  if (argc != at + 1 || argv[at][0] == '-') return Usage(argv[0]);
+  return Generate(argv[at], jobs);
 }

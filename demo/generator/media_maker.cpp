@@ -13,7 +13,9 @@
 #include <string_view>
 
 #include "demo/generator/drawing_style.h"
+#include "demo/generator/glyph_strip.h"
 #include "demo/generator/icon_pictures.h"
+#include "demo/generator/index_pictures.h"
 #include "demo/generator/picture_files.h"
 #include "demo/generator/screen_pictures.h"
 #include "demo/generator/sound_files.h"
@@ -63,9 +65,10 @@ Canvas DrawCard(const MediaFile& file) {
   return canvas;
 }
 
-// Frames side by side, each a card with its number; black gutters (the
-// sprites' transparent colour) keep the frames apart.
-Canvas DrawStrip(const MediaFile& file) {
+// Frames side by side, each a card with the lines `frameLines` gives it;
+// black gutters (the sprites' transparent colour) keep the frames apart.
+template <typename FrameLines>
+Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
   const int frames = std::max(file.frames, 1);
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width * frames, file.height, kBlack);
@@ -74,9 +77,24 @@ Canvas DrawStrip(const MediaFile& file) {
     const int w = file.width - 2 * kStripGutter, h = file.height - 2 * kStripGutter;
     const Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
     canvas.FillRoundRect(x, kStripGutter, w, h, std::min(w, h) / 6, frameColour);
-    DrawLabel(canvas, {std::to_string(i + 1), file.text}, x, kStripGutter, w, h, kInk);
+    DrawLabel(canvas, frameLines(i), x, kStripGutter, w, h, kInk);
   }
   return canvas;
+}
+
+// Each frame shows its number over the strip's label.
+Canvas DrawStrip(const MediaFile& file) {
+  return DrawFrames(file, [&](int i) { return std::vector<std::string>{std::to_string(i + 1), file.text}; });
+}
+
+// Each frame shows its own label, frame i the i-th of the text's parts (a
+// frame past the last part shows none).
+Canvas DrawLabelStrip(const MediaFile& file) {
+  const std::vector<std::string> labels = demoset::LabelParts(file.text);
+  return DrawFrames(file, [&](int i) {
+    return static_cast<size_t>(i) < labels.size() ? std::vector<std::string>{labels[static_cast<size_t>(i)]}
+                                                  : std::vector<std::string>{};
+  });
 }
 
 // Clock faces: a coloured rim, twelve marks, one hand that turns a tenth of
@@ -224,16 +242,39 @@ std::vector<uint8_t> MakeVideoScript(const MediaFile& file, std::string* error) 
   return TextBytes(text);
 }
 
+// An animation's script: the animation, and the position, transparency and
+// frame sounds the line gives.
+std::vector<uint8_t> MakeFlicScript(const MediaFile& file, std::string* error) {
+  std::string reason;
+  const std::optional<demoset::FlicScriptText> text = demoset::ParseFlicScriptText(file.text, &reason);
+  if (!text) {
+    if (error) *error = "cannot read the script line: " + reason;
+    return {};
+  }
+  demotools::FlicScript script;
+  script.flicName = text->flic;
+  script.transparentIndex = text->transparentIndex;
+  script.position = text->position;
+  for (const demoset::ScriptSound& sound : text->sounds) script.sounds.push_back({sound.name, sound.frame});
+  return TextBytes(demotools::MakeFlicScript(script));
+}
+
 }  // namespace
 
 Canvas DrawPicture(const MediaFile& file) {
   switch (file.kind) {
     case MediaKind::kStrip: return DrawStrip(file);
+    case MediaKind::kLabelStrip: return DrawLabelStrip(file);
     case MediaKind::kClockStrip: return DrawClockStrip(file);
     case MediaKind::kPaletteBmp: return DrawSwatches(file);
     case MediaKind::kBackdrop: return DrawBackdrop(file, nullptr);
     case MediaKind::kButton: return DrawButton(file);
     case MediaKind::kBanner: return DrawBanner(file);
+    case MediaKind::kGlyphStrip: {
+      std::optional<Canvas> strip = DrawGlyphStrip(file, nullptr);
+      if (strip) return std::move(*strip);
+      return DrawCard(file);
+    }
     case MediaKind::kIcon: {
       const std::optional<demoset::IconText> icon = demoset::ParseIconText(file.text);
       if (icon) return DrawIcon(*icon->shape, icon->label, file.width, file.height);
@@ -250,10 +291,26 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     // Strips are cut into sprites whose black is transparent: their black
     // must come back as black, not as the faint colours a coarser JPEG
     // leaves around sharp edges.
+    case MediaKind::kLabelStrip:
+      if (demoset::LabelParts(file.text).size() != static_cast<size_t>(file.frames)) {
+        if (error) *error = "a label strip has a label for each of its " + std::to_string(file.frames) + " frames";
+        return {};
+      }
+      [[fallthrough]];
     case MediaKind::kStrip:
     case MediaKind::kClockStrip: bytes = EncodeJpeg(DrawPicture(file), kStripQuality, true); break;
+    // The marker line's runs of the key colour must come back within
+    // CLetter's tolerance, to the pixel.
+    case MediaKind::kGlyphStrip: {
+      const std::optional<Canvas> strip = DrawGlyphStrip(file, error);
+      if (!strip) return {};
+      bytes = EncodeJpeg(*strip, kIconQuality, true);
+      break;
+    }
     case MediaKind::kPalettePng: bytes = EncodePalettePng(DrawPicture(file), GeneralPalette()); break;
-    case MediaKind::kPaletteBmp: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
+    case MediaKind::kIndexPng: return MakeIndexPng(file, error);
+    case MediaKind::kPaletteBmp:
+    case MediaKind::kBmpPage: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
     case MediaKind::kVoice: return SpeakVoice(file.text, scratchFolder, error);
     case MediaKind::kEffect:
       bytes = SynthEffect(file.text, file.width);
@@ -266,11 +323,7 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     case MediaKind::kFont: return MakeFont(file, error);
     case MediaKind::kIdFile: return TextBytes(std::string("Wimbel2 demo media: ") + file.text + "\n");
     case MediaKind::kFlic: return MakeFlic(file, error);
-    case MediaKind::kFlicScript: {
-      demotools::FlicScript script;
-      script.flicName = file.text;
-      return TextBytes(demotools::MakeFlicScript(script));
-    }
+    case MediaKind::kFlicScript: return MakeFlicScript(file, error);
     case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
     case MediaKind::kVideoScript: return MakeVideoScript(file, error);
     case MediaKind::kBackdrop: {

@@ -11,7 +11,8 @@
 namespace demogen {
 
 // The picture of a picture kind, as drawn before encoding: a labelled card,
-// a strip of numbered frames, clock faces or palette swatches.
+// a strip of numbered or labelled frames, clock faces, glyphs or palette
+// swatches (an index PNG, drawn by index, is not one of them).
 Canvas DrawPicture(const demoset::MediaFile& file);
 
 // The file's bytes; empty, with the reason in `error`, on failure.

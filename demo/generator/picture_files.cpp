@@ -130,7 +130,12 @@ std::vector<uint8_t> EncodeJpeg(const Canvas& canvas, int quality, bool fullChro
 }
 
 std::vector<uint8_t> EncodePalettePng(const Canvas& canvas, const Palette& palette) {
-  const std::vector<uint8_t> indices = ToPaletteIndices(canvas, palette);
+  return EncodeIndexedPng(ToPaletteIndices(canvas, palette), canvas.Width(), canvas.Height(), palette);
+}
+
+std::vector<uint8_t> EncodeIndexedPng(const std::vector<uint8_t>& indices, int width, int height,
+                                      const Palette& palette) {
+  if (width <= 0 || height <= 0 || indices.size() != static_cast<size_t>(width) * height) return {};
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return {};
@@ -140,15 +145,13 @@ std::vector<uint8_t> EncodePalettePng(const Canvas& canvas, const Palette& palet
     return {};
   }
   png_set_write_fn(png, &out, OnPngWrite, OnPngFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.Width()), static_cast<png_uint_32>(canvas.Height()), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color entries[256];
   for (int i = 0; i < 256; ++i) entries[i] = {palette[i].r, palette[i].g, palette[i].b};
   png_set_PLTE(png, info, entries, 256);
   png_write_info(png, info);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    png_write_row(png, indices.data() + static_cast<size_t>(y) * canvas.Width());
-  }
+  for (int y = 0; y < height; ++y) png_write_row(png, indices.data() + static_cast<size_t>(y) * width);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;

@@ -1,26 +1,42 @@
 // The demo media set as a table: one line for every file the generator
-// writes. A screen that needs a new picture or sound adds one line here.
+// writes. The lines live in one file per screen under demo/set/media/
+// (common.cpp, signin.cpp, ..., later <group>/<activity>.cpp): a screen that
+// needs a new picture or sound adds a line to its file, a new screen adds a
+// file of its own (demo/set/media_group.h), and the build joins them.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace demoset {
 
 enum class MediaKind {
   kPicture,     // baseline JPG: a labelled card
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
+  kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
+                // label from `text`, "|" between them ("A|B|C", "apple|pear")
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
+  kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
+                // of them (53, 63, 69 or 70) behind a marker line in the key colour
+                // `text` ("R G B"); `height` is the picture's, its width follows
+                // from the glyphs
   kPalettePng,  // 8-bit palette PNG: a labelled card
+  kIndexPng,    // 8-bit palette PNG whose pixels hold given palette indices in given
+                // rectangles and polygons (hot spots, walk and hit masks), `text`
+                // its index map (demo/set/media_text.h)
   kPaletteBmp,  // 256-colour BMP: colour swatches, its colour table a general palette
+  kBmpPage,     // 256-colour BMP: a labelled card in the general palette
   kVoice,       // RIFF WAVE: `text` spoken
   kEffect,      // RIFF WAVE: a short synthesised sound named by `text`
   kMusic,       // RIFF WAVE: a loopable tune, `text` its notes
   kFont,        // ".fgf" bitmap font rendered from a Liberation face
   kIdFile,      // the "wimbel2.id" that marks a media folder
   kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label
-  kFlicScript,  // ".fls" script of an animation: `text` names the FLC beside it
+  kFlicScript,  // ".fls" script of an animation: `text` names the FLC beside it, and
+                // may add its position, transparency and sounds at its frames
+                // (demo/set/media_text.h)
   kVideo,       // video of `frames` frames at 15 a second with a tune, the label drawn
   kVideoScript, // video script: `text` names the video under the video root, and
                 // may add sounds at its frames (demo/set/media_text.h)
@@ -45,13 +61,20 @@ struct MediaFile {
   int width;
   int height;
   // Strips, buttons, animations and videos: the frame count. Fonts: the
-  // glyph count (96 or 256).
+  // glyph count (96 or 256). Glyph strips: the glyph count.
   int frames;
   // Pictures, animations and videos: the label. Voices: the words.
   // Effects: the sound's recipe ("tick", "click", "chime", "pop", "buzz",
   // "silence"). Music: the notes ("C4 E4 G4 -" : a note or a rest a beat).
   // Fonts: the Liberation face. Scripts: the file they play.
   const char* text;
+};
+
+// The lines of one file under demo/set/media/, named by its path there
+// without ".cpp" ("signin", "words/rbuild").
+struct MediaGroup {
+  const char* name;
+  std::span<const MediaFile> files;
 };
 
 // The media roots, in the order the data search locates them.
@@ -61,20 +84,48 @@ inline constexpr const char* kDemoMediaFolder = "demo-media";
 // The generator's record of what it wrote, in the demo media folder.
 inline constexpr const char* kGeneratedListName = ".generated";
 
-// Every file of the set.
+// Every file of the set, group by group.
 std::span<const MediaFile> DemoMediaFiles();
+// The groups, in the order of their names.
+std::span<const MediaGroup> DemoMediaGroups();
+// One line for each name listed more than once, matched as the program's
+// resolver matches names (whatever the case): "bitmap\common\a.jpg: listed
+// twice (common, signin)". Empty when every name is listed once.
+std::vector<std::string> DoubledNames(std::span<const MediaGroup> groups);
 
 // Whether the first component of a program name is a media root.
 bool IsUnderMediaRoot(std::string_view name);
 // Where a program name lies below a data folder: "demo-media/bitmap/x.jpg"
 // for media, "fonts/x.fgf" for the rest ("/" separated, spelling kept).
 std::string SetRelativePath(std::string_view name);
+
+// What a kind's file is, as a picture.
+enum class PictureForm {
+  kNone,         // not a picture
+  kJpgBaseline,  // "jpg-baseline"
+  kPngPalette8,  // "png-palette8"
+  kBmp8,         // "bmp8"
+};
+
+// Each kind's word in listings, its picture form, whether its file holds
+// `frames` images of `width` side by side, and whether those stand apart on
+// black gutters (so the check counts them along the middle row).
+struct MediaKindInfo {
+  MediaKind kind;
+  const char* name;
+  PictureForm form;
+  bool sideBySide;
+  bool gutters;
+};
+const MediaKindInfo& KindInfo(MediaKind kind);
 // The kind's word in listings ("picture", "strip", ...).
 const char* MediaKindName(MediaKind kind);
 // Whether the kind is a picture file (JPG, PNG or BMP).
 bool IsPictureKind(MediaKind kind);
+// The form's word, as the set check's picture reader names what it read.
+const char* PictureFormName(PictureForm form);
 // The width of the file in pixels: a strip or button holds its frames side
-// by side.
+// by side. 0 for a glyph strip, whose width follows from its glyphs.
 int PictureWidth(const MediaFile& file);
 // The images a button picture holds: normal, pressed, hover, disabled.
 inline constexpr int kButtonImages = 4;

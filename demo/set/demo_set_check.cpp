@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "demo/set/demo_media_table.h"
-#include "demo/set/media_text.h"
+#include "demo/set/drawn_picture_check.h"
+#include "demo/set/movie_check.h"
 #include "demo/set/picture_read.h"
 #include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
-#include "platform/video.h"
 #include "platform/wave_file.h"
 
 namespace demoset {
@@ -59,11 +59,6 @@ bool HasDataExtension(const std::string& lower) {
     if (EndsWithAny(lower, {e})) return true;
   }
   return false;
-}
-
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The string literals of a C++ source, comments left out, escapes read.
@@ -168,17 +163,15 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
     problems.push_back(name + ": not a picture that can be read");
     return;
   }
-  const bool strip = file.kind == MediaKind::kStrip || file.kind == MediaKind::kClockStrip;
-  const int width = PictureWidth(file);
+  const MediaKindInfo& kind = KindInfo(file.kind);
+  const int width = ExpectedPictureWidth(file);
   if (picture->width != width || picture->height != file.height) {
     problems.push_back(name + ": " + std::to_string(picture->width) + "x" + std::to_string(picture->height) +
                        " pixels, " + std::to_string(width) + "x" + std::to_string(file.height) + " expected");
   }
-  const char* form = file.kind == MediaKind::kPalettePng ? "png-palette8"
-                     : file.kind == MediaKind::kPaletteBmp ? "bmp8"
-                                                           : "jpg-baseline";
+  const char* form = PictureFormName(kind.form);
   if (picture->form != form) problems.push_back(name + ": a " + picture->form + " file, " + form + " expected");
-  if (strip) {
+  if (kind.gutters) {
     const int frames = CountDrawnFrames(path);
     if (frames != file.frames) {
       problems.push_back(name + ": draws " + std::to_string(frames) + " frames, " + std::to_string(file.frames) +
@@ -186,10 +179,11 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
     }
   }
   CheckScreenPicture(file, *picture, problems);
+  CheckDrawnPicture(file, *picture, problems);
 }
 
 void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  const std::vector<uint8_t> bytes = ReadAll(path);
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
   platform::WaveInfo info;
   const platform::WaveError error = platform::ParseWave(bytes.data(), bytes.size(), &info);
   if (error != platform::WaveError::kNone) {
@@ -202,108 +196,32 @@ void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::st
   }
 }
 
-// An FLC file's header: its size, the magic 0xAF12, then the frame count,
-// width and height, each 16 bits, little-endian.
-void CheckFlic(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  constexpr uint16_t kFlcMagic = 0xAF12;
-  const std::vector<uint8_t> bytes = ReadAll(path);
-  auto get16 = [&](size_t at) { return static_cast<int>(bytes[at] | (bytes[at + 1] << 8)); };
-  if (bytes.size() < 128 || get16(4) != kFlcMagic) {
-    problems.push_back(std::string(file.name) + ": not an FLC animation");
-    return;
-  }
-  if (get16(6) != file.frames || get16(8) != file.width || get16(10) != file.height) {
-    problems.push_back(std::string(file.name) + ": " + std::to_string(get16(6)) + " frames of " +
-                       std::to_string(get16(8)) + "x" + std::to_string(get16(10)) + ", " +
-                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
-                       std::to_string(file.height) + " expected");
-  }
-}
-
-// Read by the program's video library: its frame count and size.
-void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  const platform::HBINK video = platform::BinkOpen(path.c_str(), 0);
-  if (video == nullptr) {
-    problems.push_back(std::string(file.name) + ": not a video (" + platform::BinkGetError() + ")");
-    return;
-  }
-  if (static_cast<int>(video->Frames) != file.frames || static_cast<int>(video->Width) != file.width ||
-      static_cast<int>(video->Height) != file.height) {
-    problems.push_back(std::string(file.name) + ": " + std::to_string(video->Frames) + " frames of " +
-                       std::to_string(video->Width) + "x" + std::to_string(video->Height) + ", " +
-                       std::to_string(file.frames) + " of " + std::to_string(file.width) + "x" +
-                       std::to_string(file.height) + " expected");
-  }
-  platform::BinkClose(video);
-}
-
-// A script names the file it plays after its tag: an animation beside the
-// script, or a video under the video root. A video script's sound lines
-// follow "#NUMSOUNDS": a wave file under the audio root (or "none") and a
-// frame each.
-void CheckScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder, const char* tag,
-                 std::vector<std::string>& problems) {
-  std::ifstream in(path);
-  const std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-  const auto tagAt = std::find(words.begin(), words.end(), tag);
-  if (tagAt == words.end() || tagAt + 1 == words.end()) {
-    problems.push_back(std::string(file.name) + ": no " + tag);
-    return;
-  }
-  std::string name = *(tagAt + 1);
-  if (MediaKind::kFlicScript == file.kind) {
-    const std::string script = file.name;
-    name = script.substr(0, script.find_last_of('\\') + 1) + name;
-  }
-  if (!FindInSet(dataFolder, name)) problems.push_back(name + ": named in " + file.name + ", missing");
-  if (MediaKind::kVideoScript != file.kind) return;
-
-  const auto countAt = std::find(words.begin(), words.end(), "#NUMSOUNDS");
-  const long count = countAt != words.end() && countAt + 1 != words.end() ? std::atol((countAt + 1)->c_str()) : 0;
-  const long linesThere = countAt != words.end() ? (words.end() - countAt - 2) / 2 : 0;
-  if (count < 0 || count > linesThere) {
-    problems.push_back(std::string(file.name) + ": fewer sound lines than #NUMSOUNDS");
-    return;
-  }
-  for (long i = 0; i < count; ++i) {
-    const std::string& sound = *(countAt + 2 + 2 * i);
-    if (sound != "none" && !FindInSet(dataFolder, sound)) {
-      problems.push_back(sound + ": named in " + file.name + ", missing");
-    }
-  }
-}
-
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
   const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
   if (!path) {
     problems.push_back(std::string(file.name) + ": missing");
     return;
   }
+  if (IsPictureKind(file.kind)) {
+    CheckPicture(file, *path, problems);
+    return;
+  }
   switch (file.kind) {
-    case MediaKind::kPicture:
-    case MediaKind::kStrip:
-    case MediaKind::kClockStrip:
-    case MediaKind::kPalettePng:
-    case MediaKind::kPaletteBmp:
-    case MediaKind::kBackdrop:
-    case MediaKind::kButton:
-    case MediaKind::kIcon:
-    case MediaKind::kBanner: CheckPicture(file, *path, problems); break;
     case MediaKind::kVoice:
     case MediaKind::kEffect:
     case MediaKind::kMusic: CheckSound(file, *path, problems); break;
     case MediaKind::kFont: {
-      const auto font = demotools::DecodeFgf(ReadAll(*path));
+      const auto font = demotools::DecodeFgf(ReadFileBytes(*path));
       if (!font || font->GlyphCount() != file.frames) {
         problems.push_back(std::string(file.name) + ": not a font of " + std::to_string(file.frames) + " glyphs");
       }
       break;
     }
-    case MediaKind::kIdFile: break;
     case MediaKind::kFlic: CheckFlic(file, *path, problems); break;
     case MediaKind::kVideo: CheckVideo(file, *path, problems); break;
-    case MediaKind::kFlicScript: CheckScript(file, *path, dataFolder, "#FLICFILENAME", problems); break;
-    case MediaKind::kVideoScript: CheckScript(file, *path, dataFolder, "#BINKFILENAME", problems); break;
+    case MediaKind::kFlicScript: CheckFlicScript(file, *path, dataFolder, problems); break;
+    case MediaKind::kVideoScript: CheckVideoScript(file, *path, dataFolder, problems); break;
+    default: break;  // the id files, and the pictures above
   }
 }
 
@@ -341,7 +259,7 @@ void CheckDataCopied(const fs::path& sourceRoot, const fs::path& dataFolder, std
     const std::optional<fs::path> copy = FindInSet(dataFolder, name);
     if (!copy) {
       problems.push_back(name + ": missing");
-    } else if (ReadAll(*copy) != ReadAll(it->path())) {
+    } else if (ReadFileBytes(*copy) != ReadFileBytes(it->path())) {
       problems.push_back(name + ": differs from the repository's copy");
     }
   }
@@ -387,7 +305,7 @@ std::vector<CodeName> FindCodeNames(const fs::path& sourceRoot) {
     ec.clear();
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-      const std::vector<uint8_t> bytes = ReadAll(file);
+      const std::vector<uint8_t> bytes = ReadFileBytes(file);
       for (const auto& [text, line] : StringLiterals(std::string(bytes.begin(), bytes.end()))) {
         std::string name = NameOfLiteral(text);
         if (name.empty()) continue;
@@ -433,7 +351,7 @@ std::vector<std::string> CheckSetFile(const fs::path& dataFolder, const MediaFil
 }
 
 std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOptions& options) {
-  std::vector<std::string> problems;
+  std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
   for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
   CheckCatalogueNames(dataFolder, problems);
   if (options.sourceRoot.empty()) return problems;

@@ -1,8 +1,10 @@
-// The static check of a demo set on disk: every file the table promises is
-// there and readable (pictures of their size, strips with their frame count
-// drawn, sounds the mixer can play, fonts that load), every media or data
-// file that the program's code names in quotes is there, every file a
-// catalogue names is there, and the catalogues of the repository were copied.
+// The static check of a demo set on disk: the table lists each name once,
+// every file it promises is there and readable (pictures of their size and
+// showing what their line says, strips with their frame count drawn, sounds
+// the mixer can play, fonts that load, scripts as their line writes them),
+// every media or data file that the program's code names in quotes is
+// there, every file a catalogue names is there, and the catalogues of the
+// repository were copied.
 #pragma once
 
 #include <cstdint>

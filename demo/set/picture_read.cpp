@@ -15,11 +15,6 @@ constexpr size_t kBmpHeaders = 14 + 40;
 // Pictures of the set are at most a few screens; a larger size is a damaged file.
 constexpr int kMaxSide = 16384;
 
-std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
@@ -85,17 +80,37 @@ bool DecodePng(const std::vector<uint8_t>& bytes, RgbPicture& out) {
   png_read_info(png, info);
   const int colourType = png_get_color_type(png, info);
   const int depth = png_get_bit_depth(png, info);
-  out.form = colourType == PNG_COLOR_TYPE_PALETTE && depth == 8 ? "png-palette8" : "png-other";
+  const bool palette8 = colourType == PNG_COLOR_TYPE_PALETTE && depth == 8;
+  out.form = palette8 ? "png-palette8" : "png-other";
   const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) png_error(png, "size");
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.rgb.resize(static_cast<size_t>(width) * height * 3);
+  if (palette8) {
+    // The indices as stored, and their colours from the palette.
+    png_colorp entries = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &entries, &count);
+    out.indices.resize(static_cast<size_t>(width) * height);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.indices.data() + static_cast<size_t>(y) * width;
+    png_read_image(png, rows.data());
+    for (size_t i = 0; i < out.indices.size(); ++i) {
+      const int index = out.indices[i];
+      if (index >= count) continue;  // black
+      out.rgb[i * 3] = entries[index].red;
+      out.rgb[i * 3 + 1] = entries[index].green;
+      out.rgb[i * 3 + 2] = entries[index].blue;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+  }
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_strip_alpha(png);
   png_set_gray_to_rgb(png);
   png_read_update_info(png, info);
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
-  out.rgb.resize(static_cast<size_t>(width) * height * 3);
   std::vector<png_bytep> rows(height);
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.rgb.data() + static_cast<size_t>(y) * width * 3;
   png_read_image(png, rows.data());
@@ -125,10 +140,12 @@ bool DecodeBmp(const std::vector<uint8_t>& bytes, RgbPicture& out) {
   const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
   if (table + 256 * 4 > bytes.size() || offset + stride * height > bytes.size()) return false;
   out.rgb.resize(static_cast<size_t>(width) * height * 3);
+  out.indices.resize(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     const size_t fileRow = rawHeight > 0 ? static_cast<size_t>(height - 1 - y) : static_cast<size_t>(y);
     for (int x = 0; x < width; ++x) {
       const uint8_t index = bytes[offset + fileRow * stride + x];
+      out.indices[static_cast<size_t>(y) * width + x] = index;
       uint8_t* px = out.rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
       px[0] = bytes[table + index * 4 + 2];
       px[1] = bytes[table + index * 4 + 1];
@@ -140,8 +157,13 @@ bool DecodeBmp(const std::vector<uint8_t>& bytes, RgbPicture& out) {
 
 }  // namespace
 
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::optional<RgbPicture> ReadRgbPicture(const std::filesystem::path& path) {
-  const std::vector<uint8_t> bytes = ReadAll(path);
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
   RgbPicture picture;
   bool ok = false;
   if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8) {

@@ -63,7 +63,7 @@ std::vector<uint8_t> ProgressiveJpeg(const demogen::Canvas& canvas) {
 TEST(DemoSetCheck, BuildSetIsComplete) {
   const auto problems = CheckDemoSet(demotest::BuildFolder(), demotest::FullCheck());
   EXPECT_TRUE(problems.empty()) << demotest::Lines(problems)
-                                << "A file the code or a catalogue names needs a line in demo/set/demo_media_table.cpp "
+                                << "A file the code or a catalogue names needs a line in its screen's file of demo/set/media/ "
                                    "(a catalogue or setting: a file under demo/data/).";
 }
 

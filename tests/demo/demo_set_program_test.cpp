@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "demo/set/demo_media_table.h"
+#include "demo/set/drawn_picture_check.h"
 #include "demo/set/media_text.h"
 #include "display/pictures/dib.h"
 #include "display/pictures/dib8.h"
@@ -29,16 +30,10 @@ class DemoSetInProgram : public ::testing::Test {
 
 TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
   for (const MediaFile& file : demoset::DemoMediaFiles()) {
-    const int width = demoset::PictureWidth(file);
+    const int width = demoset::ExpectedPictureWidth(file);
     const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
-    switch (file.kind) {
-      case MediaKind::kPicture:
-      case MediaKind::kStrip:
-      case MediaKind::kClockStrip:
-      case MediaKind::kBackdrop:
-      case MediaKind::kButton:
-      case MediaKind::kIcon:
-      case MediaKind::kBanner: {
+    switch (demoset::KindInfo(file.kind).form) {
+      case demoset::PictureForm::kJpgBaseline: {
         ASSERT_TRUE(path) << file.name;
         CDib dib;
         ASSERT_EQ(dib.LoadJPGFile(path->c_str()), 1) << file.name;
@@ -46,7 +41,7 @@ TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
         EXPECT_EQ(dib.GetHeight(), file.height) << file.name;
         break;
       }
-      case MediaKind::kPaletteBmp: {
+      case demoset::PictureForm::kBmp8: {
         ASSERT_TRUE(path) << file.name;
         CDib dib;
         ASSERT_EQ(dib.LoadBitmapFile(path->c_str()), 1) << file.name;
@@ -54,7 +49,7 @@ TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
         EXPECT_EQ(dib.GetColorCount(), 256) << file.name;
         break;
       }
-      case MediaKind::kPalettePng: {
+      case demoset::PictureForm::kPngPalette8: {
         ASSERT_TRUE(path) << file.name;
         CDib8 dib;
         ASSERT_EQ(dib.LoadPNGFile(path->c_str()), 1) << file.name;
@@ -62,7 +57,7 @@ TEST_F(DemoSetInProgram, PicturesLoadThroughThePictureClasses) {
         EXPECT_EQ(dib.GetHeight(), file.height) << file.name;
         break;
       }
-      default: break;
+      case demoset::PictureForm::kNone: break;
     }
   }
 }
