@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -137,7 +138,13 @@ class CSelector {
 
   // Opens "PLAYDATA\<fileName>" of the record folder as the list.
   int OpenList(const char* fileName, int parentList);
+  // Opens the list's file again (after an edit replaced it): for update,
+  // else for reading only.
+  void OpenListStream();
   void CloseList();
+  // Changes the open list through EditListFile and reads the new file; 0
+  // when the list is read-only or the edit failed (nothing changed).
+  int EditList(const std::function<bool(std::FILE*)>& edit);
   // "<record folder>\PLAYDATA\<fileName>".
   static std::string PlayDataPath(const char* fileName);
   // Cuts trailing "_" (never the first character) and blanks at both ends
@@ -162,6 +169,7 @@ class CSelector {
 
   RuzudGame* m_pOwner = nullptr;
   std::FILE* m_pFile = nullptr;
+  std::string m_ListPath;
   int m_bParentList = 0;
   // The list could only be opened for reading: names cannot be added or removed.
   int m_bReadOnly = 0;
