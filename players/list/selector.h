@@ -17,6 +17,7 @@
 
 #include "objects/sprite/game_object.h"
 #include "players/list/list_file.h"
+#include "players/list/signin_sounds.h"
 #include "platform/input.h"
 
 class CDib;
@@ -53,15 +54,11 @@ class CSelector {
   // Arrow states of UpdateArrowState.
   enum ArrowState : int { kFirstPage = 0, kMiddlePage = 1, kLastPage = 2 };
 
-  // The sign-in screen's sound slots and voice clips the list plays.
-  static constexpr int kKeySound = 1;
-  static constexpr int kErrorSound = 18;
-  static constexpr int kPageEndSound = 16;
-  static constexpr int kDeleteQuestionClip = 12;
-  static constexpr int kTypeNameClip = 8;
-  static constexpr int kNameTakenClip = 10;
-  static constexpr int kReminderClip = 6;
-  static constexpr int kListFullClips[2] = {13, 11};
+  // The list plays the sign-in screen's slots: its sounds, and its voice
+  // clips for the reminder and the full list.
+  using enum SignInSound;
+  static constexpr int kReminderClip = kSignInPromptClip;
+  static constexpr int kListFullClips[2] = {kSilence05, kListFullClip};
 
   static constexpr const char* kPlayersListName = "players.dat";
   static constexpr const char* kParentListName = "parent.dat";

@@ -19,12 +19,7 @@ COMBINERGAME::~COMBINERGAME() = default;
 void COMBINERGAME::SetupDirectSound(CDirectSoundInterface* sound) {
   RuzudGame::SetupDirectSound(sound);
   if (sound == nullptr) return;
-  sound->LoadSounds(kMouseClickSound, "audio\\cmouse.wav", kKeySound, "audio\\ckey.wav", kSignInPromptClip,
-                    "audio\\p38029.wav", 7, "audio\\ts10003.wav", kTypeNameClip, "audio\\p38032.wav", 9,
-                    "audio\\p38036.wav", kNameTakenClip, "audio\\p38034.wav", kListFullClip, "audio\\p38035.wav",
-                    kDeleteQuestionClip, "audio\\p38033.wav", kSilence05, "audio\\silent05.wav", kSilence10,
-                    "audio\\silent10.wav", kSilence20, "audio\\silent20.wav", kPageEndSound, "audio\\blowglp1.wav", 17,
-                    "audio\\clickfil.wav", kErrorSound, "audio\\hrpohrn1.wav", -1);
+  sound->LoadSoundTable(kSignInSounds);
 }
 
 int COMBINERGAME::Initialize() {

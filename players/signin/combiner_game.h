@@ -16,6 +16,7 @@
 #include "objects/guides/soldier_guide.h"
 #include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
+#include "players/list/signin_sounds.h"
 #include "platform/input.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
@@ -27,21 +28,8 @@ class COMBINERGAME : public RuzudGame {
   using Step = void (COMBINERGAME::*)();
   using ClickHandler = void (COMBINERGAME::*)(const platform::Point&);
 
-  // The screen's sound slots.
-  enum Sound : int {
-    kMouseClickSound = 0,
-    kKeySound = 1,
-    kSignInPromptClip = 6,
-    kTypeNameClip = 8,
-    kNameTakenClip = 10,
-    kListFullClip = 11,
-    kDeleteQuestionClip = 12,
-    kSilence05 = 13,
-    kSilence10 = 14,
-    kSilence20 = 15,
-    kPageEndSound = 16,
-    kErrorSound = 18,
-  };
+  // The screen's sound slots (its table is kSignInSounds).
+  using enum SignInSound;
   static constexpr const char* kCurriculumClip = "audio\\p38037.wav";
   static constexpr const char* kOpeningVideo = "video\\signin.bis";
   static constexpr uint32_t kVideoOpenFlags = 0x80000;
