@@ -85,7 +85,6 @@ class COMBINERGAME : public RuzudGame {
   void SkipIntro(const platform::Point& point);
 
   void DrawListScreen();
-  void DrawHandCursor();
   void DrawDebugOverlay();
   // A player was chosen or made: load the record and hand over.
   void GoOn();
