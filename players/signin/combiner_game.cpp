@@ -61,7 +61,7 @@ void COMBINERGAME::Start() {
   }
   BinkOpenScript(kOpeningVideo, gDirectSound, kVideoOpenFlags, 1);
   m_pPendingStep = &COMBINERGAME::EnterListScreen;
-  m_pStep = &COMBINERGAME::VideoStep;
+  m_Steps.SetStep(&COMBINERGAME::VideoStep);
   m_pClickHandler = &COMBINERGAME::SkipIntro;
   m_bInputEnabled = 1;
 }
@@ -84,7 +84,7 @@ void COMBINERGAME::Release() {
     m_pSelector->Release();
     m_pSelector.reset();
   }
-  m_pStep = &COMBINERGAME::EmptyStep;
+  m_Steps.SetStep(&COMBINERGAME::EmptyStep);
   m_pPendingStep = nullptr;
   m_pClickHandler = nullptr;
   RuzudGame::Release();

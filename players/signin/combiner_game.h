@@ -4,10 +4,10 @@
 // the hub, or from the parents' list to the curriculum screen. The exit
 // soldier stands here too: sending him off, like Esc, ends the program.
 //
-// The screen is a small machine: `m_pStep` runs once per frame (the video,
-// the list, or nothing once the hand-over is posted), `m_pClickHandler`
-// takes the clicks (none while input is held back), and `m_pPendingStep`
-// is what follows the opening video.
+// The screen is a small machine: the current step of `m_Steps` runs once
+// per frame (the video, the list, or nothing once the hand-over is posted),
+// `m_pClickHandler` takes the clicks (none while input is held back), and
+// `m_pPendingStep` is what follows the opening video.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/step_machine.h"
 
 class CSelector;
 
@@ -101,7 +102,7 @@ class COMBINERGAME : public RuzudGame {
   CSoldierGuide m_Soldier;
   std::unique_ptr<CSelector> m_pSelector;
 
-  Step m_pStep = &COMBINERGAME::EmptyStep;
+  CStepMachine<COMBINERGAME> m_Steps{this};
   Step m_pPendingStep = nullptr;
   ClickHandler m_pClickHandler = nullptr;
 

@@ -36,11 +36,11 @@ void COMBINERGAME::ProcessGame() {
   if (gBink != nullptr && BinkWait(gBink)) {
     BinkIdleSleep(kVideoWaitMicroseconds);
   } else {
-    (this->*m_pStep)();
+    m_Steps.Run();
   }
   ServiceSoundQueue();
   if (m_bDebugOverlay) DrawDebugOverlay();
-  if (m_pStep != &COMBINERGAME::VideoStep) {
+  if (!m_Steps.IsStep(&COMBINERGAME::VideoStep)) {
     BlackOutBottomRows(sVBHandle);
     PresentScreenBuffer(sVBHandle);
   }
@@ -65,7 +65,7 @@ void COMBINERGAME::EnterListScreen() {
   m_pClickHandler = nullptr;
   m_Gate.m_nStepClock = 0;
   m_bInputEnabled = 0;
-  m_pStep = &COMBINERGAME::ListStep;
+  m_Steps.SetStep(&COMBINERGAME::ListStep);
 
   // A moment of silence, then the sign-in prompt.
   PlaySoundQueue(2, static_cast<int>(kSilence10), static_cast<int>(kSignInPromptClip));
