@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/child_process.h"
 #include "tests/support/media_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,20 +20,11 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::InChild;
 
 // A writer that puts `text` into the file.
 std::function<bool(std::FILE*)> Writes(const std::string& text) {
   return [text](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); };
-}
-
-// Runs `body` in a child process; its exit code, or -signal when it was killed.
-int InChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 // The per-user folder is the current folder, over an installed data folder.
