@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/file_replace.h"
 
 namespace platform {
 namespace {
@@ -170,17 +170,9 @@ std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples
 bool WriteWaveFile(const std::string& name, const WaveFormat& format, const uint8_t* samples,
                    size_t bytes) {
   const std::vector<uint8_t> file = EncodeWave(format, samples, bytes);
-  const std::string path = ResolveWritePath(name);
-  const std::string temp = path + ".tmp";
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFile(name, [&file](std::FILE* out) {
+    return std::fwrite(file.data(), 1, file.size(), out) == file.size();
+  });
 }
 
 }  // namespace platform

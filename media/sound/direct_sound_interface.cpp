@@ -62,18 +62,33 @@ int CDirectSoundInterface::LoadSoundList(const SoundArgs& args) {
       LogLine("LoadSounds: sound ", args[i].id, " has no file name; the list ends here");
       break;
     }
-    const int id = args[i].id;
-    std::string name = UpperCased(args[i + 1].name);
+    RegisterSoundName(args[i].id, args[i + 1].name);
     i += 2;
-    if (!ValidId(id)) {
-      LogLine("LoadSounds: sound id ", id, " out of range for ", name);
-      continue;
-    }
-    if (name != m_szNames[id]) ReleaseASound(id);
-    m_szNames[id] = std::move(name);
-    m_nCount = std::max(m_nCount, id + 1);
   }
   return 1;
+}
+
+int CDirectSoundInterface::LoadSoundTable(std::span<const SoundTableEntry> table) {
+  if (!m_bInitialized) return 0;
+  for (const SoundTableEntry& entry : table) {
+    if (entry.file == nullptr) {
+      LogLine("LoadSoundTable: sound ", entry.slot, " has no file name");
+      continue;
+    }
+    RegisterSoundName(entry.slot, entry.file);
+  }
+  return 1;
+}
+
+void CDirectSoundInterface::RegisterSoundName(int id, const std::string& file) {
+  std::string name = UpperCased(file);
+  if (!ValidId(id)) {
+    LogLine("LoadSounds: sound id ", id, " out of range for ", name);
+    return;
+  }
+  if (name != m_szNames[id]) ReleaseASound(id);
+  m_szNames[id] = std::move(name);
+  m_nCount = std::max(m_nCount, id + 1);
 }
 
 int CDirectSoundInterface::LoadWaveIntoBuffer(const char* name,

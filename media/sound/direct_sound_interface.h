@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "media/sound/sound_args.h"
+#include "media/sound/sound_table.h"
 #include "platform/audio_device.h"
 #include "platform/mixer.h"
 
@@ -45,6 +47,10 @@ class CDirectSoundInterface {
     return LoadSoundList(SoundArgs{SoundArg(std::forward<Args>(args))...});
   }
   int LoadSoundList(const SoundArgs& args);
+  // Registers a game's sound table (sound_table.h) as LoadSounds does its
+  // list; a slot out of range or without a file is skipped. 1, or 0 while
+  // not initialised.
+  int LoadSoundTable(std::span<const SoundTableEntry> table);
 
   // Reads a wave file (relative to the audio root) into a new buffer.
   // Failures are shown with Retry; a file that failed once in this game
@@ -90,6 +96,9 @@ class CDirectSoundInterface {
 
  private:
   static bool ValidId(int id) { return id >= 0 && id < kMaxSounds; }
+  // Gives slot `id` the file `file` (kept upper-cased): a changed name
+  // releases the slot's buffer, the same name keeps it.
+  void RegisterSoundName(int id, const std::string& file);
   // Loads the slot when it is not; true when it is loaded afterwards.
   bool EnsureLoaded(int id, const char* name);
   bool SlotPlays(int id) const;

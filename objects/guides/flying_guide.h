@@ -62,6 +62,10 @@ class CFlyingGuide : public CGameObject {
   void PointThenHold(int count);
   void PointAndHoldUntilArrived();
   void StopPointing();
+  // A pointing or holding pose runs: true from Point, PointForever,
+  // PointAndHold, PointThenHold or PointAndHoldUntilArrived until it ends in
+  // the hover (by its count, on arrival, by talking or by StopPointing).
+  bool IsPointing() const;
 
   // The step, the frame, the lip-sync, the move, the draw.
   void Animate();
@@ -98,7 +102,6 @@ class CFlyingGuide : public CGameObject {
   int m_nArrivalFacing = kFacingLeft;
 
  private:
-  bool IsPointing() const;
   bool OnHoverOrHoldFrames() const;
   void ShowRange(int first, int count);
   void ShowHover();

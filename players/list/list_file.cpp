@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_replace.h"
 #include "platform/files.h"
 
 namespace {
@@ -234,6 +235,22 @@ bool FindListName(std::FILE* file, const char* name) {
     if (!cut && entry == name) return true;
   }
   return false;
+}
+
+bool EditListFile(const std::string& path, std::FILE* list, const std::function<bool(std::FILE*)>& edit) {
+  if (list == nullptr) return false;
+  return platform::ReplaceFile(path, [list, &edit](std::FILE* copy) {
+    // The whole file is copied, bytes past the readers' limit too: the edit
+    // leaves them as they stood.
+    std::clearerr(list);
+    if (std::fseek(list, 0, SEEK_SET) != 0) return false;
+    char chunk[kMoveChunkBytes];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, list)) > 0) {
+      if (std::fwrite(chunk, 1, count, copy) != count) return false;
+    }
+    return std::ferror(list) == 0 && edit(copy);
+  });
 }
 
 std::FILE* OpenListFile(const std::string& path, const char* mode) { return gListFileOpener(path, mode); }

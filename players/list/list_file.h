@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -56,6 +57,15 @@ bool AppendListName(std::FILE* file, const char* name);
 bool RemoveListEntry(std::FILE* file, int index);
 // Whether an entry equals `name` exactly, all of it (case counts).
 bool FindListName(std::FILE* file, const char* name);
+
+// Edits the list file `path` whole or not at all: the open list `list` is
+// copied, `edit` (AppendListName or RemoveListEntry on the copy) changes the
+// copy, and the copy takes the file's place only once it is complete
+// (platform::ReplaceFile), so a failed or interrupted edit leaves the old
+// list. False, with the file unchanged, when the copy or the edit fails.
+// `list` still reads the old file afterwards: the caller opens the list
+// again.
+bool EditListFile(const std::string& path, std::FILE* list, const std::function<bool(std::FILE*)>& edit);
 
 // The selector opens its list files through this: platform::OpenFile unless
 // a test has put a stand-in in its place (null puts platform::OpenFile back).

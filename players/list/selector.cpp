@@ -98,6 +98,24 @@ int CSelector::OpenPlayersList() { return OpenList(kPlayersListName, 0); }
 
 int CSelector::OpenParentList() { return OpenList(kParentListName, 1); }
 
+void CSelector::OpenListStream() {
+  if (m_pFile != nullptr) std::fclose(m_pFile);
+  m_bReadOnly = 0;
+  m_pFile = OpenListFile(m_ListPath, "r+t");
+  if (m_pFile == nullptr) {
+    m_pFile = OpenListFile(m_ListPath, "rt");
+    m_bReadOnly = 1;
+    LogLine("CSelector::OpenList - read only ", m_ListPath);
+  }
+}
+
+int CSelector::EditList(const std::function<bool(std::FILE*)>& edit) {
+  if (m_pFile == nullptr || m_bReadOnly) return 0;
+  if (!EditListFile(m_ListPath, m_pFile, edit)) return 0;
+  OpenListStream();
+  return 1;
+}
+
 void CSelector::CloseList() {
   if (m_pFile != nullptr) std::fclose(m_pFile);
   m_pFile = nullptr;
@@ -113,17 +131,13 @@ int CSelector::OpenList(const char* fileName, int parentList) {
   ClearPage();
   const std::string path = PlayDataPath(fileName);
   CreateListFile(path.c_str());
+  m_ListPath = path;
   // Appending must work before the list is used: a list that cannot grow
   // cannot take a new player.
   std::FILE* probe = OpenListFile(path, "a+t");
   if (probe != nullptr) {
     std::fclose(probe);
-    m_pFile = OpenListFile(path, "r+t");
-    if (m_pFile == nullptr) {
-      m_pFile = OpenListFile(path, "rt");
-      m_bReadOnly = 1;
-      LogLine("CSelector::OpenList - read only ", path);
-    }
+    OpenListStream();
   }
   if (m_pFile == nullptr) {
     LogLine("CSelector::OpenList - cannot open ", path);

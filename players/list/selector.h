@@ -11,11 +11,13 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "objects/sprite/game_object.h"
 #include "players/list/list_file.h"
+#include "players/list/signin_sounds.h"
 #include "platform/input.h"
 
 class CDib;
@@ -52,15 +54,11 @@ class CSelector {
   // Arrow states of UpdateArrowState.
   enum ArrowState : int { kFirstPage = 0, kMiddlePage = 1, kLastPage = 2 };
 
-  // The sign-in screen's sound slots and voice clips the list plays.
-  static constexpr int kKeySound = 1;
-  static constexpr int kErrorSound = 18;
-  static constexpr int kPageEndSound = 16;
-  static constexpr int kDeleteQuestionClip = 12;
-  static constexpr int kTypeNameClip = 8;
-  static constexpr int kNameTakenClip = 10;
-  static constexpr int kReminderClip = 6;
-  static constexpr int kListFullClips[2] = {13, 11};
+  // The list plays the sign-in screen's slots: its sounds, and its voice
+  // clips for the reminder and the full list.
+  using enum SignInSound;
+  static constexpr int kReminderClip = kSignInPromptClip;
+  static constexpr int kListFullClips[2] = {kSilence05, kListFullClip};
 
   static constexpr const char* kPlayersListName = "players.dat";
   static constexpr const char* kParentListName = "parent.dat";
@@ -137,7 +135,13 @@ class CSelector {
 
   // Opens "PLAYDATA\<fileName>" of the record folder as the list.
   int OpenList(const char* fileName, int parentList);
+  // Opens the list's file again (after an edit replaced it): for update,
+  // else for reading only.
+  void OpenListStream();
   void CloseList();
+  // Changes the open list through EditListFile and reads the new file; 0
+  // when the list is read-only or the edit failed (nothing changed).
+  int EditList(const std::function<bool(std::FILE*)>& edit);
   // "<record folder>\PLAYDATA\<fileName>".
   static std::string PlayDataPath(const char* fileName);
   // Cuts trailing "_" (never the first character) and blanks at both ends
@@ -162,6 +166,7 @@ class CSelector {
 
   RuzudGame* m_pOwner = nullptr;
   std::FILE* m_pFile = nullptr;
+  std::string m_ListPath;
   int m_bParentList = 0;
   // The list could only be opened for reading: names cannot be added or removed.
   int m_bReadOnly = 0;

@@ -56,7 +56,7 @@ void CSelector::CancelDelete() {
 }
 
 int CSelector::RemoveEntry(int index) {
-  if (RemoveListEntry(m_pFile, index)) return 1;
+  if (EditList([index](std::FILE* list) { return RemoveListEntry(list, index); })) return 1;
   LogLine("CSelector::RemoveEntry - could not remove entry ", index);
   return 0;
 }

@@ -122,7 +122,10 @@ int CSelector::SavePlayerName() {
   return 1;
 }
 
-int CSelector::AppendName() { return AppendListName(m_pFile, mNewData.data()) ? 1 : 0; }
+int CSelector::AppendName() {
+  const char* name = mNewData.data();
+  return EditList([name](std::FILE* list) { return AppendListName(list, name); });
+}
 
 int CSelector::CompareNames() {
   const char* name = mNewData.data();

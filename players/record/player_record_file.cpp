@@ -1,8 +1,7 @@
 // Opening, loading and saving the player's WINLIST.DAT.
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "players/record/record_folders.h"
@@ -56,18 +55,13 @@ int CPlayerStat::Load() {
 }
 
 bool CPlayerStat::WriteRecordAtomically() {
-  const std::string temp = m_RecordFileFolder + "\\" + kRecordTempFileName;
-  FILE* file = platform::OpenFile(temp, "wt");
-  if (file == nullptr) return false;
-  WriteRecordFile(file);
-  // Every step must succeed before the new file may replace the old one: a
-  // full disk shows up in the writes, the flush, the sync or the close.
-  bool written = std::fflush(file) == 0 && std::ferror(file) == 0;
-  written = written && fsync(fileno(file)) == 0;
-  written = std::fclose(file) == 0 && written;
-  if (written && platform::RenameFile(temp, m_RecordFile)) return true;
-  platform::DeleteFile(temp);
-  return false;
+  return platform::ReplaceFile(
+      m_RecordFile,
+      [this](FILE* file) {
+        WriteRecordFile(file);
+        return true;
+      },
+      m_RecordFileFolder + "\\" + kRecordTempFileName);
 }
 
 void CPlayerStat::ReportSaveFailure() {

@@ -19,12 +19,7 @@ COMBINERGAME::~COMBINERGAME() = default;
 void COMBINERGAME::SetupDirectSound(CDirectSoundInterface* sound) {
   RuzudGame::SetupDirectSound(sound);
   if (sound == nullptr) return;
-  sound->LoadSounds(kMouseClickSound, "audio\\cmouse.wav", kKeySound, "audio\\ckey.wav", kSignInPromptClip,
-                    "audio\\p38029.wav", 7, "audio\\ts10003.wav", kTypeNameClip, "audio\\p38032.wav", 9,
-                    "audio\\p38036.wav", kNameTakenClip, "audio\\p38034.wav", kListFullClip, "audio\\p38035.wav",
-                    kDeleteQuestionClip, "audio\\p38033.wav", kSilence05, "audio\\silent05.wav", kSilence10,
-                    "audio\\silent10.wav", kSilence20, "audio\\silent20.wav", kPageEndSound, "audio\\blowglp1.wav", 17,
-                    "audio\\clickfil.wav", kErrorSound, "audio\\hrpohrn1.wav", -1);
+  sound->LoadSoundTable(kSignInSounds);
 }
 
 int COMBINERGAME::Initialize() {
@@ -66,7 +61,7 @@ void COMBINERGAME::Start() {
   }
   BinkOpenScript(kOpeningVideo, gDirectSound, kVideoOpenFlags, 1);
   m_pPendingStep = &COMBINERGAME::EnterListScreen;
-  m_pStep = &COMBINERGAME::VideoStep;
+  m_Steps.SetStep(&COMBINERGAME::VideoStep);
   m_pClickHandler = &COMBINERGAME::SkipIntro;
   m_bInputEnabled = 1;
 }
@@ -89,7 +84,7 @@ void COMBINERGAME::Release() {
     m_pSelector->Release();
     m_pSelector.reset();
   }
-  m_pStep = &COMBINERGAME::EmptyStep;
+  m_Steps.SetStep(&COMBINERGAME::EmptyStep);
   m_pPendingStep = nullptr;
   m_pClickHandler = nullptr;
   RuzudGame::Release();

@@ -4,10 +4,10 @@
 // the hub, or from the parents' list to the curriculum screen. The exit
 // soldier stands here too: sending him off, like Esc, ends the program.
 //
-// The screen is a small machine: `m_pStep` runs once per frame (the video,
-// the list, or nothing once the hand-over is posted), `m_pClickHandler`
-// takes the clicks (none while input is held back), and `m_pPendingStep`
-// is what follows the opening video.
+// The screen is a small machine: the current step of `m_Steps` runs once
+// per frame (the video, the list, or nothing once the hand-over is posted),
+// `m_pClickHandler` takes the clicks (none while input is held back), and
+// `m_pPendingStep` is what follows the opening video.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,11 @@
 #include "objects/guides/soldier_guide.h"
 #include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
+#include "players/list/signin_sounds.h"
 #include "platform/input.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/step_machine.h"
 
 class CSelector;
 
@@ -27,21 +29,8 @@ class COMBINERGAME : public RuzudGame {
   using Step = void (COMBINERGAME::*)();
   using ClickHandler = void (COMBINERGAME::*)(const platform::Point&);
 
-  // The screen's sound slots.
-  enum Sound : int {
-    kMouseClickSound = 0,
-    kKeySound = 1,
-    kSignInPromptClip = 6,
-    kTypeNameClip = 8,
-    kNameTakenClip = 10,
-    kListFullClip = 11,
-    kDeleteQuestionClip = 12,
-    kSilence05 = 13,
-    kSilence10 = 14,
-    kSilence20 = 15,
-    kPageEndSound = 16,
-    kErrorSound = 18,
-  };
+  // The screen's sound slots (its table is kSignInSounds).
+  using enum SignInSound;
   static constexpr const char* kCurriculumClip = "audio\\p38037.wav";
   static constexpr const char* kOpeningVideo = "video\\signin.bis";
   static constexpr uint32_t kVideoOpenFlags = 0x80000;
@@ -97,7 +86,6 @@ class COMBINERGAME : public RuzudGame {
   void SkipIntro(const platform::Point& point);
 
   void DrawListScreen();
-  void DrawHandCursor();
   void DrawDebugOverlay();
   // A player was chosen or made: load the record and hand over.
   void GoOn();
@@ -114,7 +102,7 @@ class COMBINERGAME : public RuzudGame {
   CSoldierGuide m_Soldier;
   std::unique_ptr<CSelector> m_pSelector;
 
-  Step m_pStep = &COMBINERGAME::EmptyStep;
+  CStepMachine<COMBINERGAME> m_Steps{this};
   Step m_pPendingStep = nullptr;
   ClickHandler m_pClickHandler = nullptr;
 

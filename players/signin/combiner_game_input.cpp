@@ -96,11 +96,11 @@ void COMBINERGAME::GoOn() {
   LogLine("COMBINERGAME::GoOn - ", record.GetPlayerName(), " goes on to ", record.NextGameToPlay());
   platform::PostMessage(kSwitchGameMessage);
   m_pClickHandler = nullptr;
-  m_pStep = &COMBINERGAME::EmptyStep;
+  m_Steps.SetStep(&COMBINERGAME::EmptyStep);
 }
 
 void COMBINERGAME::HandleKeyDown(unsigned int character) {
-  const bool listStep = m_pStep == &COMBINERGAME::ListStep;
+  const bool listStep = m_Steps.IsStep(&COMBINERGAME::ListStep);
   const bool typing = listStep && m_pSelector->IsTyping();
   if (character == kEscape) {
     if (typing) {

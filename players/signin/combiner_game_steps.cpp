@@ -1,6 +1,5 @@
 // The sign-in screen's frames: the frame gate, the opening video, the list
 // screen and its drawing.
-#include <algorithm>
 #include <cstdio>
 
 #include "display/sprites/sprite.h"
@@ -11,6 +10,7 @@
 #include "platform/input.h"
 #include "players/list/selector.h"
 #include "players/signin/combiner_game.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 
 namespace {
@@ -36,11 +36,11 @@ void COMBINERGAME::ProcessGame() {
   if (gBink != nullptr && BinkWait(gBink)) {
     BinkIdleSleep(kVideoWaitMicroseconds);
   } else {
-    (this->*m_pStep)();
+    m_Steps.Run();
   }
   ServiceSoundQueue();
   if (m_bDebugOverlay) DrawDebugOverlay();
-  if (m_pStep != &COMBINERGAME::VideoStep) {
+  if (!m_Steps.IsStep(&COMBINERGAME::VideoStep)) {
     BlackOutBottomRows(sVBHandle);
     PresentScreenBuffer(sVBHandle);
   }
@@ -65,7 +65,7 @@ void COMBINERGAME::EnterListScreen() {
   m_pClickHandler = nullptr;
   m_Gate.m_nStepClock = 0;
   m_bInputEnabled = 0;
-  m_pStep = &COMBINERGAME::ListStep;
+  m_Steps.SetStep(&COMBINERGAME::ListStep);
 
   // A moment of silence, then the sign-in prompt.
   PlaySoundQueue(2, static_cast<int>(kSilence10), static_cast<int>(kSignInPromptClip));
@@ -99,15 +99,10 @@ void COMBINERGAME::DrawListScreen() {
   }
   m_Soldier.Draw();
   m_Soldier.Step();
-  if (m_bInputEnabled) DrawHandCursor();
-}
-
-void COMBINERGAME::DrawHandCursor() {
-  // The hand's centre is the point; the whole hand stays on the screen.
-  const int x = std::clamp(m_Mouse.x - m_nHotSpotX, 0, std::max(0, sScreenWidth - m_Hand.GetWidth()));
-  const int y = std::clamp(m_Mouse.y - m_nHotSpotY, 0, std::max(0, sScreenHeight - m_Hand.GetHeight()));
-  m_Hand.SetPosition(x, y);
-  m_Hand.Draw();
+  if (m_bInputEnabled) {
+    PlaceHandCursorOnScreen(m_Hand, m_Mouse, m_nHotSpotX, m_nHotSpotY);
+    DrawHandCursor(m_Hand);
+  }
 }
 
 void COMBINERGAME::DrawDebugOverlay() {

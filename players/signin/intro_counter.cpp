@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "common/tagged_text.h"
@@ -21,14 +22,10 @@ int CountIntroRun(const char* programDir) {
   if (platform::UniqueFile counter{platform::OpenFile(counterPath, "rt")}) {
     if (!ReadNextInt(counter.get(), &runs) || runs < 0) runs = 0;
   }
-  // The new count replaces the old one whole: written beside it, then
-  // renamed over it, so an interrupted write leaves the old count.
+  // The new count replaces the old one whole, so an interrupted write
+  // leaves the old count.
   platform::CreateDirectory(folder);
-  const std::string temporary = counterPath + ".tmp";
-  if (platform::UniqueFile written{platform::OpenFile(temporary, "wt")}) {
-    const bool ok = std::fprintf(written.get(), "%d", runs < INT_MAX ? runs + 1 : runs) > 0;
-    written.reset();
-    if (!ok || !platform::RenameFile(temporary, counterPath)) platform::DeleteFile(temporary);
-  }
+  const int next = runs < INT_MAX ? runs + 1 : runs;
+  platform::ReplaceFile(counterPath, [next](std::FILE* file) { return std::fprintf(file, "%d", next) > 0; });
   return runs <= allowed ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "shell/game/hand_cursor.h"
 
+#include <algorithm>
+
 #include "objects/sprite/game_object.h"
 #include "shell/game/ruzud_game.h"
 
@@ -20,6 +22,12 @@ void UpdateHandCursor(CGameObject& hand, int handWidth, int hotSpotY, platform::
 void MoveHandCursorToMouse(CGameObject& hand, platform::Point& cursor) {
   platform::GetCursorPos(&cursor);
   hand.SetPosition(cursor.x, cursor.y);
+}
+
+void PlaceHandCursorOnScreen(CGameObject& hand, const platform::Point& point, int hotSpotX, int hotSpotY) {
+  const int x = std::clamp(point.x - hotSpotX, 0, std::max(0, RuzudGame::sScreenWidth - hand.GetWidth()));
+  const int y = std::clamp(point.y - hotSpotY, 0, std::max(0, RuzudGame::sScreenHeight - hand.GetHeight()));
+  hand.SetPosition(x, y);
 }
 
 void DrawHandCursor(CGameObject& hand) {

@@ -14,6 +14,10 @@ class CGameObject;
 void UpdateHandCursor(CGameObject& hand, int handWidth, int hotSpotY, platform::Point& cursor);
 // Reads the cursor into `cursor` and places the hand exactly there.
 void MoveHandCursorToMouse(CGameObject& hand, platform::Point& cursor);
+// Places the hand with its hot spot (`hotSpotX`, `hotSpotY` from its top
+// left) on `point`, moved as little as needed to keep the whole hand on the
+// screen (COMBINERGAME's hand, whose hot spot is its centre).
+void PlaceHandCursorOnScreen(CGameObject& hand, const platform::Point& point, int hotSpotX, int hotSpotY);
 
 // Draws the hand into the sprites' default buffer when it is visible
 // (FOURROWGAME::DrawHandCursor).

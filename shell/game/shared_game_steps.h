@@ -1,6 +1,8 @@
 // Small operations that many games share, one body each: the frame gate
-// of the picture puzzle and the copy of the shared background buffer. (The
-// hand-cursor steps join them with the sprite objects they move.)
+// of the picture puzzle and the copy of the shared background buffer. The
+// others have files of their own: the hand cursor (hand_cursor.h), the step
+// machine with its voice and guide waits (step_machine.h) and the ways out
+// of a game, through the brain screen or by the way in (leave_game.h).
 #pragma once
 
 #include <cstdint>

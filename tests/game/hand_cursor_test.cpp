@@ -107,6 +107,23 @@ TEST_F(HandDrawTest, TheFollowingHandMovesToTheMouseFirst) {
   EXPECT_EQ(cursor.y, 300);
 }
 
+TEST_F(HandDrawTest, TheSignInHandCentresOnThePointAndStaysWholeOnScreen) {
+  // The 4 x 4 hand with its hot spot at its centre.
+  struct Case {
+    platform::Point point;
+    int handX, handY;
+  };
+  const Case cases[] = {
+      {{320, 240}, 318, 238}, {{2, 2}, 0, 0},       {{1, 0}, 0, 0},          {{-50, -50}, 0, 0},
+      {{638, 478}, 636, 476}, {{639, 479}, 636, 476}, {{700, 900}, 636, 476}, {{0, 479}, 0, 476},
+  };
+  for (const Case& c : cases) {
+    PlaceHandCursorOnScreen(hand_, c.point, 2, 2);
+    EXPECT_EQ(hand_.m_nX, c.handX) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(hand_.m_nY, c.handY) << c.point.x << "," << c.point.y;
+  }
+}
+
 TEST(RuzudGameOwner, ObjectsHearTheGameClockAndSoundOfTheirGame) {
   class ClockedGame : public RuzudGame {
    public:

@@ -12,6 +12,8 @@ using soundtest::SoundLayerTest;
 TEST(SoundInterfaceReleasedTest, DoesNothingBeforeInitialize) {
   CDirectSoundInterface sound;
   EXPECT_EQ(sound.LoadSounds(0, "audio\\a.wav", -1), 0);
+  constexpr SoundTableEntry kTable[] = {{0, "audio\\a.wav"}};
+  EXPECT_EQ(sound.LoadSoundTable(kTable), 0);
   EXPECT_EQ(sound.PlaySound(0), 0);
   EXPECT_EQ(sound.PlaySoundLoop(0), 0);
   EXPECT_EQ(sound.GetSoundSize(0), 0u);
@@ -41,6 +43,23 @@ TEST_F(SoundLayerTest, MalformedListsStopWhereTheyGoWrong) {
   EXPECT_STREQ(sound_.GetSoundName(4), "") << "an id without a name ends the list";
   EXPECT_STREQ(sound_.GetSoundName(5), "");
   EXPECT_EQ(sound_.GetCount(), 3);
+}
+
+TEST_F(SoundLayerTest, ASoundTableRegistersItsSlotsAndSkipsBadEntries) {
+  enum Sound : int { kClick = 0, kHello = 7, kFar = 600, kNoFile = 3, kLast = 9 };
+  constexpr SoundTableEntry kTable[] = {
+      {kClick, "audio\\click.wav"}, {kFar, "audio\\far.wav"}, {kNoFile, nullptr},
+      {kHello, "audio\\Hello.wav"}, {-1, "audio\\negative.wav"}, {kLast, "audio\\last.wav"},
+  };
+  EXPECT_EQ(sound_.LoadSoundTable(kTable), 1);
+  EXPECT_STREQ(sound_.GetSoundName(kClick), "AUDIO\\CLICK.WAV");
+  EXPECT_STREQ(sound_.GetSoundName(kHello), "AUDIO\\HELLO.WAV");
+  EXPECT_STREQ(sound_.GetSoundName(kNoFile), "");
+  // Unlike a list, a table has no end mark: entries after a bad one count.
+  EXPECT_STREQ(sound_.GetSoundName(kLast), "AUDIO\\LAST.WAV");
+  EXPECT_EQ(sound_.GetCount(), kLast + 1);
+  EXPECT_EQ(sound_.FindSoundId("AUDIO\\FAR.WAV"), -1);
+  EXPECT_EQ(sound_.FindSoundId("AUDIO\\NEGATIVE.WAV"), -1);
 }
 
 TEST_F(SoundLayerTest, LookUpByFileNameIsExact) {

@@ -277,6 +277,35 @@ TEST(ListFileTest, AStreamOpenedForReadingIsNeverChanged) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), " ANN# BOB#!");
 }
 
+TEST(ListFileTest, EditsReplaceTheFileWholeOrLeaveIt) {
+  testsupport::TempDir dir("listfile");
+  const std::filesystem::path path = dir.Write("players.dat", " ANN# BOB#!" + std::string(3, '\0') + "tail");
+  const auto bytes = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const auto files = [&dir] {
+    return std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator());
+  };
+  // The edits work on a copy of what the open stream reads, every byte of it.
+  std::FILE* list = std::fopen(path.string().c_str(), "r");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(EditListFile(path.string(), list, [](std::FILE* copy) { return RemoveListEntry(copy, 0); }));
+  std::fclose(list);
+  EXPECT_EQ(bytes(), "  BOB#!    " + std::string(3, '\0') + "tail");
+
+  // A failed edit leaves the file as it was and no copy behind.
+  list = std::fopen(path.string().c_str(), "r");
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(EditListFile(path.string(), list, [](std::FILE* copy) { return RemoveListEntry(copy, 5); }));
+  EXPECT_FALSE(EditListFile(path.string(), list, [](std::FILE* copy) { return AppendListName(copy, "NOT ONE"); }));
+  EXPECT_FALSE(EditListFile(path.string(), nullptr, [](std::FILE*) { return true; }));
+  ASSERT_TRUE(EditListFile(path.string(), list, [](std::FILE* copy) { return AppendListName(copy, "CY"); }));
+  std::fclose(list);
+  EXPECT_EQ(bytes(), "  BOB# CY#!" + std::string(3, '\0') + "tail");
+  EXPECT_EQ(files(), 1);
+}
+
 TEST(ListFileTest, NoStreamReadsAsAnEmptyList) {
   std::vector<ListRow> page(9);
   page[0].index = 4;

@@ -17,6 +17,7 @@
 
 #include "players/record/player_stat.h"
 #include "tests/players/record_test_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ using recordtest::Messages;
 using recordtest::ReadBytes;
 using recordtest::RecordTest;
 using recordtest::WriteBytes;
-
-// Runs `body` in a child process and returns its exit code (-signal when killed).
-template <typename Body>
-int InChild(Body body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+using testsupport::InChild;
 
 TEST_F(RecordTest, AKilledSaveLeavesTheOldFileWhole) {
   auto record = SignedIn("ANN");

@@ -1,0 +1,27 @@
+// Writing a file whole or not at all. The files the program keeps for a
+// player (the record, the play counter, the player lists, recorded voices)
+// are written to a temporary file beside the old one and renamed over it
+// only once every byte has reached the disk, so a full disk, a write error
+// or a crash in the middle leaves the old file as it was.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Replaces the file `name` by what `write` puts into an empty temporary
+// file. The temporary file is opened for reading and writing ("w+b"), so a
+// writer may read back what it wrote; `write` returns false to give up. It
+// is named `temporaryName`, or `name` + ".tmp" when that is empty; both
+// names resolve for writing, as OpenFile's. Only when `write` succeeded and
+// the writes, the flush, the sync to the disk and the close all succeeded
+// is the temporary file renamed over `name`; otherwise it is removed and
+// `name` is untouched. A temporary file that an earlier, interrupted
+// replace left behind is simply overwritten. True when `name` now holds
+// what `write` wrote.
+bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>& write,
+                 const std::string& temporaryName = {});
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// Replacing a file whole or not at all: what a finished write leaves, and
+// that every failed or interrupted one leaves the old file as it was.
+#include "platform/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/media_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::InChild;
+
+// A writer that puts `text` into the file.
+std::function<bool(std::FILE*)> Writes(const std::string& text) {
+  return [text](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); };
+}
+
+// The per-user folder is the current folder, over an installed data folder.
+class ReplaceFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = fs::current_path();
+    fs::current_path(user_.Path());
+    SetInstalledDataFolder(data_.Path().string());
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    SetInstalledDataFolder("");
+  }
+  std::string UserFile(const std::string& relative) const { return testsupport::ReadText(user_.Path() / relative); }
+
+  testsupport::TempDir user_{"replace-user"};
+  testsupport::TempDir data_{"replace-data"};
+  fs::path saved_;
+};
+
+TEST_F(ReplaceFileTest, TheNewFileReplacesTheOldOneAndNoTemporaryStays) {
+  user_.Write("PLAYDATA/ANN.REC/WINLIST.DAT", "old record");
+  // Names resolve as the program spells them, whatever the case on disk.
+  ASSERT_TRUE(ReplaceFile("playdata\\Ann.rec\\winlist.dat", Writes("new record")));
+  EXPECT_EQ(UserFile("PLAYDATA/ANN.REC/WINLIST.DAT"), "new record");
+  EXPECT_FALSE(fs::exists(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(user_.Path() / "PLAYDATA/ANN.REC"), fs::directory_iterator()), 1);
+
+  // A new file, a temporary of the caller's name, and a writer that reads
+  // back what it wrote (as the list edits do).
+  ASSERT_TRUE(ReplaceFile("counter.dat", [](std::FILE* file) {
+    std::fputs("12345", file);
+    std::rewind(file);
+    char back[8] = {};
+    if (std::fread(back, 1, 5, file) != 5) return false;
+    std::fseek(file, 0, SEEK_SET);
+    return std::fputs(std::string(back).substr(0, 2).c_str(), file) >= 0;
+  }, "COUNTER.TMP"));
+  EXPECT_EQ(UserFile("counter.dat"), "12345");
+  EXPECT_FALSE(fs::exists(user_.Path() / "COUNTER.TMP"));
+
+  // A file that only the installed data holds is replaced on the user side.
+  data_.Write("data/list.dat", "installed");
+  ASSERT_TRUE(ReplaceFile("DATA\\LIST.DAT", Writes("mine")));
+  EXPECT_EQ(UserFile("data/list.dat"), "mine");
+  EXPECT_EQ(testsupport::ReadText(data_.Path() / "data/list.dat"), "installed");
+}
+
+TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::function<bool(std::FILE*)> write;
+  };
+  const Case cases[] = {
+      {"the writer gives up half way", "record.dat",
+       [](std::FILE* file) {
+         std::fputs("half", file);
+         return false;
+       }},
+      {"a folder stands where the file goes", "folder", Writes("text")},
+      {"the folder does not exist", "nowhere\\record.dat", Writes("text")},
+  };
+  user_.Write("record.dat", "old");
+  fs::create_directories(user_.Path() / "folder");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(ReplaceFile(c.name, c.write));
+    EXPECT_EQ(UserFile("record.dat"), "old");
+    EXPECT_TRUE(fs::is_directory(user_.Path() / "folder"));
+    EXPECT_FALSE(fs::exists(user_.Path() / (c.name + ".tmp")));
+  }
+}
+
+TEST_F(ReplaceFileTest, AShortWriteOnAFullDiskKeepsTheOldFile) {
+  user_.Write("record.dat", "old");
+  // The child may write only 1000 bytes of any file, as on a full disk: the
+  // error shows in the flush or the close, after the writer thought it done.
+  const int result = InChild([] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    if (ReplaceFile("record.dat", [](std::FILE* file) {
+          std::fputs(std::string(5000, 'n').c_str(), file);
+          return true;
+        })) {
+      return 10;
+    }
+    return fs::exists("record.dat.tmp") ? 11 : 0;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(UserFile("record.dat"), "old");
+}
+
+TEST_F(ReplaceFileTest, AWriteKilledInTheMiddleKeepsTheOldFile) {
+  user_.Write("record.dat", "old");
+  const int result = InChild([] {
+    ReplaceFile("record.dat", [](std::FILE* file) {
+      std::fputs("half of the new", file);
+      std::fflush(file);
+      raise(SIGKILL);
+      return true;
+    });
+    return 0;
+  });
+  EXPECT_EQ(result, -SIGKILL);
+  EXPECT_EQ(UserFile("record.dat"), "old");
+  // The killed write left its temporary file; the next replace overwrites it.
+  EXPECT_EQ(UserFile("record.dat.tmp"), "half of the new");
+  ASSERT_TRUE(ReplaceFile("record.dat", Writes("new")));
+  EXPECT_EQ(UserFile("record.dat"), "new");
+  EXPECT_FALSE(fs::exists(user_.Path() / "record.dat.tmp"));
+}
+
+}  // namespace
+}  // namespace platform
