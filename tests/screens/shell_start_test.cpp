@@ -149,5 +149,32 @@ TEST_F(ShellRun, AStartThatCannotBeginSaysWhyAndWritesNothing) {
   }
 }
 
+// A media folder of PATHS.TXT that is missing on one start (a disk left
+// out): the demo set stands in, standard error and the debug log say so
+// once, PATHS.TXT keeps the folder, and the next start with the folder back
+// uses it.
+TEST_F(ShellRun, AMissingMediaFolderKeepsItsLineInPathsTxt) {
+  const std::string pathsBefore = testsupport::ReadText(ProgramFolder() / "PATHS.TXT");
+  const fs::path away = Folder() / "media-away";
+  fs::rename(Media(), away);
+  auto run = Run("wait 100\n");
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string said = "the media folder " + Media().string() + "/ named in PATHS.TXT was not found";
+  const size_t at = run.standardError.find(said);
+  EXPECT_NE(at, std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError.find(said, at + 1), std::string::npos) << run.standardError;
+  EXPECT_EQ(CountLinesHolding(DebugLogLines(), said), 1);
+  EXPECT_EQ(testsupport::ReadText(ProgramFolder() / "PATHS.TXT"), pathsBefore);
+
+  fs::rename(away, Media());
+  run = Run("wait 100\n");
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError.find("named in PATHS.TXT was not found"), std::string::npos) << run.standardError;
+  EXPECT_EQ(CountLinesHolding(DebugLogLines(),
+                              "audio root " + Media().string() + "/, bitmap root " + Media().string() + "/"),
+            1);
+  EXPECT_EQ(testsupport::ReadText(ProgramFolder() / "PATHS.TXT"), pathsBefore);
+}
+
 }  // namespace
 }  // namespace shelltest
