@@ -77,10 +77,17 @@ bool AppStub::InitInstance(int* exitCode) {
   if (!CanWriteCurrentFolder()) {
     StartLauncherInPlaceOfProgram();
     // Only OK goes on; the box's Quit and Esc end the program themselves.
-    if (ShowMessageBox(kReinstallText) != IDOK) return false;
+    if (ShowMessageBox(kReinstallText) != IDOK) {
+      platform::ReleaseInstanceLock();
+      return false;
+    }
   }
   if (!CreateMainWindow()) {
+    // The window says why on standard error (no display, for one). The
+    // program cannot do what it was started for: that is no success.
     LogLine("AppStub::InitInstance - the window cannot be created");
+    if (exitCode != nullptr) *exitCode = kExitNoWindow;
+    platform::ReleaseInstanceLock();
     return false;
   }
   LogLine("--- END OF AppStub::InitInstance()");

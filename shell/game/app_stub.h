@@ -28,6 +28,8 @@ inline constexpr const char* kReinstallText = "Could not find game.\nPlease rein
 inline constexpr const char* kSwitchFailedText = "Error: could not initialize game";
 inline constexpr const char* kClockSoundName = "audio\\clock.wav";
 inline constexpr int kClockFrameCount = 10;
+// The exit code when the window cannot be opened (no display).
+inline constexpr int kExitNoWindow = 1;
 
 class AppStub {
  public:

@@ -176,5 +176,33 @@ TEST_F(ShellRun, AMissingMediaFolderKeepsItsLineInPathsTxt) {
   EXPECT_EQ(testsupport::ReadText(ProgramFolder() / "PATHS.TXT"), pathsBefore);
 }
 
+// Without a display and without WIMBEL2_HEADLESS=1 the program says so and
+// how to run headless, and ends with a non-zero exit: when nothing names a
+// display, when the one named cannot be opened and SDL would fall back on
+// drawing into memory by itself, and when SDL's driver asked for fails.
+TEST_F(ShellRun, NoDisplayIsSaidAndEndsTheRun) {
+  struct Case {
+    const char* name;
+    const char* driver;
+    const char* display;
+  };
+  std::vector<Case> cases = {{"nothing names a display", "", ""}, {"the X driver asked for", "x11", ""}};
+  // Where a console display exists, SDL would take it.
+  if (!fs::exists("/dev/dri")) cases.push_back({"a display that is not there", "", ":199"});
+  SetEnv("WIMBEL2_HEADLESS", "0");
+  SetEnv("WAYLAND_DISPLAY", "");
+  SetEnv("XDG_RUNTIME_DIR", (Folder() / "no-runtime").string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetEnv("SDL_VIDEODRIVER", c.driver);
+    SetEnv("DISPLAY", c.display);
+    const auto run = Run("wait 100\n");
+    EXPECT_EQ(run.exitCode, 1) << run.standardError;
+    EXPECT_NE(run.standardError.find("Wimbel2: no display was found"), std::string::npos) << run.standardError;
+    EXPECT_NE(run.standardError.find("WIMBEL2_HEADLESS=1"), std::string::npos) << run.standardError;
+    EXPECT_EQ(CountLinesHolding(DebugLogLines(), "TestGame 9047 Start"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace shelltest
