@@ -1,6 +1,7 @@
 #include "platform/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,26 @@ std::optional<AudioPacing> gTestPacing;
 bool EnvIs(const char* name, const char* value) {
   const char* v = std::getenv(name);
   return v != nullptr && std::strcmp(v, value) == 0;
+}
+
+// ALSA writes its complaints about missing cards straight to standard error,
+// eight lines on every start of a machine without one. SDL loads the library
+// itself; the same library, loaded here first, gets a handler that keeps
+// quiet, so the terminal stays clean and the failure is told once, through
+// NoDeviceReason. The handler's type, as ALSA documents it:
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return true;  // no ALSA: nothing to quieten
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+    // Kept loaded, so the handler stays for SDL's use of the library.
+    return true;
+  }();
+  (void)done;
 }
 
 void SdlCallback(void* userdata, Uint8* stream, int len) {
@@ -71,7 +92,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   if (pacing == AudioPacing::kDevice) {
     // The device is asked for exactly the mixer's format; SDL converts when
     // the hardware differs.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      device->noDeviceReason_ = SDL_GetError();
+    } else {
       SDL_AudioSpec want{};
       want.freq = kMixerRate;
       want.format = AUDIO_S16SYS;
@@ -82,6 +106,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
       SDL_AudioSpec have{};
       d.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       if (d.sdlDevice == 0) {
+        device->noDeviceReason_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
       }
     }
@@ -90,6 +115,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     } else {
       // No sound device is no error: the sounds run on the real clock.
       device->pacing_ = AudioPacing::kRealClock;
+      if (device->noDeviceReason_.empty()) device->noDeviceReason_ = "no sound device";
     }
   }
 

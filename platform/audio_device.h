@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/mixer.h"
 
@@ -32,6 +33,10 @@ class AudioDevice {
 
   Mixer& GetMixer() { return mixer_; }
   AudioPacing Pacing() const { return pacing_; }
+  // Why the sound device could not be opened (the sounds are then mixed
+  // into nothing on the real clock); empty when it opened or none was
+  // asked for.
+  const std::string& NoDeviceReason() const { return noDeviceReason_; }
 
   // Manual pacing: mixes `ms` milliseconds into nothing. Ignored otherwise.
   void AdvanceForTests(uint32_t ms);
@@ -45,6 +50,7 @@ class AudioDevice {
 
   Mixer mixer_;
   AudioPacing pacing_;
+  std::string noDeviceReason_;
   std::unique_ptr<Driver> driver_;
   // Mixing into nothing: the clock time the count started at, and the
   // frames mixed since, so rounding never drifts.

@@ -204,5 +204,21 @@ TEST_F(ShellRun, NoDisplayIsSaidAndEndsTheRun) {
   }
 }
 
+// A machine without a sound card: nothing on the terminal about it, one line
+// in the debug log, and the program runs with its sounds mixed silently.
+TEST_F(ShellRun, NoSoundDeviceIsOneLineInTheLog) {
+  if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound devices";
+  SetEnv("WIMBEL2_HEADLESS", "0");
+  SetEnv("WIMBEL2_CLOCK", "real");
+  SetEnv("SDL_AUDIODRIVER", "alsa");
+  const auto run = Run("wait 300\n");
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError.find("ALSA"), std::string::npos) << run.standardError;
+  const auto log = DebugLogLines();
+  EXPECT_EQ(CountLinesHolding(log, "No sound device ("), 1);
+  EXPECT_EQ(CountLinesHolding(log, "): sound is mixed silently"), 1);
+  EXPECT_EQ(CountLinesHolding(log, "TestGame 9047 Start"), 1);
+}
+
 }  // namespace
 }  // namespace shelltest
