@@ -66,6 +66,7 @@ struct AudioDevice::Driver {
   std::mutex mutex;
   std::condition_variable wake;
   bool stopping = false;
+  bool started = false;  // a sound started since the thread last looked
   bool clockListener = false;
   std::vector<int16_t> scratch = std::vector<int16_t>(kSilentChunkFrames * kMixerChannels);
 };
@@ -122,13 +123,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   device->baseMs_ = device->lastMs_ = timeGetTime();
   if (device->pacing_ == AudioPacing::kRealClock) {
     AudioDevice* self = device.get();
-    d.thread = std::thread([self] {
-      Driver& drv = *self->driver_;
-      std::unique_lock<std::mutex> lock(drv.mutex);
-      while (!drv.wake.wait_for(lock, kRealClockPeriod, [&drv] { return drv.stopping; })) {
-        self->MixUntil(timeGetTime());
-      }
-    });
+    device->mixer_.SetStartListener(&AudioDevice::OnSoundStarted, self);
+    d.thread = std::thread([self] { self->MixIntoNothing(); });
   } else if (device->pacing_ == AudioPacing::kVirtualClock) {
     AddClockListener(&AudioDevice::OnClock, device.get());
     d.clockListener = true;
@@ -146,6 +142,7 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (d.thread.joinable()) {
+    mixer_.SetStartListener(nullptr, nullptr);
     {
       std::lock_guard<std::mutex> lock(d.mutex);
       d.stopping = true;
@@ -154,6 +151,37 @@ AudioDevice::~AudioDevice() {
     d.thread.join();
   }
   if (d.clockListener) RemoveClockListener(&AudioDevice::OnClock, this);
+}
+
+void AudioDevice::OnSoundStarted(void* context) {
+  Driver& d = *static_cast<AudioDevice*>(context)->driver_;
+  {
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.started = true;
+  }
+  d.wake.notify_all();
+}
+
+void AudioDevice::MixIntoNothing() {
+  Driver& d = *driver_;
+  std::unique_lock<std::mutex> lock(d.mutex);
+  while (!d.stopping) {
+    d.started = false;
+    lock.unlock();
+    const bool silent = mixer_.PlayingCount() == 0;
+    lock.lock();
+    if (silent) {
+      // Nothing plays: sleep until a sound starts, then count from there,
+      // so the silence slept through is not mixed after the fact.
+      d.wake.wait(lock, [&d] { return d.stopping || d.started; });
+      if (d.stopping) break;
+      baseMs_ = lastMs_ = timeGetTime();
+      framesMixed_ = 0;
+      continue;
+    }
+    if (d.wake.wait_for(lock, kRealClockPeriod, [&d] { return d.stopping; })) break;
+    MixUntil(timeGetTime());
+  }
 }
 
 void AudioDevice::OnClock(uint32_t nowMs, void* context) {

@@ -1,6 +1,7 @@
 // Where the mixer runs (the DirectSound object of the sound layer): the
 // SDL audio device's callback normally; with no device or WIMBEL2_HEADLESS=1,
-// into nothing at the pace of the program's clock; with the virtual clock,
+// into nothing at the pace of the program's clock (sleeping while nothing
+// plays); with the virtual clock,
 // stepped by that clock so that what plays when is the same on every run.
 // Opening never fails: a machine without sound still runs its sounds.
 #pragma once
@@ -47,6 +48,10 @@ class AudioDevice {
   // Mixes into nothing up to `nowMs` on the pacing clock.
   void MixUntil(uint32_t nowMs);
   static void OnClock(uint32_t nowMs, void* context);
+  // The real-clock thread: mixes as time passes while something plays, and
+  // sleeps while nothing does until OnSoundStarted wakes it.
+  void MixIntoNothing();
+  static void OnSoundStarted(void* context);
 
   Mixer mixer_;
   AudioPacing pacing_;
