@@ -10,18 +10,17 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#include "bench/program_cpu.h"
 
 namespace {
 
@@ -40,24 +39,6 @@ double gSleeping = 0;
 fs::path BinFolder() {
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-// utime + stime of a process in clock ticks; -1 when it cannot be read.
-long CpuTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which is in parentheses and may hold blanks.
-  const size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  long utime = -1, stime = -1;
-  // Field 3 (state) is the first here; utime and stime are fields 14 and 15.
-  for (int n = 3; n <= 15 && fields >> field; ++n) {
-    if (n == 14) utime = std::stol(field);
-    if (n == 15) stime = std::stol(field);
-  }
-  return utime < 0 || stime < 0 ? -1 : utime + stime;
 }
 
 double ThreadCpuSeconds() {
@@ -97,32 +78,16 @@ void BM_SignInListIdle(benchmark::State& state) {
     return;
   }
   std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 600000\n";
+  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                                  {"WIMBEL2_CLOCK", "real"},
+                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
   for (auto _ : state) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(126);
-      setenv("WIMBEL2_HEADLESS", "1", 1);
-      setenv("WIMBEL2_CLOCK", "real", 1);
-      setenv("WIMBEL2_SCRIPT", (dir / "script.txt").c_str(), 1);
-      setenv("XDG_DATA_HOME", (dir / "home").c_str(), 1);
-      if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    std::this_thread::sleep_for(kSettle);
-    const long before = CpuTicks(pid);
-    const auto start = Clock::now();
-    std::this_thread::sleep_for(kMeasured);
-    const long after = CpuTicks(pid);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    if (before < 0 || after < 0 || !ranThrough) {
+    gProgram = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
+    if (gProgram < 0) {
       state.SkipWithError("the program ended early");
       break;
     }
-    gProgram = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
   }
   state.counters["cpu_fraction_of_one_core"] = gProgram;
   std::error_code ec;
