@@ -1,22 +1,42 @@
 # The two commands of the README. Each installs the Debian packages that are
-# missing, configures and builds, then runs the program or every test.
+# missing and configures the build; `make run` then builds only what the
+# program needs and starts it, `make test` builds everything and runs every
+# test.
 PRESET ?= default
 JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
+# What the program needs to run: itself and the demo set (media, fonts,
+# catalogues and settings).
+RUN_TARGETS = Wimbel2 demo-media demo-data
 
-.PHONY: run test deps build clean
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+
+.PHONY: run test deps configure build build-program clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+# Configured once; after that the build itself notices a changed
+# CMakeLists.txt and configures again.
+configure: deps
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset $(PRESET) >/dev/null
+
+# Nothing is said when there is nothing to do: the build tool's own notes
+# (the check of the source folders, "no work to do") are left out.
+QUIET_BUILD = cmake --build --preset $(PRESET) -j $(JOBS) $(1) \
+  | { grep -v -e '^ninja: no work to do\.$$' -e '^\[[0-9/]*\] Re-checking globbed directories\.\.\.$$' || true; }
+
+build: configure
+	@$(call QUIET_BUILD)
+
+build-program: configure
+	@$(call QUIET_BUILD,--target $(RUN_TARGETS))
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-run: build
+run: build-program
 	@bash scripts/run.sh $(BUILD_DIR)
 
 clean:

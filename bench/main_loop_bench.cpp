@@ -8,18 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/program_cpu.h"
 #include "tests/support/jpeg_files.h"
 
 namespace {
@@ -40,24 +38,6 @@ std::string TestGamesProgram() {
 void WriteGreyJpeg(const fs::path& path, int width, int height) {
   testsupport::WriteJpegFile(path, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3, 160), width,
                              height);
-}
-
-// utime + stime of a process in clock ticks; -1 when it cannot be read.
-long CpuTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which is in parentheses and may hold blanks.
-  const size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  long utime = -1, stime = -1;
-  // Field 3 (state) is the first here; utime and stime are fields 14 and 15.
-  for (int n = 3; n <= 15 && fields >> field; ++n) {
-    if (n == 14) utime = std::stol(field);
-    if (n == 15) stime = std::stol(field);
-  }
-  return utime < 0 || stime < 0 ? -1 : utime + stime;
 }
 
 void BM_MainLoopCpuWhileGatingFrames(benchmark::State& state) {
@@ -95,39 +75,19 @@ void BM_MainLoopCpuWhileGatingFrames(benchmark::State& state) {
     std::ofstream(program / "PATHS.TXT") << paths;
     std::ofstream(program / "data" / "brain" / "english" / "brain.dat") << "#BRAIN1\n#NUMGAMES 0\n";
   }
+  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                                  {"WIMBEL2_CLOCK", "real"},
+                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                                  {"XDG_DATA_HOME", (dir / "home").string()},
+                                                  {"SDL_VIDEODRIVER", "dummy"},
+                                                  {"SDL_AUDIODRIVER", "dummy"}};
   double fraction = 0;
   for (auto _ : state) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(126);
-      setenv("WIMBEL2_HEADLESS", "1", 1);
-      setenv("WIMBEL2_CLOCK", "real", 1);
-      setenv("WIMBEL2_SCRIPT", (dir / "script.txt").c_str(), 1);
-      setenv("XDG_DATA_HOME", (dir / "home").c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    std::this_thread::sleep_for(kWarmUp);
-    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+    fraction = benchsupport::MeasureProgramCpu(program, dir, env, kWarmUp, kMeasured);
+    if (fraction < 0) {
       state.SkipWithError("the program ended early");
       break;
     }
-    const long before = CpuTicks(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(kMeasured);
-    const long after = CpuTicks(pid);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    if (before < 0 || after < 0 || !ranThrough) {
-      state.SkipWithError("the program ended early");
-      break;
-    }
-    fraction = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
   }
   state.counters["cpu_fraction_of_one_core"] = fraction;
   std::printf("main loop, frames gated at 50 ms: %.3f of one core over %lld s\n", fraction,

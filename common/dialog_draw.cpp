@@ -113,10 +113,9 @@ void DrawBanner(platform::Dc& dc, const DialogLayout& layout) {
 void DrawTexts(platform::Dc& dc, const DialogLayout& layout) {
   dc.SetBkMode(platform::TRANSPARENT);
   for (const DialogTextPlace& t : layout.texts) {
-    if (t.text == nullptr) continue;
     dc.SelectFont(DialogFont(t.fontHeight, false));
     dc.SetTextColor(t.style == DialogTextStyle::kNote ? kDialogNoteColour : kDialogInkColour);
-    dc.DrawText(*t.text, t.rect.left, t.rect.top, t.rect.right, t.rect.bottom,
+    dc.DrawText(t.text, t.rect.left, t.rect.top, t.rect.right, t.rect.bottom,
                 platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
   }
 }

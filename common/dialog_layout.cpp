@@ -11,13 +11,13 @@ class Measurer {
  public:
   Measurer() : dc_(reinterpret_cast<uint8_t*>(&pixel_), 1, 1, 2, platform::PixelFormat::Rgb565()) {}
 
-  // Height of `text` wrapped to `width`; one line for an empty text.
-  int TextHeight(const std::string& text, int width, int fontHeight) {
-    auto font = DialogFont(fontHeight, false);
-    dc_.SelectFont(font);
-    if (text.empty()) return dc_.GetTextMetrics().height;
-    platform::Rect r{0, 0, width, 0};
-    return dc_.DrawText(text, r, platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
+  int TextWidth(const std::string& text, int fontHeight) {
+    dc_.SelectFont(DialogFont(fontHeight, false));
+    return dc_.GetTextExtent(text).cx;
+  }
+  int LineHeight(int fontHeight) {
+    dc_.SelectFont(DialogFont(fontHeight, false));
+    return dc_.GetTextMetrics().height;
   }
   int LabelWidth(const std::string& label) {
     dc_.SelectFont(DialogFont(kDialogButtonFontHeight, true));
@@ -28,6 +28,33 @@ class Measurer {
   uint16_t pixel_ = 0;
   platform::Dc dc_;
 };
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The pieces a word too wide for a line is broken into: after each path
+// separator, and a piece still too wide after as many characters as fit.
+std::vector<std::string> WordPieces(const std::string& word, int width, int fontHeight, Measurer& measurer) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (IsPathSeparator(word[i]) || i + 1 == word.size()) {
+      std::string piece = word.substr(start, i + 1 - start);
+      while (measurer.TextWidth(piece, fontHeight) > width && piece.size() > 1) {
+        size_t fit = 1;
+        while (fit < piece.size() && measurer.TextWidth(piece.substr(0, fit + 1), fontHeight) <= width) ++fit;
+        pieces.push_back(piece.substr(0, fit));
+        piece.erase(0, fit);
+      }
+      pieces.push_back(piece);
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
+void TrimEnd(std::string& line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+}
 
 int FontHeightFor(DialogTextStyle style, int messageHeight) {
   return style == DialogTextStyle::kNote ? std::min(kDialogNoteFontHeight, messageHeight) : messageHeight;
@@ -58,6 +85,63 @@ constexpr ChoiceSize kUsualChoice{kDialogChoiceWidth, kDialogChoiceHeight, kDial
 constexpr ChoiceSize kCompactChoice{56, 30, 8};
 constexpr int kMostUsualChoiceRows = 2;
 
+// Greedy filling of each line, as DrawText breaks words: words join the line
+// while it fits and the blanks at a break are dropped; a word wider than a
+// whole line is broken after its path separators, and where even that does
+// not fit, between characters. Every line fits `width`.
+std::string WrapDialogText(const std::string& text, int width, int fontHeight, Measurer& measurer) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string paragraph = text.substr(start, end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    std::string line;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+      const size_t wordStart = std::min(paragraph.find_first_not_of(' ', i), paragraph.size());
+      const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+      const std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
+      std::string glue = paragraph.substr(i, wordStart - i);
+      i = wordEnd;
+      // Blanks that open a paragraph give way to a word that needs the room.
+      if (line.find_first_not_of(' ') == std::string::npos &&
+          measurer.TextWidth(line + glue + word, fontHeight) > width) {
+        line.clear();
+        glue.clear();
+      }
+      if (word.empty() || measurer.TextWidth(line + glue + word, fontHeight) <= width) {
+        line += glue + word;
+        continue;
+      }
+      if (!line.empty()) {
+        TrimEnd(line);
+        out += line + "\n";
+        line.clear();
+      }
+      if (measurer.TextWidth(word, fontHeight) <= width) {
+        line = word;
+        continue;
+      }
+      // Wider than a whole line: its pieces fill as many lines as they need.
+      for (const std::string& piece : WordPieces(word, width, fontHeight, measurer)) {
+        if (!line.empty() && measurer.TextWidth(line + piece, fontHeight) > width) {
+          out += line + "\n";
+          line.clear();
+        }
+        line += piece;
+      }
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) TrimEnd(line);
+    out += line;
+    if (end == text.size()) break;
+    out += "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
 int ChoicesPerRow(int innerWidth, const ChoiceSize& size) {
   return std::max(1, (innerWidth + size.gap) / (size.width + size.gap));
 }
@@ -70,6 +154,24 @@ std::vector<int> ButtonWidths(const DialogForm& form, Measurer& measurer) {
   return widths;
 }
 
+// The widest word of the texts (runs of characters between blanks and line
+// breaks) in the message font.
+int WidestWord(const DialogForm& form, int fontHeight, Measurer& measurer) {
+  int widest = 0;
+  for (const auto* texts : {&form.textsBefore, &form.textsAfter}) {
+    for (const DialogText& t : *texts) {
+      const int height = FontHeightFor(t.style, fontHeight);
+      size_t i = 0;
+      while (i < t.text.size()) {
+        const size_t end = std::min(t.text.find_first_of(" \n", i), t.text.size());
+        if (end > i) widest = std::max(widest, measurer.TextWidth(t.text.substr(i, end - i), height));
+        i = end + 1;
+      }
+    }
+  }
+  return widest;
+}
+
 // The layout with the box at the picture's left-top corner.
 DialogLayout LayOut(const DialogForm& form, int boxWidth, int messageFontHeight, const ChoiceSize& choice,
                     Measurer& measurer) {
@@ -79,10 +181,14 @@ DialogLayout LayOut(const DialogForm& form, int boxWidth, int messageFontHeight,
   auto placeTexts = [&](const std::vector<DialogText>& texts) {
     for (const DialogText& t : texts) {
       const int fontHeight = FontHeightFor(t.style, messageFontHeight);
-      const int h = measurer.TextHeight(t.text, innerWidth, fontHeight);
-      const int lineHeight = measurer.TextHeight("", innerWidth, fontHeight);
-      layout.texts.push_back(
-          {{kDialogPadding, y, kDialogPadding + innerWidth, y + h}, fontHeight, lineHeight, t.style, &t.text});
+      std::string wrapped = WrapDialogText(t.text, innerWidth, fontHeight, measurer);
+      const int lineHeight = measurer.LineHeight(fontHeight);
+      const int h = lineHeight * static_cast<int>(1 + std::count(wrapped.begin(), wrapped.end(), '\n'));
+      layout.texts.push_back({{kDialogPadding, y, kDialogPadding + innerWidth, y + h},
+                              fontHeight,
+                              lineHeight,
+                              t.style,
+                              std::move(wrapped)});
       y += h + kDialogTextGap;
     }
   };
@@ -148,6 +254,8 @@ DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureH
   for (int w : buttonWidths) buttonsWidth += w + kDialogButtonGap;
   if (!buttonWidths.empty()) buttonsWidth -= kDialogButtonGap;
   boxWidth = std::clamp(buttonsWidth, boxWidth, widest);
+  // A word wider than the box (a long file name) widens it up to the picture.
+  boxWidth = std::clamp(WidestWord(form, kDialogMessageFontHeight, measurer) + 2 * kDialogPadding, boxWidth, widest);
   const int count = static_cast<int>(form.choices.size());
   const int choicesWidth = 2 * kDialogPadding + count * (kUsualChoice.width + kUsualChoice.gap) - kUsualChoice.gap;
   if (form.hasChoices) boxWidth = std::clamp(choicesWidth, boxWidth, widest);

@@ -1,7 +1,10 @@
 // Where everything in a drawn dialog goes: the box centred in the picture, the
 // banner across its top, the texts wrapped to the box's width, the choices
-// and buttons in centred rows. A text too long for the picture is set in a
-// smaller font, and cut at the bottom when even the smallest does not hold it.
+// and buttons in centred rows. A word wider than the box (a long file name)
+// widens it up to the picture, and is broken after its path separators when
+// it is wider still, so no line is ever clipped at its ends. A text too long
+// for the picture is set in a smaller font, and cut at the bottom when even
+// the smallest does not hold it.
 #pragma once
 
 #include <memory>
@@ -34,7 +37,8 @@ struct DialogTextPlace {
   int fontHeight = 0;
   int lineHeight = 0;
   DialogTextStyle style = DialogTextStyle::kMessage;
-  const std::string* text = nullptr;  // into the form laid out
+  // The form's text broken into lines ("\n") that each fit the rectangle.
+  std::string text;
 };
 
 struct DialogLayout {

@@ -1,6 +1,7 @@
 #include "platform/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,26 @@ bool EnvIs(const char* name, const char* value) {
   return v != nullptr && std::strcmp(v, value) == 0;
 }
 
+// ALSA writes its complaints about missing cards straight to standard error,
+// eight lines on every start of a machine without one. SDL loads the library
+// itself; the same library, loaded here first, gets a handler that keeps
+// quiet, so the terminal stays clean and the failure is told once, through
+// NoDeviceReason. The handler's type, as ALSA documents it:
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) return true;  // no ALSA: nothing to quieten
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+    // Kept loaded, so the handler stays for SDL's use of the library.
+    return true;
+  }();
+  (void)done;
+}
+
 void SdlCallback(void* userdata, Uint8* stream, int len) {
   auto* mixer = static_cast<Mixer*>(userdata);
   mixer->Mix(reinterpret_cast<int16_t*>(stream),
@@ -45,6 +66,7 @@ struct AudioDevice::Driver {
   std::mutex mutex;
   std::condition_variable wake;
   bool stopping = false;
+  bool started = false;  // a sound started since the thread last looked
   bool clockListener = false;
   std::vector<int16_t> scratch = std::vector<int16_t>(kSilentChunkFrames * kMixerChannels);
 };
@@ -71,7 +93,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   if (pacing == AudioPacing::kDevice) {
     // The device is asked for exactly the mixer's format; SDL converts when
     // the hardware differs.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      device->noDeviceReason_ = SDL_GetError();
+    } else {
       SDL_AudioSpec want{};
       want.freq = kMixerRate;
       want.format = AUDIO_S16SYS;
@@ -82,6 +107,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
       SDL_AudioSpec have{};
       d.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       if (d.sdlDevice == 0) {
+        device->noDeviceReason_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
       }
     }
@@ -90,19 +116,15 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     } else {
       // No sound device is no error: the sounds run on the real clock.
       device->pacing_ = AudioPacing::kRealClock;
+      if (device->noDeviceReason_.empty()) device->noDeviceReason_ = "no sound device";
     }
   }
 
   device->baseMs_ = device->lastMs_ = timeGetTime();
   if (device->pacing_ == AudioPacing::kRealClock) {
     AudioDevice* self = device.get();
-    d.thread = std::thread([self] {
-      Driver& drv = *self->driver_;
-      std::unique_lock<std::mutex> lock(drv.mutex);
-      while (!drv.wake.wait_for(lock, kRealClockPeriod, [&drv] { return drv.stopping; })) {
-        self->MixUntil(timeGetTime());
-      }
-    });
+    device->mixer_.SetStartListener(&AudioDevice::OnSoundStarted, self);
+    d.thread = std::thread([self] { self->MixIntoNothing(); });
   } else if (device->pacing_ == AudioPacing::kVirtualClock) {
     AddClockListener(&AudioDevice::OnClock, device.get());
     d.clockListener = true;
@@ -120,6 +142,7 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (d.thread.joinable()) {
+    mixer_.SetStartListener(nullptr, nullptr);
     {
       std::lock_guard<std::mutex> lock(d.mutex);
       d.stopping = true;
@@ -128,6 +151,37 @@ AudioDevice::~AudioDevice() {
     d.thread.join();
   }
   if (d.clockListener) RemoveClockListener(&AudioDevice::OnClock, this);
+}
+
+void AudioDevice::OnSoundStarted(void* context) {
+  Driver& d = *static_cast<AudioDevice*>(context)->driver_;
+  {
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.started = true;
+  }
+  d.wake.notify_all();
+}
+
+void AudioDevice::MixIntoNothing() {
+  Driver& d = *driver_;
+  std::unique_lock<std::mutex> lock(d.mutex);
+  while (!d.stopping) {
+    d.started = false;
+    lock.unlock();
+    const bool silent = mixer_.PlayingCount() == 0;
+    lock.lock();
+    if (silent) {
+      // Nothing plays: sleep until a sound starts, then count from there,
+      // so the silence slept through is not mixed after the fact.
+      d.wake.wait(lock, [&d] { return d.stopping || d.started; });
+      if (d.stopping) break;
+      baseMs_ = lastMs_ = timeGetTime();
+      framesMixed_ = 0;
+      continue;
+    }
+    if (d.wake.wait_for(lock, kRealClockPeriod, [&d] { return d.stopping; })) break;
+    MixUntil(timeGetTime());
+  }
 }
 
 void AudioDevice::OnClock(uint32_t nowMs, void* context) {

@@ -1,6 +1,7 @@
 // Where the mixer runs (the DirectSound object of the sound layer): the
 // SDL audio device's callback normally; with no device or WIMBEL2_HEADLESS=1,
-// into nothing at the pace of the program's clock; with the virtual clock,
+// into nothing at the pace of the program's clock (sleeping while nothing
+// plays); with the virtual clock,
 // stepped by that clock so that what plays when is the same on every run.
 // Opening never fails: a machine without sound still runs its sounds.
 #pragma once
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/mixer.h"
 
@@ -32,6 +34,10 @@ class AudioDevice {
 
   Mixer& GetMixer() { return mixer_; }
   AudioPacing Pacing() const { return pacing_; }
+  // Why the sound device could not be opened (the sounds are then mixed
+  // into nothing on the real clock); empty when it opened or none was
+  // asked for.
+  const std::string& NoDeviceReason() const { return noDeviceReason_; }
 
   // Manual pacing: mixes `ms` milliseconds into nothing. Ignored otherwise.
   void AdvanceForTests(uint32_t ms);
@@ -42,9 +48,14 @@ class AudioDevice {
   // Mixes into nothing up to `nowMs` on the pacing clock.
   void MixUntil(uint32_t nowMs);
   static void OnClock(uint32_t nowMs, void* context);
+  // The real-clock thread: mixes as time passes while something plays, and
+  // sleeps while nothing does until OnSoundStarted wakes it.
+  void MixIntoNothing();
+  static void OnSoundStarted(void* context);
 
   Mixer mixer_;
   AudioPacing pacing_;
+  std::string noDeviceReason_;
   std::unique_ptr<Driver> driver_;
   // Mixing into nothing: the clock time the count started at, and the
   // frames mixed since, so rounding never drifts.

@@ -389,7 +389,8 @@ std::string GetCurrentDirectory() {
   return ec ? std::string() : current.string();
 }
 
-std::string UserProgramFolder() {
+std::string UserProgramFolder(std::string* failure) {
+  if (failure != nullptr) failure->clear();
   std::string base;
   // $XDG_DATA_HOME counts only when it is an absolute path.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
@@ -405,7 +406,8 @@ std::string UserProgramFolder() {
   const std::string folder = Join(base, kProgramFolderName);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) std::fprintf(stderr, "files: cannot create the program folder %s: %s\n", folder.c_str(), ec.message().c_str());
+  if (!ec && !IsFolder(folder)) ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec && failure != nullptr) *failure = ec.message();
   return folder;
 }
 

@@ -67,12 +67,14 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool SetCurrentDirectory(const std::string& path);
 std::string GetCurrentDirectory();
 
-// The per-user program folder ($XDG_DATA_HOME/wimbel2, default
-// ~/.local/share/wimbel2), created when missing; and the read-only data
+// The per-user program folder ($XDG_DATA_HOME/wimbel2 when that is an
+// absolute path, else ~/.local/share/wimbel2), created when missing; when it
+// cannot be, `failure` (if given) gets the reason, else it is emptied. And
+// the read-only data
 // folder the program's files fall back to (the build folder when run from
 // it, <prefix>/share/wimbel2 when installed), found from the executable's
 // location; settable (an empty path goes back to the one found).
-std::string UserProgramFolder();
+std::string UserProgramFolder(std::string* failure = nullptr);
 std::string InstalledDataFolder();
 void SetInstalledDataFolder(const std::string& path);
 

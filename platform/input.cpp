@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 
 #include "platform/messages.h"
@@ -22,6 +23,7 @@ struct InputState {
 
 std::mutex gMutex;
 InputState gInput;
+std::atomic<bool> gSteering{false};
 
 Point ClampToClip(const InputState& s, int x, int y) {
   return {std::clamp(x, s.clip.left, std::max(s.clip.left, s.clip.right - 1)),
@@ -60,13 +62,23 @@ bool GetCursorPos(Point* point) {
 }
 
 bool SetCursorPos(int x, int y) {
+  Point at;
   {
     std::lock_guard lock(gMutex);
     gInput.cursor = ClampToClip(gInput, x, y);
+    at = gInput.cursor;
   }
+  WarpPointer(at.x, at.y);
   NoteCursorMoved();
   return true;
 }
+
+void SetRelativeSteering(bool on) {
+  if (gSteering.exchange(on) == on) return;
+  UpdatePointerMode();
+}
+
+bool IsRelativeSteering() { return gSteering; }
 
 bool ClipCursor(const Rect* rect) {
   {
@@ -164,8 +176,11 @@ void ApplyRetrievedMessage(const Msg& msg) {
 void InjectActivation(bool active) { PostMessage(WM_ACTIVATEAPP, active ? 1 : 0, 0); }
 
 void ResetInputForTests() {
-  std::lock_guard lock(gMutex);
-  gInput = InputState{};
+  {
+    std::lock_guard lock(gMutex);
+    gInput = InputState{};
+  }
+  SetRelativeSteering(false);
 }
 
 }  // namespace platform

@@ -37,13 +37,22 @@ enum : int {
 
 // The logical cursor, in 640x480 picture coordinates.
 bool GetCursorPos(Point* point);
-// Moves the logical cursor (held inside the clip rectangle). Posts no
-// message: the hub and the word maker re-centre the cursor every frame and
-// read the next offset from it.
+// Moves the logical cursor (held inside the clip rectangle), and the pointer
+// with it when that is over the window. Posts no message: the hub and the
+// word maker re-centre the cursor every frame and read the next offset from
+// it.
 bool SetCursorPos(int x, int y);
 // Holds the cursor inside `rect` (right and bottom exclusive); null frees it
 // to the whole picture. The cursor is moved inside at once.
 bool ClipCursor(const Rect* rect);
+// Screens that steer (the hub, the word maker, the gold cart) set the cursor
+// back to the centre each frame and read how far the mouse moved it. While
+// one asks for it, the window takes the mouse's relative motion (holding the
+// pointer) in place of the pointer's place; it lets go while the window has
+// no focus. Off by default: the cursor follows the pointer where it is, and
+// the pointer may leave a window. The shell turns it off with every game.
+void SetRelativeSteering(bool on);
+bool IsRelativeSteering();
 // Raises (show) or lowers the display count and returns the new count; the
 // count starts at 0, and the cursor is drawn while it is 0 or more.
 int ShowCursor(bool show);

@@ -81,6 +81,9 @@ struct MixerCore {
   std::vector<std::shared_ptr<StreamVoice>> streams;  // the playing ones
   std::vector<int32_t> accumulator;
   bool closed = false;
+  // Told after a voice starts, outside the lock (see Mixer::SetStartListener).
+  Mixer::StartListener startListener = nullptr;
+  void* startContext = nullptr;
 
   uint64_t StepFor(uint32_t hz) const { return (static_cast<uint64_t>(hz) << kFractionBits) / rate; }
 
@@ -95,13 +98,20 @@ struct MixerCore {
   // plays nothing.
   template <class Voice>
   void Start(const std::shared_ptr<Voice>& voice, uint32_t status) {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (closed) return;
-    voice->status.store(status, std::memory_order_release);
-    if (!voice->listed) {
-      voice->listed = true;
-      ListOf(*voice).push_back(voice);
+    Mixer::StartListener listener;
+    void* context;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (closed) return;
+      voice->status.store(status, std::memory_order_release);
+      if (!voice->listed) {
+        voice->listed = true;
+        ListOf(*voice).push_back(voice);
+      }
+      listener = startListener;
+      context = startContext;
     }
+    if (listener != nullptr) listener(context);
   }
 
   // Clears the status and takes the voice off its list; its position and
@@ -420,6 +430,12 @@ void Mixer::Mix(int16_t* out, size_t frames) {
 }
 
 int Mixer::Rate() const { return core_->rate; }
+
+void Mixer::SetStartListener(StartListener listener, void* context) {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  core_->startListener = listener;
+  core_->startContext = context;
+}
 
 size_t Mixer::PlayingCount() const {
   std::lock_guard<std::mutex> lock(core_->mutex);

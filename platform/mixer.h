@@ -158,6 +158,11 @@ class Mixer {
   int Rate() const;
   // Buffers and streams playing now.
   size_t PlayingCount() const;
+  // Called, on the thread that starts it and outside the mixer's lock,
+  // whenever a buffer or stream starts (or is started again): what mixes
+  // into nothing may sleep while nothing plays. Null stops the calls.
+  using StartListener = void (*)(void* context);
+  void SetStartListener(StartListener listener, void* context);
 
  private:
   std::shared_ptr<MixerCore> core_;

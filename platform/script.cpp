@@ -1,6 +1,8 @@
 #include "platform/script.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cstdio>
 #include <deque>
@@ -234,6 +236,7 @@ struct Runner {
   bool autoStartDone = false;
   bool running = false;
   bool quitPosted = false;
+  int exitCode = 0;  // of the quit posted when the script ends
   std::string name;
   std::vector<ScriptCommand> commands;
   size_t next = 0;
@@ -271,7 +274,7 @@ void Finish() {
   gRun.steering = false;
   if (!gRun.quitPosted) {
     gRun.quitPosted = true;
-    PostQuitMessage(0);
+    PostQuitMessage(gRun.exitCode);
   }
 }
 
@@ -330,6 +333,18 @@ bool Answers(DialogKind kind, ScriptOp op) {
   return op == ScriptOp::kAnswer || (op == ScriptOp::kDrive && kind == DialogKind::kInsertCd);
 }
 
+// Why a script file cannot be read, naming its full path; none when it can.
+std::optional<std::string> ReadProblem(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "the script " + path + " cannot be read: it is a folder";
+  errno = 0;
+  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    std::fclose(file);
+    return std::nullopt;
+  }
+  return "the script " + path + " cannot be read: " + std::strerror(errno != 0 ? errno : ENOENT);
+}
+
 }  // namespace
 
 Script ParseScript(std::string_view text) {
@@ -362,11 +377,19 @@ void StartScript(Script script, const std::string& name) {
   gRun.dueAt = timeGetTime();
 }
 
+std::optional<std::string> ScriptFileProblem() {
+  const std::string& path = Options().scriptPath;
+  if (path.empty()) return std::nullopt;
+  return ReadProblem(path);
+}
+
 bool StartScriptFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "script %s: cannot be read; the run ends\n", path.c_str());
+  const std::optional<std::string> problem = ReadProblem(path);
+  if (!in || problem) {
+    std::fprintf(stderr, "%s; the run ends\n", problem.value_or("the script " + path + " cannot be read").c_str());
     StartScript(Script{}, path);
+    gRun.exitCode = kExitScriptUnreadable;
     return false;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

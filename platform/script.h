@@ -53,10 +53,18 @@ Script ParseScript(std::string_view text);
 // script that was running.
 void StartScript(Script script, const std::string& name);
 // Reads and starts a script file, reporting its bad lines on stderr. A file
-// that cannot be read is reported and runs as an empty script, so the run
-// ends at once instead of waiting for input that never comes.
+// that cannot be read is reported and runs as an empty script that ends the
+// run at once with kExitScriptUnreadable, instead of waiting for input that
+// never comes.
 bool StartScriptFile(const std::string& path);
 bool ScriptRunning();
+
+// The exit code of a run whose script cannot be read.
+inline constexpr int kExitScriptUnreadable = 2;
+// Why the run's script (WIMBEL2_SCRIPT) cannot be read: its full path and
+// the reason, for a message. None when it can, or when there is no script.
+// Programs ask before they write anything, so a mistyped name costs nothing.
+std::optional<std::string> ScriptFileProblem();
 
 // Main thread, from the message functions: starts WIMBEL2_SCRIPT on first
 // use, runs the commands that are due by the program clock, and posts

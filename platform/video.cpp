@@ -179,6 +179,15 @@ int BinkWait(HBINK bink) {
   return static_cast<int32_t>(timeGetTime() - due) < 0 ? 1 : 0;
 }
 
+int BinkMillisecondsToNextFrame(HBINK bink) {
+  if (!Usable(bink) || bink->playback->failed) return -1;
+  const VideoPlayback& p = *bink->playback;
+  if (!p.anchored || bink->FrameNum < p.anchorFrame) return 0;
+  const uint32_t due = p.anchorMs + FramesToMs(*bink, bink->FrameNum - p.anchorFrame);
+  const auto left = static_cast<int32_t>(due - timeGetTime());
+  return left > 0 ? left : 0;
+}
+
 int BinkDoFrame(HBINK bink) {
   if (!Usable(bink)) return 1;
   VideoPlayback& p = *bink->playback;

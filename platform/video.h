@@ -79,6 +79,9 @@ const char* BinkGetError();
 // timing start again from the frame it shows next.
 int BinkWait(HBINK bink);
 constexpr uint32_t kVideoMaxLagMs = 500;
+// Milliseconds of program clock until BinkWait will let the current frame be
+// shown (0: now), so a loop can sleep until then; -1 without a usable video.
+int BinkMillisecondsToNextFrame(HBINK bink);
 
 // Decodes the current frame (the first call after an open or a BinkGoto
 // also starts the sound track there). 0 when the frame is ready; 1 when the

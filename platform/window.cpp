@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,8 +34,13 @@ struct WindowState {
   Uint32 textureFormat = 0;
   int textureWidth = 0;
   int textureHeight = 0;
+  // The picture scaled up by a whole step, nearest pixel, from which the
+  // renderer takes the smooth step to the fit (sharp bilinear).
+  SDL_Texture* stepped = nullptr;
+  int steppedScale = 0;
   bool haveFrame = false;
-  bool relativeMouse = false;
+  bool focused = true;        // the window has the keyboard focus
+  bool relativeMouse = false;  // relative mode is on (a screen steers)
   double pendingDx = 0;  // relative motion below one picture pixel
   double pendingDy = 0;
 };
@@ -48,6 +54,24 @@ Uint32 gWakeEvent = static_cast<Uint32>(-1);
 // device library it opened (udev), and a window opened again later starts
 // faster without the round trip.
 bool gVideoUp = false;
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Whether the user chose SDL's video driver (SDL_VIDEODRIVER).
+bool AskedForVideoDriver() { return IsSet("SDL_VIDEODRIVER"); }
+
+// Whether the environment names an X or Wayland display to try.
+bool EnvironmentNamesADisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
+void SayNoDisplay() {
+  std::fprintf(stderr,
+               "Wimbel2: no display was found (DISPLAY and WAYLAND_DISPLAY name none that can be opened).\n"
+               "Start it from a desktop session, or run it without a display: WIMBEL2_HEADLESS=1 (with\n"
+               "WIMBEL2_SCRIPT=FILE for its input; see \"Headless runs\" in the README).\n");
+}
 
 bool StartVideo() {
   if (gVideoUp) return true;
@@ -89,15 +113,45 @@ SDL_Texture* MakeArrowTexture(SDL_Renderer* renderer) {
   return t;
 }
 
+// The whole step the picture is first scaled by: the smallest that reaches
+// the fit, so the smooth step goes down (or is none at all).
+int WholeStepFor(const Letterbox& box) {
+  return std::max(1, std::max((box.w + kScreenWidth - 1) / kScreenWidth, (box.h + kScreenHeight - 1) / kScreenHeight));
+}
+
+// The frame into the fit: whole steps by nearest pixel into the stepped
+// texture, then the renderer's linear filter to the fit. A fit of whole
+// steps needs only the first; without render targets only it is made.
+void DrawPicture(const Letterbox& box) {
+  SDL_Rect dst{box.x, box.y, box.w, box.h};
+  const int step = WholeStepFor(box);
+  const bool wholeSteps = box.w == kScreenWidth * step && box.h == kScreenHeight * step;
+  if (wholeSteps || !SDL_RenderTargetSupported(gWin.renderer)) {
+    SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
+    return;
+  }
+  if (gWin.stepped == nullptr || gWin.steppedScale != step) {
+    if (gWin.stepped) SDL_DestroyTexture(gWin.stepped);
+    gWin.stepped = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     kScreenWidth * step, kScreenHeight * step);
+    gWin.steppedScale = gWin.stepped != nullptr ? step : 0;
+    if (gWin.stepped != nullptr) SDL_SetTextureScaleMode(gWin.stepped, SDL_ScaleModeLinear);
+  }
+  if (gWin.stepped == nullptr || SDL_SetRenderTarget(gWin.renderer, gWin.stepped) != 0) {
+    SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
+    return;
+  }
+  SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, nullptr);
+  SDL_SetRenderTarget(gWin.renderer, nullptr);
+  SDL_RenderCopy(gWin.renderer, gWin.stepped, nullptr, &dst);
+}
+
 void Render() {
   if (gWin.renderer == nullptr) return;
   SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gWin.renderer);
   const Letterbox box = OutputBox();
-  if (gWin.haveFrame && gWin.texture != nullptr) {
-    SDL_Rect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
-  }
+  if (gWin.haveFrame && gWin.texture != nullptr) DrawPicture(box);
   if (gWin.arrow != nullptr && CursorDisplayCount() >= 0) {
     Point p;
     GetCursorPos(&p);
@@ -108,6 +162,24 @@ void Render() {
   }
   SDL_RenderPresent(gWin.renderer);
   gCursorDirty = false;
+}
+
+// Relative mode while a screen steers and the window has the focus; the
+// pointer's own place otherwise, so it may leave a window and an absolute
+// pointer (touch screen, tablet, a virtual machine's mouse) is followed.
+void ApplyPointerMode() {
+  if (!gOpen || gWin.window == nullptr) return;
+  const bool wanted = IsRelativeSteering() && gWin.focused;
+  if (wanted == gWin.relativeMouse) return;
+  // Where relative mode is missing, the pointer's place is mapped instead.
+  gWin.relativeMouse = SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) == 0 && wanted;
+  gWin.pendingDx = gWin.pendingDy = 0;
+}
+
+void SetFocused(bool focused) {
+  gWin.focused = focused;
+  ApplyPointerMode();
+  InjectActivation(focused);
 }
 
 int KeyToVirtualKey(SDL_Keycode key) {
@@ -191,13 +263,17 @@ void HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: InjectActivation(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: InjectActivation(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED: Render(); break;
         default: break;
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      Render();
       break;
     case SDL_MOUSEMOTION:
       if (gWin.relativeMouse) {
@@ -250,21 +326,27 @@ void HandleEvent(const SDL_Event& e) {
 
 Letterbox ComputeLetterbox(int outputWidth, int outputHeight) {
   if (outputWidth <= 0 || outputHeight <= 0) return {0, 0, 0, 0};
-  const int scale = std::min(outputWidth / kScreenWidth, outputHeight / kScreenHeight);
+  // The largest rectangle of the picture's shape: the full height where the
+  // output is wider than 4:3, else the full width.
   Letterbox box;
-  if (scale >= 1) {
-    box.w = kScreenWidth * scale;
-    box.h = kScreenHeight * scale;
-  } else if (outputWidth * kScreenHeight <= outputHeight * kScreenWidth) {
-    box.w = outputWidth;
-    box.h = std::max(1, outputWidth * kScreenHeight / kScreenWidth);
-  } else {
+  if (static_cast<long long>(outputWidth) * kScreenHeight >= static_cast<long long>(outputHeight) * kScreenWidth) {
     box.h = outputHeight;
-    box.w = std::max(1, outputHeight * kScreenWidth / kScreenHeight);
+    box.w = std::max(1, static_cast<int>(static_cast<long long>(outputHeight) * kScreenWidth / kScreenHeight));
+  } else {
+    box.w = outputWidth;
+    box.h = std::max(1, static_cast<int>(static_cast<long long>(outputWidth) * kScreenHeight / kScreenWidth));
   }
   box.x = (outputWidth - box.w) / 2;
   box.y = (outputHeight - box.h) / 2;
   return box;
+}
+
+Point PictureToOutput(const Letterbox& box, int x, int y) {
+  // The middle of the picture pixel, which OutputToPicture maps back to it.
+  auto map = [](int v, int origin, int size, int picture) {
+    return origin + static_cast<int>((static_cast<long long>(v) * size + size / 2) / picture);
+  };
+  return {map(x, box.x, box.w, kScreenWidth), map(y, box.y, box.h, kScreenHeight)};
 }
 
 Point OutputToPicture(const Letterbox& box, int x, int y) {
@@ -284,11 +366,25 @@ bool OpenWindow() {
   const RunOptions& options = Options();
   if (options.headless) return true;
 
-  if (!StartVideo()) return false;
+  if (!AskedForVideoDriver() && !EnvironmentNamesADisplay()) {
+    SayNoDisplay();
+    return false;
+  }
+  if (!StartVideo()) {
+    SayNoDisplay();
+    return false;
+  }
   // The dummy driver (tests, checks without a display) can only draw in
   // software; letting SDL try GPU rendering there makes the GL loader probe
   // for devices.
   const char* driver = SDL_GetCurrentVideoDriver();
+  if (!AskedForVideoDriver() && driver != nullptr &&
+      (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    // SDL found no display and fell back to drawing into memory: the
+    // program would run where nobody sees it.
+    SayNoDisplay();
+    return false;
+  }
   const bool softwareOnly = driver != nullptr && std::string(driver) == "dummy";
   if (softwareOnly) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -331,17 +427,17 @@ bool OpenWindow() {
   }
   gWin.arrow = MakeArrowTexture(gWin.renderer);
   SDL_DisableScreenSaver();
+  // The system cursor is hidden over the window: the program draws its own.
   SDL_ShowCursor(SDL_DISABLE);
-  // Relative motion moves the logical cursor, so the program can set the
-  // cursor where warping the real pointer is not allowed. Where relative
-  // mode is missing, the pointer's position is mapped instead.
-  gWin.relativeMouse = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
   SDL_StartTextInput();
   {
     std::lock_guard lock(gWakeMutex);
     if (gWakeEvent == static_cast<Uint32>(-1)) gWakeEvent = SDL_RegisterEvents(1);
     gOpen = true;
   }
+  // A new window has the focus (its focus events say so where it has not).
+  gWin.focused = true;
+  ApplyPointerMode();
   Render();
   return true;
 }
@@ -354,6 +450,7 @@ void CloseWindow() {
   }
   SDL_SetRelativeMouseMode(SDL_FALSE);
   if (gWin.arrow) SDL_DestroyTexture(gWin.arrow);
+  if (gWin.stepped) SDL_DestroyTexture(gWin.stepped);
   if (gWin.texture) SDL_DestroyTexture(gWin.texture);
   if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
@@ -423,5 +520,17 @@ void WakeWindow() {
 }
 
 void NoteCursorMoved() { gCursorDirty = true; }
+
+void UpdatePointerMode() { ApplyPointerMode(); }
+
+void WarpPointer(int x, int y) {
+  // Only a pointer that is over the focused window, in its own place: a
+  // steering screen's cursor is not the pointer's, and a pointer elsewhere
+  // on the desktop is not the program's to move.
+  if (!gOpen || gWin.window == nullptr || gWin.relativeMouse || !gWin.focused) return;
+  if (SDL_GetMouseFocus() != gWin.window) return;
+  const Point at = PictureToOutput(WindowBox(), x, y);
+  SDL_WarpMouseInWindow(gWin.window, at.x, at.y);
+}
 
 }  // namespace platform

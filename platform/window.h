@@ -1,8 +1,12 @@
 // The one program window, in place of the Windows full-screen popup window
-// and its display mode: desktop full screen (or a window with
-// WIMBEL2_WINDOWED=1) showing the 640x480 picture scaled by whole steps,
-// nearest pixel, letterboxed in black; the screen saver held off while it
-// runs; never minimised when it loses the focus. Headless runs open nothing.
+// and its display mode (which the original switched to 640x480, so the
+// picture filled the monitor): desktop full screen (or a resizable window
+// with WIMBEL2_WINDOWED=1) showing the 640x480 picture as large as its 4:3
+// shape allows, sharp (whole steps by nearest pixel, then a smooth step to
+// the fit), with black bars only where the shape leaves them; the screen
+// saver held off while it runs; never minimised when it loses the focus.
+// The pointer is followed where it is (mouse, touch screen, tablet) except
+// while a screen steers (SetRelativeSteering). Headless runs open nothing.
 #pragma once
 
 #include "platform/input.h"
@@ -12,8 +16,7 @@
 namespace platform {
 
 // Where the picture lies in an output (window or drawable) of the given
-// size: the largest whole scale that fits, centred. An output smaller than
-// the picture shrinks it to fit, keeping its shape.
+// size: the largest rectangle of its 4:3 shape that fits, centred.
 struct Letterbox {
   int x = 0;
   int y = 0;
@@ -24,10 +27,14 @@ Letterbox ComputeLetterbox(int outputWidth, int outputHeight);
 // A point of the output in picture coordinates; points in the bars land on
 // the nearest edge of the picture.
 Point OutputToPicture(const Letterbox& box, int x, int y);
+// The output point in the middle of a picture pixel.
+Point PictureToOutput(const Letterbox& box, int x, int y);
 
 // Opens the window (titled "Wimbel2"). Headless: nothing to open, true.
 // A failure is reported on stderr and returns false; frames are then still
-// kept for shots.
+// kept for shots. No display (SDL finds none, or falls back to drawing into
+// memory without SDL_VIDEODRIVER asking for it) is such a failure, told with
+// how to run without one.
 bool OpenWindow();
 void CloseWindow();
 bool IsWindowOpen();
@@ -63,5 +70,10 @@ void WakeWindow();
 // The logical cursor moved or changed visibility: the window redraws the
 // arrow at its next event pass.
 void NoteCursorMoved();
+// Main thread. Relative mode follows SetRelativeSteering and the focus.
+void UpdatePointerMode();
+// Main thread: moves the pointer to a picture point, as the program's
+// SetCursorPos does, when it lies over the focused window in its own place.
+void WarpPointer(int x, int y);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/files.h"
@@ -33,6 +34,12 @@ constexpr std::size_t kLongestLineRead = 4096;
 
 std::array<std::string, kDataRootCount>& Roots() {
   static std::array<std::string, kDataRootCount> roots;
+  return roots;
+}
+
+// The roots as PATHS.TXT gave them at the last read; none without the file.
+std::array<std::optional<std::string>, kDataRootCount>& RootsRead() {
+  static std::array<std::optional<std::string>, kDataRootCount> roots;
   return roots;
 }
 
@@ -92,10 +99,22 @@ const char* GetOpeningFlicPath() { return GetDataRoot(DataRoot::kOpeningFlic); }
 
 const char* PathToString(const char* path) { return path; }
 
+const char* GetDataRootReadFromPathsFile(DataRoot root) {
+  const std::optional<std::string>& read = RootsRead()[Index(root)];
+  return read ? read->c_str() : nullptr;
+}
+
+bool IsMissedRoot(DataRoot root) {
+  const char* read = GetDataRootReadFromPathsFile(root);
+  if (read == nullptr || *read == '\0' || std::string(read) == kCurrentFolderRoot || IsDemoMediaRoot(read)) return false;
+  return IsDemoMediaRoot(GetDataRoot(root));
+}
+
 void SetDataRootListener(DataRootListener listener) { Listener() = std::move(listener); }
 
 bool ReadPathsFile() {
   FILE* file = platform::FileExists(kPathsFileName) ? platform::OpenFile(kPathsFileName, "rt") : nullptr;
+  RootsRead().fill(std::nullopt);
   if (file == nullptr) {
     LogLine("PATHS.TXT not found: every root is the current folder");
     for (int i = 0; i < kDataRootCount; ++i) SetDataRoot(static_cast<DataRoot>(i), kCurrentFolderRoot);
@@ -108,6 +127,7 @@ bool ReadPathsFile() {
     // put the media folder straight after the root.
     if (!value.empty() && value.front() == '/' && value.back() != '/' && value.back() != '\\') value += '/';
     SetDataRoot(static_cast<DataRoot>(i), value.c_str());
+    RootsRead()[i] = GetDataRoot(static_cast<DataRoot>(i));
     LogLine(kRoots[i].key, " ", GetDataRoot(static_cast<DataRoot>(i)));
   }
   std::fclose(file);
@@ -128,8 +148,16 @@ int WritePathsFile(const char* programDir) {
     }
   }
   for (int i = 0; i < kDataRootCount; ++i) {
-    const std::string& root = Roots()[i];
-    std::fprintf(file, "%s %s\n", kRoots[i].key, IsDemoMediaRoot(root) ? kCurrentFolderRoot : root.c_str());
+    const auto root = static_cast<DataRoot>(i);
+    // A root missed on this start keeps its line for the next one; any
+    // other root in the demo set is written as the current folder.
+    const char* written = Roots()[i].c_str();
+    if (IsMissedRoot(root)) {
+      written = GetDataRootReadFromPathsFile(root);
+    } else if (IsDemoMediaRoot(Roots()[i])) {
+      written = kCurrentFolderRoot;
+    }
+    std::fprintf(file, "%s %s\n", kRoots[i].key, written);
   }
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;

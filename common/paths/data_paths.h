@@ -46,6 +46,14 @@ const char* GetDataRoot(DataRoot root);
 // Returns its argument unchanged.
 const char* PathToString(const char* path);
 
+// A root as the last ReadPathsFile found it in PATHS.TXT; null when there
+// was no file.
+const char* GetDataRootReadFromPathsFile(DataRoot root);
+// Whether PATHS.TXT named a folder of its own for the root (not empty, not
+// ".\", not the demo set) and the search settled on the demo set instead:
+// the folder was missing on this start (a disk left out).
+bool IsMissedRoot(DataRoot root);
+
 // Told of every change of a root, with the new value. The shell passes the
 // audio root on to the sound layer and the video root to the video glue,
 // which sit above this library.
@@ -62,8 +70,10 @@ bool ReadPathsFile();
 
 // Writes the seven roots to "PATHS.TXT", one "KEY VALUE" line each. Roots
 // equal to `programDir` (exact comparison; null for none) are emptied first,
-// here and in memory, except the video root. Roots in the demo media set are
-// written as ".\" (they stay in memory), so that the next start searches
-// again and original media found then win. Returns 1, or 0 when the file
-// could not be written.
+// here and in memory, except the video root. Roots in the demo media set
+// (they stay in memory) are written as PATHS.TXT had them when they were
+// missed (IsMissedRoot), so the media are used again once their folder is
+// back, and otherwise as ".\", so that the next start searches again and
+// original media found then win. Returns 1, or 0 when the file could not be
+// written.
 int WritePathsFile(const char* programDir);

@@ -1,7 +1,12 @@
 #include "common/paths/find_paths.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/input.h"
@@ -72,6 +77,28 @@ void PutDriveInRoots(char drive) {
   }
 }
 
+// Says once, for each folder PATHS.TXT named that was not there, which
+// media it held: on standard error, so a parent who left a disk out sees
+// why the demo set shows, and in the debug log.
+void ReportMissedRoots() {
+  std::vector<std::pair<std::string, std::string>> missed;  // folder, its media folders
+  for (int i = 0; i < kDataRootCount; ++i) {
+    const auto root = static_cast<DataRoot>(i);
+    if (!IsMissedRoot(root)) continue;
+    const std::string folder = GetDataRootReadFromPathsFile(root);
+    auto same = std::find_if(missed.begin(), missed.end(), [&](const auto& m) { return m.first == folder; });
+    if (same == missed.end()) same = missed.insert(missed.end(), {folder, std::string()});
+    const char* media = DataRootFolder(root) != nullptr ? DataRootFolder(root) : DataRootKey(root);
+    same->second += (same->second.empty() ? "" : ", ") + std::string(media);
+  }
+  for (const auto& [folder, media] : missed) {
+    const std::string line = "the media folder " + folder + " named in PATHS.TXT was not found (" + media +
+                             "); the demo media set is used this time, and PATHS.TXT keeps the folder";
+    LogLine("CGameWindow::FindPaths - ", line);
+    std::fprintf(stderr, "Wimbel2: %s\n", line.c_str());
+  }
+}
+
 }  // namespace
 
 int FindDataPaths(const char* programDir, const std::function<void()>& clearScreen) {
@@ -79,6 +106,7 @@ int FindDataPaths(const char* programDir, const std::function<void()>& clearScre
   ReadPathsFile();
   for (;;) {
     if (LocateAll()) {
+      ReportMissedRoots();
       WritePathsFile(programDir);
       LogLine("--- END OF CGameWindow::FindPaths()");
       return 1;

@@ -39,6 +39,9 @@ int CDirectSoundInterface::Initialize(void* owner) {
       // Opening never fails: without a sound device the sounds are mixed
       // into nothing at the pace of the clock.
       m_pDirectSound = platform::AudioDevice::Open();
+      if (!m_pDirectSound->NoDeviceReason().empty()) {
+        LogLine("No sound device (", m_pDirectSound->NoDeviceReason(), "): sound is mixed silently");
+      }
     }
     break;
   }

@@ -25,7 +25,9 @@ class Surface;
 }  // namespace platform
 
 using HBINK = platform::HBINK;
-// Screens ask the open video directly whether its next frame is due.
+// Screens ask the open video directly whether its next frame is due, and
+// the main loop how long it may sleep before it is.
+using platform::BinkMillisecondsToNextFrame;
 using platform::BinkWait;
 
 // The open video, null when none.

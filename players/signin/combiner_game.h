@@ -64,6 +64,7 @@ class COMBINERGAME : public RuzudGame {
   int Initialize() override;
   void Start() override;
   void ProcessGame() override;
+  int MillisecondsToNextFrame() const override { return static_cast<int>(m_Gate.MillisecondsUntilDue()); }
   void HandleButtonDown(uint32_t flags, int x, int y) override;
   void HandleKeyDown(unsigned int character) override;
   void Release() override;

@@ -1,12 +1,16 @@
 // The application object's start-up, main loop and end.
 #include "shell/game/app_stub.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "display/raster/raster.h"
+#include "media/video/bink_video.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/script.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 #include "shell/game/game_factory.h"
@@ -77,10 +81,17 @@ bool AppStub::InitInstance(int* exitCode) {
   if (!CanWriteCurrentFolder()) {
     StartLauncherInPlaceOfProgram();
     // Only OK goes on; the box's Quit and Esc end the program themselves.
-    if (ShowMessageBox(kReinstallText) != IDOK) return false;
+    if (ShowMessageBox(kReinstallText) != IDOK) {
+      platform::ReleaseInstanceLock();
+      return false;
+    }
   }
   if (!CreateMainWindow()) {
+    // The window says why on standard error (no display, for one). The
+    // program cannot do what it was started for: that is no success.
     LogLine("AppStub::InitInstance - the window cannot be created");
+    if (exitCode != nullptr) *exitCode = kExitNoWindow;
+    platform::ReleaseInstanceLock();
     return false;
   }
   LogLine("--- END OF AppStub::InitInstance()");
@@ -126,7 +137,7 @@ int AppStub::Run() {
     }
     if (m_bEndRequested) break;
     if (!platform::PeekMessage()) {
-      if (m_bActive && !presented) WaitForNextPass();
+      if (m_bActive) WaitForNextPass(presented);
       continue;
     }
     bool leave = false;
@@ -163,12 +174,36 @@ bool AppStub::RunIdlePass() {
   return gPresentedFrames != before;
 }
 
-void AppStub::WaitForNextPass() {
+void AppStub::WaitForNextPass(bool presented) {
   // With the virtual clock the look for a message has already moved the
-  // clock by one millisecond; on the real clock the loop sleeps until the
-  // next millisecond unless a message comes first.
+  // clock by one millisecond: every pass is one, and runs stay repeatable.
   if (platform::IsVirtualClock()) return;
-  platform::WaitMessageFor(1);
+  const int due = MillisecondsToNextPass();
+  if (due < 0) {
+    if (!presented) platform::WaitMessageFor(1);
+    return;
+  }
+  if (due == 0) return;
+  const uint32_t before = platform::timeGetTime();
+  platform::WaitMessageFor(static_cast<uint32_t>(due));
+  // The escape delay falls by a step a pass, and the loop that never slept
+  // passed once a millisecond: a sleep stands for the passes it left out.
+  const uint32_t slept = platform::timeGetTime() - before;
+  if (slept > 1) RuzudGame::LowerEscapeDelay(static_cast<int>(slept - 1));
+}
+
+int AppStub::MillisecondsToNextPass() const {
+  int due = kLongestPausedWaitMs;
+  if (!RuzudGame::IsPaused()) {
+    const RuzudGame* game = m_pMainWnd ? m_pMainWnd->GetGame() : nullptr;
+    due = game != nullptr ? game->MillisecondsToNextFrame() : -1;
+    if (due < 0) return -1;
+    if (const int video = BinkMillisecondsToNextFrame(gBink); video >= 0) due = std::min(due, video);
+  }
+  if (const std::optional<uint32_t> script = platform::MillisecondsUntilScriptDue()) {
+    due = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(due), *script));
+  }
+  return due;
 }
 
 bool AppStub::DispatchLoopMessage(const platform::Msg& msg) {

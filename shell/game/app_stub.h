@@ -28,6 +28,10 @@ inline constexpr const char* kReinstallText = "Could not find game.\nPlease rein
 inline constexpr const char* kSwitchFailedText = "Error: could not initialize game";
 inline constexpr const char* kClockSoundName = "audio\\clock.wav";
 inline constexpr int kClockFrameCount = 10;
+// The exit code when the window cannot be opened (no display).
+inline constexpr int kExitNoWindow = 1;
+// Longest sleep of a paused loop between looks at the clock.
+inline constexpr int kLongestPausedWaitMs = 100;
 
 class AppStub {
  public:
@@ -83,8 +87,15 @@ class AppStub {
   // Replaces 10026 as the next game by the curriculum screen or the hub.
   void ResolveBackId();
   void DrawPausePicture();
-  // Waits for the next millisecond or a message (real clock only).
-  void WaitForNextPass();
+  // Real clock only: sleeps until the next pass has something to do (see
+  // MillisecondsToNextPass), or a message comes; a game that does not say
+  // when its next frame is due gets a pass every millisecond, or at once
+  // after a pass that presented a frame.
+  void WaitForNextPass(bool presented);
+  // The earliest of: the current game's next frame, the open video's next
+  // frame and the script's next command; while paused, only the script's
+  // (and at most kLongestPausedWaitMs). -1 when the game does not say.
+  int MillisecondsToNextPass() const;
 
   int m_bActive = 1;
   int m_bClockSoundStarted = 0;

@@ -10,9 +10,12 @@
 #include "media/video/bink_video.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/options.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
+
+#include "platform/input.h"
 #include "shell/print/printing_progress.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
@@ -95,6 +98,8 @@ void CGameWindow::DiscardGame() {
     m_pGame->Release();
     m_pGame.reset();
   }
+  // A steering game that ended (or forgot) leaves the pointer free.
+  platform::SetRelativeSteering(false);
 }
 
 void CGameWindow::OnIdle() {

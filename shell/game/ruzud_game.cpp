@@ -97,9 +97,10 @@ int RuzudGame::TogglePause() {
   return sPaused;
 }
 
-void RuzudGame::LowerEscapeDelay() {
-  sEscapeDelay -= kEscapeDelayStep;
-  if (sEscapeDelay < 0) sEscapeDelay = 0;
+void RuzudGame::LowerEscapeDelay(int passes) {
+  if (passes <= 0) return;
+  const long lowered = static_cast<long>(sEscapeDelay) - static_cast<long>(kEscapeDelayStep) * passes;
+  sEscapeDelay = lowered < 0 ? 0 : static_cast<int>(lowered);
 }
 
 void* RuzudGame::GetGameWindowHandle() { return sGameWindow; }

@@ -66,6 +66,11 @@ class RuzudGame : public CObjectOwner {
   // screen again, e.g. through sRestoreCallback.
   virtual void RestoreGameScreen();
 
+  // Milliseconds until ProcessGame has its next frame to draw (its frame
+  // gate's next frame), so the main loop sleeps until then instead of
+  // passing once a millisecond; -1 when the game does not say.
+  virtual int MillisecondsToNextFrame() const { return -1; }
+
   // ---- What the game's objects ask of it -------------------------------------
   // The game clock, which the game's frame gate advances (m_nGameClock).
   uint32_t GetGameClock() const override { return m_nGameClock; }
@@ -98,7 +103,8 @@ class RuzudGame : public CObjectOwner {
   static int GetEscapeDelay() { return sEscapeDelay; }
   static int EscapeDelayExpired() { return sEscapeDelay < 1 ? 1 : 0; }
   // One main-loop pass: the delay falls by kEscapeDelayStep, not below 0.
-  static void LowerEscapeDelay();
+  // A loop that slept stands for as many passes as milliseconds went by.
+  static void LowerEscapeDelay(int passes = 1);
 
   // ---- Window -------------------------------------------------------------
   static CGameWindow* GetGameWindow() { return sGameWindow; }

@@ -17,6 +17,11 @@ int CFrameGate::IsNextFrameDue() {
   return 1;
 }
 
+uint32_t CFrameGate::MillisecondsUntilDue() const {
+  const uint32_t elapsed = platform::timeGetTime() - m_nLastFrameTime;
+  return elapsed >= m_nFrameInterval ? 0 : m_nFrameInterval - elapsed;
+}
+
 void CopyBackgroundToMainBuffer() {
   if (sBackgroundVB < 0 || RuzudGame::sVBHandle < 0) return;
   const int width = RuzudGame::sScreenWidth;

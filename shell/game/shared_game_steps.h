@@ -23,6 +23,9 @@ struct CFrameGate {
   // is added to both clocks and now becomes the last frame's time. 0
   // otherwise, with only the elapsed time recorded.
   int IsNextFrameDue();
+  // Milliseconds of program clock until IsNextFrameDue will say 1 (0 when
+  // it would now), so the main loop can sleep until then.
+  uint32_t MillisecondsUntilDue() const;
 };
 
 // Copies the shared background buffer (sBackgroundVB) into the screen

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -117,6 +119,56 @@ TEST(DialogLayout, CutTextLosesWholeLines) {
   EXPECT_LT(text.fontHeight, kDialogSmallestFontHeight + 3);
   EXPECT_EQ((text.rect.bottom - text.rect.top) % text.lineHeight, 0);
   EXPECT_LT((text.rect.bottom - text.rect.top) / text.lineHeight, 60);
+}
+
+// Every line of a laid-out text fits its rectangle, and the lines hold the
+// whole text: only blanks are lost, at the breaks.
+TEST(DialogLayout, LongNamesBreakWhereTheyCanAndLoseNothing) {
+  std::string longPath = "/home/parent/.local/share/wimbel2";
+  while (longPath.size() < 180) longPath += "/FolderNumber" + std::to_string(longPath.size());
+  longPath += "/WINLIST.DAT";
+  const std::string windowsPath = "C:\\Brightloom\\Wimbel2\\audio\\" + std::string(150, 'x') + ".wav";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"a path of about 200 characters", "Cannot save data file\n" + longPath},
+      {"a Windows path with a name longer than a line", "Unable to create sound buffer\n" + windowsPath},
+      {"a word longer than a line, without separators", std::string(300, 'W')},
+      {"prose", Prose(499)},
+      {"blanks before a long word", "   " + std::string(120, 'y') + "   z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DialogLayout layout = LayoutDialog(CMessageDlg(c.text.c_str()).Form(), kWidth, kHeight);
+    ASSERT_EQ(layout.texts.size(), 1u);
+    const DialogTextPlace& place = layout.texts[0];
+    uint16_t pixel = 0;
+    platform::Dc dc(reinterpret_cast<uint8_t*>(&pixel), 1, 1, 2, platform::PixelFormat::Rgb565());
+    dc.SelectFont(DialogFont(place.fontHeight, false));
+    std::string joined;
+    size_t lines = 0;
+    for (size_t start = 0; start <= place.text.size(); ++lines) {
+      size_t end = std::min(place.text.find('\n', start), place.text.size());
+      const std::string line = place.text.substr(start, end - start);
+      EXPECT_LE(dc.GetTextExtent(line).cx, place.rect.right - place.rect.left) << line;
+      joined += line;
+      start = end + 1;
+    }
+    EXPECT_EQ(static_cast<int>(lines) * place.lineHeight, place.rect.bottom - place.rect.top);
+    std::string expected = c.text;
+    std::erase_if(expected, [](char ch) { return ch == ' ' || ch == '\n'; });
+    std::erase_if(joined, [](char ch) { return ch == ' '; });
+    EXPECT_EQ(joined, expected);
+  }
+  // A path too wide for the usual box widens it to the picture, and its
+  // lines break after separators.
+  const DialogLayout wide = LayoutDialog(CMessageDlg(("Cannot save data file\n" + longPath).c_str()).Form(), kWidth, kHeight);
+  EXPECT_EQ(wide.box.right - wide.box.left, kWidth - 2 * kDialogMargin);
+  const std::string& text = wide.texts[0].text;
+  for (size_t at = text.find('\n', text.find('\n') + 1); at != std::string::npos; at = text.find('\n', at + 1)) {
+    EXPECT_EQ(text[at - 1], '/') << text;
+  }
 }
 
 TEST(DialogLayout, PointsFindTheirButtonsAndChoices) {

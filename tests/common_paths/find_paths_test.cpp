@@ -165,6 +165,39 @@ TEST_F(FindPathsTest, DemoSetIsFoundLastAndNotWritten) {
   EXPECT_EQ(PathsFileText(), PathsText(".\\", ".\\"));
 }
 
+// A folder PATHS.TXT names that is missing on this start: the demo set
+// stands in, the folder keeps its lines (a CD found elsewhere does not),
+// and standard error names it once with the media it held. Back again, it
+// is used.
+TEST_F(FindPathsTest, AMissingFolderKeepsItsLinesAndIsUsedWhenBack) {
+  PutMedia(DemoMedia());
+  const std::string usb = (Disc("usb") / "").string();
+  const std::string text = "#BITMAP_PATH " + usb + "\n#AUDIO_PATH " + usb + "\n#VIDEO_PATH .\\\n#FLIC_PATH " +
+                           usb + "\n#MUSIC_PATH \n#NAV_FLIC_PATH E:\\\n#OPENING_FLIC_PATH " + usb + "\n";
+  WritePaths(text);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(FindDataPaths(program_.string().c_str()), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(SearchedRoots(), DemoMediaRoot());
+  EXPECT_EQ(said, "Wimbel2: the media folder " + usb +
+                      " named in PATHS.TXT was not found (bitmap, audio, flic); the demo media set is used this "
+                      "time, and PATHS.TXT keeps the folder\n"
+                      "Wimbel2: the media folder E:\\ named in PATHS.TXT was not found (flicnav); the demo media set "
+                      "is used this time, and PATHS.TXT keeps the folder\n");
+  // The roots that named no folder of their own are written as before; the
+  // CD's drive, out this time, is kept as well.
+  EXPECT_EQ(PathsFileText(), "#BITMAP_PATH " + usb + "\n#AUDIO_PATH " + usb + "\n#VIDEO_PATH .\\\n#FLIC_PATH " +
+                                 usb + "\n#MUSIC_PATH .\\\n#NAV_FLIC_PATH E:\\\n#OPENING_FLIC_PATH " + usb + "\n");
+
+  PutMedia(Disc("usb"));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(FindDataPaths(program_.string().c_str()), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find(usb), std::string::npos);
+  EXPECT_EQ(GetBitmapPath(), usb);
+  EXPECT_EQ(GetAudioPath(), usb);
+  EXPECT_EQ(GetFlicPath(), usb);
+}
+
 // The sound layer and the video glue hear of every change of their roots.
 TEST_F(FindPathsTest, ListenerHearsTheRootsSettledOn) {
   PutMedia(Disc("cd"));

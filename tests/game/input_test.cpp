@@ -92,6 +92,13 @@ TEST_F(InputTest, EscReachesTheGameOncePerEscapeDelay) {
   window().OnChar(kEsc);  // expired: accepted
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "9045 key 27"), 2);
   EXPECT_EQ(RuzudGame::GetEscapeDelay(), 5000);
+  // A loop that slept stands for the passes it left out, one a millisecond.
+  RuzudGame::LowerEscapeDelay(300);
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 500);
+  RuzudGame::LowerEscapeDelay(0);
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 500);
+  RuzudGame::LowerEscapeDelay(1000);
+  EXPECT_EQ(RuzudGame::GetEscapeDelay(), 0);
 }
 
 TEST_F(InputTest, MouseMessagesReachTheGameWhicheverButton) {

@@ -173,26 +173,30 @@ TEST_F(SavedScreenTest, BackgroundCopyLeavesTheBottomLine) {
   EXPECT_EQ(rastertest::Pixel16(screen_, 0, 0), 0x7777);
 }
 
+// The gate also tells how long the main loop may sleep before the next frame.
 TEST(FrameGate, FramesComeEveryIntervalAndTheClocksAdvanceByTheTimeThatPassed) {
   platform::ResetClockForTests(true);
   CFrameGate gate;
   gate.m_nFrameInterval = 50;
   gate.StartClock();
+  EXPECT_EQ(gate.MillisecondsUntilDue(), 50u);
   struct Step {
     uint32_t advance;
+    uint32_t until;  // before the look
     int due;
     uint32_t elapsed;
     uint32_t clock;
   };
   const Step steps[] = {
-      {49, 0, 49, 0},   // not yet: only the elapsed time is recorded
-      {1, 1, 50, 50},   // exactly the interval
-      {10, 0, 10, 50},
-      {70, 1, 80, 130}, // a late frame adds all the time that passed
-      {0, 0, 0, 130},
+      {49, 1, 0, 49, 0},   // not yet: only the elapsed time is recorded
+      {1, 0, 1, 50, 50},   // exactly the interval
+      {10, 40, 0, 10, 50},
+      {70, 0, 1, 80, 130}, // a late frame adds all the time that passed
+      {0, 50, 0, 0, 130},
   };
   for (const Step& s : steps) {
     platform::AdvanceVirtualClock(s.advance);
+    EXPECT_EQ(gate.MillisecondsUntilDue(), s.until) << "after " << s.advance;
     EXPECT_EQ(gate.IsNextFrameDue(), s.due) << "after " << s.advance;
     EXPECT_EQ(gate.m_nElapsed, s.elapsed);
     EXPECT_EQ(gate.m_nStepClock, s.clock);

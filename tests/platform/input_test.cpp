@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "tests/platform/runtime_fixture.h"
@@ -17,14 +18,17 @@ struct BoxCase {
   Letterbox expected;
 };
 
-TEST(LetterboxTest, WholeStepsCentredOrShrunkToFit) {
+// The picture fills the output as far as its 4:3 shape allows, centred:
+// bars only at the sides of a wider output, above and below a taller one.
+TEST(LetterboxTest, PictureFillsTheOutputInItsShape) {
   const BoxCase cases[] = {
       {640, 480, {0, 0, 640, 480}},
-      {1920, 1080, {320, 60, 1280, 960}},   // 2x, bars on all sides
-      {1280, 1024, {0, 32, 1280, 960}},     // 2x, bars above and below
-      {2560, 1440, {320, 0, 1920, 1440}},   // 3x
-      {800, 600, {80, 60, 640, 480}},       // 1x: no fractional upscaling
-      {1279, 959, {319, 239, 640, 480}},    // just short of 2x
+      {1366, 768, {171, 0, 1024, 768}},     // the common laptop screen: bars at the sides only
+      {1024, 768, {0, 0, 1024, 768}},       // 4:3: no bars at all
+      {1920, 1080, {240, 0, 1440, 1080}},
+      {1280, 1024, {0, 32, 1280, 960}},     // taller than 4:3: bars above and below
+      {2560, 1440, {320, 0, 1920, 1440}},
+      {800, 600, {0, 0, 800, 600}},
       {320, 240, {0, 0, 320, 240}},         // smaller: shrunk, same shape
       {400, 240, {40, 0, 320, 240}},
       {0, 0, {0, 0, 0, 0}},
@@ -48,23 +52,42 @@ TEST(LetterboxTest, WindowPointsMapToThePictureAndBarsClamp) {
   const PointCase cases[] = {
       {640, 480, 0, 0, {0, 0}},
       {640, 480, 639, 479, {639, 479}},
-      {1920, 1080, 320, 60, {0, 0}},         // top-left pixel of the 2x picture
-      {1920, 1080, 321, 61, {0, 0}},         // same picture pixel
-      {1920, 1080, 322, 62, {1, 1}},
-      {1920, 1080, 1599, 1019, {639, 479}},  // bottom-right
-      {1920, 1080, 960, 540, {320, 240}},    // centre
-      {1920, 1080, 10, 540, {0, 240}},       // left bar
-      {1920, 1080, 319, 59, {0, 0}},         // just outside the corner
-      {1920, 1080, 1900, 1070, {639, 479}},  // right and bottom bars
-      {1920, 1080, 960, 5, {320, 0}},        // top bar
-      {1920, 1080, -50, -50, {0, 0}},        // outside the window (grabbed pointer)
-      {320, 240, 160, 120, {320, 240}},      // shrunk picture
+      {1280, 1024, 0, 32, {0, 0}},          // top-left pixel of the 2x picture
+      {1280, 1024, 1, 33, {0, 0}},          // same picture pixel
+      {1280, 1024, 2, 34, {1, 1}},
+      {1280, 1024, 1279, 991, {639, 479}},  // bottom-right
+      {1366, 768, 171, 0, {0, 0}},          // 1.6x: a picture pixel is 1 or 2 output pixels
+      {1366, 768, 172, 1, {0, 0}},
+      {1366, 768, 173, 2, {1, 1}},
+      {1366, 768, 683, 384, {320, 240}},    // centre
+      {1366, 768, 1194, 767, {639, 479}},
+      {1366, 768, 10, 384, {0, 240}},       // left bar
+      {1366, 768, 1360, 384, {639, 240}},   // right bar
+      {1366, 768, -50, -50, {0, 0}},        // outside the window
+      {320, 240, 160, 120, {320, 240}},     // shrunk picture
       {320, 240, 319, 239, {638, 478}},
   };
   for (const PointCase& c : cases) {
     Point p = OutputToPicture(ComputeLetterbox(c.windowW, c.windowH), c.x, c.y);
     EXPECT_EQ(p.x, c.expected.x) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
     EXPECT_EQ(p.y, c.expected.y) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+  }
+}
+
+// Every picture pixel's output point maps back to it, at any fit.
+TEST(LetterboxTest, PicturePointsRoundTrip) {
+  for (const auto& [w, h] : {std::pair{1366, 768}, {1024, 768}, {1920, 1080}, {640, 480}, {1280, 1024}, {2560, 1440}}) {
+    const Letterbox box = ComputeLetterbox(w, h);
+    for (int x = 0; x < 640; x += 7) {
+      for (int y : {0, 1, 239, 478, 479}) {
+        const Point out = platform::PictureToOutput(box, x, y);
+        EXPECT_GE(out.x, box.x);
+        EXPECT_LT(out.x, box.x + box.w);
+        const Point back = OutputToPicture(box, out.x, out.y);
+        EXPECT_EQ(back.x, x) << w << "x" << h;
+        EXPECT_EQ(back.y, y) << w << "x" << h;
+      }
+    }
   }
 }
 

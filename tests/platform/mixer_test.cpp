@@ -406,6 +406,30 @@ TEST_F(AudioDeviceTest, HeadlessRunsMixIntoNothingOnTheRealClock) {
   EXPECT_EQ(buffer->GetStatus(), 0u);
 }
 
+// With nothing to play the mixing thread sleeps; a sound started after a
+// long silence plays from its start at the pace of the clock, the silence
+// slept through not mixed after the fact.
+TEST_F(AudioDeviceTest, ASoundAfterSilencePlaysFromItsStart) {
+  if (platform::IsVirtualClock()) GTEST_SKIP() << "the program's clock is virtual here";
+  auto device = platform::AudioDevice::Open();
+  ASSERT_EQ(device->Pacing(), platform::AudioPacing::kRealClock);
+  // One second of sound at 22050 Hz, 8 bits mono: a byte a frame.
+  auto buffer = Make(device->GetMixer(), WaveFormat::Pcm(22050, 1, 8), std::vector<uint8_t>(22050, 0x80));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  buffer->Play(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const uint32_t position = buffer->GetCurrentPosition();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(buffer->GetStatus(), DSBSTATUS_PLAYING);
+  EXPECT_LE(position, static_cast<uint32_t>((elapsed.count() + 10) * 22050 / 1000));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (buffer->GetCurrentPosition() == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GT(buffer->GetCurrentPosition(), 0u);
+}
+
 TEST_F(AudioDeviceTest, VirtualClockStepsTheMixer) {
   platform::ResetClockForTests(true);
   auto device = platform::AudioDevice::Open();

@@ -93,43 +93,40 @@ TEST_F(WindowEventsTest, FocusChangesActivateAndCloseQuits) {
                      {platform::WM_ACTIVATEAPP, 0}, {platform::WM_ACTIVATEAPP, 1}, {platform::WM_QUIT, 0}}));
 }
 
-// Pointer motion moves the logical cursor (relative motion, scaled from
-// window pixels to picture pixels, or the pointer's place mapped through the
-// letterbox where relative motion is missing); clicks land on the cursor,
-// and motion past the picture's edge stops at the edge.
-TEST_F(WindowEventsTest, PointerMotionMovesTheCursorAndClicksLandOnIt) {
+// The pointer's place moves the logical cursor, mapped through the fit of
+// the picture in the window; clicks land on the cursor; places in the bars
+// or past the window stop at the picture's edge.
+TEST_F(WindowEventsTest, PointerPlaceMovesTheCursorAndClicksLandOnIt) {
   SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1);
   ASSERT_NE(window, nullptr);
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   const platform::Letterbox box = platform::ComputeLetterbox(w, h);
-  const bool relative = SDL_GetRelativeMouseMode();
-  const int scale = box.w / 640;
+  ASSERT_FALSE(platform::IsRelativeSteering());
   struct Case {
-    int dx, dy;  // picture pixels from where the cursor is
+    platform::Point place;  // in picture pixels, may lie outside
     platform::Point expected;
   };
   const Case cases[] = {
-      {100, -50, {420, 190}},
-      {-20, 10, {400, 200}},
-      {5000, 5000, {639, 479}},     // past the corner: held at the edge
-      {-9000, -9000, {0, 0}},
+      {{420, 190}, {420, 190}},
+      {{0, 479}, {0, 479}},
+      {{639, 0}, {639, 0}},
+      {{5000, 5000}, {639, 479}},  // past the corner: held at the edge
+      {{-900, -900}, {0, 0}},
   };
   for (const Case& c : cases) {
-    platform::Point before;
-    platform::GetCursorPos(&before);
+    const platform::Point at = platform::PictureToOutput(box, c.place.x, c.place.y);
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    e.motion.xrel = c.dx * scale;
-    e.motion.yrel = c.dy * scale;
-    e.motion.x = box.x + (before.x + c.dx) * scale;
-    e.motion.y = box.y + (before.y + c.dy) * scale;
+    e.motion.x = at.x;
+    e.motion.y = at.y;
+    e.motion.xrel = 3;  // how far it moved does not count
     Push(e);
     SDL_Event b{};
     b.type = SDL_MOUSEBUTTONDOWN;
     b.button.button = SDL_BUTTON_LEFT;
-    b.button.x = e.motion.x;
-    b.button.y = e.motion.y;
+    b.button.x = at.x;
+    b.button.y = at.y;
     Push(b);
     b.type = SDL_MOUSEBUTTONUP;
     Push(b);
@@ -139,12 +136,33 @@ TEST_F(WindowEventsTest, PointerMotionMovesTheCursorAndClicksLandOnIt) {
       if (m.message == platform::WM_LBUTTONDOWN) down = &m;
     }
     ASSERT_NE(down, nullptr);
-    const char* mode = relative ? "relative" : "absolute";
-    EXPECT_EQ(platform::GetXLParam(down->lParam), c.expected.x) << mode << " " << c.dx << "," << c.dy;
-    EXPECT_EQ(platform::GetYLParam(down->lParam), c.expected.y) << mode << " " << c.dx << "," << c.dy;
+    EXPECT_EQ(platform::GetXLParam(down->lParam), c.expected.x) << c.place.x << "," << c.place.y;
+    EXPECT_EQ(platform::GetYLParam(down->lParam), c.expected.y) << c.place.x << "," << c.place.y;
     EXPECT_EQ(down->wParam, platform::MK_LBUTTON);
     EXPECT_EQ(msgs.front().message, platform::WM_MOUSEMOVE);
   }
+}
+
+// A steering screen asks for relative motion, and the window takes it where
+// the driver has it (the test driver has not: the pointer's place is mapped
+// then, as without steering); losing the focus lets go, and the shell's
+// reset ends it.
+TEST_F(WindowEventsTest, SteeringTakesRelativeMotionWhileFocused) {
+  platform::SetRelativeSteering(true);
+  EXPECT_TRUE(platform::IsRelativeSteering());
+  const bool relative = SDL_GetRelativeMouseMode() == SDL_TRUE;
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(focus);
+  Taken();
+  EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(focus);
+  Taken();
+  EXPECT_EQ(SDL_GetRelativeMouseMode() == SDL_TRUE, relative);
+  platform::SetRelativeSteering(false);
+  EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
 }
 
 }  // namespace

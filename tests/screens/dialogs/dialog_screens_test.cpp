@@ -3,6 +3,7 @@
 // shots are kept in that folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +192,56 @@ TEST_F(DialogScreensTest, MessageBoxOverTheGame) {
     for (int x = 0; x < kWidth; ++x) wrong += after.At(x, y) == Shown(StripeAt(y)) ? 0 : 1;
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// A message naming a long file: the box grows to the picture's width and the
+// name breaks after its separators, so every line is shown whole: the ink
+// of each line spans the whole width of its text (a line cut at its ends
+// would show less) inside the line's place.
+TEST_F(DialogScreensTest, ALongPathIsShownWhole) {
+  std::string path = "/home/parent/.local/share/wimbel2/PLAYDATA";
+  while (path.size() < 188) path += "/Records" + std::to_string(path.size());
+  path += "/WINLIST.DAT";
+  ASSERT_GE(path.size(), 200u);
+  const std::string text = "Cannot save data file\n" + path;
+  DialogScene scene;
+  scene.openDialog = [&] { ShowMessageBox(text.c_str()); };
+  Run(scene, "wait 40\nshot long.png\nanswer OK\n");
+
+  ASSERT_EQ(opened_.size(), 1u);
+  const DialogLayout layout = LayoutDialog(opened_[0], kWidth, kHeight);
+  const PngImage shot = Shot("long.png");
+  ExpectDialogFrame(shot, opened_[0], layout);
+  ASSERT_EQ(layout.texts.size(), 1u);
+  const DialogTextPlace& place = layout.texts[0];
+  uint16_t pixel = 0;
+  platform::Dc measure(reinterpret_cast<uint8_t*>(&pixel), 1, 1, 2, platform::PixelFormat::Rgb565());
+  measure.SelectFont(DialogFont(place.fontHeight, false));
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= place.text.size();) {
+    const size_t end = std::min(place.text.find('\n', start), place.text.size());
+    lines.push_back(place.text.substr(start, end - start));
+    start = end + 1;
+  }
+  ASSERT_GE(lines.size(), 4u);
+  std::string shown;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    shown += lines[i];
+    const int top = place.rect.top + static_cast<int>(i) * place.lineHeight;
+    int left = kWidth, right = -1;
+    for (int y = top; y < top + place.lineHeight; ++y) {
+      for (int x = layout.box.left; x < layout.box.right; ++x) {
+        if (!Near(shot.At(x, y), kDialogInkColour, 60)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_GE(left, place.rect.left);
+    EXPECT_LT(right, place.rect.right);
+    EXPECT_GE(right - left + 1, measure.GetTextExtent(lines[i]).cx - 6);
+  }
+  EXPECT_EQ(shown, "Cannot save data file" + path);
 }
 
 TEST_F(DialogScreensTest, InsertCdDialogOverTheGame) {

@@ -1,0 +1,68 @@
+// The processor time a program takes while it runs as a child of the
+// benchmark: started in a folder with variables of its own, left to settle,
+// then measured over a stretch of real time from /proc/<pid>/stat.
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace benchsupport {
+
+// utime + stime of a process in clock ticks; -1 when it cannot be read.
+inline long CpuTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which is in parentheses and may hold blanks.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  long utime = -1, stime = -1;
+  // Field 3 (state) is the first here; utime and stime are fields 14 and 15.
+  for (int n = 3; n <= 15 && fields >> field; ++n) {
+    if (n == 14) utime = std::stol(field);
+    if (n == 15) stime = std::stol(field);
+  }
+  return utime < 0 || stime < 0 ? -1 : utime + stime;
+}
+
+// Runs `program` in `folder` with `env` added to the environment (its
+// standard error thrown away), waits `settle`, and returns the fraction of
+// one core it used over the next `measured`; then ends it. Below 0 when it
+// could not be started or ended before the measurement did.
+inline double MeasureProgramCpu(const std::string& program, const std::filesystem::path& folder,
+                                const std::map<std::string, std::string>& env, std::chrono::milliseconds settle,
+                                std::chrono::milliseconds measured) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::this_thread::sleep_for(settle);
+  const long before = CpuTicks(pid);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(measured);
+  const long after = CpuTicks(pid);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  if (before < 0 || after < 0 || !ranThrough) return -1;
+  return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+}  // namespace benchsupport
