@@ -20,7 +20,7 @@ deps:
 # Configured once; after that the build itself notices a changed
 # CMakeLists.txt and configures again.
 configure: deps
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset $(PRESET) >/dev/null
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset $(PRESET) -DWIMBEL2_DEMO_JOBS=$(JOBS) >/dev/null
 
 # Nothing is said when there is nothing to do: the build tool's own notes
 # (the check of the source folders, "no work to do") are left out.
