@@ -17,7 +17,8 @@ namespace platform {
 // is named `temporaryName`, or `name` + ".tmp" when that is empty; both
 // names resolve for writing, as OpenFile's. Only when `write` succeeded and
 // the writes, the flush, the sync to the disk and the close all succeeded
-// is the temporary file renamed over `name`; otherwise it is removed and
+// is the temporary file renamed over `name`, and the folder synced so the
+// rename survives a power cut too; otherwise it is removed and
 // `name` is untouched. A temporary file that an earlier, interrupted
 // replace left behind is simply overwritten. True when `name` now holds
 // what `write` wrote.
