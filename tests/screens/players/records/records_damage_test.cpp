@@ -7,30 +7,16 @@
 #include <random>
 #include <string>
 
-#include "tests/screens/players/signin/signin_screen.h"
+#include "tests/screens/players/records/records_screen.h"
 #include "tests/support/media_files.h"
-#include "tests/support/screen_run.h"
 
 namespace recordstest {
 namespace {
 
 namespace fs = std::filesystem;
-using signintest::kBackToTheList;
-using signintest::kPencilX;
-using signintest::kRowX;
-using signintest::kSkipIntroToList;
-using signintest::PencilY;
-using signintest::RowY;
 using testsupport::ReadText;
-using testsupport::Script;
 
-class DamagedRecord : public testsupport::ScreenRun {
- protected:
-  void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
-    StandIns({kGameIdHub});
-  }
-};
+using DamagedRecord = RecordRun;
 
 std::string RandomBytes(size_t count) {
   std::mt19937 random(7);
@@ -71,13 +57,7 @@ TEST_F(DamagedRecord, IsKeptBesideTheFreshRecordAndGoesWithThePlayer) {
     EXPECT_EQ(fresh.GetTotalCorrect(0), c.rightAnswers);
     EXPECT_NE(DebugLog().find("is empty, cut short or not a record: kept as"), std::string::npos);
 
-    const auto removal = Run(kSkipIntroToList + Script()
-                                                    .Click(kPencilX, PencilY(0))
-                                                    .Wait(6000)
-                                                    .Click(kPencilX, PencilY(0))
-                                                    .Wait(300)
-                                                    .Key("esc")
-                                                    .Wait(200));
+    const auto removal = Run(kSkipIntroToList + DeleteWithPencil(0) + Script().Key("esc").Wait(200));
     ASSERT_EQ(removal.exitCode, 0) << removal.standardError;
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_EQ(ReadText(PlayData() / "players.dat").find("ANN"), std::string::npos);

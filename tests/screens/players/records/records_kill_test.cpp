@@ -18,23 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/screens/players/signin/signin_screen.h"
+#include "tests/screens/players/records/records_screen.h"
 #include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
-#include "tests/support/screen_run.h"
 
 namespace recordstest {
 namespace {
 
 namespace fs = std::filesystem;
-using signintest::kBackToTheList;
-using signintest::kPencilX;
-using signintest::kRowX;
-using signintest::kSkipIntroToList;
-using signintest::PencilY;
-using signintest::RowY;
 using testsupport::ReadText;
-using testsupport::Script;
 
 // The names of a list file, as the program reads them.
 std::vector<std::string> ListedNames(const fs::path& list) {
@@ -52,15 +44,11 @@ std::vector<std::string> ListedNames(const fs::path& list) {
   return names;
 }
 
-// ANN typed in with the brush, and back on the list from the hub.
-const Script kMakeAnn =
-    Script().Click(signintest::kBrushX, signintest::kBrushY).Wait(200).Text("ann").Key("enter") + kBackToTheList;
 
-class RecordsKilled : public testsupport::ScreenRun {
+class RecordsKilled : public RecordRun {
  protected:
   void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
-    StandIns({kGameIdHub});
+    RecordRun::SetUp();
     // BOB is there all along: nothing that happens to ANN may touch him.
     WriteRecord("BOB", [](CPlayerStat& record) { record.AddProgress(5, 9, 1); });
   }
@@ -168,7 +156,7 @@ class RecordsKilled : public testsupport::ScreenRun {
   // Makes ANN when the list does not name her: she must start afresh.
   void MakeAnnWhenUnlisted() {
     if (Listed("ANN")) return;
-    const auto run = Run(kSkipIntroToList + kMakeAnn + Script().Key("esc").Wait(200));
+    const auto run = Run(kSkipIntroToList + kTypeAnn + kBackToTheList + Script().Key("esc").Wait(200));
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
     ASSERT_TRUE(Listed("ANN"));
     EXPECT_EQ(AnnsRightAnswers(), 0);
@@ -201,8 +189,7 @@ class RecordsKilled : public testsupport::ScreenRun {
 // stop before that leaves her free to be made afresh.
 TEST_F(RecordsKilled, MakingANewPlayer) {
   // Made, ANN goes on to the hub, and the program ends there.
-  const Script make = Script().Click(signintest::kBrushX, signintest::kBrushY).Wait(200).Text("ann").Key("enter");
-  const long calls = KillAtEveryCall(kSkipIntroToList + make + Script().Wait(300), [&] {
+  const long calls = KillAtEveryCall(kSkipIntroToList + kTypeAnn + Script().Wait(300), [&] {
     if (Listed("ANN")) {
       EXPECT_EQ(AnnsRightAnswers(), 0);
       // A save stopped before its rename may leave its temporary file.
@@ -234,8 +221,7 @@ TEST_F(RecordsKilled, SavingProgress) {
 TEST_F(RecordsKilled, DeletingAPlayer) {
   WriteRecord("ANN", [](CPlayerStat& record) { record.AddProgress(0, 3, 1); });
   testsupport::WriteText(PlayData() / "ANN.REC" / "movie00.wav", "a recorded voice");
-  const Script remove = Script().Click(kPencilX, PencilY(1)).Wait(6000).Click(kPencilX, PencilY(1)).Wait(300);
-  const long calls = KillAtEveryCall(kSkipIntroToList + remove + Script().Key("esc").Wait(200), [&] {
+  const long calls = KillAtEveryCall(kSkipIntroToList + DeleteWithPencil(1) + Script().Key("esc").Wait(200), [&] {
     // Nothing set aside is left once the program has started again.
     for (const auto& entry : fs::directory_iterator(PlayData())) {
       EXPECT_EQ(entry.path().filename().string().find(".DEL"), std::string::npos) << entry.path();
