@@ -180,6 +180,7 @@ int CSelector::RemoveUnlistedFolder(const char* name) {
     LogLine("CSelector - a folder no list names was left for ", name, ": removed");
     RemovePlayerFiles(aside, deleteList);
   }
+  if (!moved) LogLine("CSelector - a folder no list names could not be cleared for ", name);
   return moved ? 1 : 0;
 }
 
