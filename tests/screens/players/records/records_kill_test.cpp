@@ -86,7 +86,9 @@ class RecordsKilled : public RecordRun {
     int killed = -1;
     report >> word >> calls >> word >> killed;
     EXPECT_EQ(killed, n > 0 && n <= calls ? 1 : 0) << "run " << n;
-    if (n == 0) EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    if (n == 0) {
+      EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    }
     std::vector<std::string> log;
     for (std::string line; std::getline(report, line);) {
       if (!line.empty()) log.push_back(line);
@@ -102,13 +104,24 @@ class RecordsKilled : public RecordRun {
     return step;
   }
 
-  // What a stop at each call leaves: `check` looks at the records once the
-  // program has been started (and ended) again. Every call is stopped at
-  // with WIMBEL2_KILL_EVERY_CALL=1; otherwise the first call of each step
-  // (of the writes to one file, of the unlinks in one folder, of the same
-  // rename), as the others leave the same kind of state.
-  // Returns the calls counted.
-  long KillAtEveryCall(const Script& scenario, const std::function<void()>& check) {
+  // Whether a call belongs to the program's start (the play counter and
+  // PLAYDATA itself), the same in every run.
+  static bool AtStartUp(const std::string& call) {
+    const std::string path = call.substr(call.find_last_of(' ') + 1);
+    return path.find("/counter.dat") != std::string::npos ||
+           (path.size() >= 9 && path.compare(path.size() - 9, 9, "/PLAYDATA") == 0);
+  }
+
+  // What a stop at each call of `scenario` leaves, once the program has
+  // been started again, as a parent would: when the list does not name ANN
+  // the restart makes her anew, and she must start afresh; when it does,
+  // `check` looks at her. Every call is stopped at with
+  // WIMBEL2_KILL_EVERY_CALL=1; otherwise the first call of each step (of
+  // the writes to one file, of the unlinks in one folder, of the same
+  // rename), as the others leave the same kind of state, and the calls of
+  // the program's start only when `startUp` says so. Returns the calls
+  // counted.
+  long KillAtEveryCall(const Script& scenario, bool startUp, const std::function<void(bool listed)>& check) {
     KeepStart();
     const std::vector<std::string> calls = KilledRun(scenario, 0);
     EXPECT_FALSE(calls.empty());
@@ -117,16 +130,29 @@ class RecordsKilled : public RecordRun {
     long stopped = 0;
     std::set<std::string> steps;
     for (long n = 1; n <= static_cast<long>(calls.size()); ++n) {
-      if (!everyCall && !steps.insert(Step(calls[static_cast<size_t>(n - 1)])).second) continue;
+      const std::string& call = calls[static_cast<size_t>(n - 1)];
+      if (!everyCall && (!steps.insert(Step(call)).second || (!startUp && AtStartUp(call)))) continue;
       ++stopped;
-      SCOPED_TRACE("killed at call " + calls[static_cast<size_t>(n - 1)]);
+      SCOPED_TRACE("killed at call " + call);
       BackToStart();
       KilledRun(scenario, n);
-      const auto restart = Run(kSkipIntroToList + Script().Key("esc").Wait(200));
+      const bool listed = Listed("ANN");
+      const auto restart =
+          Run(kSkipIntroToList + (listed ? Script() : kTypeAnn + kBackToTheList) + Script().Key("esc").Wait(200));
       EXPECT_EQ(restart.exitCode, 0) << restart.standardError;
       EXPECT_TRUE(EveryListedChildHasAWholeRecord());
       EXPECT_EQ(ReadText(PlayData() / "BOB.REC" / kRecordFileName), bobRecord_);
-      check();
+      // Nothing set aside is left once the program has started again.
+      for (const auto& entry : fs::directory_iterator(PlayData())) {
+        EXPECT_EQ(entry.path().filename().string().find(".DEL"), std::string::npos) << entry.path();
+      }
+      if (!listed) {
+        // Made anew, ANN inherits nothing.
+        EXPECT_TRUE(Listed("ANN"));
+        EXPECT_EQ(AnnsRightAnswers(), 0);
+        EXPECT_EQ(AnnsFiles(), std::vector<std::string>{kRecordFileName});
+      }
+      check(listed);
       if (HasFailure()) break;
     }
     std::printf("[ records  ] %zu calls under PLAYDATA, killed at %ld of them\n", calls.size(), stopped);
@@ -151,16 +177,6 @@ class RecordsKilled : public RecordRun {
   bool Listed(const std::string& name) const {
     const std::vector<std::string> names = ListedNames(PlayData() / "players.dat");
     return std::find(names.begin(), names.end(), name) != names.end();
-  }
-
-  // Makes ANN when the list does not name her: she must start afresh.
-  void MakeAnnWhenUnlisted() {
-    if (Listed("ANN")) return;
-    const auto run = Run(kSkipIntroToList + kTypeAnn + kBackToTheList + Script().Key("esc").Wait(200));
-    EXPECT_EQ(run.exitCode, 0) << run.standardError;
-    ASSERT_TRUE(Listed("ANN"));
-    EXPECT_EQ(AnnsRightAnswers(), 0);
-    EXPECT_EQ(AnnsFiles(), std::vector<std::string>{kRecordFileName});
   }
 
   // ANN's right answers in her first game; -1 without a record.
@@ -189,15 +205,13 @@ class RecordsKilled : public RecordRun {
 // stop before that leaves her free to be made afresh.
 TEST_F(RecordsKilled, MakingANewPlayer) {
   // Made, ANN goes on to the hub, and the program ends there.
-  const long calls = KillAtEveryCall(kSkipIntroToList + kTypeAnn + Script().Wait(300), [&] {
-    if (Listed("ANN")) {
-      EXPECT_EQ(AnnsRightAnswers(), 0);
-      // A save stopped before its rename may leave its temporary file.
-      std::vector<std::string> files = AnnsFiles();
-      files.erase(std::remove(files.begin(), files.end(), kRecordTempFileName), files.end());
-      EXPECT_EQ(files, std::vector<std::string>{kRecordFileName});
-    }
-    MakeAnnWhenUnlisted();
+  const long calls = KillAtEveryCall(kSkipIntroToList + kTypeAnn + Script().Wait(300), true, [&](bool listed) {
+    if (!listed) return;
+    EXPECT_EQ(AnnsRightAnswers(), 0);
+    // A save stopped before its rename may leave its temporary file.
+    std::vector<std::string> files = AnnsFiles();
+    files.erase(std::remove(files.begin(), files.end(), kRecordTempFileName), files.end());
+    EXPECT_EQ(files, std::vector<std::string>{kRecordFileName});
   });
   EXPECT_GE(calls, 6);
 }
@@ -207,8 +221,8 @@ TEST_F(RecordsKilled, MakingANewPlayer) {
 TEST_F(RecordsKilled, SavingProgress) {
   WriteRecord("ANN", [](CPlayerStat& record) { record.AddProgress(0, 3, 1); });
   const Script play = Script().Click(kRowX, RowY(1)).Wait(300).Key("p").Wait(100) + kBackToTheList;
-  const long calls = KillAtEveryCall(kSkipIntroToList + play + Script().Key("esc").Wait(200), [&] {
-    ASSERT_TRUE(Listed("ANN"));
+  const long calls = KillAtEveryCall(kSkipIntroToList + play + Script().Key("esc").Wait(200), false, [&](bool listed) {
+    ASSERT_TRUE(listed);
     const int correct = AnnsRightAnswers();
     EXPECT_TRUE(correct == 3 || correct == 4) << correct;
   });
@@ -221,19 +235,12 @@ TEST_F(RecordsKilled, SavingProgress) {
 TEST_F(RecordsKilled, DeletingAPlayer) {
   WriteRecord("ANN", [](CPlayerStat& record) { record.AddProgress(0, 3, 1); });
   testsupport::WriteText(PlayData() / "ANN.REC" / "movie00.wav", "a recorded voice");
-  const long calls = KillAtEveryCall(kSkipIntroToList + DeleteWithPencil(1) + Script().Key("esc").Wait(200), [&] {
-    // Nothing set aside is left once the program has started again.
-    for (const auto& entry : fs::directory_iterator(PlayData())) {
-      EXPECT_EQ(entry.path().filename().string().find(".DEL"), std::string::npos) << entry.path();
-    }
-    if (Listed("ANN")) {
-      // The deletion never happened.
-      EXPECT_EQ(AnnsRightAnswers(), 3);
-      EXPECT_EQ(AnnsFiles(), (std::vector<std::string>{kRecordFileName, "movie00.wav"}));
-    } else {
-      EXPECT_FALSE(fs::exists(PlayData() / "ANN.REC"));
-      MakeAnnWhenUnlisted();
-    }
+  const Script remove = kSkipIntroToList + DeleteWithPencil(1) + Script().Key("esc").Wait(200);
+  const long calls = KillAtEveryCall(remove, false, [&](bool listed) {
+    if (!listed) return;
+    // The deletion never happened.
+    EXPECT_EQ(AnnsRightAnswers(), 3);
+    EXPECT_EQ(AnnsFiles(), (std::vector<std::string>{kRecordFileName, "movie00.wav"}));
   });
   EXPECT_GE(calls, 5);
 }
