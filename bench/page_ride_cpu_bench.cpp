@@ -35,32 +35,14 @@ double gPage = 0;
 double gRide = 0;
 double gIdle = 0;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
 
-// A program folder under `home` whose settings let the opening video be
-// skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
 
 // A copy of the demo media (hard links) whose ship ride lasts 14 s, named
 // in the program folder's PATHS.TXT.
 bool PrepareLongRide(const fs::path& dir) {
   const fs::path media = dir / "media";
   std::error_code ec;
-  fs::copy(BinFolder().parent_path() / "demo-media", media,
+  fs::copy(benchsupport::BinFolder().parent_path() / "demo-media", media,
            fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
   if (ec) return false;
   fs::remove(media / "video" / "ship.bik", ec);
@@ -81,7 +63,7 @@ bool PrepareLongRide(const fs::path& dir) {
 
 double RunMeasured(benchmark::State& state, const std::string& program, const std::string& script,
                    std::chrono::milliseconds settle, bool longRide, const std::string& standIns) {
-  const fs::path path = BinFolder() / program;
+  const fs::path path = benchsupport::BinFolder() / program;
   if (access(path.c_str(), X_OK) != 0) {
     state.SkipWithError((program + " not built").c_str());
     return -1;
@@ -93,7 +75,7 @@ double RunMeasured(benchmark::State& state, const std::string& program, const st
   }
   const fs::path dir = pattern;
   double fraction = -1;
-  if (!PrepareProgramFolder(dir / "home") || (longRide && !PrepareLongRide(dir))) {
+  if (!benchsupport::PrepareSkippableIntro(dir / "home") || (longRide && !PrepareLongRide(dir))) {
     state.SkipWithError("the demo set is not built");
   } else {
     std::ofstream(dir / "script.txt") << script;

@@ -7,16 +7,8 @@
 #include "players/curriculum/curriculum_file.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/page_screen.h"
-
-namespace {
-
-void HidePointer() {
-  while (platform::ShowCursor(false) >= 0) {
-  }
-}
-
-}  // namespace
 
 CURRICULUMGAME::CURRICULUMGAME() = default;
 CURRICULUMGAME::~CURRICULUMGAME() = default;

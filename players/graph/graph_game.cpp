@@ -5,6 +5,7 @@
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/sound_table.h"
 #include "shell/game/game_ids.h"
+#include "shell/game/hand_cursor.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ constexpr std::array<const char*, kNumStatGames> kButtonPictures = {
     "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",
     "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",
 };
-
-void HidePointer() {
-  while (platform::ShowCursor(false) >= 0) {
-  }
-}
 
 }  // namespace
 

@@ -8,17 +8,13 @@
 #include "platform/messages.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 #include "common/debug_log.h"
 
 namespace {
 
 constexpr unsigned kEscape = 27;
-
-void HidePointer() {
-  while (platform::ShowCursor(false) >= 0) {
-  }
-}
 
 }  // namespace
 

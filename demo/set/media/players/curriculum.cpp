@@ -16,7 +16,6 @@ constexpr MediaFile kFiles[] = {
     // its name beside it.
     {"bitmap\\cur\\menu.jpg", K::kBackdrop, 640, 480, 0,
      "ground 96 150 210; hills 400; title 90 40 460 60: Curriculum;"
-     "panel 80 150 480 200;"
      "title 140 159 400 40: Kindergarten language arts;"
      "title 140 205 400 40: First grade language arts;"
      "title 140 252 400 40: Kindergarten visual arts;"
