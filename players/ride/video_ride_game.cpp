@@ -33,7 +33,7 @@ int VIDEORIDEGAME::Initialize() {
   platform::ShowCursor(true);
   HidePointer();
   ShowClearedFrame();
-  m_Hand.LoadSprite(kHandPicture, -99);
+  m_Hand.LoadSprite(kHandPicture, CGameButton::kNoTransparentColour);
   m_Soldier.Load(kSoldierX, static_cast<int>(kBackMessage), 0);
   return 1;
 }

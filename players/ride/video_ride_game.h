@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "objects/guides/soldier_guide.h"
+#include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
 #include "platform/input.h"
 #include "shell/game/ruzud_game.h"
