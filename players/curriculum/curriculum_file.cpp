@@ -94,7 +94,8 @@ CurriculumCategory ReadCurriculumCategory(std::FILE* file, const char* tag, int 
       char key[kTaggedWordBufferSize];
       if (ReadNextWord(file, key, sizeof key) == 0) break;
       entry.key = key;
-      if (!ReadNextInt(file, &entry.x) || !ReadNextInt(file, &entry.y)) continue;
+      // A key of no characters (a word of zero bytes) names nothing.
+      if (!ReadNextInt(file, &entry.x) || !ReadNextInt(file, &entry.y) || entry.key.empty()) continue;
       buttons.emplace(index, std::move(entry));
     }
   }
