@@ -138,6 +138,7 @@ void LLOTTOGAME::LoadBirdBitmaps() {
   m_Bird.SetMoveAction(&CBeeMT::EmptyFunction);
   m_Bird.SetTalkAction(&CBeeMT::EmptyFunction);
   m_Bird.m_bVisible = 1;
+  m_Bird.m_bAnimating = 1;
 }
 
 void LLOTTOGAME::LoadBitmapsOnce() {

@@ -27,10 +27,12 @@
 #include "play/lotto/lotto_tables.h"
 #include "platform/input.h"
 #include "shell/game/ruzud_game.h"
+#include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
 
 class LLOTTOGAME : public RuzudGame {
  public:
+  using Step = void (LLOTTOGAME::*)();
   using ClickHandler = void (LLOTTOGAME::*)(const platform::Point&);
   using KeyHandler = void (LLOTTOGAME::*)(unsigned int);
 
@@ -180,6 +182,73 @@ class LLOTTOGAME : public RuzudGame {
   // The card video read into memory (UseBinkBuffer).
   std::vector<uint8_t> m_BinkBuffer;
 
+  // ---- Screens ----
+  // The screen states.
+  enum State {
+    kOpening = 101,
+    kFlipAll = 102,
+    kDemo = 103,
+    kHostPlays = 104,
+    kHostAsks = 105,
+    kPlay = 106,
+    kCardVideo = 107,
+    kSwitchSet = 108,
+    kGameCompleted = 109,
+    kRewardScreen = 110,
+    kWaitClick = 111,
+  };
+  // No bird-click step.
+  static constexpr int kNoBirdClick = -99;
+  // The host-line families, each with its rotating counter.
+  enum LineFamily { kAnnounceFamily, kAskFamily, kMatchFamily, kWrongFamily, kLastCardFamily, kLidFamily, kFamilies };
+
+  void TimerOpeningScreen();
+  void TimerFlipAllCardScreen();
+  void TimerGameDemoScreen();
+  void TimerHostPlaySoundScreen();
+  void TimerPlayGameScreen();
+  void TimerCardVideoScreen();
+  void TimerSwitchCardSetScreen();
+  void TimerWaitUserClickScreen();
+  void TimerRewardCDScreen();
+  // The flip screen, then back to `returnStep` at `afterStep`.
+  void EnterFlipScreen(Step returnStep, int afterStep);
+  // The clicked card's video, then back to `returnStep` at `afterStep`.
+  void EnterCardVideoScreen(Step returnStep, int afterStep);
+  void ResetOtherButtons(int button);
+  void ResetRewardCDButtons(int disc);
+  void BirdClick();
+  // Back one set and one category, and the screen that ran starts again
+  // (the R key).
+  void ResetPlayGameScreen();
+
+  CScreenSteps<LLOTTOGAME> m_Screen{this};
+  Step m_pReturnStep = nullptr;
+  int m_nAfterStep = 0;
+  int m_nState = 0;
+  int m_nBirdClickStep = kNoBirdClick;
+  int m_nNextStep = -1;
+  int m_nSkipStep = -1;
+  int m_bInputEnabled = 0;
+  int m_bBirdClickable = 0;
+  int m_bRewardWhileHostSpoke = 0;
+  int m_bSwitchCategory = 0;
+  // -1 none, 1-4 the category buttons, 5 the CD button.
+  int m_nClickedButton = -1;
+  // The reward sound playing (-1 none) and the selected disc (category x 20
+  // + disc; -1 none).
+  int m_nRewardSoundPlaying = -1;
+  int m_nSelectedDisc = -1;
+  // The flip screen: the next slot of the flip order and the ticks to it.
+  int m_nFlipNext = 0;
+  int m_nFlipTicks = 0;
+  // Pointing at the sound button: its phase (0 idle).
+  int m_nPointPhase = 0;
+  // The reward screen: discs lit so far.
+  int m_nDiscsLit = 0;
+  // The host lines' counters: -1 for the whole run, incremented before use.
+  static std::array<int, kFamilies> sLineCounters;
+
   // ---- Input ----
   ClickHandler m_pButtonDown = nullptr;
   ClickHandler m_pButtonUp = nullptr;
@@ -194,11 +263,42 @@ class LLOTTOGAME : public RuzudGame {
   void NoClick(const platform::Point&) {}
   void KeyDownPlayGameFunc(unsigned int character);
   void MouseButtonClicksPlayGameScreen(const platform::Point& point);
+  void MouseClickNewGameScreen(const platform::Point& point);
+  void MouseButtonClicksRewardCDScreen(const platform::Point& point);
+  void MouseMoveButtons(const platform::Point& point);
+  void MouseMoveRewardCD(const platform::Point& point);
+  // The exit guide's share of a click: true when the click was his.
+  bool ExitGuideClick(const platform::Point& point);
+  // The play handlers (clicks, hover, keys).
+  void SetPlayHandlers();
+  // The next line of a family (its counter moves on first).
+  int NextLine(LineFamily family, int first, int count);
+  // The bird says `ids` one after another.
+  template <typename... Ids>
+  void BirdTalk(Ids... ids) {
+    m_Bird.Talk(kBirdTalkFrameTime, static_cast<int>(sizeof...(Ids)), ids...);
+  }
+  bool BirdQuiet() const { return IsQuiet(m_Bird); }
+  // Pointing at the sound button and pressing it; true once the press is
+  // 800 ms past.
+  bool PointAtSoundButton();
+  // The bird's actions, the exit guide, and the play screen drawn: the
+  // end of every play-screen step.
+  void EndPlayStep(bool runButtons = true);
+  // Flip animations one frame on; a slot whose flip reached its last frame
+  // stops and is reported. True while any flip runs.
+  bool StepFlipAnimations(bool (LLOTTOGAME::*onDone)(int slot));
+  bool TurnToPattern(int slot);
+  bool TurnToPicture(int slot);
+  void DrawScreenRewardCD();
+  void LoadRewardDiscs();
+  int RewardStateOfSet() const;
   // The player record's category, 4 after the last one included; any
   // other value counts as 0.
   int RecordCategory() const;
   void DrawScreenPlayGame();
 
+  static constexpr int kBirdTalkFrameTime = 2;
   lotto::RandomSource m_Random;
   static CFrameGate sGate;
 };
