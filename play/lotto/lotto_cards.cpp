@@ -21,3 +21,10 @@ void CLLottoCard::Draw(int opaque) {
   if (image == nullptr) image = m_bFaceUp ? m_pCurrentImage : m_pPattern;
   if (image != nullptr) image->DrawXY(m_nX, m_nY, opaque);
 }
+
+int CLLottoCard::IsHitBy(const platform::Point& point) {
+  if (!(m_nX < point.x && point.x < m_nX + m_nWidth && m_nY < point.y && point.y < m_nY + m_nHeight)) return 0;
+  m_bHit = 1;
+  ++m_nHitCount;
+  return 1;
+}

@@ -20,6 +20,9 @@ class CLLottoCard : public CButtonMT {
   // The lid when there is one; otherwise a face-up card its current image,
   // a face-down card its pattern; always at the card's position.
   void Draw(int opaque) override;
+  // Strictly inside the card's slot (a card may have no frame yet), and
+  // counted as the buttons count their hits.
+  int IsHitBy(const platform::Point& point);
 
   // The card's index within its category (0-11; -1 when reset).
   int Sel = -1;
@@ -36,6 +39,8 @@ class CLLottoCard : public CButtonMT {
   // What a face-up card shows: its own picture once matched, another
   // card's picture in the opening (none until one is given).
   CMySpriteMT* m_pCurrentImage = nullptr;
+  // The slot's size.
+  int m_nWidth = 0, m_nHeight = 0;
 };
 
 // The place of the one card video: x, y, width and height.

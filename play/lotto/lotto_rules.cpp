@@ -64,6 +64,8 @@ void LLOTTOGAME::SetupCards() {
     card.m_nCategory = m_nCategory;
     card.m_nCardSet = m_nCardSet;
     card.SetXY(kSlotPositions[static_cast<size_t>(i)].x, kSlotPositions[static_cast<size_t>(i)].y);
+    card.m_nWidth = kCardWidth;
+    card.m_nHeight = kCardHeight;
     card.m_nOrigX = card.m_nX;
     card.m_nOrigY = card.m_nY;
     if (IsCategory(m_nCategory) && IsCardIndex(card.Sel)) {
@@ -104,6 +106,8 @@ void LLOTTOGAME::RandomSortSounds() {
   for (int i = 0; i < kSlots; ++i) {
     m_nSoundList[static_cast<size_t>(i)] = m_Cards[static_cast<size_t>(slots[static_cast<size_t>(i)])].m_nSoundId;
   }
+  LogLine("LLOTTOGAME::RandomSortSounds - asked slots ", slots[0], " ", slots[1], " ", slots[2], " ", slots[3], " ",
+          slots[4], " ", slots[5]);
 }
 
 void LLOTTOGAME::SetupCardFlipOrder() {
@@ -218,6 +222,7 @@ void LLOTTOGAME::SetupCardLids() {
       CLLottoCard& card = m_Cards[static_cast<size_t>(slot)];
       if (card.m_bMatched || card.m_pLid != nullptr || card.m_nSoundId == asked) continue;
       card.m_pLid = lid;
+      LogLine("LLOTTOGAME::SetupCardLids - a lid on slot ", slot);
       break;
     }
   }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -18,6 +19,9 @@
 namespace lottotest {
 namespace {
 
+// The sound lotto's statistics index in the record.
+constexpr int kLottoStatsIndex = 15;
+
 using testsupport::Script;
 
 class LottoPlayRun : public testsupport::ScreenRun {
@@ -26,6 +30,8 @@ class LottoPlayRun : public testsupport::ScreenRun {
     SetSetting(testsupport::kSettingsFile, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", -1);
     SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
     SetEnv("WIMBEL2_SEED", "3");
+    // A whole set takes a few minutes of program clock.
+    SetEnv("WIMBEL2_MAX_MS", "400000");
     StandIns({kGameIdHub, kGameIdBrain, kGameIdCurriculum});
   }
   // The sound log's file names in order, from `first` on.
@@ -71,6 +77,121 @@ TEST_F(LottoPlayRun, AFirstTimePlayerSeesTheOpeningAndTheWholeDemonstration) {
     if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
   }
   EXPECT_GT(differing, 20);
+}
+
+// The Animals discs on the reward screen (36 x 36, their top-left corners).
+constexpr int kDiscCorners[12][2] = {{189, 52}, {209, 68},  {219, 104}, {222, 151}, {207, 170}, {187, 184},
+                                     {139, 183}, {104, 171}, {88, 152}, {88, 102},  {104, 65},  {143, 54}};
+
+// The numbers a debug log line ends with ("... asked slots 3 1 0 5 2 4").
+std::vector<int> NumbersAfter(const std::vector<std::string>& lines, const std::string& marker) {
+  std::vector<int> numbers;
+  for (const std::string& line : lines) {
+    const size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    std::istringstream in(line.substr(at + marker.size()));
+    int n = 0;
+    while (in >> n) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+class LottoSetRun : public LottoPlayRun {
+ protected:
+  void SetUp() override {
+    LottoPlayRun::SetUp();
+    WriteRecord(kPlayer, [](CPlayerStat& record) {
+      record.m_LLottoGame.firstTime = 0;
+      record.m_LLottoGame.category = 0;
+    });
+    std::filesystem::create_directories(ProgressFile(PlayData()).parent_path());
+    std::ofstream(ProgressFile(PlayData()), std::ios::binary) << ProgressText(ClearedProgress());
+  }
+  // Into the lotto, through the opening and the first sound's asking.
+  static Script UpToTheFirstClick() { return kIntoTheLotto + Script().Wait(26000); }
+  static Script Click(int slot, int wait) { return Script().Click(SlotX(slot), SlotY(slot)).Wait(wait); }
+};
+
+TEST_F(LottoSetRun, ASetPlayedToItsEndWithWrongAnswersLidsAndTheRewardScreen) {
+  // A first run finds the order the sounds are asked in and where the lids
+  // go after two wrong answers; the same seed and clicks deal the same.
+  const Script upToLids = UpToTheFirstClick();
+  auto probe = Run(upToLids + Script().Quit());
+  ASSERT_EQ(probe.exitCode, 0) << probe.standardError;
+  const std::vector<int> asked = NumbersAfter(DebugLogLines(), "asked slots ");
+  ASSERT_EQ(asked.size(), 6u);
+  // One wrong answer, the right one; then two wrong in a row.
+  const Script throughLids = upToLids + Click(asked[5], 6000) + Click(asked[0], 17000) + Click(asked[5], 6000) +
+                             Click(asked[4], 9000);
+  probe = Run(throughLids + Script().Shot("lids.png").Quit());
+  ASSERT_EQ(probe.exitCode, 0) << probe.standardError;
+  const std::vector<int> lids = NumbersAfter(DebugLogLines(), "a lid on slot ");
+  ASSERT_EQ(lids.size(), 3u);
+  // The lids leave two unmatched cards open, the right one among them.
+  const auto lidShot = ReadShot("lids.png");
+  ASSERT_TRUE(lidShot);
+  EXPECT_EQ(std::count(lids.begin(), lids.end(), asked[1]), 0);
+  // The three lids show one picture.
+  const auto row = [&](int slot) {
+    std::vector<int> values;
+    for (int x = -100; x < 100; x += 4) {
+      // Above the labels, clear of the hand.
+      const testsupport::Rgb p = lidShot->At(SlotX(slot) + x, SlotY(slot) - 45);
+      values.push_back(p.r + p.g + p.b);
+    }
+    return values;
+  };
+  const auto near = [](const std::vector<int>& a, const std::vector<int>& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (std::abs(a[i] - b[i]) > 90) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(near(row(lids[0]), row(lids[1])));
+  EXPECT_TRUE(near(row(lids[0]), row(lids[2])));
+
+  Script rest = throughLids + Click(lids[0], 3000) + Click(asked[1], 17000);
+  for (int i = 2; i < 6; ++i) rest = rest + Click(asked[static_cast<size_t>(i)], 17000);
+  const auto run = Run(rest + Script().Wait(8000).Shot("reward.png").Key("esc").Wait(500).Text("b").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  // Six discs lit one by one, each with its sound.
+  EXPECT_EQ(CountStarts("AUDIO\\CLICKFIL.WAV"), 6);
+  EXPECT_GE(CountStarts("AUDIO\\J46001.WAV"), 1) << "the lid's answer";
+  EXPECT_GE(CountStarts("AUDIO\\DF\\A46034.WAV"), 1) << "the lids' line";
+  // Through the brain screen (its stand-in) back to the hub's.
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"LLOTTOGAME::Release()", "TestGame 9039 record hub -1 after-brain 10026",
+                                                     "TestGame 9045 Start"}));
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->CountNewItems(kLottoStatsIndex), 1);
+  EXPECT_EQ(record->m_LLottoGame.firstTime, 0);
+  // This visit's session (the probes left sessions of their own): six
+  // right, three wrong answers and the lid.
+  EXPECT_EQ(record->GetSessionCorrect(kLottoStatsIndex, 0), 6);
+  EXPECT_EQ(record->GetSessionIncorrect(kLottoStatsIndex, 0), 4);
+  // The saved game: the first set's discs shown, its reward shown, and the
+  // category interrupted, to come back at its second set.
+  std::ifstream in(ProgressFile(PlayData()), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::vector<int> saved = ProgressValues(text.str());
+  ASSERT_EQ(saved.size(), static_cast<size_t>(kProgressValues));
+  EXPECT_EQ(saved[kCDShownAt], 1);
+  EXPECT_EQ(saved[RewardAt(0, 0)], 2);
+  EXPECT_EQ(saved[InterruptedAt(0)], 1);
+  int discs = 0;
+  for (int k = 0; k < 12; ++k) discs += saved[DiscAt(0, k)];
+  EXPECT_EQ(discs, 6);
+  // The reward screen shows the six discs of the set's cards, the others not.
+  const auto reward = ReadShot("reward.png");
+  ASSERT_TRUE(reward);
+  for (int k = 0; k < 12; ++k) {
+    // Above the disc's label: the demo's discs are light cards on the dark
+    // reward background.
+    const testsupport::Rgb disc = reward->At(kDiscCorners[k][0] + 18, kDiscCorners[k][1] + 6);
+    EXPECT_EQ(disc.r + disc.g + disc.b > 450, saved[DiscAt(0, k)] == 1) << "disc " << k;
+  }
 }
 
 }  // namespace

@@ -55,3 +55,17 @@ inline constexpr const char* kCannotReadText = "The sound lotto could not read t
 inline constexpr const char* kCannotSaveText = "The sound lotto could not save this player's game";
 
 }  // namespace lottotest
+
+namespace lottotest {
+
+// A point inside each slot's card, and of the pieces along the bottom.
+inline constexpr int SlotX(int slot) { return slot % 2 == 0 ? 170 : 460; }
+inline constexpr int SlotY(int slot) { return 90 + 120 * (slot / 2); }
+inline constexpr int kSoundButtonX = 543, kSoundButtonY = 449;
+inline constexpr int CategoryButtonX(int category) { return 30 + 76 * (category + 1) + 28; }
+inline constexpr int kCategoryButtonY = 441;
+inline constexpr int kCDButtonX = 428, kCDButtonY = 441;
+inline constexpr int kExitGuideX = 30, kExitGuideY = 420;
+inline constexpr int kBirdX = 577, kBirdY = 432;
+
+}  // namespace lottotest
