@@ -184,6 +184,8 @@ void LLOTTOGAME::TimerSwitchCardSetScreen() {
       m_nState = kSwitchSet;
       m_bInputEnabled = 0;
       m_bBirdClickable = 0;
+      // Only the game completed's pause holds this screen up.
+      m_Screen.ResetPause();
       if (m_bSwitchCategory && m_nClickedButton >= kFirstCategoryButton && m_nClickedButton < kCDButton) {
         m_nSoundListIndex = kSlots;
         m_nCardSet = kSets;

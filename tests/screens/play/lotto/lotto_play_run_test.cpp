@@ -194,5 +194,92 @@ TEST_F(LottoSetRun, ASetPlayedToItsEndWithWrongAnswersLidsAndTheRewardScreen) {
   }
 }
 
+// How often the debug log says `part`.
+int CountLines(const std::vector<std::string>& lines, const std::string& part) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+TEST_F(LottoSetRun, ThirtySecondsWithoutAClickAskTheSoundAgainWithoutTheAnnouncement) {
+  const auto run = Run(UpToTheFirstClick() + Script().Wait(38000).Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto lines = DebugLogLines();
+  EXPECT_EQ(CountLines(lines, "the host plays sound"), 2);
+  // One announcement line (A46024 to A46026) only, before the first time.
+  int announcements = 0;
+  for (const auto& event : Sounds()) {
+    for (const char* line : {"AUDIO\\DF\\A46024.WAV", "AUDIO\\DF\\A46025.WAV", "AUDIO\\DF\\A46026.WAV"}) {
+      if (event.name == line) ++announcements;
+    }
+  }
+  EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
+  // The CD button is there (a set was earned before), and the People
+  // category was left in its second set.
+  std::vector<int> saved = ClearedProgress();
+  saved[kCDShownAt] = 1;
+  saved[RewardAt(2, 0)] = 2;
+  for (int k = 0; k < 12; ++k) saved[OrderAt(2, k)] = 11 - k;
+  saved[InterruptedAt(2)] = 1;
+  for (int k = 6; k < 12; ++k) saved[DiscAt(2, 11 - k)] = 0;
+  for (int k = 0; k < 6; ++k) saved[DiscAt(2, 11 - k)] = 1;
+  std::ofstream(ProgressFile(PlayData()), std::ios::binary) << ProgressText(saved);
+  const auto run = Run(UpToTheFirstClick() + Script()
+                                                 // The bird: the sound again.
+                                                 .Click(kBirdX, kBirdY)
+                                                 .Wait(12000)
+                                                 // The CD button: its line, then the reward screen.
+                                                 .Click(kCDButtonX, kCDButtonY)
+                                                 .Wait(1500)
+                                                 .Click(kCDButtonX, kCDButtonY)
+                                                 .Wait(6000)
+                                                 .Shot("cd.png")
+                                                 // Back to the play by the exit guide.
+                                                 .Click(kExitGuideX, kExitGuideY)
+                                                 .Wait(12000)
+                                                 // People, twice: its line, then back to its second set.
+                                                 .Click(CategoryButtonX(2), kCategoryButtonY)
+                                                 .Wait(1500)
+                                                 .Click(CategoryButtonX(2), kCategoryButtonY)
+                                                 .Wait(12000)
+                                                 .Key("esc")
+                                                 .Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  const auto lines = DebugLogLines();
+  EXPECT_TRUE(testsupport::InOrder(lines, {"the host plays sound", "the host plays sound",
+                                          "SetupNextCardMatch - category 2 set 1", "the host plays sound"}));
+  std::vector<std::string> names;
+  for (const auto& event : Sounds()) names.push_back(event.name);
+  EXPECT_TRUE(testsupport::InOrder(names, {"AUDIO\\CLICK.WAV", "AUDIO\\DF\\A46033.WAV", "AUDIO\\MAGIC.WAV",
+                                          "AUDIO\\DF\\A46027.WAV", "AUDIO\\DF\\A46023.WAV",
+                                          "AUDIO\\DF\\A46021.WAV"}));
+  // The reward screen shows People's six earned discs.
+  const auto cd = ReadShot("cd.png");
+  ASSERT_TRUE(cd);
+  const testsupport::Rgb earned = cd->At(144 + 18, 274 + 6);  // People's disc 11, earned
+  const testsupport::Rgb other = cd->At(193 + 18, 275 + 6);   // People's disc 0, not yet
+  EXPECT_GT(earned.r + earned.g + earned.b, 450);
+  EXPECT_LT(other.r + other.g + other.b, 450);
+}
+
+TEST_F(LottoPlayRun, ACardWhoseVideoIsMissingIsJudgedAllTheSame) {
+  WriteRecord(kPlayer);
+  UseMediaWithout("video\\LLotto\\Animals\\lamb.bik");
+  // The message is answered when it comes (an open box would let the
+  // script's waits pass inside it).
+  const auto run = Run(kIntoTheLotto + Script().Answer("OK").Wait(45000).Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  // The video glue's message, then the demonstration goes on: the card
+  // flips and its line and reward sound follow.
+  EXPECT_EQ(CountLines(DebugLogLines(), "message box: "), 1);
+  std::vector<std::string> names;
+  for (const auto& event : Sounds()) names.push_back(event.name);
+  EXPECT_TRUE(testsupport::InOrder(names, {"AUDIO\\DF\\A46004.WAV", "AUDIO\\FLIP.WAV", "AUDIO\\DF\\A46005.WAV",
+                                          "AUDIO\\ANIMALS\\RLAMB.WAV", "AUDIO\\DF\\A46006.WAV"}));
+}
+
 }  // namespace
 }  // namespace lottotest
