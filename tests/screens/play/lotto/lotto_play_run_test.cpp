@@ -121,8 +121,9 @@ TEST_F(LottoSetRun, ASetPlayedToItsEndWithWrongAnswersLidsAndTheRewardScreen) {
   const std::vector<int> asked = NumbersAfter(DebugLogLines(), "asked slots ");
   ASSERT_EQ(asked.size(), 6u);
   // One wrong answer, the right one; then two wrong in a row.
-  const Script throughLids = upToLids + Click(asked[5], 6000) + Click(asked[0], 17000) + Click(asked[5], 6000) +
-                             Click(asked[4], 9000);
+  // The first click's video is shot while it plays.
+  const Script throughLids = upToLids + Click(asked[5], 500) + Script().Shot("video.png").Wait(5500) +
+                             Click(asked[0], 17000) + Click(asked[5], 6000) + Click(asked[4], 9000);
   probe = Run(throughLids + Script().Shot("lids.png").Quit());
   ASSERT_EQ(probe.exitCode, 0) << probe.standardError;
   const std::vector<int> lids = NumbersAfter(DebugLogLines(), "a lid on slot ");
@@ -149,6 +150,20 @@ TEST_F(LottoSetRun, ASetPlayedToItsEndWithWrongAnswersLidsAndTheRewardScreen) {
   };
   EXPECT_TRUE(near(row(lids[0]), row(lids[1])));
   EXPECT_TRUE(near(row(lids[0]), row(lids[2])));
+  // The video plays inside the clicked card's slot.
+  const auto video = ReadShot("video.png");
+  ASSERT_TRUE(video);
+  // Along the label rows: the video's picture in the clicked slot, the
+  // pattern in the slot below it.
+  const int playing = asked[5];
+  const int below = (playing + 2) % 6;
+  int differing = 0;
+  for (int x = -120; x < 120; ++x) {
+    const testsupport::Rgb a = video->At(SlotX(playing) + x, SlotY(playing));
+    const testsupport::Rgb b = video->At(SlotX(below) + x, SlotY(below));
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
+  }
+  EXPECT_GT(differing, 20);
 
   Script rest = throughLids + Click(lids[0], 3000) + Click(asked[1], 17000);
   for (int i = 2; i < 6; ++i) rest = rest + Click(asked[static_cast<size_t>(i)], 17000);
