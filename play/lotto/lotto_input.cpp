@@ -177,7 +177,7 @@ void LLOTTOGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
       m_Screen.SetMyTimerGameStep(2008);
       return;
     }
-    if (hostPlaying || m_nState != kPlay) {
+    if (hostPlaying) {
       LogLine("LLOTTOGAME - a card clicked while the host plays the sound: nothing");
       return;
     }
