@@ -20,6 +20,7 @@
 #include "players/record/player_stat.h"
 #include "shell/game/app_stub.h"
 #include "shell/game/game_window.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 
 using namespace lotto;
@@ -64,8 +65,7 @@ void LLOTTOGAME::SetupDirectSound(CDirectSoundInterface* sound) {
 
 int LLOTTOGAME::Initialize() {
   LogLine("=== LLOTTOGAME::Initialize()");
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_ExitGuide.Load(kSoldierX, ChooseExitMessage(), 0);
   m_Hand.SetupFromFile(0, 0, kHandPicture);
   m_nHandWidth = m_Hand.GetWidth();
@@ -108,8 +108,7 @@ int LLOTTOGAME::RecordCategory() const {
 }
 
 void LLOTTOGAME::StartShowPlayGameScreen() {
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_pButtonDown = &LLOTTOGAME::MouseButtonClicksPlayGameScreen;
   m_pButtonUp = &LLOTTOGAME::NoClick;
   m_pMouseMove = &LLOTTOGAME::NoClick;

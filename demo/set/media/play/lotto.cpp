@@ -76,7 +76,6 @@ constexpr MediaFile kFiles[] = {
     {"audio\\j46002.wav", K::kVoice, 0, 0, 0, "Not under the lid. Look at the open cards."},
     {"audio\\j46003.wav", K::kVoice, 0, 0, 0, "Try one of the open cards."},
     {"audio\\silent08.wav", K::kEffect, 800, 0, 0, "silence"},
-    {"audio\\click.wav", K::kEffect, 80, 0, 0, "click"},
     {"audio\\boing5.wav", K::kEffect, 250, 0, 0, "pop"},
     {"audio\\magic.wav", K::kEffect, 600, 0, 0, "chime"},
     {"audio\\flip.wav", K::kEffect, 120, 0, 0, "tick"},
