@@ -27,7 +27,7 @@ bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>&
                  const std::string& temporaryName) {
   // Both names are resolved once, so the file written is the file renamed.
   const std::string path = ResolveWritePath(name);
-  const std::string temporary = ResolveWritePath(temporaryName.empty() ? name + ".tmp" : temporaryName);
+  const std::string temporary = ResolveWritePath(temporaryName.empty() ? name + kReplaceTemporarySuffix : temporaryName);
   if (path.empty() || temporary.empty()) return false;
   std::FILE* file = std::fopen(temporary.c_str(), "w+b");
   if (file == nullptr) return false;

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// What ReplaceFile adds to a name for its temporary file when it is given
+// none ("seeSound.dat.tmp").
+inline constexpr const char* kReplaceTemporarySuffix = ".tmp";
+
 // Replaces the file `name` by what `write` puts into an empty temporary
 // file. The temporary file is opened for reading and writing ("w+b"), so a
 // writer may read back what it wrote; `write` returns false to give up. It

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "common/debug_log.h"
@@ -93,8 +94,11 @@ std::optional<std::vector<std::string>> ReadDeleteListFile() {
 
 bool RemovePlayerFiles(const std::string& folder, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    // A file the player never made is simply not there.
-    if (IsPlainFileName(name.c_str())) platform::DeleteFile(folder + "\\" + name);
+    if (!IsPlainFileName(name.c_str())) continue;
+    // A file the player never made is simply not there. A write that was
+    // stopped may have left its temporary file beside it.
+    platform::DeleteFile(folder + "\\" + name);
+    platform::DeleteFile(folder + "\\" + name + platform::kReplaceTemporarySuffix);
   }
   // The record's own files go whatever the list says.
   for (const char* name : kRecordFiles) {

@@ -29,10 +29,11 @@ std::optional<std::vector<std::string>> ReadDeleteListFile();
 // Whether `name` is a plain file name that stays inside a folder.
 bool IsPlainFileName(const char* name);
 
-// Removes the files `names` and the record's own files (WINLIST.DAT and the
-// record's temporary and damaged copies) from `folder`, then the folder
-// itself, never recursively: what no name covers stays, and so does the
-// folder holding it. True when the folder is gone.
+// Removes the files `names` (and the temporary file a stopped write of each
+// may have left) and the record's own files (WINLIST.DAT and the record's
+// temporary and damaged copies) from `folder`, then the folder itself,
+// never recursively: what no name covers stays, and so does the folder
+// holding it. True when the folder is gone.
 bool RemovePlayerFiles(const std::string& folder, const std::vector<std::string>& names);
 
 // "<playData>\<name>.REC".

@@ -20,7 +20,8 @@ class DebugLog {
 
 TEST_F(SelectorTest, DeletingRemovesTheListedFilesTheFolderAndTheEntry) {
   WriteList("players.dat", " ANN# BOB#!");
-  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav"});
+  // A recording stopped half-way left its temporary file: it goes too.
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav", "movie00.wav.tmp"});
   MakePlayerFolder("BOB", {"WINLIST.DAT"});
   ASSERT_EQ(SetupList(), 1);
   EXPECT_EQ(selector_.DeleteName(0), 1);
