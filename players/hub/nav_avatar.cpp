@@ -50,11 +50,15 @@ int CNavAvatar::Load() {
     if (m_Frames[static_cast<size_t>(strip.first)].GetWidth() == 0) all = 0;
   }
   LoadSpriteStrip(2, kShadowPicture, m_Shadow.data());
+  UseFrames();
+  return all;
+}
+
+void CNavAvatar::UseFrames() {
   Setup(0, 0, 0, 0, kPoseFrame, kPoseFrame, std::span<CSprite>(m_Frames));
   SetFrameTimeLimit(1);
   m_nCurrentFrame = kPoseFrame;
   TakeFrameSize();
-  return all;
 }
 
 void CNavAvatar::Release() {
@@ -209,6 +213,7 @@ CNavAvatar::Scroll CNavAvatar::Steer(int dx, int dy, bool canScroll) {
 
   // Limits: a quarter of the figure may leave on the left, its top stays on
   // the picture, and its feet go at most 19 pixels below the scene.
+  UpdatePerspective();
   m_nX = std::max(m_nX, -m_nDrawnWidth / 4);
   m_nY = std::max(m_nY, m_nDrawnHeight - m_nNaturalHeight);
   m_nY = std::min(m_nY, m_nSceneHeight + kFeetBelowScene - m_nNaturalHeight);

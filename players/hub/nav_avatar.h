@@ -59,6 +59,9 @@ class CNavAvatar : public CGameObject {
   // shadow. 1 when every picture loaded; a missing one leaves its frames
   // empty (its layer's message), so they draw nothing.
   int Load();
+  // Takes m_Frames as the figure's frames, standing in the idle pose (Load
+  // ends with it; tests fill the frames themselves).
+  void UseFrames();
   void Release();
 
   // The scene the avatar walks on: the walk bytes and hot-spot bytes (one a
