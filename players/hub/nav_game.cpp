@@ -214,6 +214,8 @@ void NAVGAME::FirstArrival() {
     if (gpPlayerStat != nullptr) gpPlayerStat->m_HubPlace.poseDirection = CNavAvatar::kUp;
     SetEntryPoint(957, 380, 640, 0);
     LoadShip();
+    m_nShipNoteCut = kShipNoteCutFrame;
+    m_bShipNoteSkippable = true;
     PlayTransition("video\\ship.bik", &NAVGAME::AfterShipVideo, true);
     return;
   }

@@ -55,6 +55,8 @@ class NAVGAME : public RuzudGame {
   static constexpr int kIdlePoseAfter = 8000;
   static constexpr int kArrivalIdleTime = 200000;
   static constexpr uint32_t kVideoOpenFlags = 0x80000;
+  // The ship-note video after the ship ride of an exit stops here.
+  static constexpr int kShipNoteCutFrame = 64;
   static constexpr int kPrintPause = 10000;
   static constexpr int kPrintIconX = 580, kPrintIconY = 436;
   // Leaving for the sign-in screen marks the record's avatar x.

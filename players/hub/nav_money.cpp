@@ -60,6 +60,7 @@ void NAVGAME::ShowMineBackground() {
     std::snprintf(name, sizeof name, "bitmap\\nav\\mine%d.jpg", std::clamp(first, 0, kFullChest));
   }
   // Only a picture of the scene's size replaces the background.
+  LogLine("NAVGAME - the mine shows ", name);
   CDib picture;
   if (picture.LoadFile(name) && picture.GetWidth() == m_Background.GetWidth() &&
       picture.GetHeight() == m_Background.GetHeight()) {

@@ -124,7 +124,8 @@ void NAVGAME::SpotClick(const platform::Point&) {
   const int value = m_Avatar.HotSpotValue();
   StoreEntryInRecord();
   if (!IsInSpotTable(value)) return;
-  LogLine("NAVGAME::SpotClick - value ", value);
+  LogLine("NAVGAME::SpotClick - value ", value, " place ", m_Avatar.m_nX, " ", m_Avatar.m_nY, " scroll ",
+          m_Avatar.m_nScrollX);
   if (TryProp(value)) return;
   if (TryActivity(value) || TryExit(value) || TryImmediate(value)) m_bClickNotConsumed = 0;
   if (gpPlayerStat != nullptr) {
@@ -229,7 +230,7 @@ void NAVGAME::RunExit() {
   (this->*exit->loader)();
   if (exit->musicResumes) ResumeMusic();
   if (exit->value == 254) {
-    m_nShipNoteCut = 64;
+    m_nShipNoteCut = kShipNoteCutFrame;
     m_bShipNoteSkippable = true;
   }
   PlayTransition(exit->video, exit->afterVideo, true);

@@ -16,6 +16,8 @@ constexpr int kHostSize = 64;
 
 constexpr MediaFile kFiles[] = {
     // ---- The scenes (nav.dat) ----
+    // The hall's hot spots also hold the ship's value 254, which its spot
+    // list leaves out until the ship is open.
     {"bitmap\\nav\\hhall251.jpg", K::kPicture, 80, 40, 0, "Art corner"},
     {"bitmap\\nav\\hhall253.jpg", K::kPicture, 80, 40, 0, "Letter matching"},
     {"bitmap\\nav\\hhall246.jpg", K::kPicture, 80, 40, 0, "Curtain"},
@@ -24,7 +26,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\nav\\hhall241.jpg", K::kPicture, 80, 40, 0, "Butterfly"},
     {"bitmap\\nav\\hhall87.jpg", K::kPicture, 60, 40, 0, "Coins"},
     {"bitmap\\nav\\hall.jpg", K::kBackdrop, 2560, 480, 0, "hills 300; title 20 20 400 50: Hall; note 1000 160 80 60: Art corner|251; note 1180 160 80 60: Letter matching|253; note 1400 160 80 60: Curtain|246; note 2200 160 80 60: Word maker|242; note 1980 160 80 60: Brain 1|244; note 1600 160 80 60: Butterfly|241; note 760 160 80 60: Coins|87"},
-    {"bitmap\\nav\\hallhs.png", K::kIndexPng, 2560, 480, 0, "ground 0; rect 1000 250 80 230: 251; rect 1180 250 80 230: 253; rect 1400 250 80 230: 246; rect 2200 250 80 230: 242; rect 1980 250 80 230: 244; rect 1600 250 80 230: 241; rect 760 250 60 230: 87"},
+    {"bitmap\\nav\\hallhs.png", K::kIndexPng, 2560, 480, 0, "ground 0; rect 660 250 80 230: 254; rect 1000 250 80 230: 251; rect 1180 250 80 230: 253; rect 1400 250 80 230: 246; rect 2200 250 80 230: 242; rect 1980 250 80 230: 244; rect 1600 250 80 230: 241; rect 760 250 60 230: 87"},
     {"bitmap\\nav\\hhallship251.jpg", K::kPicture, 80, 40, 0, "Art corner"},
     {"bitmap\\nav\\hhallship253.jpg", K::kPicture, 80, 40, 0, "Letter matching"},
     {"bitmap\\nav\\hhallship246.jpg", K::kPicture, 80, 40, 0, "Curtain"},
