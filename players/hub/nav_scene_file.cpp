@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/settings.h"
 #include "common/tagged_text.h"
@@ -11,10 +12,12 @@ namespace {
 // Picture names are read into buffers of this size, as the other readers do.
 constexpr std::size_t kNameSize = 260;
 
+// A name is one word that fits the buffer, without zero bytes in it (they
+// would cut it short).
 bool ReadName(FILE* file, std::string* name) {
   std::array<char, kNameSize> word{};
   const std::size_t length = ReadNextWord(file, word.data(), word.size());
-  if (length == 0 || length >= word.size()) return false;
+  if (length == 0 || length >= word.size() || std::strlen(word.data()) != length) return false;
   *name = word.data();
   return true;
 }
