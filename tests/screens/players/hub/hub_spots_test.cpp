@@ -58,8 +58,9 @@ TEST_F(HubSpots, TheFirstClickIsSwallowedAndAnActivityComesBackToTheSamePlace) {
   EXPECT_GT(same, all * 9 / 10);
 }
 
-TEST_F(HubSpots, EachActivitySpotOfTheHallStartsItsGame) {
+TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
   struct Case {
+    int start;  // the location the hub starts at: the hall (-1) or the town (14)
     int value;
     Script walk;
     int id;
@@ -68,12 +69,15 @@ TEST_F(HubSpots, EachActivitySpotOfTheHallStartsItsGame) {
   // The art corner's stand-in cannot start: the factory falls back to the
   // hub, which puts the child where it was.
   const Case cases[] = {
-      {251, kToArtCorner, 9040, 2},
-      {253, kToLetterMatching, 9029, 3},
+      {-1, 251, kToArtCorner, 9040, 2},
+      {-1, 253, kToLetterMatching, 9029, 3},
+      {14, 132, Script().Steer(20, 0, 300).Wait(100), 9050, 13},
+      {14, 205, Script().Steer(20, 0, 550).Wait(100), 9054, 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    const auto run = Run(IntoHub() + Script().Wait(1500) + c.walk + Script().Click(320, 240).Wait(500).Key("b").Wait(800));
+    const auto run =
+        Run(IntoHub(c.start) + Script().Wait(1500) + c.walk + Script().Click(320, 240).Wait(500).Key("b").Wait(800));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     const bool starts = c.id != 9040;
     EXPECT_TRUE(testsupport::InOrder(HubLines(), {"SpotClick - value " + std::to_string(c.value),
