@@ -35,10 +35,7 @@ namespace fs = std::filesystem;
 
 double gWalkingCpu = -1;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
+using benchsupport::BinFolder;
 
 std::vector<uint8_t> Bytes(const CDib8& picture) {
   std::vector<uint8_t> bytes(static_cast<size_t>(picture.GetWidth()) * picture.GetHeight());
@@ -124,20 +121,6 @@ void BM_FullScreenPut(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenPut)->Unit(benchmark::kMicrosecond);
 
-// A program folder whose settings let the opening video be skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
-
 void BM_HubWalkingCpu(benchmark::State& state) {
   const fs::path program = BinFolder() / "Wimbel2";
   if (access(program.c_str(), X_OK) != 0) {
@@ -150,7 +133,7 @@ void BM_HubWalkingCpu(benchmark::State& state) {
     return;
   }
   const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
+  if (!benchsupport::PrepareSkippableIntro(dir / "home")) {
     state.SkipWithError("the demo set's settings are not built");
     return;
   }

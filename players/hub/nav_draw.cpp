@@ -14,11 +14,14 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "players/hub/nav_game.h"
+#include "shell/game/debug_overlay.h"
 #include "shell/game/hand_cursor.h"
 
 namespace {
 
 constexpr const char* kMineNotePop = "flicnav\\minenpop.fls";
+// The overlay's second line, below the shared one in its band.
+constexpr int kOverlaySecondLineY = 80;
 constexpr int kMineNoteValue = 56;
 
 // A looping animation at its scene place, drawn only while it lies wholly
@@ -194,10 +197,13 @@ void NAVGAME::DrawDebugOverlay() {
   std::snprintf(line, sizeof line, "X=%d Y=%d FRAME=%d%s W=%d H=%d NW=%d NH=%d SCROLL=%d,%d SPOT=%d", a.m_nX, a.m_nY,
                 a.m_nCurrentFrame, kModes[std::clamp(a.m_nMode, 0, 3)], a.m_nDrawnWidth, a.m_nDrawnHeight,
                 a.m_nNaturalWidth, a.m_nNaturalHeight, a.m_nScrollX, a.m_nScrollY, a.HotSpotValue());
-  WriteOnBackSurface(line, 4, 4, 16, platform::Rgb(255, 255, 255), 632, 400, sVBHandle, platform::TA_LEFT, 1, 0);
+  DrawDebugText(sVBHandle, line);
+  // The timing and flags under it, in the same band.
   std::snprintf(line, sizeof line, "DRAWPIGGY=%d MSMOVEPIG=%d ESCKEYDELAY=%d TIMEBFRCANCLK=%d", m_bDrawScene,
                 m_nElapsed, GetEscapeDelay(), m_nFrameCounter);
-  WriteOnBackSurface(line, 4, 20, 16, platform::Rgb(255, 255, 255), 632, 400, sVBHandle, platform::TA_LEFT, 1, 0);
+  WriteOnBackSurface(line, 0, kOverlaySecondLineY, 16, platform::Rgb(255, 255, 255), 0, 400, sVBHandle,
+                     platform::TA_LEFT, 1, 0);
+  // The figure's natural and drawn boxes.
   const int x = a.m_nX - a.m_nScrollX, y = a.m_nY - a.m_nScrollY;
   DrawRectangle(sVBHandle, x, y, x + a.m_nNaturalWidth, y + a.m_nNaturalHeight, 255, 255, 0, 1);
   DrawRectangle(sVBHandle, x, y, x + a.m_nDrawnWidth, y + a.m_nDrawnHeight, 255, 0, 0, 1);

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "players/record/player_stat.h"
 #include "shell/game/app_stub.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 
 namespace {
@@ -49,8 +50,7 @@ int NAVGAME::Initialize() {
   LogLine("=== NAVGAME::Initialize()");
   PauseMusic();
   StopMusic();
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   if (sApp != nullptr) sApp->DrawLoadingScene();
   m_Soldier.Load(kSoldierX, CSoldierGuide::kBackMessage, 1);
   m_Hand.Init();

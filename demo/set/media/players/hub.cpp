@@ -164,7 +164,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\nav\\m_tlkd.jpg", K::kStrip, kHostSize, kHostSize, 38, "town host talks"},
     {"bitmap\\nav\\cwl.jpg", K::kStrip, 40, 40, 6, "pal"},
     {"bitmap\\nav\\cwr.jpg", K::kStrip, 40, 40, 6, "pal"},
-    {"bitmap\\crit\\handown.jpg", K::kIcon, 40, 40, 0, "hand"},
+    // The chest screen's hand is the results graph's (players/graph.cpp).
 
     // ---- The scenes' animations (the hub's FLIC folder) ----
     {"flicnav\\fan.flc", K::kFlic, 64, 48, 8, "fan"},
