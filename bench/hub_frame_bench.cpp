@@ -10,10 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/program_cpu.h"
@@ -31,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 double gWalkingCpu = -1;
 
@@ -122,42 +118,12 @@ void BM_FullScreenPut(benchmark::State& state) {
 BENCHMARK(BM_FullScreenPut)->Unit(benchmark::kMicrosecond);
 
 void BM_HubWalkingCpu(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2 not built");
-    return;
-  }
-  char pattern[] = "/tmp/wimbel2-hub-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!benchsupport::PrepareSkippableIntro(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
   // A new child signs in and walks to and fro in the hall, half a second
   // each way, without paging.
-  std::ofstream script(dir / "script.txt");
-  script << "wait 600\nkey esc\nwait 2000\nclick 320 25\ntext WALKER\nkey enter\nwait 2500\n";
-  for (int i = 0; i < 40; ++i) script << "steer 12 0 500\nsteer -12 0 500\n";
-  script.close();
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
-  for (auto _ : state) {
-    gWalkingCpu = benchsupport::MeasureProgramCpu(program.string(), dir, env, std::chrono::seconds(7),
-                                                  std::chrono::seconds(10));
-    if (gWalkingCpu < 0) {
-      state.SkipWithError("the program ended early");
-      break;
-    }
-  }
-  state.counters["cpu_fraction_of_one_core"] = gWalkingCpu;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  std::string script = "wait 600\nkey esc\nwait 2000\nclick 320 25\ntext WALKER\nkey enter\nwait 2500\n";
+  for (int i = 0; i < 40; ++i) script += "steer 12 0 500\nsteer -12 0 500\n";
+  gWalkingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", script, std::chrono::seconds(7),
+                                                     std::chrono::seconds(10));
 }
 BENCHMARK(BM_HubWalkingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
