@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/lotto/lotto_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -23,6 +24,7 @@ struct GameClass {
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
     {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
+    {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},

@@ -218,16 +218,17 @@ constexpr MediaFile kFiles[] = {
     {"flicnav\\chestn.flc", K::kFlic, 64, 48, 8, "chest"},
     {"flicnav\\chestn.fls", K::kFlicScript, 0, 0, 0, "flicnav\\chestn.flc|at 240 200"},
 
-    // ---- Transition videos (the ship and train rides are common) ----
-    {"video\\shipnote.bik", K::kVideo, 640, 480, 70, "A note|on the ship"},
-    {"video\\tocabin.bik", K::kVideo, 640, 480, 15, "To the cabin"},
-    {"video\\mill2sh.bik", K::kVideo, 640, 480, 15, "Mill to ship"},
-    {"video\\ship2gr.bik", K::kVideo, 640, 480, 15, "Ship to hall"},
-    {"video\\mill.bik", K::kVideo, 640, 480, 15, "To the mill"},
-    {"video\\store.bik", K::kVideo, 640, 480, 15, "To the store"},
-    {"video\\saloon.bik", K::kVideo, 640, 480, 15, "To the saloon"},
-    {"video\\mine.bik", K::kVideo, 640, 480, 15, "To the mine"},
-    {"video\\minenote.bik", K::kVideo, 640, 480, 15, "The mine note"},
+    // ---- Transition videos (the ship and train rides are common), small
+    // and short: the set is checked whole, and they only need to play ----
+    {"video\\shipnote.bik", K::kVideo, 320, 240, 66, "A note|on the ship"},
+    {"video\\tocabin.bik", K::kVideo, 320, 240, 12, "To the cabin"},
+    {"video\\mill2sh.bik", K::kVideo, 320, 240, 12, "Mill to ship"},
+    {"video\\ship2gr.bik", K::kVideo, 320, 240, 12, "Ship to hall"},
+    {"video\\mill.bik", K::kVideo, 320, 240, 12, "To the mill"},
+    {"video\\store.bik", K::kVideo, 320, 240, 12, "To the store"},
+    {"video\\saloon.bik", K::kVideo, 320, 240, 12, "To the saloon"},
+    {"video\\mine.bik", K::kVideo, 320, 240, 12, "To the mine"},
+    {"video\\minenote.bik", K::kVideo, 320, 240, 12, "The mine note"},
 
     // ---- The chest and the money note ----
     {"bitmap\\nav\\money.jpg", K::kPicture, 400, 200, 0, "Zedada Ruro Dollar|One dollar"},
