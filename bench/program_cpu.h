@@ -3,12 +3,15 @@
 // then measured over a stretch of real time from /proc/<pid>/stat.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -85,6 +88,50 @@ inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
   std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
   std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
   return true;
+}
+
+// One scripted run of a program of the build's bin folder, headless on the
+// real clock, in a fresh temporary folder whose program folder lets the
+// opening video be skipped: `prepare` (when given) adds to that folder,
+// `standIns` names the mixed test program's stand-ins. Its processor time
+// over `measured` after `settle`, as a fraction of one core, also stored in
+// the benchmark's counter; -1 after the benchmark's error when it could
+// not be measured.
+inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& script,
+                                     std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+                                     const std::function<bool(const std::filesystem::path&)>& prepare = {},
+                                     const std::string& standIns = "") {
+  namespace fs = std::filesystem;
+  const fs::path path = BinFolder() / program;
+  if (access(path.c_str(), X_OK) != 0) {
+    state.SkipWithError((program + " not built").c_str());
+    return -1;
+  }
+  char pattern[] = "/tmp/wimbel2-cpu-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return -1;
+  }
+  const fs::path dir = pattern;
+  double fraction = -1;
+  if (!PrepareSkippableIntro(dir / "home") || (prepare && !prepare(dir))) {
+    state.SkipWithError("the demo set is not built");
+  } else {
+    std::ofstream(dir / "script.txt") << script;
+    std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                              {"WIMBEL2_CLOCK", "real"},
+                                              {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                              {"XDG_DATA_HOME", (dir / "home").string()}};
+    if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
+    for (auto _ : state) {
+      fraction = MeasureProgramCpu(path.string(), dir, env, settle, measured);
+      if (fraction < 0) state.SkipWithError("the program ended early");
+    }
+    state.counters["cpu_fraction_of_one_core"] = fraction;
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return fraction;
 }
 
 }  // namespace benchsupport

@@ -6,6 +6,7 @@
 #include "play/lotto/lotto_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
+#include "players/hub/nav_game.h"
 #include "players/ride/video_ride_game.h"
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
@@ -22,6 +23,7 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
     {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
