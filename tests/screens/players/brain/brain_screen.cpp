@@ -38,6 +38,22 @@ int Distance(const testsupport::Rgb& shot, const testsupport::DecodedJpeg& pictu
 
 }  // namespace
 
+int CountVideoStarts(const std::vector<testsupport::SoundEvent>& sounds, const std::string& video) {
+  int count = 0;
+  for (const testsupport::SoundEvent& event : sounds) {
+    if (event.name.size() >= video.size() &&
+        testsupport::SameSoundName(event.name.substr(event.name.size() - video.size()), video)) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+void ForgetPlayers(const std::filesystem::path& playData) {
+  std::error_code ec;
+  std::filesystem::remove_all(playData, ec);
+}
+
 char BrainPixel(const testsupport::PngImage& shot, Point at, int brain) {
   const testsupport::Rgb pixel = shot.At(at.x, at.y);
   // The screen's 16-bit colours and the two decoders differ by a few levels.

@@ -2,12 +2,15 @@
 // its runs share, and a look at what a shot shows of the brain.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/game/game_ids.h"
 #include "tests/screens/players/signin/signin_screen.h"
 #include "tests/support/png_image.h"
+#include "tests/support/run_results.h"
 #include "tests/support/run_script.h"
 
 namespace braintest {
@@ -53,6 +56,14 @@ inline testsupport::Script AfterBrain(int id) { return testsupport::Script().Tex
 inline testsupport::Script GoTo(int id) {
   return testsupport::Script().Text(std::to_string(id)).Key("enter").Wait(300);
 }
+
+// The player list and the records start empty again, so each case of a
+// table writes its own record for ANN, the list's only child.
+void ForgetPlayers(const std::filesystem::path& playData);
+
+// How often a video ("video\\brainout.bik") started: the sound log names
+// videos with the media root in front.
+int CountVideoStarts(const std::vector<testsupport::SoundEvent>& sounds, const std::string& video);
 
 // What a shot shows at a point of brain 1: its line art, its colour, or the
 // white of a blink; '?' when it is none of them.
