@@ -18,33 +18,47 @@ bool Has16BitPixels(const CDib& picture) {
   return picture.GetBits() != nullptr && picture.GetBytesPerPixel() == 2 && picture.GetWidth() > 0;
 }
 
-// The walk both operations share: `take` (x, line pixel, row r) for every
-// line pixel whose mask value is in the range.
-template <class Take>
-void WalkRange(CDib& line, const CDib8& mask, int first, int last, Take take) {
+// The walk both operations share: for every line pixel whose mask value
+// is in the range, the colour picture's pixel at the same place (when it
+// has one there), or `paint` without a colour picture. Row by row, so the
+// inner loops are plain selects the compiler can vectorise: the blink runs
+// this over the whole brain every frame.
+void WalkRange(CDib& line, const CDib8& mask, const CDib* colour, uint16_t paint, int first, int last) {
   if (!Has16BitPixels(line)) return;
   if (last < 0) last = first;
   if (last < first) return;
   // Unsigned: one compare tells first <= value <= last.
   const unsigned span = static_cast<unsigned>(last - first);
-  const auto inRange = [&](int value) { return static_cast<unsigned>(value - first) <= span; };
+  const auto inRange = [first, span](int value) { return static_cast<unsigned>(value - first) <= span; };
   const bool zeroInRange = inRange(0);
   const uint8_t* maskBits = mask.GetBits();
   const int maskWidth = maskBits ? mask.GetWidth() : 0;
   const int maskHeight = maskBits ? mask.GetHeight() : 0;
   const int width = line.GetWidth();
+  auto* lineBits = reinterpret_cast<uint16_t*>(line.GetBits());
+  const auto* colourBits = colour ? reinterpret_cast<const uint16_t*>(colour->GetBits()) : nullptr;
   for (int r = 0; r < line.GetHeight(); ++r) {
-    uint16_t* lineRow = reinterpret_cast<uint16_t*>(line.GetBits()) + RowOffsetFromTop(line, r);
-    const int covered = r < maskHeight ? std::min(width, maskWidth) : 0;
+    uint16_t* lineRow = lineBits + RowOffsetFromTop(line, r);
+    // How far this row has a source pixel: all of it when painting.
+    int sourced = width;
+    const uint16_t* colourRow = nullptr;
+    if (colour != nullptr) {
+      const long offset = RowOffsetFromTop(*colour, r);
+      sourced = offset < 0 ? 0 : std::min(width, colour->GetWidth());
+      if (offset >= 0) colourRow = colourBits + offset;
+    }
+    const int covered = r < maskHeight ? std::min(sourced, maskWidth) : 0;
     if (covered > 0) {
       const uint8_t* maskRow = maskBits + static_cast<size_t>(r) * static_cast<size_t>(mask.GetAlignedWidth());
-      for (int x = 0; x < covered; ++x) {
-        if (inRange(maskRow[x])) take(x, lineRow[x], r);
+      if (colourRow != nullptr) {
+        for (int x = 0; x < covered; ++x) lineRow[x] = inRange(maskRow[x]) ? colourRow[x] : lineRow[x];
+      } else {
+        for (int x = 0; x < covered; ++x) lineRow[x] = inRange(maskRow[x]) ? paint : lineRow[x];
       }
     }
     // Outside the mask the value is 0.
     if (zeroInRange) {
-      for (int x = covered; x < width; ++x) take(x, lineRow[x], r);
+      for (int x = covered; x < sourced; ++x) lineRow[x] = colourRow != nullptr ? colourRow[x] : paint;
     }
   }
 }
@@ -52,15 +66,9 @@ void WalkRange(CDib& line, const CDib8& mask, int first, int last, Take take) {
 }  // namespace
 
 void FillMaskRange(CDib& line, const CDib8& mask, const CDib& colour, int first, int last) {
-  if (!Has16BitPixels(colour)) return;
-  const auto* colourBits = reinterpret_cast<const uint16_t*>(colour.GetBits());
-  const int colourWidth = colour.GetWidth();
-  WalkRange(line, mask, first, last, [&](int x, uint16_t& pixel, int r) {
-    const long row = RowOffsetFromTop(colour, r);
-    if (row >= 0 && x < colourWidth) pixel = colourBits[row + x];
-  });
+  if (Has16BitPixels(colour)) WalkRange(line, mask, &colour, 0, first, last);
 }
 
 void PaintMaskRange(CDib& line, const CDib8& mask, uint16_t paint, int first, int last) {
-  WalkRange(line, mask, first, last, [paint](int, uint16_t& pixel, int) { pixel = paint; });
+  WalkRange(line, mask, nullptr, paint, first, last);
 }
