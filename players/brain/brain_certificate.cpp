@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/debug_log.h"
+#include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
 #include "players/brain/brain_game.h"
 #include "players/record/player_stat.h"
@@ -48,6 +49,9 @@ void BRAINGAME::CertificateClick(const platform::Point& point) {
     EnterBrowse();
     return;
   }
+  // One page a click: a click while the last page's voices still speak
+  // prints nothing more.
+  if (gSoundQueueActive != 0) return;
   PrintCertificatePage();
 }
 

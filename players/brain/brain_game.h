@@ -62,8 +62,9 @@ class BRAINGAME : public RuzudGame {
   static constexpr const char* kPrinterPicture = "bitmap\\colpat\\prticon.jpg";
   static constexpr int kPrinterFrames = 5;
   static constexpr const char* kLetterPicture = "bitmap\\brain\\letter.jpg";
-  // The letter font's marker colour.
-  static constexpr int kLetterKeyRed = 255, kLetterKeyGreen = 0, kLetterKeyBlue = 255;
+  // The letter font's marker colour: black, which the glyphs' top rows (the
+  // marker line) then draw as transparent.
+  static constexpr int kLetterKeyRed = 0, kLetterKeyGreen = 0, kLetterKeyBlue = 0;
   static constexpr const char* kBrainData = "data\\brain\\%s\\brain.dat";
   static constexpr const char* kNoDataMessage = "Could not open data file";
 

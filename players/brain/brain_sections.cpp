@@ -133,8 +133,9 @@ bool IsBrainComplete(const CPlayerStat& record, const std::vector<BrainSection>&
 }
 
 bool IsBrainFilled(const CPlayerStat& record, const std::vector<BrainSection>& sections) {
-  return !sections.empty() &&
-         std::all_of(sections.begin(), sections.end(), [&](const BrainSection& s) { return ItemsLeft(record, s) == 0; });
+  return !sections.empty() && std::all_of(sections.begin(), sections.end(), [&](const BrainSection& s) {
+    return record.CountSeenItems(s.statIndex) >= s.ItemCount();
+  });
 }
 
 int CountRewardedSections(const CPlayerStat& record, const std::vector<BrainSection>& sections) {

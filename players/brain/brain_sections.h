@@ -72,7 +72,7 @@ int EarnedItems(const CPlayerStat& record, const BrainSection& section);
 int ItemsLeft(const CPlayerStat& record, const BrainSection& section);
 // Every section has at least one seen item.
 bool IsBrainComplete(const CPlayerStat& record, const std::vector<BrainSection>& sections);
-// Every item of every section is earned.
+// Every item of every section is seen: the whole brain is coloured in.
 bool IsBrainFilled(const CPlayerStat& record, const std::vector<BrainSection>& sections);
 // How many sections have earned their reward (the reward videos' number). A
 // reward the composition game has since given to a picture still counts.

@@ -184,7 +184,12 @@ TEST_F(BrainRecord, CompleteFilledAndRewarded) {
   EXPECT_EQ(ItemsLeft(record_, sections[0]), 5);
   EXPECT_EQ(ItemsLeft(record_, sections[1]), 0);
   EXPECT_FALSE(IsBrainFilled(record_, sections));
+  // Earned is not yet coloured: the new items must be seen first.
+  Earn(7, 1, 5);
+  EXPECT_EQ(ItemsLeft(record_, sections[0]), 0);
+  EXPECT_FALSE(IsBrainFilled(record_, sections));
   Earn(7, 6, 0);
+  Earn(6, 4, 0);
   EXPECT_TRUE(IsBrainFilled(record_, sections));
 
   record_.SetBrainRewardEarned(7);

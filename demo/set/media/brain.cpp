@@ -103,7 +103,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\brain\\charicon.jpg", K::kPicture, 64, 56, 0, "My|report"},
     {"bitmap\\brain\\certicon.jpg", K::kPicture, 64, 56, 0, "Certif-|icate"},
     {"bitmap\\brain\\mous.jpg", K::kPicture, 36, 24, 0, "click"},
-    {"bitmap\\brain\\letter.jpg", K::kGlyphStrip, 0, 40, 70, "255 0 255"},
+    {"bitmap\\brain\\letter.jpg", K::kGlyphStrip, 0, 40, 70, "0 0 0"},
     {"bitmap\\colpat\\prticon.jpg", K::kLabelStrip, 64, 48, 5, "Print|Print.|Print..|Print...|Print!"},
 
     // The videos: the opening and the leaving, and the reward videos of
