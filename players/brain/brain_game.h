@@ -104,7 +104,7 @@ class BRAINGAME : public RuzudGame {
   static constexpr int kNoteX = 396, kCharacterX = 476, kCertificateX = 556;
   // Where the certificate button waits until it is earned.
   static constexpr int kOffScreenX = -400;
-  static constexpr int kPrinterX = 560, kPrinterY = 392;
+  static constexpr int kPrinterX = 572, kPrinterY = 400;
   // The name on the certificate: its top row, counted from 1.
   static constexpr int kNameRow = 160;
   static constexpr const char* kNameIndent = "          ";

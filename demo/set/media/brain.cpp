@@ -96,15 +96,14 @@ constexpr MediaFile kFiles[] = {
 
     // The hand, the buttons (the note plays the brain's reward video, the
     // character opens the progress report, the certificate shows once it is
-    // earned), the mouse that marks a section the child may click, the name
-    // font, and the printer icon of the certificate.
+    // earned), the mouse that marks a section the child may click, and the
+    // name font. The certificate's printer icon is the shared one.
     {"bitmap\\brain\\handown.jpg", K::kIcon, 40, 40, 0, "hand"},
     {"bitmap\\brain\\note.jpg", K::kPicture, 64, 56, 0, "Reward|video"},
     {"bitmap\\brain\\charicon.jpg", K::kPicture, 64, 56, 0, "My|report"},
     {"bitmap\\brain\\certicon.jpg", K::kPicture, 64, 56, 0, "Certif-|icate"},
     {"bitmap\\brain\\mous.jpg", K::kPicture, 36, 24, 0, "click"},
     {"bitmap\\brain\\letter.jpg", K::kGlyphStrip, 0, 40, 70, "0 0 0"},
-    {"bitmap\\colpat\\prticon.jpg", K::kLabelStrip, 64, 48, 5, "Print|Print.|Print..|Print...|Print!"},
 
     // The videos: the opening and the leaving, and the reward videos of
     // brains 1 (note) and 2 (map) for each reward number, long and short.
@@ -156,8 +155,6 @@ constexpr MediaFile kFiles[] = {
     {"audio\\p38014a.wav", K::kVoice, 0, 0, 0, "You filled in the whole brain! Click the certificate to see it."},
     {"audio\\p49005.wav", K::kVoice, 0, 0, 0, "Every part of this brain has something in it! Off to the mine!"},
     {"audio\\l31022.wav", K::kVoice, 0, 0, 0, "Take your certificate from the printer."},
-    {"audio\\l31023.wav", K::kVoice, 0, 0, 0, "Time to print!"},
-    {"audio\\l31023a.wav", K::kVoice, 0, 0, 0, "Is the printer turned on?"},
 
     // The brain screen's sections (data\brain\english\brain.dat): an icon
     // and three voices for each activity.
