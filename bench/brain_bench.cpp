@@ -17,10 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
+#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/program_cpu.h"
@@ -71,92 +69,64 @@ Brain& LoadedBrain() {
   return *brain;
 }
 
-void BM_FillRangeWholeBrain(benchmark::State& state) {
+// Runs `walk` over brain 1 once an iteration.
+template <class Walk>
+void RunOverBrain(benchmark::State& state, Walk walk) {
   Brain& brain = LoadedBrain();
   if (!brain.ok) {
     state.SkipWithError("the demo set's brain 1 is not built");
     return;
   }
   for (auto _ : state) {
-    FillMaskRange(brain.line, brain.mask, brain.colour, kFirstValue, kLastValue);
+    walk(brain);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * brain.line.GetWidth() * brain.line.GetHeight());
 }
+
+void BM_FillRangeWholeBrain(benchmark::State& state) {
+  RunOverBrain(state, [](Brain& b) { FillMaskRange(b.line, b.mask, b.colour, kFirstValue, kLastValue); });
+}
 BENCHMARK(BM_FillRangeWholeBrain);
 
 void BM_PaintRangeWholeBrain(benchmark::State& state) {
-  Brain& brain = LoadedBrain();
-  if (!brain.ok) {
-    state.SkipWithError("the demo set's brain 1 is not built");
-    return;
-  }
   const auto white = static_cast<uint16_t>(rl_packrgb(255, 255, 255));
-  for (auto _ : state) {
-    PaintMaskRange(brain.line, brain.mask, white, kFirstValue, kLastValue);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * brain.line.GetWidth() * brain.line.GetHeight());
+  RunOverBrain(state, [white](Brain& b) { PaintMaskRange(b.line, b.mask, white, kFirstValue, kLastValue); });
 }
 BENCHMARK(BM_PaintRangeWholeBrain);
 
 // The reference: the colour picture copied over the line art whole.
 void BM_CopyWholePicture(benchmark::State& state) {
-  Brain& brain = LoadedBrain();
-  if (!brain.ok) {
-    state.SkipWithError("the demo set's brain 1 is not built");
-    return;
-  }
-  const size_t pixels = static_cast<size_t>(brain.line.GetAlignedWidth()) * brain.line.GetHeight();
-  const auto* from = reinterpret_cast<const uint16_t*>(brain.colour.GetBits());
-  auto* to = reinterpret_cast<uint16_t*>(brain.line.GetBits());
-  for (auto _ : state) {
+  RunOverBrain(state, [](Brain& b) {
+    const size_t pixels = static_cast<size_t>(b.line.GetAlignedWidth()) * b.line.GetHeight();
+    const auto* from = reinterpret_cast<const uint16_t*>(b.colour.GetBits());
+    auto* to = reinterpret_cast<uint16_t*>(b.line.GetBits());
     std::copy(from, from + pixels, to);
     benchmark::DoNotOptimize(to);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(pixels));
+  });
 }
 BENCHMARK(BM_CopyWholePicture);
 
 void BM_BrowsingTheBrainForTenSeconds(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2-testgames";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2-testgames not built");
-    return;
+  // The sign-in's stand-in hands over to the hall's brain spot; then the
+  // hand goes round the sections of brain 1 and over the buttons.
+  std::ostringstream script;
+  script << "wait 300\ntext 9048\nkey enter\nwait 3000\n";
+  const int points[][2] = {{179, 92}, {289, 173}, {400, 92}, {460, 173}, {200, 260}, {280, 340}, {400, 340}, {428, 446}};
+  for (int round = 0; round < 40; ++round) {
+    for (const auto& p : points) script << "move " << p[0] << " " << p[1] << "\nwait 100\n";
   }
-  char pattern[] = "/tmp/wimbel2-brain-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  {
-    // The sign-in's stand-in hands over to the hall's brain spot; then the
-    // hand goes round the sections of brain 1 and over the buttons.
-    std::ofstream script(dir / "script.txt");
-    script << "wait 300\ntext 9048\nkey enter\nwait 3000\n";
-    const int points[][2] = {{179, 92}, {289, 173}, {400, 92}, {460, 173}, {200, 260}, {280, 340}, {400, 340}, {428, 446}};
-    for (int round = 0; round < 40; ++round) {
-      for (const auto& p : points) script << "move " << p[0] << " " << p[1] << "\nwait 100\n";
-    }
-    script << "wait 600000\n";
-  }
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_STAND_INS", "9047"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
+  script << "wait 600000\n";
   for (auto _ : state) {
-    gBrowsing = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
+    std::string error;
+    gBrowsing = benchsupport::MeasureScriptedProgramCpu((BinFolder() / "Wimbel2-testgames").string(), script.str(),
+                                                        {{"WIMBEL2_STAND_INS", "9047"}}, kSettle, kMeasured, &error);
     if (gBrowsing < 0) {
-      state.SkipWithError("the program ended early");
+      state.SkipWithError(error.c_str());
       break;
     }
   }
   state.counters["cpu_fraction_of_one_core"] = gBrowsing;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_BrowsingTheBrainForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

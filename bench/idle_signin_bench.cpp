@@ -62,36 +62,19 @@ bool PrepareProgramFolder(const fs::path& home) {
 }
 
 void BM_SignInListIdle(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2 not built");
-    return;
-  }
-  char pattern[] = "/tmp/wimbel2-idle-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
-  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 600000\n";
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
   for (auto _ : state) {
-    gProgram = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
+    std::string error;
+    gProgram = benchsupport::MeasureScriptedProgramCpu((BinFolder() / "Wimbel2").string(),
+                                                       "wait 600\nkey esc\nwait 600000\n", {}, kSettle, kMeasured,
+                                                       &error, [](const fs::path& dir) {
+                                                         return PrepareProgramFolder(dir / "home");
+                                                       });
     if (gProgram < 0) {
-      state.SkipWithError("the program ended early");
+      state.SkipWithError(error.c_str());
       break;
     }
   }
   state.counters["cpu_fraction_of_one_core"] = gProgram;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_SignInListIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
