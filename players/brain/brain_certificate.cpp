@@ -1,6 +1,5 @@
 // The certificate of a brain whose items are all earned: shown with the
 // child's name, printed with a click, left with the exit guide or Esc.
-#include <cstdio>
 #include <string>
 
 #include "common/debug_log.h"
@@ -12,16 +11,6 @@
 #include "shell/print/print_certificate.h"
 #include "shell/print/printing_progress.h"
 
-namespace {
-
-std::string CertificateName(const char* pattern, int brain) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, brain);
-  return name;
-}
-
-}  // namespace
-
 void BRAINGAME::WriteName(CDib& certificate) {
   if (certificate.GetBits() == nullptr || certificate.GetBytesPerPixel() != 2) return;
   const std::string text = std::string(kNameIndent) + gpPlayerStat->GetPlayerName();
@@ -31,7 +20,7 @@ void BRAINGAME::WriteName(CDib& certificate) {
 
 void BRAINGAME::OpenCertificate() {
   StopVoices();
-  m_Certificate.LoadFile(CertificateName(kCertificatePicture, m_nBrain).c_str());
+  m_Certificate.LoadFile(NumberedName(kCertificatePicture, m_nBrain).c_str());
   WriteName(m_Certificate);
   m_pClickHandler = &BRAINGAME::CertificateClick;
   m_pEscapeHandler = &BRAINGAME::EnterBrowse;
@@ -58,7 +47,7 @@ void BRAINGAME::CertificateClick(const platform::Point& point) {
 void BRAINGAME::PrintCertificatePage() {
   StopVoices();
   CDib page;
-  page.LoadFile(CertificateName(kPrintCertificatePicture, m_nBrain).c_str());
+  page.LoadFile(NumberedName(kPrintCertificatePicture, m_nBrain).c_str());
   if (page.GetBits() == nullptr || page.GetBytesPerPixel() != 2) return;
   WriteName(page);
   // The printing picture stays up while the page is sent.

@@ -13,15 +13,13 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 // The debug overlay: a band at the top left and one line of text.
 constexpr int kOverlayWidth = 640;
 constexpr int kOverlayHeight = 24;
 constexpr int kOverlayFontHeight = 16;
 
 bool FillsTheScreen(const CDib& picture) {
-  return picture.GetWidth() >= kScreenWidth && picture.GetHeight() >= kScreenHeight;
+  return picture.GetWidth() >= RuzudGame::sScreenWidth && picture.GetHeight() >= RuzudGame::sScreenHeight;
 }
 
 }  // namespace

@@ -18,16 +18,11 @@
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 
-namespace {
-
-// A picture name with the brain's number in it.
-std::string BrainPictureName(const char* pattern, int brain) {
+std::string BRAINGAME::NumberedName(const char* pattern, int number) {
   char name[64];
-  std::snprintf(name, sizeof name, pattern, brain);
+  std::snprintf(name, sizeof name, pattern, number);
   return name;
 }
-
-}  // namespace
 
 BRAINGAME::BRAINGAME() = default;
 BRAINGAME::~BRAINGAME() = default;
@@ -83,9 +78,9 @@ int BRAINGAME::Initialize() {
 }
 
 void BRAINGAME::LoadBrainPictures() {
-  m_Line.LoadFile(BrainPictureName(kLinePicture, m_nBrain).c_str());
-  m_Mask.LoadFromDataPath(BrainPictureName(kMaskPicture, m_nBrain).c_str());
-  m_Colour.LoadFile(BrainPictureName(kColourPicture, m_nBrain).c_str());
+  m_Line.LoadFile(NumberedName(kLinePicture, m_nBrain).c_str());
+  m_Mask.LoadFromDataPath(NumberedName(kMaskPicture, m_nBrain).c_str());
+  m_Colour.LoadFile(NumberedName(kColourPicture, m_nBrain).c_str());
 }
 
 void BRAINGAME::LoadSections() {

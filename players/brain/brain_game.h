@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "display/pictures/dib.h"
@@ -189,6 +190,8 @@ class BRAINGAME : public RuzudGame {
   void UpdateHand();
 
   // ---- Helpers ----
+  // A file name whose pattern holds the brain's or the reward's number.
+  static std::string NumberedName(const char* pattern, int number);
   void LoadBrainPictures();
   void LoadSections();
   void ColourSeenItems();

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr uint32_t kVideoWaitMicroseconds = 500;
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 
 }  // namespace
 
@@ -75,8 +73,8 @@ void BRAINGAME::PlayVideo(const char* name, Step after) {
 void BRAINGAME::VideoStep() {
   platform::Surface* primary = GetPrimarySurface();
   // Smaller videos play in the middle of the screen, over the brain.
-  const int x = gBink != nullptr ? (kScreenWidth - static_cast<int>(gBink->Width)) / 2 : 0;
-  const int y = gBink != nullptr ? (kScreenHeight - static_cast<int>(gBink->Height)) / 2 : 0;
+  const int x = gBink != nullptr ? (sScreenWidth - static_cast<int>(gBink->Width)) / 2 : 0;
+  const int y = gBink != nullptr ? (sScreenHeight - static_cast<int>(gBink->Height)) / 2 : 0;
   if (BinkShowFrame(&primary, kBinkCopyToSurface, x < 0 ? 0 : x, y < 0 ? 0 : y)) return;
   EndVideo();
 }
@@ -239,10 +237,9 @@ void BRAINGAME::PlayRewardVideo(bool shortForm) {
   const int reward = CountRewardedSections(*gpPlayerStat, m_Sections);
   const char* pattern = m_nBrain == 1 ? (shortForm ? kShortRewardVideo1 : kRewardVideo1)
                                       : (shortForm ? kShortRewardVideo2 : kRewardVideo2);
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, reward);
+  const std::string name = NumberedName(pattern, reward);
   LogLine("BRAINGAME::PlayRewardVideo - ", name);
-  PlayVideo(name, &BRAINGAME::AfterRewardVideo);
+  PlayVideo(name.c_str(), &BRAINGAME::AfterRewardVideo);
 }
 
 void BRAINGAME::AfterRewardVideo() {
@@ -270,7 +267,7 @@ void BRAINGAME::BrowseStep() {
   m_nHoveredSection = hovered;
 
   if (IsBrainFilled(record, m_Sections) && !record.HasEarnedCertificate(m_nBrain - 1)) {
-    // Every item of the brain is earned: the certificate is offered.
+    // Every item of the brain is coloured in: the certificate is offered.
     QueueVoices({kCertificateEarnedClip});
     record.SetHasEarnedCertificate(m_nBrain - 1);
     m_CertificateButton.SetX(kCertificateX);

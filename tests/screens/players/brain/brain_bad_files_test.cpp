@@ -15,11 +15,15 @@ namespace {
 
 using testsupport::Script;
 
-bool Holds(const std::vector<std::string>& boxes, const std::string& text) {
+// The run showed a message box holding `text`, or none at all for "".
+::testing::AssertionResult ShowedMessage(const std::string& standardError, const std::string& text) {
+  const std::vector<std::string> boxes = testsupport::MessageBoxTexts(standardError);
+  if (text.empty() && boxes.empty()) return ::testing::AssertionSuccess();
   for (const std::string& box : boxes) {
-    if (box.find(text) != std::string::npos) return true;
+    if (!text.empty() && box.find(text) != std::string::npos) return ::testing::AssertionSuccess();
   }
-  return false;
+  return ::testing::AssertionFailure() << "wanted " << (text.empty() ? "no message" : text) << "; standard error:\n"
+                                       << standardError;
 }
 
 // The script's waits pass inside a message box, and the next command
@@ -67,15 +71,11 @@ TEST_F(BrainBadFiles, ACatalogueEmptyOrMissingColoursNothingAndFinishesNothing) 
       SetSetting(testsupport::kSettingsFile, "#LANGUAGEFOLDER", "french");
       ExpectMiss("data\\brain\\french\\brain.dat");
     }
-    const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + kCloseABox + Script().Wait(kOpeningVideoMs + 500).Shot("brain.png") +
-                         Script().Click(kNoteButton.x, kNoteButton.y).Wait(3000));
+    const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + kCloseABox +
+                         Script().Wait(kOpeningVideoMs + 500).Shot("brain.png").Click(kNoteButton.x, kNoteButton.y) +
+                         Script().Wait(3000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-    if (*c.message == '\0') {
-      EXPECT_TRUE(boxes.empty()) << run.standardError;
-    } else {
-      EXPECT_TRUE(Holds(boxes, c.message)) << run.standardError;
-    }
+    EXPECT_TRUE(ShowedMessage(run.standardError, c.message));
     const auto shot = ReadShot("brain.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(BrainPixel(*shot, kItem[1]), 'l');
@@ -92,7 +92,7 @@ TEST_F(BrainBadFiles, ACatalogueEmptyOrMissingColoursNothingAndFinishesNothing) 
 TEST_F(BrainBadFiles, AMissingPictureVideoOrVoiceIsReportedAndTheAwardGoesOn) {
   struct Case {
     const char* missing;
-    const char* message;  // what its message box says, "" for none
+    const char* message;  // what its message box says
   };
   const Case cases[] = {
       {"bitmap\\brain\\line1.jpg", "line1.jpg"},
@@ -108,12 +108,7 @@ TEST_F(BrainBadFiles, AMissingPictureVideoOrVoiceIsReportedAndTheAwardGoesOn) {
     const auto run = Run(kSignIn + Award(kRhymeBuilder) + AfterBrain(kGameIdHub) + GoTo(kGameIdBrain) + kCloseABox +
                          Script().Wait(kOpeningVideoMs + 500) + kCloseABox + Script().Wait(15000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-    if (*c.message == '\0') {
-      EXPECT_TRUE(boxes.empty()) << run.standardError;
-    } else {
-      EXPECT_TRUE(Holds(boxes, c.message)) << run.standardError;
-    }
+    EXPECT_TRUE(ShowedMessage(run.standardError, c.message));
     // The item was shown, and the first reward's video played.
     const auto record = ReadRecord("ANN");
     ASSERT_NE(record, nullptr);
