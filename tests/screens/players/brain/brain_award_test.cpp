@@ -77,6 +77,28 @@ TEST_F(BrainAward, TheNewItemBlinksIsColouredAndTheVoicesSayWhatIsLeft) {
   EXPECT_EQ(record->CountNewItems(kRhymeBuilder), 0);
 }
 
+TEST_F(BrainAward, EscSkipsTheVideoAndEndsTheBlink) {
+  WriteRecord("ANN");
+  // Esc counts again once its delay has run out (a third of a second).
+  const auto run = Run(kSignIn + Award(kRhymeBuilder) + AfterBrain(kGameIdHub) + GoTo(kGameIdBrain) +
+                       Script().Wait(300).Key("esc").Wait(500).Key("esc").Wait(100).Shot("after.png").Wait(300));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const long video = [&] {
+    for (const auto& event : Sounds()) {
+      if (CountVideoStarts({event}, "video\\brain.bik") == 1) return static_cast<long>(event.time);
+    }
+    return -1L;
+  }();
+  ASSERT_GE(video, 0);
+  // The award's voices come at once, well before the video would have ended.
+  EXPECT_GE(FirstStart("audio\\brbing.wav"), video);
+  EXPECT_LT(FirstStart("audio\\brbing.wav"), video + kOpeningVideoMs);
+  const auto shot = ReadShot("after.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(BrainPixel(*shot, kItem[1]), 'c');
+  EXPECT_EQ(BrainPixel(*shot, kItem[2]), 'l');
+}
+
 TEST_F(BrainAward, TheBrainOfTheAwardedActivityOrOfTheHubsSpot) {
   struct Case {
     const char* label;
