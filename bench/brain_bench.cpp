@@ -42,12 +42,9 @@ constexpr auto kMeasured = std::chrono::seconds(10);
 
 double gBrowsing = -1;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
+fs::path DemoPicture(const char* name) {
+  return benchsupport::BinFolder().parent_path() / "demo-media" / "bitmap" / "brain" / name;
 }
-
-fs::path DemoPicture(const char* name) { return BinFolder().parent_path() / "demo-media" / "bitmap" / "brain" / name; }
 
 // Brain 1's three pictures, loaded once through the program's own classes.
 struct Brain {
@@ -112,15 +109,17 @@ void BM_BrowsingTheBrainForTenSeconds(benchmark::State& state) {
   // hand goes round the sections of brain 1 and over the buttons.
   std::ostringstream script;
   script << "wait 300\ntext 9048\nkey enter\nwait 3000\n";
-  const int points[][2] = {{179, 92}, {289, 173}, {400, 92}, {460, 173}, {200, 260}, {280, 340}, {400, 340}, {428, 446}};
+  const int points[][2] = {{179, 92},  {289, 173}, {400, 92},  {460, 173},
+                           {200, 260}, {280, 340}, {400, 340}, {428, 446}};
   for (int round = 0; round < 40; ++round) {
     for (const auto& p : points) script << "move " << p[0] << " " << p[1] << "\nwait 100\n";
   }
   script << "wait 600000\n";
   for (auto _ : state) {
     std::string error;
-    gBrowsing = benchsupport::MeasureScriptedProgramCpu((BinFolder() / "Wimbel2-testgames").string(), script.str(),
-                                                        {{"WIMBEL2_STAND_INS", "9047"}}, kSettle, kMeasured, &error);
+    gBrowsing = benchsupport::MeasureScriptedProgramCpu((benchsupport::BinFolder() / "Wimbel2-testgames").string(),
+                                                        script.str(), {{"WIMBEL2_STAND_INS", "9047"}}, kSettle,
+                                                        kMeasured, &error);
     if (gBrowsing < 0) {
       state.SkipWithError(error.c_str());
       break;
@@ -134,7 +133,8 @@ BENCHMARK(BM_BrowsingTheBrainForTenSeconds)->Iterations(1)->Unit(benchmark::kSec
 
 int main(int argc, char** argv) {
   return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
-    r.PrintRatio("BM_FillRangeWholeBrain", "BM_CopyWholePicture", "FillRange over the whole brain / copy of the picture");
+    r.PrintRatio("BM_FillRangeWholeBrain", "BM_CopyWholePicture",
+                 "FillRange over the whole brain / copy of the picture");
     r.PrintRatio("BM_PaintRangeWholeBrain", "BM_CopyWholePicture", "blink's white walk / copy of the picture");
     const double fill = r.Seconds("BM_FillRangeWholeBrain");
     if (fill > 0) std::printf("FillRange over the whole brain: %.3f ms, %.2f %% of a %d ms frame\n", fill * 1e3,

@@ -13,12 +13,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "bench/program_cpu.h"
 
@@ -36,39 +33,18 @@ double gProgram = 0;
 double gPolling = 0;
 double gSleeping = 0;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
 double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A program folder whose settings let the opening video be skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
-
 void BM_SignInListIdle(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
-    gProgram = benchsupport::MeasureScriptedProgramCpu((BinFolder() / "Wimbel2").string(),
-                                                       "wait 600\nkey esc\nwait 600000\n", {}, kSettle, kMeasured,
-                                                       &error, [](const fs::path& dir) {
-                                                         return PrepareProgramFolder(dir / "home");
-                                                       });
+    gProgram = benchsupport::MeasureScriptedProgramCpu(
+        (benchsupport::BinFolder() / "Wimbel2").string(), "wait 600\nkey esc\nwait 600000\n", {}, kSettle,
+        kMeasured, &error, [](const fs::path& dir) { return benchsupport::PrepareSkippableIntro(dir / "home"); });
     if (gProgram < 0) {
       state.SkipWithError(error.c_str());
       break;

@@ -54,8 +54,9 @@ void BRAINGAME::PrintCertificatePage() {
   DrawCertificateScreen();
   ShowPrintingProgressBar(sVBHandle);
   Present();
-  const int printed = PrintCertificate(kCertificateTitle, page.GetBits(), page.GetWidth(), page.GetHeight(),
-                                       kNoPrinterSound, sGameWindow, kCertificateOrientation, -1, 0, 0, 0, kPaletteFromPicture, 0, 0);
+  const int printed =
+      PrintCertificate(kCertificateTitle, page.GetBits(), page.GetWidth(), page.GetHeight(), kNoPrinterSound,
+                       sGameWindow, kCertificateOrientation, -1, 0, 0, 0, kPaletteFromPicture, 0, 0);
   LogLine("BRAINGAME::PrintCertificatePage - printed ", printed);
   QueueVoices({kPrintedClip, kTakeCertificateClip});
 }

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "players/brain/brain_game.h"
+#include "players/curriculum/curriculum_game.h"
+#include "players/graph/graph_game.h"
+#include "players/ride/video_ride_game.h"
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
@@ -20,6 +23,10 @@ struct GameClass {
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
     {kGameIdBrain, [] { return std::make_unique<BRAINGAME>(); }},
+    {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
+    {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
+    {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
+    {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
 };
 
 }  // namespace

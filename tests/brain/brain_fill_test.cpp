@@ -103,7 +103,8 @@ TEST_F(BrainFill, RangesWhiteAndTheEdgesOfThePictures) {
     } else {
       FillMaskRange(line, mask, colour, c.first, c.last);
     }
-    const testsupport::Rgb8 expected = c.shows == 'c' ? kColour : c.shows == 'w' ? testsupport::Rgb8{255, 255, 255} : kLine;
+    const testsupport::Rgb8 expected =
+        c.shows == 'c' ? kColour : c.shows == 'w' ? testsupport::Rgb8{255, 255, 255} : kLine;
     EXPECT_TRUE(Is(line, c.x, c.y, expected));
   }
 }

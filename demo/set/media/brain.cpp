@@ -132,9 +132,8 @@ constexpr MediaFile kFiles[] = {
     {"video\\map5.bik", K::kVideo, 320, 240, 24, "Brain 2 reward|5 of 5"},
     {"video\\map5s.bik", K::kVideo, 320, 240, 12, "Brain 2 reward|5 of 5 (short)"},
 
-    // Sounds and voices.
+    // Sounds and voices ("audio\\click.wav" is the results graph's).
     {"audio\\moving.wav", K::kEffect, 120, 0, 0, "pop"},
-    {"audio\\click.wav", K::kEffect, 80, 0, 0, "click"},
     {"audio\\shield.wav", K::kEffect, 600, 0, 0, "chime"},
     {"audio\\brbing.wav", K::kEffect, 300, 0, 0, "chime"},
     {"audio\\p38041.wav", K::kVoice, 0, 0, 0, "Here is your brain."},
