@@ -4,19 +4,14 @@
 #include <cstdio>
 
 #include "display/vb/vb.h"
-#include "platform/gdi.h"
 #include "platform/input.h"
 #include "players/brain/brain_game.h"
 #include "players/record/player_stat.h"
+#include "shell/game/debug_overlay.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 
 namespace {
-
-// The debug overlay: a band at the top left and one line of text.
-constexpr int kOverlayWidth = 640;
-constexpr int kOverlayHeight = 24;
-constexpr int kOverlayFontHeight = 16;
 
 bool FillsTheScreen(const CDib& picture) {
   return picture.GetWidth() >= RuzudGame::sScreenWidth && picture.GetHeight() >= RuzudGame::sScreenHeight;
@@ -69,11 +64,9 @@ void BRAINGAME::UpdateHand() {
 }
 
 void BRAINGAME::DrawDebugOverlay() {
-  FillRectangleCoords(sVBHandle, 0, 0, kOverlayWidth, kOverlayHeight, 0, 0, 0);
   char text[128];
   std::snprintf(text, sizeof text, "brain %d  sections %d  awarded %d  mask %d  hovered %d", m_nBrain,
                 static_cast<int>(m_Sections.size()), m_nAwardedGame, m_Mask.GetPixel(m_Mouse.x, m_Mouse.y),
                 m_nHoveredSection);
-  WriteOnBackSurface(text, 4, 4, kOverlayFontHeight, platform::Rgb(255, 255, 255), 0, 400, sVBHandle,
-                     platform::TA_LEFT, 1, 0);
+  DrawDebugText(sVBHandle, text);
 }

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
+#include "shell/game/hand_cursor.h"
 
 std::string BRAINGAME::NumberedName(const char* pattern, int number) {
   char name[64];
@@ -108,8 +109,7 @@ void BRAINGAME::ColourSeenItems() {
 
 void BRAINGAME::Start() {
   LogLine("=== BRAINGAME::Start()");
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_Gate.m_nFrameInterval = kFrameInterval;
   m_Gate.StartClock();
   m_Steps.SetDraw(&BRAINGAME::DrawBrainScreen);

@@ -113,5 +113,21 @@ TEST_F(BrainFinish, TheDebugKeysFinishEachBrain) {
   }
 }
 
+TEST_F(BrainFinish, TheDebugKeysShowTheOverlayPlayTheRewardVideoAndQuit) {
+  SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
+  WriteRecord("ANN");
+  const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 300).Key("D").Wait(100) +
+                       Script().Shot("overlay.png").Key("N").Wait(2500).Key("Q").Wait(300).Shot("late.png"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto overlay = ReadShot("overlay.png");
+  ASSERT_TRUE(overlay);
+  // The overlay's band is black where the brain's title stands.
+  const auto band = overlay->At(200, 5);
+  EXPECT_LT(band.r + band.g + band.b, 30);
+  EXPECT_EQ(CountVideoStarts(Sounds(), "video\\note0.bik"), 1);
+  // Q ends the program before the script's last shot.
+  EXPECT_FALSE(ReadShot("late.png"));
+}
+
 }  // namespace
 }  // namespace braintest
