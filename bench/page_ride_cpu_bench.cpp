@@ -13,10 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "bench/program_cpu.h"
 #include "demo/tools/video_writer.h"
@@ -63,35 +61,22 @@ bool PrepareLongRide(const fs::path& dir) {
 
 double RunMeasured(benchmark::State& state, const std::string& program, const std::string& script,
                    std::chrono::milliseconds settle, bool longRide, const std::string& standIns) {
-  const fs::path path = benchsupport::BinFolder() / program;
-  if (access(path.c_str(), X_OK) != 0) {
-    state.SkipWithError((program + " not built").c_str());
-    return -1;
-  }
-  char pattern[] = "/tmp/wimbel2-cpu-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return -1;
-  }
-  const fs::path dir = pattern;
+  std::map<std::string, std::string> env;
+  if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
   double fraction = -1;
-  if (!benchsupport::PrepareSkippableIntro(dir / "home") || (longRide && !PrepareLongRide(dir))) {
-    state.SkipWithError("the demo set is not built");
-  } else {
-    std::ofstream(dir / "script.txt") << script;
-    std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                              {"WIMBEL2_CLOCK", "real"},
-                                              {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                              {"XDG_DATA_HOME", (dir / "home").string()}};
-    if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
-    for (auto _ : state) {
-      fraction = benchsupport::MeasureProgramCpu(path.string(), dir, env, settle, kMeasured);
-      if (fraction < 0) state.SkipWithError("the program ended early");
+  for (auto _ : state) {
+    std::string error;
+    fraction = benchsupport::MeasureScriptedProgramCpu(
+        (benchsupport::BinFolder() / program).string(), script, env, settle, kMeasured, &error,
+        [longRide](const fs::path& dir) {
+          return benchsupport::PrepareSkippableIntro(dir / "home") && (!longRide || PrepareLongRide(dir));
+        });
+    if (fraction < 0) {
+      state.SkipWithError(error.c_str());
+      break;
     }
-    state.counters["cpu_fraction_of_one_core"] = fraction;
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  state.counters["cpu_fraction_of_one_core"] = fraction;
   return fraction;
 }
 
