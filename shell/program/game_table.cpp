@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "play/lotto/lotto_game.h"
+#include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -25,6 +26,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
     {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
     {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
+    {kGameIdBrain, [] { return std::make_unique<BRAINGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
