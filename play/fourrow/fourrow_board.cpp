@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "common/debug_log.h"
 #include "common/message_box.h"
 #include "display/vb/vb.h"
 #include "play/fourrow/fourrow_candy_player.h"
@@ -120,6 +121,12 @@ void CFourRowBoard::Setup(int vb, int screenWidth, int screenHeight) {
       CSprite& sprite = m_TilePictures[static_cast<std::size_t>(picture)];
       tile.Setup(tile.m_nX, tile.m_nY, 0, 0, 0, 0, std::span<CSprite>(&sprite, 1));
     }
+    std::string line;
+    for (int c = 0; c < m_nColumns; ++c) {
+      const FourRowTileLine& words = *Tile(r, c)->m_pLine;
+      line += " " + words.attributes[0] + "/" + words.attributes[1] + "/" + words.attributes[2];
+    }
+    LogLine("CFourRowBoard::Setup - row ", r, ":", line);
   }
   LinkTiles();
 }

@@ -163,6 +163,10 @@ class CFourRowBoard {
   void StopAllHighlights();
   void StopAllBlinking();
 
+  // The scan of every tile for `mover` against `other` with the card's
+  // `word`: window counts, own needs and the other side's needs; a tile the
+  // card does not fit, or taken, is no move (-9999).
+  void ScoreBoard(const CCandyPlayer* mover, const CCandyPlayer* other, const char* word);
   // The computer's choice of a tile for `mover` against `other` with the
   // card's `word` at the difficulty's flags; see fourrow_computer.cpp.
   FourRowMove FindComputerMove(const CCandyPlayer* mover, const CCandyPlayer* other, const char* word,
@@ -204,6 +208,8 @@ class CFourRowBoard {
   std::array<CFourRowTile, kMaxTiles> m_Tiles;
   std::array<bool, kMaxTiles> m_bOccupied{};
   std::array<CFourRowTile*, kFourInARow> m_WinningTiles{};
+  // The other side's needs of the last scan, 15 a row.
+  std::array<int, kMaxTiles> m_OpponentNeed{};
   std::size_t m_nWinningCount = 0;
   CFourRowTile* m_pSelectedTile = nullptr;
   int m_nRows = 0;

@@ -111,8 +111,7 @@ int CCandyPlayer::GetJarTargetFrame() const {
   return m_Jar.IsOpen() ? std::min(frame, m_Jar.GetLastFrame()) : frame;
 }
 
-bool CCandyPlayer::IsJarFull() const {
-  if (m_nJarCount < m_nCapacity) return false;
+bool CCandyPlayer::IsJarCaughtUp() const {
   return m_Jar.IsDone() || m_Jar.GetCurrentFrame() >= GetJarTargetFrame();
 }
 
@@ -124,12 +123,11 @@ void CCandyPlayer::EmptyJar() {
 }
 
 void CCandyPlayer::StepJar() {
-  if (m_Jar.IsDone() || m_Jar.GetCurrentFrame() >= GetJarTargetFrame()) return;
-  m_Jar.ReadNextFrame();
+  if (!IsJarCaughtUp()) m_Jar.ReadNextFrame();
 }
 
 void CCandyPlayer::CatchUpJar() {
-  while (!m_Jar.IsDone() && m_Jar.GetCurrentFrame() < GetJarTargetFrame()) m_Jar.ReadNextFrame();
+  while (!IsJarCaughtUp()) m_Jar.ReadNextFrame();
 }
 
 // ---- The flying candy ------------------------------------------------------------

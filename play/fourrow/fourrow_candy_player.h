@@ -58,8 +58,10 @@ class CCandyPlayer : public CFlyingGuide {
   bool AddCandy();
   int GetJarCount() const { return m_nJarCount; }
   int GetCapacity() const { return m_nCapacity; }
+  // The jar's animation shows the count (or has no more frames to show).
+  bool IsJarCaughtUp() const;
   // The count has reached the capacity and the jar's animation shows it.
-  bool IsJarFull() const;
+  bool IsJarFull() const { return m_nJarCount >= m_nCapacity && IsJarCaughtUp(); }
   // The jar emptied (eaten): count 0, the animation from its start.
   void EmptyJar();
   // The frame the jar's animation runs to: 15 a candy, never past its last.

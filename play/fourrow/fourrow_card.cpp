@@ -98,6 +98,14 @@ CFourRowCard::DrawResult CFourRowCard::DrawNext(int turnSound) {
   return DrawResult::kNoFit;
 }
 
+bool CFourRowCard::AnyWordFits() const {
+  if (m_pBoard == nullptr) return false;
+  for (const std::string& word : m_Words) {
+    if (m_pBoard->FindTileForCard(word.c_str()) != nullptr) return true;
+  }
+  return false;
+}
+
 bool CFourRowCard::MoveWordToFront(const char* word) {
   for (std::size_t i = 0; i < m_Words.size(); ++i) {
     if (strcasecmp(m_Words[i].c_str(), word) != 0) continue;

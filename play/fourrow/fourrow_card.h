@@ -50,6 +50,8 @@ class CFourRowCard : public CGameObject {
   // card over (sound `turnSound` through the voice queue's interface) and
   // shows it.
   DrawResult DrawNext(int turnSound);
+  // Whether a word of the list fits a free tile (so a draw would show one).
+  bool AnyWordFits() const;
   // Puts `word` (compared as tiles compare it) first and the index before
   // it, so the next draw takes it; false when the list lacks it.
   bool MoveWordToFront(const char* word);

@@ -66,17 +66,16 @@ void CFourRowTile::ScoreLines(const CCandyPlayer* side) {
   m_nOwnNeed = std::min(m_nOwnNeed, best);
 }
 
-FourRowMove CFourRowBoard::FindComputerMove(const CCandyPlayer* mover, const CCandyPlayer* other, const char* word,
-                                            const CFourRowDifficulty& difficulty) {
+void CFourRowBoard::ScoreBoard(const CCandyPlayer* mover, const CCandyPlayer* other, const char* word) {
   // 1-2: the other side's needs, kept in a grid.
-  std::array<int, kMaxTiles> opponentNeed{};
+  m_OpponentNeed.fill(0);
   ForEachTile([](CFourRowTile& tile) {
     tile.m_nWindowCount = 0;
     tile.m_nOwnNeed = kFourRowUnscanned;
   });
   ForEachTile([other](CFourRowTile& tile) { tile.ScoreLines(other); });
   ForEachTile([&](CFourRowTile& tile) {
-    opponentNeed[static_cast<std::size_t>(tile.m_nRow * kMaxColumns + tile.m_nColumn)] = tile.m_nOwnNeed;
+    m_OpponentNeed[static_cast<std::size_t>(tile.m_nRow * kMaxColumns + tile.m_nColumn)] = tile.m_nOwnNeed;
   });
   // 3-4: the moving side's needs, the other side's kept as the copy.
   ForEachTile([](CFourRowTile& tile) {
@@ -92,9 +91,14 @@ FourRowMove CFourRowBoard::FindComputerMove(const CCandyPlayer* mover, const CCa
       tile.m_nOwnNeed = kFourRowNotAMove;
     }
   });
+}
+
+FourRowMove CFourRowBoard::FindComputerMove(const CCandyPlayer* mover, const CCandyPlayer* other, const char* word,
+                                            const CFourRowDifficulty& difficulty) {
+  ScoreBoard(mover, other, word);
   const auto isCandidate = [](const CFourRowTile& tile) { return tile.m_nOwnNeed != kFourRowNotAMove; };
   const auto opponentOf = [&](const CFourRowTile& tile) {
-    return opponentNeed[static_cast<std::size_t>(tile.m_nRow * kMaxColumns + tile.m_nColumn)];
+    return m_OpponentNeed[static_cast<std::size_t>(tile.m_nRow * kMaxColumns + tile.m_nColumn)];
   };
 
   // 6: nothing chosen yet.

@@ -44,6 +44,7 @@ int FOURROWGAME::Initialize() {
   }
   std::vector<std::string> words = ReadFourRowCards(data.get());
   const int capacity = ReadFourRowMaxCandies(data.get());
+  m_nPopupCount = ReadFourRowPopupCount(data.get());
 
   m_pBackground = std::make_unique<CDib>(kBackgroundPicture);
   if (sBackgroundVB < 0) sBackgroundVB = rl_createbuffer(sScreenWidth, sScreenHeight);
@@ -68,18 +69,28 @@ int FOURROWGAME::Initialize() {
   m_Card.LoadPicture();
   SetupPlayers(capacity);
   m_bFirstTimeInMode = {1, 1};
+  // The bubbles: one picture of two frames, "one player" and "two players".
+  for (int i = 0; i < 2; ++i) {
+    m_Bubbles[i].SetMultipleSprites(kBubblePicture, 2);
+    m_Bubbles[i].SetFrameRange(i, i);
+    m_Bubbles[i].SetCurrentFrame(i);
+    m_Bubbles[i].SetPosition(i == 0 ? kOneBubbleX : kTwoBubbleX, kBubbleY);
+  }
+  m_Bird.SetMultipleSprites(kBirdPicture, kBirdFrames);
+  m_Bird.SetFrameRange(0, kBirdFrames - 1);
+  m_Bird.SetFrameTimeLimit(2);
+  m_Bird.SetLoopCount(CGameObject::kEndlessLoops);
+  m_Bird.SetPosition(kTwoBubbleX + (m_Bubbles[1].GetWidth() - m_Bird.GetWidth()) / 2,
+                     kBubbleY + (m_Bubbles[1].GetHeight() - m_Bird.GetHeight()) / 2);
 
   m_pDifficulty = std::make_unique<CFourRowDifficulty>();
-  m_nDownCount = m_pDifficulty->GetDownCount();
-  m_nUpCount = m_pDifficulty->GetUpCount();
   if (gpPlayerStat != nullptr) m_pDifficulty->SetLevel(gpPlayerStat->m_FourRowGame.lastDifficulty);
   LogLine("--- END OF FOURROWGAME::Initialize() level ", m_pDifficulty->GetLevel());
   return 1;
 }
 
 void FOURROWGAME::SetupPlayers(int capacity) {
-  FourRowGameSection none;
-  FourRowGameSection& record = gpPlayerStat != nullptr ? gpPlayerStat->m_FourRowGame : none;
+  FourRowGameSection& record = Record();
   m_Players[kFirstChildPlayer].Setup(this, sDirectSound, CCandyPlayer::kFirstChild, kFirstChildX, kFirstChildY,
                                      kFirstJarX, kFirstJarY, capacity, record.numCandiesEarnedByWimbel);
   m_Players[kSecondChildPlayer].Setup(this, sDirectSound, CCandyPlayer::kSecondChild, kOtherPlayerX, kOtherPlayerY,
@@ -106,11 +117,14 @@ void FOURROWGAME::Start() {
   platform::GetCursorPos(&m_Mouse);
   m_Steps.SetOnStepChange(&FOURROWGAME::ZeroStepClock);
   m_Steps.SetDraw(&FOURROWGAME::DrawScreen);
-  m_Steps.SetMainStep(&FOURROWGAME::ShowScreenStep);
-  CCandyPlayer& computer = m_Players[kComputerPlayer];
-  computer.SetHomePosition(kStartHomeX, kStartHomeY);
-  computer.FlyHome();
-  m_Steps.SetStep(&FOURROWGAME::ShowScreenStep);
+  m_Steps.SetMainStep(&FOURROWGAME::ChildMoveStep);
+  OpenStartScreen();
+  if (Record().hasSeenDemo == 0) StartDemonstration();
+}
+
+FourRowGameSection& FOURROWGAME::Record() {
+  static FourRowGameSection none;
+  return gpPlayerStat != nullptr ? gpPlayerStat->m_FourRowGame : none;
 }
 
 void FOURROWGAME::Release() {
@@ -123,6 +137,9 @@ void FOURROWGAME::Release() {
   m_Card.Release();
   m_Board.Release();
   for (CCandyPlayer& player : m_Players) player.ReleaseAll();
+  for (CGameObject& bubble : m_Bubbles) bubble.Release();
+  m_Bird.Release();
+  m_Popup.Close();
   m_Soldier.Release();
   m_Hand.Release();
   m_Font.Release();
@@ -139,18 +156,3 @@ void FOURROWGAME::Release() {
   RuzudGame::Release();
 }
 
-void FOURROWGAME::LeaveGame(bool walk) {
-  if (gpPlayerStat != nullptr && gpPlayerStat->CountNewItems(kCatalogueIndex) >= 1) {
-    LogLine("FOURROWGAME::LeaveGame - through the brain screen");
-    m_bInputEnabled = 0;
-    m_pMouseDown = m_pMouseMove = nullptr;
-    LeaveThroughBrainScreen(*this, kGameIdBack);
-    m_Steps.SetStep(&FOURROWGAME::EmptyStep);
-    return;
-  }
-  if (walk) {
-    m_Soldier.Leave();
-  } else {
-    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
-  }
-}

@@ -1,5 +1,11 @@
-// Four in a row's clicks and keys.
+// Four in a row's clicks and keys, and the ways out.
+#include "common/debug_log.h"
+#include "media/sound/sound_queue.h"
+#include "platform/messages.h"
+#include "players/record/player_stat.h"
 #include "play/fourrow/fourrow_game.h"
+#include "shell/game/game_ids.h"
+#include "shell/game/leave_game.h"
 
 namespace {
 
@@ -32,5 +38,60 @@ void FOURROWGAME::HandleKeyDown(unsigned int character) {
     LeaveGame(false);
     return;
   }
-  if (character == kSpace) TogglePause();
+  if (character == kSpace) {
+    TogglePause();
+    return;
+  }
+  if (!sDebugKeys) return;
+  switch (character) {
+    case '\\':
+    case '|':
+      m_bOverlay = !m_bOverlay;
+      break;
+    case 'v':
+    case 'V':
+      StartPopup();
+      break;
+    case 'd':
+    case 'D':
+    case ',':
+    case '<':
+      ChangeLevel(false);
+      break;
+    case 'u':
+    case 'U':
+    case '.':
+    case '>':
+      ChangeLevel(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void FOURROWGAME::ChangeLevel(bool up) {
+  if (!m_pDifficulty) return;
+  if (up) {
+    m_pDifficulty->LevelUp();
+  } else {
+    m_pDifficulty->LevelDown();
+  }
+  Record().lastDifficulty = m_pDifficulty->GetLevel();
+  LogLine("FOURROWGAME::ChangeLevel - level ", m_pDifficulty->GetLevel());
+}
+
+void FOURROWGAME::LeaveGame(bool walk) {
+  if (gpPlayerStat != nullptr && gpPlayerStat->CountNewItems(kCatalogueIndex) >= 1) {
+    LogLine("FOURROWGAME::LeaveGame - through the brain screen");
+    m_bInputEnabled = 0;
+    m_pMouseDown = m_pMouseMove = nullptr;
+    m_Steps.SetStep(&FOURROWGAME::EmptyStep);
+    LeaveThroughBrainScreen(*this, kGameIdBack);
+    return;
+  }
+  if (walk) {
+    m_Soldier.Leave();
+  } else {
+    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
+  }
 }

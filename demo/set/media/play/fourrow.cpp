@@ -1,7 +1,7 @@
 // Four in a row: the board's tiles, the card, the candies, the players and
-// their jars, the clearing's animations, its sounds and the card words'
-// voices ("audio\fourrow\x" and the word's first 7 letters; "xa" and the
-// first 6 after a wrong tile).
+// their jars, the clearing's animations, the mode choice, the pop-ups, the
+// sounds and voices, and the card words' voices ("audio\fourrow\x" and the
+// word's first 7 letters; "xa" and the first 6 after a wrong tile).
 #include "demo/set/media_group.h"
 
 namespace demoset {
@@ -14,8 +14,7 @@ constexpr MediaFile kFiles[] = {
     // card at (174, 10), the first child at the top right, the computer or
     // the second child below it, the jars at the bottom right.
     {"bitmap\\fourrow\\bgr.jpg", K::kBackdrop, 640, 480, 0,
-     "ground 250 214 170; title 8 8 160 56: Candy|Time; panel 66 86 362 362;"
-     "note 8 330 60 110: Four|in a row wins!"},
+     "ground 250 214 170; title 8 8 160 56: Candy|Time; panel 66 86 362 362"},
     {"bitmap\\fourrow\\handdown.jpg", K::kLabelStrip, 40, 40, 3, "hand|jelly|corn"},
     {"bitmap\\fourrow\\letter.jpg", K::kGlyphStrip, 0, 30, 63, "255 255 255"},
     // The card turns over from its back (frame 0) to its face (frame 8),
@@ -111,6 +110,94 @@ constexpr MediaFile kFiles[] = {
     {"audio\\fourrow\\xabutton.wav", K::kVoice, 0, 0, 0, "Look for a button."},
     {"audio\\fourrow\\xaball.wav", K::kVoice, 0, 0, 0, "Look for a ball."},
     {"audio\\fourrow\\xahat.wav", K::kVoice, 0, 0, 0, "Look for a hat."},
+    // The screens: the mode choice's bubbles (one player, two players) and
+    // the bird in the second, the candies' flight, the drop and the wipe.
+    {"bitmap\\fourrow\\bubble.jpg", K::kLabelStrip, 170, 150, 2, "One player|Two          players"},
+    {"bitmap\\fourrow\\birdw.jpg", K::kStrip, 40, 40, 12, "friend"},
+    {"audio\\frspook.wav", K::kEffect, 700, 0, 0, "chime"},
+    {"audio\\frczing.wav", K::kEffect, 300, 0, 0, "chime"},
+    {"audio\\frcmov.wav", K::kEffect, 400, 0, 0, "tick"},
+    {"audio\\frcland.wav", K::kEffect, 200, 0, 0, "pop"},
+    {"audio\\frdrop1.wav", K::kEffect, 300, 0, 0, "pop"},
+    {"audio\\frdrop2.wav", K::kEffect, 300, 0, 0, "pop"},
+    {"audio\\frwipe1.wav", K::kEffect, 300, 0, 0, "tick"},
+    {"audio\\frwipe2.wav", K::kEffect, 300, 0, 0, "chime"},
+    // The pop-ups: each character opens, talks and closes; the pairs of
+    // the catalogue's "#POPUP" sections say a line each.
+    {"flic\\fourrow\\1open.flc", K::kFlic, 88, 148, 6, "Pop 1"},
+    {"flic\\fourrow\\1open.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\1open.flc|transparent 0"},
+    {"flic\\fourrow\\1talk.flc", K::kFlic, 88, 148, 8, "Pop 1"},
+    {"flic\\fourrow\\1talk.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\1talk.flc|transparent 0"},
+    {"flic\\fourrow\\1close.flc", K::kFlic, 88, 148, 6, "Pop 1"},
+    {"flic\\fourrow\\1close.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\1close.flc|transparent 0"},
+    {"flic\\fourrow\\2open.flc", K::kFlic, 88, 148, 6, "Pop 2"},
+    {"flic\\fourrow\\2open.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\2open.flc|transparent 0"},
+    {"flic\\fourrow\\2talk.flc", K::kFlic, 88, 148, 8, "Pop 2"},
+    {"flic\\fourrow\\2talk.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\2talk.flc|transparent 0"},
+    {"flic\\fourrow\\2close.flc", K::kFlic, 88, 148, 6, "Pop 2"},
+    {"flic\\fourrow\\2close.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\2close.flc|transparent 0"},
+    // The voices of the screens.
+    {"audio\\x44001.wav", K::kVoice, 0, 0, 0, "Hello! I am the butterfly. Let me show you how to play Candy Time."},
+    {"audio\\x44002.wav", K::kVoice, 0, 0, 0, "Welcome to Candy Time! Click on me to see how to play."},
+    {"audio\\x44003.wav", K::kVoice, 0, 0, 0, "Click on a bubble. Play with me, or play with a friend."},
+    {"audio\\x44004.wav", K::kVoice, 0, 0, 0, "Look at the card. It tells you where a candy can go."},
+    {"audio\\x44005.wav", K::kVoice, 0, 0, 0, "This card says red."},
+    {"audio\\x44006.wav", K::kVoice, 0, 0, 0, "Now I look for something red on the board."},
+    {"audio\\x44007.wav", K::kVoice, 0, 0, 0, "I put my candy on the red button."},
+    {"audio\\x44008.wav", K::kVoice, 0, 0, 0, "Get four candies in a row to win!"},
+    {"audio\\x44009.wav", K::kVoice, 0, 0, 0, "Four in a row across,"},
+    {"audio\\x44010.wav", K::kVoice, 0, 0, 0, "four in a row down,"},
+    {"audio\\x44011.wav", K::kVoice, 0, 0, 0, "or four in a row from corner to corner."},
+    {"audio\\x44013.wav", K::kVoice, 0, 0, 0, "Now it is your turn to play!"},
+    {"audio\\x44014.wav", K::kVoice, 0, 0, 0, "I go first."},
+    {"audio\\x44015.wav", K::kVoice, 0, 0, 0, "Friend, you go first."},
+    {"audio\\x44016.wav", K::kVoice, 0, 0, 0, "You go first."},
+    {"audio\\x44020.wav", K::kVoice, 0, 0, 0, "These are your candies."},
+    {"audio\\x44020a.wav", K::kVoice, 0, 0, 0, "These are my candies."},
+    {"audio\\x44020b.wav", K::kVoice, 0, 0, 0, "These are your friend's candies."},
+    {"audio\\x44021.wav", K::kVoice, 0, 0, 0, "My turn."},
+    {"audio\\x44022.wav", K::kVoice, 0, 0, 0, "My card says"},
+    {"audio\\x44023.wav", K::kVoice, 0, 0, 0, "I put my candy here."},
+    {"audio\\x44024.wav", K::kVoice, 0, 0, 0, "This one!"},
+    {"audio\\x44025.wav", K::kVoice, 0, 0, 0, "Here it goes."},
+    {"audio\\x44029.wav", K::kVoice, 0, 0, 0, "Your turn!"},
+    {"audio\\x44030.wav", K::kVoice, 0, 0, 0, "Go ahead, it is your turn."},
+    {"audio\\x44031.wav", K::kVoice, 0, 0, 0, "Click on a tile that matches the card."},
+    {"audio\\x44032.wav", K::kVoice, 0, 0, 0, "Oops, that tile does not match the card."},
+    {"audio\\x44033.wav", K::kVoice, 0, 0, 0, "Great!"},
+    {"audio\\x44034.wav", K::kVoice, 0, 0, 0, "Well done!"},
+    {"audio\\x44035.wav", K::kVoice, 0, 0, 0, "Yes!"},
+    {"audio\\x44036.wav", K::kVoice, 0, 0, 0, "Good job!"},
+    {"audio\\x44037.wav", K::kVoice, 0, 0, 0, "That is right!"},
+    {"audio\\x44038.wav", K::kVoice, 0, 0, 0, "Friend, your turn!"},
+    {"audio\\x44039.wav", K::kVoice, 0, 0, 0, "Your turn, friend."},
+    {"audio\\x44040.wav", K::kVoice, 0, 0, 0, "Four in a row! You win!"},
+    {"audio\\x44040a.wav", K::kVoice, 0, 0, 0, "You did it! Four in a row!"},
+    {"audio\\x44041.wav", K::kVoice, 0, 0, 0, "You beat me! Four in a row!"},
+    {"audio\\x44041a.wav", K::kVoice, 0, 0, 0, "Hooray, you win!"},
+    {"audio\\x44042.wav", K::kVoice, 0, 0, 0, "Your friend wins!"},
+    {"audio\\x44042a.wav", K::kVoice, 0, 0, 0, "Four in a row for your friend!"},
+    {"audio\\x44043.wav", K::kVoice, 0, 0, 0, "I win! Four in a row!"},
+    {"audio\\x44043a.wav", K::kVoice, 0, 0, 0, "Four in a row for me!"},
+    {"audio\\x44045.wav", K::kVoice, 0, 0, 0, "The board is full. Nobody wins this time."},
+    {"audio\\x44046.wav", K::kVoice, 0, 0, 0, "The board is full. It is a tie!"},
+    {"audio\\x44047.wav", K::kVoice, 0, 0, 0, "My candies go into my jar."},
+    {"audio\\x44047a.wav", K::kVoice, 0, 0, 0, "Into my jar they go."},
+    {"audio\\x44048.wav", K::kVoice, 0, 0, 0, "Your friend's candies go into the jar."},
+    {"audio\\x44048a.wav", K::kVoice, 0, 0, 0, "More candies for your friend."},
+    {"audio\\x44049.wav", K::kVoice, 0, 0, 0, "Your candies go into your jar."},
+    {"audio\\x44049a.wav", K::kVoice, 0, 0, 0, "Look at your jar fill up!"},
+    {"audio\\x44050.wav", K::kVoice, 0, 0, 0, "The jar is full!"},
+    {"audio\\x44052.wav", K::kVoice, 0, 0, 0, "Let us play again!"},
+    {"audio\\yum1.wav", K::kVoice, 0, 0, 0, "Yum!"},
+    {"audio\\yum2.wav", K::kVoice, 0, 0, 0, "Yummy!"},
+    {"audio\\yum3.wav", K::kVoice, 0, 0, 0, "Mmm, delicious!"},
+    {"audio\\yum4.wav", K::kVoice, 0, 0, 0, "Crunch, crunch!"},
+    {"audio\\yum5.wav", K::kVoice, 0, 0, 0, "So sweet!"},
+    {"audio\\v12.wav", K::kVoice, 0, 0, 0, "Hello there! Nice candies!"},
+    {"audio\\v12a.wav", K::kVoice, 0, 0, 0, "Thank you! Do you want one?"},
+    {"audio\\v21.wav", K::kVoice, 0, 0, 0, "Peekaboo! Here I am!"},
+    {"audio\\v21a.wav", K::kVoice, 0, 0, 0, "Ha ha, you found us!"},
 };
 
 }  // namespace

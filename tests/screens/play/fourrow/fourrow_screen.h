@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/game/game_ids.h"
 #include "tests/screens/players/signin/signin_screen.h"
@@ -23,6 +24,14 @@ inline constexpr int kCardX = 264, kCardY = 42;
 inline constexpr int kSoldierX = 470, kSoldierY = 420;
 // The first child's picture.
 inline constexpr int kFirstChildX = 555, kFirstChildY = 75;
+// The butterfly's home on the start screen (its centre).
+inline constexpr int kButterflyX = 32, kButterflyY = 382;
+// The mode choice's bubbles.
+inline constexpr int kOnePlayerX = 240, kOnePlayerY = 250;
+inline constexpr int kTwoPlayersX = 423, kTwoPlayersY = 250;
+// The mode choice opens 13 s after the start screen, and takes clicks 2 s
+// later.
+inline constexpr int kToModeChoice = 15500;
 
 // The demo catalogue `demo` on a board of `rows` x `columns`, with the
 // picture of tile line `missingLine` (from 0; -1 none) replaced by one the
@@ -30,6 +39,13 @@ inline constexpr int kFirstChildX = 555, kFirstChildY = 75;
 inline constexpr const char* kMissingPicture = "bitmap\\fourrow\\gone.jpg";
 std::string Catalogue(const std::string& demo, int rows, int columns, int missingLine = -1,
                       const std::string& cards = "");
+
+// A 4 x 4 board of the demo's first 16 tile pictures, the first word of
+// tile line i being `tileWords[i]`, with the card words `cards`, jars of
+// `maxCandies` and two pop-ups.
+std::string SmallCatalogue(const std::vector<std::string>& tileWords, const std::string& cards, int maxCandies = 8);
+// A diff.dat of one level: the flags and the random percent.
+std::string OneLevel(int win, int block, int longest, int randomPercent);
 
 // The child signs in on the real sign-in screen (the list's first name, by
 // the debug key) and the hub's stand-in hands over to four in a row.
