@@ -414,5 +414,32 @@ TEST_F(FourRowPlay, AMissingPopupAnimationOrCardVoiceOnlyEndsItsWait) {
   }
 }
 
+TEST_F(FourRowPlay, TheDebugKeysMoveTheLevelAndShowTheOverlay) {
+  WriteChild();
+  const auto run = Run(kToFourRow + Script().Wait(1000).Key("u").Key("\\").Wait(200).Shot("overlay.png").Key("\\")
+                                        .Wait(200).Shot("plain.png").Key("esc").Wait(300));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_NE(DebugLog().find("FOURROWGAME::ChangeLevel - level 3"), std::string::npos);
+  const auto record = ReadRecord("ANN");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_FourRowGame.lastDifficulty, 3);
+  // The overlay's first line, in yellow at the top left, comes and goes.
+  const auto overlay = ReadShot("overlay.png");
+  const auto plain = ReadShot("plain.png");
+  ASSERT_TRUE(overlay && plain);
+  const auto yellow = [](const testsupport::PngImage& shot) {
+    int count = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 20; x < 400; ++x) {
+        const Rgb p = shot.At(x, y);
+        count += p.r > 200 && p.g > 200 && p.b < 100 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(yellow(*overlay), 50);
+  EXPECT_EQ(yellow(*plain), 0);
+}
+
 }  // namespace
 }  // namespace fourrowtest
