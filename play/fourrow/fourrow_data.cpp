@@ -78,7 +78,10 @@ std::vector<std::string> ReadFourRowCards(FILE* file) {
                              kFourRowMaxCardWords);
   if (count <= 0 || SeekStringOnFileInParent(file, "#ATTRIBS", kCardsSection, kSeekFromStart) < 0) return words;
   char word[kFourRowWordSize];
-  for (int i = 0; i < count && ReadWord(file, word, sizeof word); ++i) words.emplace_back(word);
+  for (int i = 0; i < count && ReadWord(file, word, sizeof word); ++i) {
+    // A word of NUL bytes reads as nothing: no tile could ever take it.
+    if (word[0] != '\0') words.emplace_back(word);
+  }
   return words;
 }
 

@@ -27,7 +27,7 @@ using fuzzbytes::OpenBytes;
 int Quiet(const char*, int, int) { return 1; }
 
 void CheckWord(const std::string& word, bool upper) {
-  Check(!word.empty() && word.size() < kFourRowWordSize);
+  Check(word.size() < kFourRowWordSize);
   if (!upper) return;
   for (const char c : word) Check(!std::islower(static_cast<unsigned char>(c)));
 }
@@ -46,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<std::string> words = ReadFourRowCards(file);
   Check(words.size() <= static_cast<size_t>(kFourRowMaxCardWords));
-  for (const std::string& word : words) CheckWord(word, false);
+  for (const std::string& word : words) {
+    Check(!word.empty());
+    CheckWord(word, false);
+  }
   const int capacity = ReadFourRowMaxCandies(file);
   Check(capacity >= 0 && capacity <= kFourRowMaxCandies);
   const int popups = ReadFourRowPopupCount(file);
