@@ -13,6 +13,7 @@
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/game_window.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 #include "play/fourrow/fourrow_data.h"
 
@@ -27,8 +28,7 @@ void FOURROWGAME::SetupDirectSound(CDirectSoundInterface* sound) {
 
 int FOURROWGAME::Initialize() {
   LogLine("=== FOURROWGAME::Initialize()");
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   // The board first: a catalogue the game cannot play on stops it here,
   // before anything is loaded.
   const platform::UniqueFile data(platform::OpenFile(kFourRowDataFile, "rt"));
@@ -108,8 +108,7 @@ void FOURROWGAME::SetupPlayers(int capacity) {
 void FOURROWGAME::Start() {
   LogLine("=== FOURROWGAME::Start()");
   if (sGameWindow != nullptr) sGameWindow->SetGameMusic(kMusic);
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_Gate.m_nFrameInterval = kFrameInterval;
   m_Gate.StartClock();
   m_bInputEnabled = 1;
