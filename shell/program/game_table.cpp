@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
@@ -31,6 +32,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
 };
 
 }  // namespace
