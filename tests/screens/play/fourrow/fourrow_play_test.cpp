@@ -14,6 +14,7 @@
 
 #include "players/record/game_catalogue.h"
 #include "tests/screens/play/fourrow/fourrow_screen.h"
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/support/jpeg_files.h"
 #include "tests/support/screen_run.h"
 
@@ -162,7 +163,7 @@ TEST_F(FourRowPlay, TheFirstVisitShowsTheDemonstration) {
 TEST_F(FourRowPlay, TheChildWinsItsCandiesAndLeavesThroughTheBrainScreen) {
   WriteChild();
   RedBoard();
-  const auto run = Run(ChildWinsAlongTheBottom() + Script().Key("esc").Wait(500).Key("b").Wait(500));
+  const auto run = Run(ChildWinsAlongTheBottom() + Script().Key("esc").Wait(500) + braintest::LeaveTheBrainScreen());
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
 

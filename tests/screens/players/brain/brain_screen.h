@@ -57,6 +57,15 @@ inline testsupport::Script GoTo(int id) {
   return testsupport::Script().Text(std::to_string(id)).Key("enter").Wait(300);
 }
 
+// Leaves the brain screen whatever it shows first: Esc ends the opening
+// video, a reward video and the blink, starts the leaving video from the
+// browse screen and ends that too (each Esc after the key's delay).
+inline testsupport::Script LeaveTheBrainScreen() {
+  testsupport::Script script;
+  for (int i = 0; i < 5; ++i) script = script + testsupport::Script().Key("esc").Wait(600);
+  return script + testsupport::Script().Wait(kLeavingVideoMs + 500);
+}
+
 // The player list and the records start empty again, so each case of a
 // table writes its own record for ANN, the list's only child.
 void ForgetPlayers(const std::filesystem::path& playData);
