@@ -1,8 +1,10 @@
 // Reads any bytes as PATHS.TXT. Beyond not crashing: every root fits its
-// buffer, and roots written back read back the same (unless a value holds a
-// "#", which could be taken for a key, or names the demo set, which is not
-// written).
+// buffer, and roots written back read back the same, unless a line written
+// back holds a "#" past its key (a value, or a refused line kept as it
+// stood, that could be taken for a key) or a root names the demo set,
+// which is not written.
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "common/paths/data_paths.h"
@@ -14,6 +16,15 @@ namespace {
 
 void Check(bool condition) {
   if (!condition) __builtin_trap();
+}
+
+// Whether a line of the written file holds a "#" other than its first byte.
+bool HoldsASecondHash(const char* fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find('#', 1) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -28,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool comparable = true;
   for (const std::string& root : first) {
     Check(root.size() < kPathBufferSize);
-    comparable = comparable && root.find('#') == std::string::npos && !IsDemoMediaRoot(root);
+    comparable = comparable && !IsDemoMediaRoot(root);
   }
   if (WritePathsFile(nullptr) != 1) return 0;
   Check(ReadPathsFile());
-  if (comparable) Check(pathstest::AllRoots() == first);
+  if (comparable && !HoldsASecondHash(kPathsFileName)) Check(pathstest::AllRoots() == first);
   return 0;
 }
