@@ -28,6 +28,15 @@ struct CFrameGate {
   uint32_t MillisecondsUntilDue() const;
 };
 
+// The shared 640x480 background buffer (sBackgroundVB) that an activity's
+// Initialize creates and its Release frees: made with the whole buffer as
+// its clip, the active buffer kept. Nothing when there is one already; 1
+// when there is one afterwards, 0 (logged) when it cannot be made.
+int CreateSharedBackgroundBuffer();
+// Frees it (the screen buffer made active first when it was the active
+// one); nothing without one.
+void ReleaseSharedBackgroundBuffer();
+
 // Copies the shared background buffer (sBackgroundVB) into the screen
 // buffer: full width, rows 0 to height - 2, to the same place. Nothing
 // without a background buffer.
