@@ -89,7 +89,11 @@ TEST_F(PicMatchBadData, MissingMediaGiveTheirMessagesAndThePuzzleGoesOn) {
   const auto run = Run(IntoTheBoard() + SolveOneByTwo() + Script().Wait(kSolvedWait));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
-  EXPECT_FALSE(boxes.empty());
+  // Each layer's own message: the picture's, the animation's, the voice's.
+  ASSERT_EQ(boxes.size(), 3u) << run.standardError;
+  EXPECT_NE(boxes[0].find("File not found"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[1].rfind("Can't open flic script:", 0), 0u) << boxes[1];
+  EXPECT_EQ(boxes[2].rfind("Wave - Error loading sound file", 0), 0u) << boxes[2];
   // Without its picture the board still takes clicks; the puzzle is solved,
   // and the next one follows the missing animation.
   EXPECT_EQ(CountStarts("audio\\l36005.wav"), 1);

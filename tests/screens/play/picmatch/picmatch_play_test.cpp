@@ -174,6 +174,56 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   EXPECT_EQ(record->CountNewItems(kStatsIndex), 1);
 }
 
+TEST_F(PicMatchPlay, TheTitleWaitsTwoSecondsForClicksThenTheBoardAnswersTheHandTheBeeAndTheDebugKey) {
+  Overlay(kCatalogue, CatalogueText({{1, 2}, {1, 2}}));
+  WriteRecord("ANN", [](CPlayerStat& r) { r.m_PicMatchGame.firstTime = 0; });
+  constexpr int kBeeX = 470, kBeeY = 335;
+  const auto run = Run(SignInAChild() + Script()
+                                            .Text(std::to_string(kGameIdPicturePuzzle))
+                                            .Key("enter")
+                                            .Wait(1000)
+                                            .Click(kStartX, kStartY)  // too soon: not taken
+                                            .Wait(44000)
+                                            .Click(kStartX, kStartY)
+                                            .Wait(1500)
+                                            // The hand over one cell, the other, the same again, off the board.
+                                            .Move(CellX(0, 1, 2), CellY(0, 1, 2))
+                                            .Wait(200)
+                                            .Move(CellX(1, 1, 2), CellY(1, 1, 2))
+                                            .Wait(200)
+                                            .Move(CellX(1, 1, 2) + 10, CellY(1, 1, 2))
+                                            .Wait(200)
+                                            .Move(kAwayX, kAwayY)
+                                            .Wait(200)
+                                            .Click(kBeeX, kBeeY)
+                                            .Wait(8000)
+                                            .Key("ctrl-N")
+                                            .Wait(1500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  // The title's line at its start and every 20 s; its first click came too soon.
+  const std::vector<SoundEvent> sounds = Sounds();
+  std::vector<unsigned> titleLines;
+  for (const SoundEvent& e : sounds) {
+    if (SameSoundName(e.name, "audio\\l36043.wav")) titleLines.push_back(e.time);
+  }
+  ASSERT_EQ(titleLines.size(), 3u);
+  EXPECT_NEAR(titleLines[1] - titleLines[0], 20000, 100);
+  EXPECT_NEAR(titleLines[2] - titleLines[1], 20000, 100);
+  const auto titleClick = FirstSound("audio\\click.wav", 0);
+  ASSERT_TRUE(titleClick);
+  EXPECT_GT(titleClick->time, titleLines[2]);
+  // A hover sound each time the hand comes onto another cell; the bee's line.
+  EXPECT_EQ(CountStarts("audio\\brding.wav"), 2);
+  EXPECT_EQ(CountStarts("audio\\l36007.wav"), 1);
+  // Ctrl+N: the next puzzle, scrambled at once.
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"LoadCurrentPuzzle - puzzle 1 of 2", "ScrambleStep - tiles 1 0",
+                                        "LoadCurrentPuzzle - puzzle 2 of 2", "ScrambleStep - tiles 1 0"}));
+  const auto record = ReadRecord("ANN");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_PicMatchGame.currentPuzzle, 2);
+}
+
 TEST_F(PicMatchPlay, TheRecordKeepsTheNextPuzzleAndStartsAgainAfterTheLast) {
   struct Case {
     int saved;
