@@ -104,11 +104,8 @@ class PICMATCHGAME : public RuzudGame {
   // The board opens: the puzzle loads; the instructions or the scramble.
   void OpenBoard();
   void StartInstructions();
-  void InstructionsBoardStep();
-  void InstructionsChimesStep();
-  void InstructionsPreviewStep();
-  void InstructionsGridStep();
-  void InstructionsLastStep();
+  // The instructions' parts, one after the other's voice, then the play.
+  void InstructionsStep();
   void StartScramble();
   void ScrambleStep();
   void StartPlay();
@@ -169,9 +166,10 @@ class PICMATCHGAME : public RuzudGame {
   CPicMatchBoard m_Board;
   int m_nNumPuzzles = 0;
   int m_nScramblePosition = 0;
-  int m_nFinished = 0;   // puzzles finished in this run
-  int m_nSolved = 0;     // the correct items
-  int m_nIncorrect = 0;  // nothing counts these
+  int m_nInstruction = 0;  // the next part of the instructions
+  int m_nFinished = 0;     // puzzles finished in this run
+  int m_nSolved = 0;       // the correct items
+  int m_nIncorrect = 0;    // nothing counts these
 
   CStepMachine<PICMATCHGAME> m_Steps{this};
   PointHandler m_pClickHandler = &PICMATCHGAME::NoPoint;

@@ -2,6 +2,7 @@
 // and their drawing.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/debug_log.h"
 #include "display/vb/vb.h"
@@ -69,38 +70,32 @@ void PICMATCHGAME::StartInstructions() {
   m_Board.m_pSelected = nullptr;
   m_Board.ScrambleAll();
   LogLine("PICMATCHGAME::StartInstructions - tiles", m_Board.DescribeTiles());
-  m_Steps.SetDraw(&PICMATCHGAME::DrawBoardScreen);
-  DrawBoardScreen();
-  PlaySoundQueue(1, kInstructionsClipA);
-  m_Steps.AfterVoice(nullptr, &PICMATCHGAME::InstructionsChimesStep);
+  m_nInstruction = 0;
+  InstructionsStep();
 }
 
-void PICMATCHGAME::InstructionsChimesStep() {
-  m_Steps.SetDraw(&PICMATCHGAME::DrawBlinkingBoardScreen);
-  DrawBlinkingBoardScreen();
-  PlaySoundQueue(1, kChimesClip);
-  m_Steps.AfterVoice(nullptr, &PICMATCHGAME::InstructionsPreviewStep);
-}
-
-void PICMATCHGAME::InstructionsPreviewStep() {
-  m_Steps.SetDraw(&PICMATCHGAME::DrawBoardScreen);
-  DrawBoardScreen();
-  PlaySoundQueue(1, kInstructionsClipB);
-  m_Steps.AfterVoice(nullptr, &PICMATCHGAME::InstructionsGridStep);
-}
-
-void PICMATCHGAME::InstructionsGridStep() {
-  m_Steps.SetDraw(&PICMATCHGAME::DrawGridScreen);
-  DrawGridScreen();
-  PlaySoundQueue(1, kChimesClip);
-  m_Steps.AfterVoice(nullptr, &PICMATCHGAME::InstructionsLastStep);
-}
-
-void PICMATCHGAME::InstructionsLastStep() {
-  // The last line is said over the play: the first click may come meanwhile.
-  PlaySoundQueue(1, kInstructionsClipC);
-  StartPlay();
-  PlayStep();
+void PICMATCHGAME::InstructionsStep() {
+  // Each part says its clip over its screen; the next follows the clip.
+  struct Part {
+    Step draw;
+    const char* clip;
+  };
+  static constexpr Part kParts[] = {{&PICMATCHGAME::DrawBoardScreen, kInstructionsClipA},
+                                    {&PICMATCHGAME::DrawBlinkingBoardScreen, kChimesClip},
+                                    {&PICMATCHGAME::DrawBoardScreen, kInstructionsClipB},
+                                    {&PICMATCHGAME::DrawGridScreen, kChimesClip}};
+  if (m_nInstruction >= static_cast<int>(std::size(kParts))) {
+    // The last line is said over the play: the first click may come meanwhile.
+    PlaySoundQueue(1, kInstructionsClipC);
+    StartPlay();
+    PlayStep();
+    return;
+  }
+  const Part& part = kParts[m_nInstruction++];
+  m_Steps.SetDraw(part.draw);
+  m_Steps.Draw();
+  PlaySoundQueue(1, part.clip);
+  m_Steps.AfterVoice(nullptr, &PICMATCHGAME::InstructionsStep);
 }
 
 // ---- The scramble: one piece a frame, each to the click of a sound ----

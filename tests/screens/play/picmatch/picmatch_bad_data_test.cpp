@@ -17,17 +17,9 @@ namespace {
 using testsupport::InOrder;
 using testsupport::MessageBoxTexts;
 
-class PicMatchBadData : public testsupport::ScreenRun {
+class PicMatchBadData : public PicMatchRun {
  protected:
-  void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
-    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
-    SetEnv("WIMBEL2_SEED", "5");
-    StandIns({kGameIdHub, kGameIdCurriculum, kGameIdBrain, kGameIdRhymeBoard});
-  }
-  static Script IntoTheBoard() {
-    return signintest::kSkipIntroToList + Script().Key("s").Wait(300) + IntoThePuzzle() + Script().Wait(1500);
-  }
+  static Script IntoTheBoard() { return SignInAChild() + IntoThePuzzle() + Script().Wait(1500); }
 };
 
 // Text of the catalogue with one line taken out.

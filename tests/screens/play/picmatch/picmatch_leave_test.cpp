@@ -20,21 +20,16 @@ constexpr int kStatsIndex = 3;
 // The soldier hops and walks off the screen before his message goes.
 constexpr int kSoldierWalk = 5000;
 
-class PicMatchLeave : public testsupport::ScreenRun {
+class PicMatchLeave : public PicMatchRun {
  protected:
   void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
-    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
-    SetEnv("WIMBEL2_SEED", "11");
-    StandIns({kGameIdHub, kGameIdCurriculum, kGameIdBrain, kGameIdRhymeBoard});
+    PicMatchRun::SetUp();
     Overlay(kCatalogue, CatalogueText({{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}}));
     WriteRecord("ANN", [](CPlayerStat& r) { r.m_PicMatchGame.firstTime = 0; });
   }
   // ANN signed in by the debug key, in the hub's stand-in, then `way` (keys
   // in the stand-ins on the way) into the puzzle's board.
-  static Script Into(const Script& way) {
-    return signintest::kSkipIntroToList + Script().Key("s").Wait(300) + way + IntoThePuzzle() + Script().Wait(1500);
-  }
+  static Script Into(const Script& way) { return SignInAChild() + way + IntoThePuzzle() + Script().Wait(1500); }
   static Script Through(int id) { return Script().Text(std::to_string(id)).Key("enter").Wait(300); }
 };
 

@@ -24,15 +24,8 @@ using testsupport::SoundEvent;
 
 constexpr int kStatsIndex = 3;
 
-class PicMatchPlay : public testsupport::ScreenRun {
+class PicMatchPlay : public PicMatchRun {
  protected:
-  void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
-    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
-    SetEnv("WIMBEL2_SEED", "7");
-    StandIns({kGameIdHub, kGameIdCurriculum, kGameIdBrain, kGameIdRhymeBoard});
-  }
-
   // The names of the sounds started, in order; id sounds as "#id".
   std::vector<std::string> SoundNames() const {
     std::vector<std::string> names;
@@ -46,8 +39,6 @@ class PicMatchPlay : public testsupport::ScreenRun {
     }
     return std::nullopt;
   }
-  // A child of the children's list signed in by the debug key, in the hub's stand-in.
-  Script SignInAChild() const { return signintest::kSkipIntroToList + Script().Key("s").Wait(300); }
 };
 
 // Whether `names` holds `expected` in order, names compared without regard to case.

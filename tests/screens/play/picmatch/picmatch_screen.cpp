@@ -34,6 +34,15 @@ int CellY(int index, int rows, int cols) {
   return kBoardTop + height * (index / cols) + height / 2;
 }
 
+void PicMatchRun::SetUp() {
+  SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
+  SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
+  SetEnv("WIMBEL2_SEED", "7");
+  StandIns({kGameIdHub, kGameIdCurriculum, kGameIdBrain, kGameIdRhymeBoard});
+}
+
+Script SignInAChild() { return signintest::kSkipIntroToList + Script().Key("s").Wait(300); }
+
 Script StartOnTheTitle() { return Script().Wait(2300).Click(kStartX, kStartY); }
 
 Script IntoThePuzzle() {

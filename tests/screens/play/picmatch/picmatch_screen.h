@@ -9,6 +9,7 @@
 #include "shell/game/game_ids.h"
 #include "tests/screens/players/signin/signin_screen.h"
 #include "tests/support/run_script.h"
+#include "tests/support/screen_run.h"
 
 namespace picmatchtest {
 
@@ -51,6 +52,16 @@ std::string CatalogueText(const std::vector<Puzzle>& puzzles, int numPuzzles = -
 int CellX(int index, int rows, int cols);
 int CellY(int index, int rows, int cols);
 
+// The runs of the puzzle: the opening video skippable, the debug keys on
+// (S signs in the list's first name), rand seeded, and every screen around
+// the puzzle a stand-in.
+class PicMatchRun : public testsupport::ScreenRun {
+ protected:
+  void SetUp() override;
+};
+
+// From the sign-in screen's list, its first child signed in: in the hub's stand-in.
+Script SignInAChild();
 // From the hub's (or another) stand-in: into the puzzle, through its title
 // (which takes clicks after two seconds) onto the board.
 Script IntoThePuzzle();
