@@ -36,10 +36,6 @@ double gProgram = 0;
 double gPolling = 0;
 double gSleeping = 0;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -47,22 +43,9 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A program folder whose settings let the opening video be skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
 
 void BM_SignInListIdle(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2";
+  const fs::path program = benchsupport::BinFolder() / "Wimbel2";
   if (access(program.c_str(), X_OK) != 0) {
     state.SkipWithError("Wimbel2 not built");
     return;
@@ -73,7 +56,7 @@ void BM_SignInListIdle(benchmark::State& state) {
     return;
   }
   const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
+  if (!benchsupport::PrepareSkippableIntro(dir / "home")) {
     state.SkipWithError("the demo set's settings are not built");
     return;
   }

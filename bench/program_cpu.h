@@ -65,4 +65,26 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+// The folder of the running benchmark (the build's bin folder).
+inline std::filesystem::path BinFolder() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// A program folder under `home` (an XDG_DATA_HOME) whose settings, the
+// build's demo settings otherwise, let the opening video be skipped at
+// once. False when the demo settings are not built.
+inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
+  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
+  if (!in) return false;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
+  const size_t at = text.find(tag);
+  if (at == std::string::npos) return false;
+  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
+  std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
+  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
+  return true;
+}
+
 }  // namespace benchsupport
