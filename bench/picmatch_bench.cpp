@@ -99,30 +99,17 @@ namespace fs = std::filesystem;
 
 double gPlayCpu = -1;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
 void WriteText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path) << text;
 }
 
-// A program folder: the demo settings with the opening video skippable and
-// the debug keys on, the player list of one child, and a catalogue of one
-// 6 x 6 puzzle on the demo's picture.
-bool PrepareProgramFolder(const fs::path& folder) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const auto& [tag, value] :
-       std::map<std::string, std::string>{{"#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", "-1"}, {"#DEBUGKEYS", "1"}}) {
-    const size_t at = settings.find(tag);
-    if (at == std::string::npos) return false;
-    settings.replace(at, settings.find_first_of("\r\n", at) - at, tag + " " + value);
-  }
-  WriteText(folder / "data" / "combine" / "PARAM.DAT", settings);
+// A program folder under `home`: the demo settings with the opening video
+// skippable, the player list of one child, and a catalogue of one 6 x 6
+// puzzle on the demo's picture.
+bool PrepareProgramFolder(const fs::path& home) {
+  if (!benchsupport::PrepareSkippableIntro(home)) return false;
+  const fs::path folder = home / "wimbel2";
   // The list file: each name between a blank and "#", then "!".
   WriteText(folder / "PLAYDATA" / "players.dat", " ANN#!");
   WriteText(folder / "data" / "picmatch" / "english" / "picmatch.dat",
@@ -134,14 +121,14 @@ bool PrepareProgramFolder(const fs::path& folder) {
   return true;
 }
 
-// Sign-in list, the child signed in by the debug key, the puzzle from the
-// hub's stand-in, its title clicked; the first-time instructions then run
-// before the play.
+// The sign-in list, the child's name clicked, the puzzle from the hub's
+// stand-in, its title clicked; the first-time instructions then run before
+// the play.
 constexpr auto kSettle = std::chrono::seconds(18);
 constexpr auto kMeasured = std::chrono::seconds(10);
 
 void BM_PicMatchPlayCpu(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2-testgames";
+  const fs::path program = benchsupport::BinFolder() / "Wimbel2-testgames";
   if (access(program.c_str(), X_OK) != 0) {
     state.SkipWithError("Wimbel2-testgames not built");
     return;
@@ -152,11 +139,11 @@ void BM_PicMatchPlayCpu(benchmark::State& state) {
     return;
   }
   const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home" / "wimbel2")) {
+  if (!PrepareProgramFolder(dir / "home")) {
     state.SkipWithError("the demo set's settings are not built");
     return;
   }
-  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 2000\nkey s\nwait 300\ntext 9034\nkey enter\n"
+  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 2000\nclick 355 165\nwait 300\ntext 9034\nkey enter\n"
                                        "wait 2300\nclick 335 200\nmove 600 460\nwait 600000\n";
   const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
                                                   {"WIMBEL2_CLOCK", "real"},

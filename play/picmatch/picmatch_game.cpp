@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "players/record/player_stat.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 
 const SoundTableEntry PICMATCHGAME::kSounds[] = {
@@ -37,8 +38,7 @@ void PICMATCHGAME::SetupDirectSound(CDirectSoundInterface* sound) {
 
 int PICMATCHGAME::Initialize() {
   LogLine("=== PICMATCHGAME::Initialize()");
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   CreateSharedBackgroundBuffer();
   SetBackground(kEntryPicture);
   m_Hand.LoadSprite(kHandPicture, kNoTransColor);
@@ -62,8 +62,7 @@ void PICMATCHGAME::Start() {
   LogLine("=== PICMATCHGAME::Start()");
   m_bClicksEnabled = 1;
   platform::SetCursorPos(kCentreX, kCentreY);
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_Gate.m_nFrameInterval = kFrameInterval;
   m_Gate.StartClock();
   m_Gate.m_nStepClock = 0;

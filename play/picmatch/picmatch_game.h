@@ -76,8 +76,6 @@ class PICMATCHGAME : public RuzudGame {
   static constexpr int kSoldierX = 0;
   // Where the hand goes when input first comes on.
   static constexpr int kCentreX = 320, kCentreY = 240;
-  // The debug overlay.
-  static constexpr int kOverlayX = 20, kOverlayY = 20, kOverlayFontHeight = 12;
 
   PICMATCHGAME();
   ~PICMATCHGAME() override;

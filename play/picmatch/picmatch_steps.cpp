@@ -10,10 +10,10 @@
 #include "media/sound/global_sounds.h"
 #include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
-#include "platform/gdi.h"
 #include "platform/input.h"
 #include "play/picmatch/picmatch_game.h"
 #include "players/record/player_stat.h"
+#include "shell/game/debug_overlay.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 #include "shell/game/screen_present.h"
@@ -250,6 +250,5 @@ void PICMATCHGAME::DrawCompletionScreen() {
 void PICMATCHGAME::DrawDebugOverlay() {
   char text[96];
   std::snprintf(text, sizeof text, "CURRENTPUZZLE=%d NUMPUZZLESCOMPLETEDTHISTIME=%d", CurrentPuzzle(), m_nFinished);
-  WriteOnBackSurface(text, kOverlayX, kOverlayY, kOverlayFontHeight, platform::Rgb(255, 255, 255), 0, 400, sVBHandle,
-                     platform::TA_LEFT, 1, 0);
+  DrawDebugText(sVBHandle, text);
 }

@@ -30,7 +30,6 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\picmatch\\vpoint.jpg", K::kIcon, 40, 30, 0, "arrow-right"},
 
     // The sound table.
-    {"audio\\click.wav", K::kEffect, 80, 0, 0, "click"},
     {"audio\\brding.wav", K::kEffect, 120, 0, 0, "tick"},
     {"audio\\enterdot.wav", K::kEffect, 300, 0, 0, "pop"},
     {"audio\\jreng.wav", K::kEffect, 300, 0, 0, "buzz"},

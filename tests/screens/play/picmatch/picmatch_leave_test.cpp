@@ -1,8 +1,8 @@
 // The ways out of the picture puzzle: back the way the child came in when
-// nothing was solved (the hub, the curriculum screen, or Zaduvud Izev,
-// directly or through the brain screen), through the brain screen once a
-// puzzle is solved, and Zaduvud Izev's child sent back to it after four
-// puzzles. Every other screen is a stand-in.
+// nothing was solved (the hub, or Zaduvud Izev, directly or through the
+// brain screen; the curriculum screen's way is in the play runs), through
+// the brain screen once a puzzle is solved, and Zaduvud Izev's child sent
+// back to it after four puzzles. Every other screen is a stand-in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +45,6 @@ TEST_F(PicMatchLeave, WithNothingSolvedTheSoldierAndEscGoBackTheWayIn) {
   const Case cases[] = {
       {"the hub", Script(), soldier, kGameIdHub},
       {"the hub, Esc", Script(), esc, kGameIdHub},
-      {"the curriculum", Through(kGameIdCurriculum) + Script().Key("c"), soldier, kGameIdCurriculum},
       {"Zaduvud Izev", Through(kGameIdRhymeBoard), soldier, kGameIdRhymeBoard},
       {"Zaduvud Izev, Esc", Through(kGameIdRhymeBoard), esc, kGameIdRhymeBoard},
       {"Zaduvud Izev through the brain screen", Through(kGameIdRhymeBoard) + Through(kGameIdBrain), soldier,

@@ -1,9 +1,10 @@
-// The picture puzzle played: a parent opens it from the curriculum screen
-// (its stand-in), hears the title and the first-time instructions, solves a
-// puzzle whose rows are read with the pointer beside them, sees the
-// completion animation and the next puzzle, and leaves through the brain
-// screen (its stand-in) back to the curriculum screen. And the rules of
-// the board: the puzzle number the record keeps, and which pieces move.
+// The picture puzzle played: a parent opens it from the curriculum screen,
+// hears the title and the first-time instructions, solves a puzzle whose
+// rows are read with the pointer beside them, sees the completion
+// animation and the next puzzle, and leaves through the brain screen (its
+// stand-in) back to the curriculum screen, or by the soldier straight back.
+// The title's timing, the hover, the bee and the debug key; and the rules
+// of the board: the puzzle number the record keeps, and which pieces move.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "players/record/game_catalogue.h"
 #include "tests/screens/play/picmatch/picmatch_screen.h"
+#include "tests/screens/players/curriculum/curriculum_screen.h"
 #include "tests/support/screen_run.h"
 
 namespace picmatchtest {
@@ -23,6 +25,10 @@ using testsupport::SameSoundName;
 using testsupport::SoundEvent;
 
 constexpr int kStatsIndex = 3;
+// The curriculum's kindergarten visual arts page holds the PICTURE_PUZZLE
+// button (page 380, 290: on the screen at 415, 310 before the page scrolls).
+constexpr int kVisualArtsCategory = 2;
+constexpr int kPuzzleButtonX = 415, kPuzzleButtonY = 310;
 
 class PicMatchPlay : public PicMatchRun {
  protected:
@@ -53,24 +59,33 @@ class PicMatchPlay : public PicMatchRun {
   return ::testing::AssertionSuccess();
 }
 
+// The parent of the parents' list signed in by the debug key, the
+// curriculum screen's visual arts page, its PICTURE_PUZZLE button: on the
+// puzzle's title as it takes clicks.
+Script ParentToTheTitle() {
+  return signintest::kSkipIntroToList +
+         Script()
+             .Click(signintest::kCurriculumX, signintest::kCurriculumY)
+             .Wait(500)
+             .Click(signintest::kCurriculumX, signintest::kCurriculumY)
+             .Wait(500)
+             .Key("s")
+             .Wait(1000)
+             .Move(curriculumtest::kRestX, curriculumtest::kRestY)
+             .Wait(200) +
+         curriculumtest::OpenCategory(kVisualArtsCategory) + Script().Click(kPuzzleButtonX, kPuzzleButtonY).Wait(2300);
+}
+
 TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheBrainScreen) {
+  // The curriculum screen is the program's own: its PICTURE_PUZZLE button
+  // opens the puzzle.
+  StandIns({kGameIdHub, kGameIdBrain, kGameIdRhymeBoard});
   // A first puzzle of three rows, one piece each, whose third clip ends the
   // reading; then a small second one.
   Overlay(kCatalogue, CatalogueText({{3, 1, "audio\\pm01r1.wav audio\\pm01r2.wav NONE"}, {1, 2}}));
   WriteRecord("DAD", {}, testsupport::PlayerList::kParents);
 
-  const Script toTheTitle =
-      signintest::kSkipIntroToList + Script()
-                                         .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-                                         .Wait(500)
-                                         .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-                                         .Wait(500)
-                                         .Key("s")
-                                         .Wait(300)
-                                         .Key("c")
-                                         .Text(std::to_string(kGameIdPicturePuzzle))
-                                         .Key("enter")
-                                         .Wait(2300);
+  const Script toTheTitle = ParentToTheTitle();
   const Script toTheBoard =
       toTheTitle + Script().Click(kStartX, kStartY).Wait(10000).Move(kAwayX, kAwayY).Wait(200).Shot("board.png");
   // A first run shows how the instructions scrambled the board (the seed
@@ -154,8 +169,9 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   // Left by the soldier with a puzzle solved: through the brain screen,
   // back to the curriculum screen afterwards.
   EXPECT_TRUE(
-      InOrder(DebugLogLines(), {"now 9034 after 9044", "PICMATCHGAME::ExitFlow - 1 solved",
-                                "TestGame 9039 record hub -1 after-brain 9044 curriculum 1", "TestGame 9044 Start"}));
+      InOrder(DebugLogLines(), {"PageClick - start 9034", "now 9034 after 9044", "PICMATCHGAME::ExitFlow - 1 solved",
+                                "TestGame 9039 record hub -1 after-brain 9044 curriculum 1",
+                                "=== CURRICULUMGAME::Start()", "now 9044 after 9039"}));
   const auto record = ReadRecord("DAD");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_PicMatchGame.currentPuzzle, 2);
@@ -163,6 +179,20 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 1);
   EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 0);
   EXPECT_EQ(record->CountNewItems(kStatsIndex), 1);
+}
+
+TEST_F(PicMatchPlay, AParentWhoSolvedNothingIsLedBackToTheCurriculumByTheSoldier) {
+  StandIns({kGameIdHub, kGameIdBrain, kGameIdRhymeBoard});
+  Overlay(kCatalogue, CatalogueText({{1, 2}}));
+  WriteRecord(
+      "DAD", [](CPlayerStat& r) { r.m_PicMatchGame.firstTime = 0; }, testsupport::PlayerList::kParents);
+  const auto run =
+      Run(ParentToTheTitle() + Script().Click(kStartX, kStartY).Wait(1500).Click(kSoldierX, kSoldierY).Wait(5000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"now 9034 after 9044", "=== PICMATCHGAME::Release()",
+                                        "=== CURRICULUMGAME::Start()", "now 9044 after 9034"}));
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "TestGame 9039"), 0);
 }
 
 TEST_F(PicMatchPlay, TheTitleWaitsTwoSecondsForClicksThenTheBoardAnswersTheHandTheBeeAndTheDebugKey) {
