@@ -42,10 +42,10 @@ int PICMATCHGAME::Initialize() {
   CreateSharedBackgroundBuffer();
   SetBackground(kEntryPicture);
   m_Hand.LoadSprite(kHandPicture, kNoTransColor);
-  m_nHandWidth = m_Hand.GetWidth();
+  // The hand's hot spot is its bottom-left corner; it may stand half off
+  // the right edge.
   m_nHandHeight = m_Hand.GetHeight();
-  m_nHandHalfWidth = m_nHandWidth / 2;
-  m_nHandHalfHeight = m_nHandHeight / 2;
+  m_nHandHalfWidth = m_Hand.GetWidth() / 2;
   // The game the child came from is still the record's current one.
   const int gameLeft = gpPlayerStat != nullptr ? gpPlayerStat->GetCurrentGame() : 0;
   m_Soldier.Load(kSoldierX, ChooseExitMessageAfter(gameLeft), 0);

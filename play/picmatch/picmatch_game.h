@@ -150,7 +150,7 @@ class PICMATCHGAME : public RuzudGame {
   void HandlersOff();
 
   CGameObject m_Hand;
-  int m_nHandWidth = 0, m_nHandHalfWidth = 0, m_nHandHeight = 0, m_nHandHalfHeight = 0;
+  int m_nHandHalfWidth = 0, m_nHandHeight = 0;
   platform::Point m_Cursor{};
   int m_bInputEnabled = 0;
   int m_bClicksEnabled = 0;

@@ -20,7 +20,9 @@
 
 void PICMATCHGAME::ProcessGame() {
   if (!IsNextFrameDue()) return;
-  m_nGameClock = m_Gate.m_nGameClock;
+  // The objects' clock runs on; the gate's second clock starts again with
+  // each step.
+  m_nGameClock += m_Gate.m_nElapsed;
   ServiceSoundQueue();
   UpdateHandCursor(m_Hand, m_nHandHalfWidth, m_nHandHeight, m_Cursor);
   m_Steps.Run();
