@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
@@ -22,6 +23,7 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
