@@ -2,13 +2,15 @@
 // nothing was solved (the hub, or Zaduvud Izev, directly or through the
 // brain screen; the curriculum screen's way is in the play runs), through
 // the brain screen once a puzzle is solved, and Zaduvud Izev's child sent
-// back to it after four puzzles. Every other screen is a stand-in.
+// back to it after four puzzles through the program's own brain screen.
+// Every other screen is a stand-in.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/screens/play/picmatch/picmatch_screen.h"
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/support/screen_run.h"
 
 namespace picmatchtest {
@@ -69,19 +71,24 @@ TEST_F(PicMatchLeave, WithNothingSolvedTheSoldierAndEscGoBackTheWayIn) {
 }
 
 TEST_F(PicMatchLeave, ZaduvudIzevsChildGoesBackAfterFourPuzzlesThroughTheBrainScreen) {
+  StandIns({kGameIdHub, kGameIdCurriculum, kGameIdRhymeBoard});
   Script play = Into(Through(kGameIdRhymeBoard));
   for (int puzzle = 0; puzzle < 4; ++puzzle) play = play + SolveOneByTwo() + Script().Wait(kSolvedWait);
-  const auto run = Run(play + Script().Wait(500));
+  const auto run = Run(play + Script().Wait(500) + braintest::LeaveTheBrainScreen());
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
-  // "Another picture" three times, then "back to the game" and the way out.
+  // "Another picture" three times, then "back to the game" and the way out:
+  // the brain screen shows the puzzle's items and leads back to Zaduvud Izev.
   EXPECT_EQ(CountStarts("audio\\l36005.wav"), 3);
   EXPECT_EQ(CountStarts("audio\\l36006.wav"), 1);
-  EXPECT_TRUE(InOrder(DebugLogLines(), {"now 9034 after 9026", "PICMATCHGAME::ExitFlow - 4 solved",
-                                        "TestGame 9039 record hub -1 after-brain 9026 curriculum 0"}));
+  EXPECT_TRUE(InOrder(DebugLogLines(),
+                      {"now 9034 after 9026", "PICMATCHGAME::ExitFlow - 4 solved, after the brain screen 9026",
+                       "BRAINGAME::Initialize - brain 2 awarded game " + std::to_string(kStatsIndex),
+                       "BRAINGAME::LeaveByAfterBrainId - after-brain game 9026", "TestGame 9026 Start",
+                       "now 9026 after 9039"}));
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->CountNewItems(kStatsIndex), 4);
+  EXPECT_EQ(record->CountNewItems(kStatsIndex) + record->CountSeenItems(kStatsIndex), 4);
   EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 4);
   EXPECT_EQ(record->m_PicMatchGame.currentPuzzle, 5);
 }

@@ -1,8 +1,8 @@
 // The picture puzzle played: a parent opens it from the curriculum screen,
 // hears the title and the first-time instructions, solves a puzzle whose
 // rows are read with the pointer beside them, sees the completion
-// animation and the next puzzle, and leaves through the brain screen (its
-// stand-in) back to the curriculum screen, or by the soldier straight back.
+// animation and the next puzzle, and leaves through the brain screen back
+// to the curriculum screen, or by the soldier straight back.
 // The title's timing, the hover, the bee and the debug key; and the rules
 // of the board: the puzzle number the record keeps, and which pieces move.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "players/record/game_catalogue.h"
 #include "tests/screens/play/picmatch/picmatch_screen.h"
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/screens/players/curriculum/curriculum_screen.h"
 #include "tests/support/screen_run.h"
 
@@ -77,9 +78,9 @@ Script ParentToTheTitle() {
 }
 
 TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheBrainScreen) {
-  // The curriculum screen is the program's own: its PICTURE_PUZZLE button
-  // opens the puzzle.
-  StandIns({kGameIdHub, kGameIdBrain, kGameIdRhymeBoard});
+  // The curriculum screen and the brain screen are the program's own: the
+  // PICTURE_PUZZLE button opens the puzzle, the brain screen shows its item.
+  StandIns({kGameIdHub, kGameIdRhymeBoard});
   // A first puzzle of three rows, one piece each, whose third clip ends the
   // reading; then a small second one.
   Overlay(kCatalogue, CatalogueText({{3, 1, "audio\\pm01r1.wav audio\\pm01r2.wav NONE"}, {1, 2}}));
@@ -104,7 +105,8 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   constexpr int kShotStep = 150, kShots = 30;
   Script watch = Script().Move(kAwayX, kAwayY);
   for (int i = 0; i < kShots; ++i) watch.Wait(kShotStep).Shot("solved" + std::to_string(i) + ".png");
-  const Script leave = Script().Wait(4000).Click(kSoldierX, kSoldierY).Wait(500).Key("b").Wait(300);
+  const Script leave =
+      Script().Wait(4000).Click(kSoldierX, kSoldierY).Wait(500) + braintest::LeaveTheBrainScreen() + Script().Wait(300);
   const Script solved = toTheBoard + SolveFrom(tiles, 3, 1);
   const auto run = Run(solved + watch + leave);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
@@ -167,18 +169,23 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   EXPECT_TRUE(completionSeen);
 
   // Left by the soldier with a puzzle solved: through the brain screen,
-  // back to the curriculum screen afterwards.
-  EXPECT_TRUE(
-      InOrder(DebugLogLines(), {"PageClick - start 9034", "now 9034 after 9044", "PICMATCHGAME::ExitFlow - 1 solved",
-                                "TestGame 9039 record hub -1 after-brain 9044 curriculum 1",
-                                "=== CURRICULUMGAME::Start()", "now 9044 after 9039"}));
+  // which shows the puzzle's new item in brain 2, back to the curriculum
+  // screen afterwards.
+  EXPECT_TRUE(InOrder(DebugLogLines(),
+                      {"PageClick - start 9034", "now 9034 after 9044", "PICMATCHGAME::ExitFlow - 1 solved",
+                       "BRAINGAME::Initialize - brain 2 awarded game " + std::to_string(kStatsIndex),
+                       "BRAINGAME::LeaveByAfterBrainId - after-brain game 9044", "=== CURRICULUMGAME::Start()",
+                       "now 9044 after 9039"}));
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "nothing blinks"), 0);
   const auto record = ReadRecord("DAD");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_PicMatchGame.currentPuzzle, 2);
   EXPECT_EQ(record->m_PicMatchGame.firstTime, 0);
   EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 1);
   EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 0);
-  EXPECT_EQ(record->CountNewItems(kStatsIndex), 1);
+  // The brain screen coloured the item it showed.
+  EXPECT_EQ(record->CountNewItems(kStatsIndex), 0);
+  EXPECT_EQ(record->CountSeenItems(kStatsIndex), 1);
 }
 
 TEST_F(PicMatchPlay, AParentWhoSolvedNothingIsLedBackToTheCurriculumByTheSoldier) {
