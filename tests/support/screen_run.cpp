@@ -120,15 +120,19 @@ void ScreenRun::SetSetting(const std::string& file, const std::string& tag, cons
 }
 
 void ScreenRun::UseMediaCopy(const std::string& name, const std::optional<std::string>& bytes) {
-  mediaCopy_ = Folder() / "media";
-  fs::remove_all(mediaCopy_);
-  // Linked, not copied: the set is large, and no run writes into it.
-  std::error_code ec;
-  fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive | fs::copy_options::create_hard_links,
-           ec);
-  if (ec) {
+  // One copy for the test: a second file taken out or damaged is changed
+  // in the same copy.
+  if (mediaCopy_.empty()) {
+    mediaCopy_ = Folder() / "media";
     fs::remove_all(mediaCopy_);
-    fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive);
+    // Linked, not copied: the set is large, and no run writes into it.
+    std::error_code ec;
+    fs::copy(BuildFolder() / "demo-media", mediaCopy_,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+    if (ec) {
+      fs::remove_all(mediaCopy_);
+      fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive);
+    }
   }
   fs::path file = FindWithoutCase(mediaCopy_, RelativePath(name));
   ASSERT_FALSE(file.empty()) << name << " is not in the demo set";

@@ -91,7 +91,7 @@ class ScreenRun : public testing::Test {
   // ---- Media -----------------------------------------------------------------
   // The runs find their media in a copy of the demo set lacking `name`
   // (as the program names it, "audio\\p38029.wav"), through PATHS.TXT; the
-  // miss is expected.
+  // miss is expected. Further calls take more files out of the same copy.
   void UseMediaWithout(const std::string& name);
   // The same with `name` holding `bytes` in place of its own.
   void UseMediaDamaging(const std::string& name, const std::string& bytes);
