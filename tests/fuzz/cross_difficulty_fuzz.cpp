@@ -1,0 +1,35 @@
+// Runs diff.dat's reader over any bytes. Beyond not crashing, checks that
+// only levels 1..count hold sections and that every level the game can set
+// stays inside them.
+#include <cstdint>
+#include <cstdio>
+
+#include "words/crossword/cross_difficulty.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) return 0;
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::rewind(file);
+  CrossDifficultyFile read;
+  ReadCrossDifficultyFile(file, read);
+  for (const auto& [level, section] : read.sections) Check(level >= 1 && level <= read.header.count);
+  std::rewind(file);
+  CCrossDifficulty difficulty;
+  difficulty.Initialize(file);
+  std::fclose(file);
+  const int top = difficulty.GetCount() < 1 ? 1 : difficulty.GetCount();
+  for (const int level : {-1, 0, 1, 2, top, top + 1}) {
+    difficulty.SetLevel(level);
+    Check(difficulty.GetLevel() >= 1 && difficulty.GetLevel() <= top);
+  }
+  return 0;
+}
