@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "players/signin/combiner_game.h"
+#include "words/crossword/cross_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
 
@@ -18,6 +19,7 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
 };
 
 }  // namespace
