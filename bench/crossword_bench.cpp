@@ -78,41 +78,14 @@ void BM_BestMoveOnAFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BestMoveOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-// A program folder whose settings let the opening video be skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
-
 void BM_MatchAgainstTheBee(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2-testgames";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2-testgames not built");
+  std::string problem;
+  const fs::path dir = benchsupport::PrepareRunFolder("Wimbel2-testgames", "crossword", &problem);
+  if (dir.empty()) {
+    state.SkipWithError(problem.c_str());
     return;
   }
-  char pattern[] = "/tmp/wimbel2-crossword-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
+  const fs::path program = benchsupport::BinFolder() / "Wimbel2-testgames";
   // A new player, the hub's stand-in, the crossword; its demonstration is
   // left with Esc and started again as a match from the menu.
   std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 2500\nclick 320 25\nwait 200\ntext ann\nkey enter\n"

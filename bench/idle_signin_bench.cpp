@@ -36,47 +36,20 @@ double gProgram = 0;
 double gPolling = 0;
 double gSleeping = 0;
 
-fs::path BinFolder() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
 double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A program folder whose settings let the opening video be skipped at once.
-bool PrepareProgramFolder(const fs::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  fs::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
-
 void BM_SignInListIdle(benchmark::State& state) {
-  const fs::path program = BinFolder() / "Wimbel2";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2 not built");
+  std::string problem;
+  const fs::path dir = benchsupport::PrepareRunFolder("Wimbel2", "idle", &problem);
+  if (dir.empty()) {
+    state.SkipWithError(problem.c_str());
     return;
   }
-  char pattern[] = "/tmp/wimbel2-idle-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
+  const fs::path program = benchsupport::BinFolder() / "Wimbel2";
   std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 600000\n";
   const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
                                                   {"WIMBEL2_CLOCK", "real"},

@@ -4,21 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tests/fuzz/fuzz_input.h"
 #include "words/crossword/cross_difficulty.h"
 
-namespace {
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzzinput::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = fuzzinput::TempFileWith(data, size);
   if (file == nullptr) return 0;
-  if (size > 0) std::fwrite(data, 1, size, file);
-  std::rewind(file);
   CrossDifficultyFile read;
   ReadCrossDifficultyFile(file, read);
   for (const auto& [level, section] : read.sections) Check(level >= 1 && level <= read.header.count);

@@ -6,21 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/fuzz/fuzz_input.h"
 #include "words/crossword/cross_gallery_file.h"
 
-namespace {
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzzinput::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = fuzzinput::TempFileWith(data, size);
   if (file == nullptr) return 0;
-  if (size > 0) std::fwrite(data, 1, size, file);
-  std::rewind(file);
   const CrossGalleryPage first = ReadCrossGalleryPage(file, 0);
   Check(first.total >= 0 && static_cast<int>(first.words.size()) <= kCrossGalleryPage);
   Check(static_cast<int>(first.words.size()) == (first.total < kCrossGalleryPage ? first.total : kCrossGalleryPage));

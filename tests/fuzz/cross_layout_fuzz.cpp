@@ -6,22 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/fuzz/fuzz_input.h"
 #include "words/crossword/cross_board.h"
 #include "words/crossword/cross_layout_file.h"
 
-namespace {
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzzinput::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = fuzzinput::TempFileWith(data, size);
   if (file == nullptr) return 0;
-  if (size > 0) std::fwrite(data, 1, size, file);
-  std::rewind(file);
   CrossCatalogue catalogue;
   std::string error;
   const bool read = ReadCrossCatalogue(file, catalogue, &error);

@@ -42,12 +42,7 @@ void CROSSGAME::StartDemonstration() {
   }
   LogLine("CROSSGAME::StartDemonstration - racks ", m_Child.RackLetters(), " ", m_Butterfly.RackLetters());
 
-  m_bInputEnabled = 0;
-  m_pClickHandler = &CROSSGAME::PlayClick;
-  m_pMoveHandler = &CROSSGAME::PlayHover;
-  m_Steps.SetMainStep(&CROSSGAME::PlayIdleStep);
-  m_Steps.SetDraw(&CROSSGAME::DrawPlayScene);
-  m_Steps.SetStep(&CROSSGAME::PlayIdleStep);
+  EnterPlayScreen();
   PlaySoundQueue(2, crossclip::kDemoWelcome, static_cast<int>(kCrossSilence05));
   m_Steps.AfterVoice(&CROSSGAME::DemoShowBoard);
 }

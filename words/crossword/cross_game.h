@@ -163,6 +163,9 @@ class CROSSGAME : public RuzudGame {
   // ---- The match (cross_match.cpp) ----
   void StartMatch(int mode);
   void SetUpBoard(int layout);
+  // The board's screen with input closed: the play step, its drawing and
+  // the child's click and hover handlers (a match, the demonstration).
+  void EnterPlayScreen();
   void PlaceSides(bool twoSides);
   void AnnounceFirstTurn();
   void BeginFirstTurn();

@@ -16,6 +16,15 @@ void CROSSGAME::SetUpBoard(int layout) {
   m_pHoverCell = nullptr;
 }
 
+void CROSSGAME::EnterPlayScreen() {
+  m_bInputEnabled = 0;
+  m_pClickHandler = &CROSSGAME::PlayClick;
+  m_pMoveHandler = &CROSSGAME::PlayHover;
+  m_Steps.SetMainStep(&CROSSGAME::PlayIdleStep);
+  m_Steps.SetDraw(&CROSSGAME::DrawPlayScene);
+  m_Steps.SetStep(&CROSSGAME::PlayIdleStep);
+}
+
 void CROSSGAME::PlaceSides(bool twoSides) {
   m_Child.Clear();
   m_Butterfly.Clear();
@@ -75,12 +84,7 @@ void CROSSGAME::StartMatch(int mode) {
   }
   m_pTurn = nullptr;
   m_pMover = first;
-  m_bInputEnabled = 0;
-  m_pClickHandler = &CROSSGAME::PlayClick;
-  m_pMoveHandler = &CROSSGAME::PlayHover;
-  m_Steps.SetMainStep(&CROSSGAME::PlayIdleStep);
-  m_Steps.SetDraw(&CROSSGAME::DrawPlayScene);
-  m_Steps.SetStep(&CROSSGAME::PlayIdleStep);
+  EnterPlayScreen();
   AnnounceFirstTurn();
 }
 
