@@ -123,6 +123,34 @@ TEST_F(CrosswordMatch, AWonPictureSparklesOverTheChildsStack) {
   EXPECT_GT(CountDiffering(*strip, *stack, 23, 378, 63, 410), 600);
 }
 
+TEST_F(CrosswordMatch, TheBeeTakesTheWordItCompletesAndATieIsTheChildsLoss) {
+  // CAT and SUN, dealt as for two players: the child A C S, the bee N T U,
+  // the strip SUN, CAT. With no switch on the bee plays the last cell it
+  // can: N, then U, which finishes SUN; the child finishes CAT.
+  Overlay(kCatalogue, kCatAndSun);
+  auto move = [](int slot, int cell, int wait) {
+    return Script().Click(ChildSlotX(slot), kSlotY).Wait(100).Click(CellX(7, cell), kOneRowCellY).Wait(wait);
+  };
+  const auto run = Run(kToTheCrossword + Script().Wait(500).Click(kComputerBubbleX, kComputerBubbleY).Wait(20000) +
+                       move(2, 4, 27000) + move(0, 1, 14000) + move(0, 0, 5000) +
+                       Script().Click(StripX(1), kStripY).Wait(16000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"racks ACS NTU strip SUN CAT", "CrossBestMove - N", "RightMove - S",
+                                        "CrossBestMove - U", "words completed 1", "RightMove - A",
+                                        "CrossBestMove - T", "RightMove - C", "words completed 1",
+                                        "MatchEnd - child 1 other 1"}));
+  // The bee's word: named, pointed at, spoken, taken with the sparkle; its
+  // first picture has a line of its own. Then a tie with the bee.
+  EXPECT_TRUE(InOrder(SoundNames(), {"AUDIO\\CROSS\\LSUN.WAV", "AUDIO\\CROSS\\LSUN.WAV", "AUDIO\\CRPAUSE.WAV",
+                                     "AUDIO\\L43040A.WAV", "AUDIO\\CROSS\\LCAT.WAV", "AUDIO\\L43064.WAV"}));
+  const auto record = ReadRecord("ANN");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_CrossGame.numConsecutiveLoss, 1);
+  EXPECT_EQ(record->m_CrossGame.hasLostPreviously, 1);
+  EXPECT_EQ(record->m_CrossGame.numConsecutiveWins, 0);
+  EXPECT_EQ(ReadText(PlayData() / "ANN.REC" / "crossgl.dat"), "CAT\n");
+}
+
 class CrosswordTwoPlayers : public CrosswordMatch {
  protected:
   void SetUp() override {
