@@ -36,20 +36,30 @@ double gProgram = 0;
 double gPolling = 0;
 double gSleeping = 0;
 
+
 double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+
 void BM_SignInListIdle(benchmark::State& state) {
-  std::string problem;
-  const fs::path dir = benchsupport::PrepareRunFolder("Wimbel2", "idle", &problem);
-  if (dir.empty()) {
-    state.SkipWithError(problem.c_str());
+  const fs::path program = benchsupport::BinFolder() / "Wimbel2";
+  if (access(program.c_str(), X_OK) != 0) {
+    state.SkipWithError("Wimbel2 not built");
     return;
   }
-  const fs::path program = benchsupport::BinFolder() / "Wimbel2";
+  char pattern[] = "/tmp/wimbel2-idle-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path dir = pattern;
+  if (!benchsupport::PrepareSkippableIntro(dir / "home")) {
+    state.SkipWithError("the demo set's settings are not built");
+    return;
+  }
   std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 600000\n";
   const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
                                                   {"WIMBEL2_CLOCK", "real"},

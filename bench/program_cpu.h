@@ -1,7 +1,6 @@
 // The processor time a program takes while it runs as a child of the
 // benchmark: started in a folder with variables of its own, left to settle,
-// then measured over a stretch of real time from /proc/<pid>/stat; and the
-// program folder such a run starts with.
+// then measured over a stretch of real time from /proc/<pid>/stat.
 #pragma once
 
 #include <chrono>
@@ -19,28 +18,6 @@
 
 namespace benchsupport {
 
-// The folder of the running benchmark (build/bin), where the programs are.
-inline std::filesystem::path BinFolder() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-// A per-user program folder under `home` (its XDG_DATA_HOME) whose settings
-// let the opening video be skipped at once; false when the build's
-// settings file cannot be read.
-inline bool PrepareProgramFolder(const std::filesystem::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
-  const size_t at = text.find(tag);
-  if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
-  return true;
-}
-
 // utime + stime of a process in clock ticks; -1 when it cannot be read.
 inline long CpuTicks(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -57,28 +34,6 @@ inline long CpuTicks(pid_t pid) {
     if (n == 15) stime = std::stol(field);
   }
   return utime < 0 || stime < 0 ? -1 : utime + stime;
-}
-
-// A new temporary folder "/tmp/wimbel2-NAME-XXXXXX" for a run of the
-// program `program` of the bin folder, its home prepared as above; empty,
-// with the reason in `problem`, when the program is not built or the folder
-// cannot be made.
-inline std::filesystem::path PrepareRunFolder(const std::string& program, const std::string& name,
-                                              std::string* problem) {
-  if (access((BinFolder() / program).c_str(), X_OK) != 0) {
-    *problem = program + " not built";
-    return {};
-  }
-  std::string pattern = "/tmp/wimbel2-" + name + "-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    *problem = "no temporary folder";
-    return {};
-  }
-  if (!PrepareProgramFolder(std::filesystem::path(pattern) / "home")) {
-    *problem = "the demo set's settings are not built";
-    return {};
-  }
-  return pattern;
 }
 
 // Runs `program` in `folder` with `env` added to the environment (its
@@ -108,6 +63,50 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   waitpid(pid, nullptr, 0);
   if (before < 0 || after < 0 || !ranThrough) return -1;
   return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// The folder of the running benchmark (the build's bin folder).
+inline std::filesystem::path BinFolder() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// A program folder under `home` (an XDG_DATA_HOME) whose settings, the
+// build's demo settings otherwise, let the opening video be skipped at
+// once. False when the demo settings are not built.
+inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
+  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
+  if (!in) return false;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
+  const size_t at = text.find(tag);
+  if (at == std::string::npos) return false;
+  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
+  std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
+  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
+  return true;
+}
+
+// A new temporary folder "/tmp/wimbel2-NAME-XXXXXX" for a run of the
+// program `program` of the bin folder, its home prepared as above; empty,
+// with the reason in `problem`, when the program is not built or the folder
+// cannot be made.
+inline std::filesystem::path PrepareRunFolder(const std::string& program, const std::string& name,
+                                              std::string* problem) {
+  if (access((BinFolder() / program).c_str(), X_OK) != 0) {
+    *problem = program + " not built";
+    return {};
+  }
+  std::string pattern = "/tmp/wimbel2-" + name + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    *problem = "no temporary folder";
+    return {};
+  }
+  if (!PrepareSkippableIntro(std::filesystem::path(pattern) / "home")) {
+    *problem = "the demo set's settings are not built";
+    return {};
+  }
+  return pattern;
 }
 
 }  // namespace benchsupport

@@ -6,20 +6,15 @@
 #include "display/vb/vb.h"
 #include "media/sound/sound_queue.h"
 #include "media/video/bink_video.h"
-#include "platform/gdi.h"
 #include "platform/input.h"
 #include "players/list/selector.h"
 #include "players/signin/combiner_game.h"
+#include "shell/game/debug_overlay.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 
 namespace {
 
-// The debug overlay: a band at the top left and one line of text.
-constexpr int kOverlayWidth = 600;
-constexpr int kOverlayHeight = 100;
-constexpr int kOverlayTextY = 60;
-constexpr int kOverlayFontHeight = 16;
 // The mouse is parked here when the list screen opens.
 constexpr int kParkX = 500, kParkY = 400;
 constexpr int kPromptParkY = 50;
@@ -106,9 +101,7 @@ void COMBINERGAME::DrawListScreen() {
 }
 
 void COMBINERGAME::DrawDebugOverlay() {
-  FillRectangleCoords(sVBHandle, 0, 0, kOverlayWidth, kOverlayHeight, 0, 0, 0);
   char text[80];
   std::snprintf(text, sizeof text, "mLapsedTime=%u ESAKEYDELAY=%d", m_Gate.m_nStepClock, GetEscapeDelay());
-  WriteOnBackSurface(text, 0, kOverlayTextY, kOverlayFontHeight, platform::Rgb(255, 255, 255), 0, 400,
-                     sVBHandle, platform::TA_LEFT, 1, 0);
+  DrawDebugText(sVBHandle, text);
 }

@@ -181,15 +181,16 @@ void AppStub::WaitForNextPass(bool presented) {
   const int due = MillisecondsToNextPass();
   if (due < 0) {
     if (!presented) platform::WaitMessageFor(1);
-    return;
+  } else if (due > 0) {
+    platform::WaitMessageFor(static_cast<uint32_t>(due));
   }
-  if (due == 0) return;
-  const uint32_t before = platform::timeGetTime();
-  platform::WaitMessageFor(static_cast<uint32_t>(due));
   // The escape delay falls by a step a pass, and the loop that never slept
-  // passed once a millisecond: a sleep stands for the passes it left out.
-  const uint32_t slept = platform::timeGetTime() - before;
-  if (slept > 1) RuzudGame::LowerEscapeDelay(static_cast<int>(slept - 1));
+  // passed once a millisecond: the time a pass really took, asleep or
+  // slowed by a busy machine, stands for the passes it left out.
+  const uint32_t now = platform::timeGetTime();
+  const uint32_t took = now - m_nLastPassTime;
+  m_nLastPassTime = now;
+  if (took > 1 && took <= kLongestPassCredit) RuzudGame::LowerEscapeDelay(static_cast<int>(took - 1));
 }
 
 int AppStub::MillisecondsToNextPass() const {

@@ -110,4 +110,8 @@ class AppStub {
   std::unique_ptr<CGameWindow> m_pMainWnd;
   bool m_bEndRequested = false;
   int m_nPausePictureDraws = 0;
+  // When the last pass ended (real clock), and the most one pass may stand
+  // for: the first pass, and one after the machine stood still, count once.
+  uint32_t m_nLastPassTime = 0;
+  static constexpr uint32_t kLongestPassCredit = 1000;
 };

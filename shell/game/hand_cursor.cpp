@@ -30,6 +30,11 @@ void PlaceHandCursorOnScreen(CGameObject& hand, const platform::Point& point, in
   hand.SetPosition(x, y);
 }
 
+void HidePointer() {
+  while (platform::ShowCursor(false) >= 0) {
+  }
+}
+
 void DrawHandCursor(CGameObject& hand) {
   if (hand.IsVisible()) hand.Draw();
 }

@@ -19,6 +19,10 @@ void MoveHandCursorToMouse(CGameObject& hand, platform::Point& cursor);
 // screen (COMBINERGAME's hand, whose hot spot is its centre).
 void PlaceHandCursorOnScreen(CGameObject& hand, const platform::Point& point, int hotSpotX, int hotSpotY);
 
+// Hides the system pointer whatever its show count (the games draw their
+// own hand in its place).
+void HidePointer();
+
 // Draws the hand into the sprites' default buffer when it is visible
 // (FOURROWGAME::DrawHandCursor).
 void DrawHandCursor(CGameObject& hand);

@@ -3,10 +3,13 @@
 #include <initializer_list>
 #include <memory>
 
+#include "players/curriculum/curriculum_game.h"
+#include "players/graph/graph_game.h"
+#include "players/ride/video_ride_game.h"
 #include "players/signin/combiner_game.h"
-#include "words/crossword/cross_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/crossword/cross_game.h"
 
 namespace {
 
@@ -19,6 +22,10 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
+    {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
+    {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
+    {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
 };
 

@@ -19,6 +19,7 @@
 #include "shell/game/app_stub.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/game_window.h"
+#include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 #include "shell/game/screen_present.h"
 
@@ -42,8 +43,7 @@ void CROSSGAME::SetupDirectSound(CDirectSoundInterface* sound) {
 
 int CROSSGAME::Initialize() {
   LogLine("=== CROSSGAME::Initialize()");
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   // The catalogue first: a file in which any layout could not be played
   // refuses the game, rather than showing a board nobody can finish.
   CrossCatalogue catalogue;
@@ -98,8 +98,7 @@ int CROSSGAME::Initialize() {
 void CROSSGAME::Start() {
   LogLine("=== CROSSGAME::Start()");
   if (sGameWindow != nullptr) sGameWindow->SetGameMusic(kMusic);
-  while (platform::ShowCursor(false) >= 0) {
-  }
+  HidePointer();
   m_Gate.StartClock();
   m_Steps.SetOnStepChange(&CROSSGAME::ZeroIdleTime);
   m_pClickHandler = &CROSSGAME::PlayClick;

@@ -42,6 +42,13 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\common\\pal.bmp", K::kPaletteBmp, 128, 128, 0, "print palette"},
     {"bitmap\\common\\sample.png", K::kPalettePng, 200, 100, 0, "Sample|palette PNG"},
 
+    // The print icon that several screens share (five frames) and its sounds:
+    // the click, "click again to print", and the no-printer voice.
+    {"bitmap\\colpat\\prticon.jpg", K::kStrip, 48, 40, 5, "print"},
+    {"audio\\doticon.wav", K::kEffect, 150, 0, 0, "click"},
+    {"audio\\l31023.wav", K::kVoice, 0, 0, 0, "To print, click the printer again."},
+    {"audio\\l31023a.wav", K::kVoice, 0, 0, 0, "There is no printer to print on."},
+
     // Bitmap fonts for text written on surfaces, and the sign-in list's font.
     {"fonts\\cognac10.fgf", K::kFont, 0, 10, 96, "LiberationSans-Regular.ttf"},
     {"fonts\\royal15.fgf", K::kFont, 0, 15, 256, "LiberationSans-Bold.ttf"},

@@ -1,6 +1,6 @@
 // The sign-in screen hands the child over to the next screen in the mixed
-// test program: the hub's stand-in for a child, the curriculum screen's for
-// a parent. No error box: the next screen starts.
+// test program: the hub's stand-in for a child, the curriculum menu for a
+// parent. No error box: the next screen starts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,11 +18,11 @@ class SignInHandOver : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
     SetSetting(testsupport::kSettingsFile, kIntroRunsSetting, -1);
-    StandIns({kGameIdHub, kGameIdCurriculum});
+    StandIns({kGameIdHub});
   }
 };
 
-TEST_F(SignInHandOver, ANewChildGoesToTheHubAndAParentToTheCurriculumScreen) {
+TEST_F(SignInHandOver, ANewChildGoesToTheHubAndAParentToTheCurriculumMenu) {
   struct Case {
     const char* name;
     Script openList;  // from the list the screen opens on
@@ -40,10 +40,13 @@ TEST_F(SignInHandOver, ANewChildGoesToTheHubAndAParentToTheCurriculumScreen) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
     const std::string next = std::to_string(c.next);
-    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {std::string(c.name) + " goes on to " + next,
-                                                       "TestGame " + next + " Start", "now " + next + " after"}));
+    // The hub's stand-in, or the curriculum screen's menu.
+    const std::string started = c.next == kGameIdHub ? "TestGame 9045 Start" : "CURRICULUMGAME::ShowMenu";
+    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {std::string(c.name) + " goes on to " + next, started,
+                                                       "now " + next + " after"}));
     EXPECT_NE(ReadRecord(c.name), nullptr);
-    // The next screen is on the screen.
+    if (c.next == kGameIdCurriculum) continue;
+    // The hub's stand-in is on the screen.
     const auto shot = ReadShot("next.png");
     ASSERT_TRUE(shot);
     const TestGameColour colour = TestGameColourOf(c.next);

@@ -28,8 +28,7 @@ inline constexpr const char* kIntroRunsSetting = "#HOWMANYTIMESPLAYUNNINTERRUPAT
 // count two seconds after a screen starts, and a second after its list
 // opens.
 inline const testsupport::Script kSkipIntroToList = testsupport::Script().Wait(600).Key("esc").Wait(2000);
-// After a hand-over the stand-in of the next screen (the hub, or the
-// curriculum screen from the parents' list) sends the child back to the
+// After a hand-over to the hub, its stand-in sends the child back to the
 // sign-in screen, which opens on its list at once.
 inline const testsupport::Script kBackToTheList =
     testsupport::Script().Wait(200).Text(std::to_string(kGameIdSignIn)).Key("enter").Wait(2300);

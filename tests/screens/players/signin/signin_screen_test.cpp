@@ -95,7 +95,9 @@ TEST_F(SignInScreen, SendingTheSoldierOffEndsTheProgramWithTheRecordSaved) {
 
 TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurriculum) {
   WriteIntroSetting(-1);
-  StandIns({kGameIdHub, kGameIdCurriculum});
+  // The parent lands in the curriculum menu, whose Esc leads back to the
+  // sign-in screen; there the opening video is skipped and Esc ends the
+  // program.
   const auto result = Run(kSkipIntroToList + Script()
                                                  .Shot("children.png")
                                                  .Click(kCurriculumX, kCurriculumY)
@@ -105,13 +107,16 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
                                                  .Shot("parents.png")
                                                  .Click(kBrushX, kBrushY)
                                                  .Text("dad")
-                                                 .Key("enter") +
-                          kBackToTheList + Script().Key("esc").Wait(200));
+                                                 .Key("enter")
+                                                 .Wait(1000)
+                                                 .Key("esc") +
+                          kSkipIntroToList + Script().Key("esc").Wait(200));
   ASSERT_EQ(result.exitCode, 0) << result.standardError;
   EXPECT_GE(FirstStart("audio\\p38037.wav"), 0);
   EXPECT_EQ(ReadText(PlayData() / "parent.dat"), " DAD#!");
   EXPECT_EQ(ReadText(PlayData() / "players.dat"), "");
-  EXPECT_NE(DebugLog().find("DAD goes on to 9044"), std::string::npos);
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"DAD goes on to 9044", "CURRICULUMGAME::ShowMenu",
+                                                     "=== CURRICULUMGAME::Release()", "=== COMBINERGAME::Start()"}));
 
   // The parents' title shows over the list only while that list is open.
   const auto children = ReadShot("children.png");
