@@ -7,21 +7,16 @@
 // menu starts the match).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
-#include <unistd.h>
 
 #include "bench/program_cpu.h"
 #include "words/crossword/cross_board.h"
 #include "words/crossword/cross_computer.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kFrameSeconds = 0.050;
 constexpr auto kMeasured = std::chrono::seconds(10);
@@ -79,33 +74,19 @@ void BM_BestMoveOnAFullBoard(benchmark::State& state) {
 BENCHMARK(BM_BestMoveOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchAgainstTheBee(benchmark::State& state) {
-  std::string problem;
-  const fs::path dir = benchsupport::PrepareRunFolder("Wimbel2-testgames", "crossword", &problem);
-  if (dir.empty()) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
-  const fs::path program = benchsupport::BinFolder() / "Wimbel2-testgames";
   // A new player, the hub's stand-in, the crossword; its demonstration is
   // left with Esc and started again as a match from the menu.
-  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 2500\nclick 320 25\nwait 200\ntext ann\nkey enter\n"
-                                       "wait 800\ntext 9051\nkey enter\nwait 1500\nkey esc\nwait 400\n"
-                                       "text 9051\nkey enter\nwait 2500\nclick 380 134\nwait 600000\n";
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_SEED", "7"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
+  const std::string script =
+      "wait 600\nkey esc\nwait 2500\nclick 320 25\nwait 200\ntext ann\nkey enter\n"
+      "wait 800\ntext 9051\nkey enter\nwait 1500\nkey esc\nwait 400\n"
+      "text 9051\nkey enter\nwait 2500\nclick 380 134\nwait 600000\n";
+  std::string problem;
   for (auto _ : state) {
-    gMatchCpu = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
-    if (gMatchCpu < 0) {
-      state.SkipWithError("the program ended early");
-      break;
-    }
+    gMatchCpu = benchsupport::MeasureScriptedRun("Wimbel2-testgames", "crossword", script, kSettle, kMeasured,
+                                                 {{"WIMBEL2_SEED", "7"}}, &problem);
+    if (gMatchCpu < 0) state.SkipWithError(problem.c_str());
   }
   state.counters["cpu_fraction_of_one_core"] = gMatchCpu;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_MatchAgainstTheBee)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -109,4 +109,27 @@ inline std::filesystem::path PrepareRunFolder(const std::string& program, const 
   return pattern;
 }
 
+// The whole of a measured run: the program of the bin folder, in a new
+// folder of its own (PrepareRunFolder) with `script` as its input script,
+// headless on the real clock with `extraEnv` added; the fraction of one core
+// it used over `measured` after `settle`. Below 0, with the reason in
+// `problem`, when it could not be measured. The folder is removed after.
+inline double MeasureScriptedRun(const std::string& program, const std::string& name, const std::string& script,
+                                 std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+                                 const std::map<std::string, std::string>& extraEnv, std::string* problem) {
+  const std::filesystem::path dir = PrepareRunFolder(program, name, problem);
+  if (dir.empty()) return -1;
+  std::ofstream(dir / "script.txt") << script;
+  std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                            {"WIMBEL2_CLOCK", "real"},
+                                            {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                            {"XDG_DATA_HOME", (dir / "home").string()}};
+  for (const auto& [variable, value] : extraEnv) env[variable] = value;
+  const double fraction = MeasureProgramCpu((BinFolder() / program).string(), dir, env, settle, measured);
+  if (fraction < 0) *problem = "the program ended early";
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return fraction;
+}
+
 }  // namespace benchsupport
