@@ -1,6 +1,7 @@
 // Runs diff.dat's reader over any bytes. Beyond not crashing, checks that
 // only levels 1..count hold sections and that every level the game can set
 // stays inside them.
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   difficulty.Initialize(file);
   std::fclose(file);
   const int top = difficulty.GetCount() < 1 ? 1 : difficulty.GetCount();
-  for (const int level : {-1, 0, 1, 2, top, top + 1}) {
+  for (const int level : {-1, 0, 1, 2, top, top < INT_MAX ? top + 1 : top}) {
     difficulty.SetLevel(level);
+    Check(difficulty.GetLevel() >= 1 && difficulty.GetLevel() <= top);
+    difficulty.Up();
     Check(difficulty.GetLevel() >= 1 && difficulty.GetLevel() <= top);
   }
   return 0;

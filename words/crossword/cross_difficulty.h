@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -69,7 +70,8 @@ class CCrossDifficulty {
   // 1. A level outside 1..count is clamped to the nearest one, whose
   // section is read all the same, and the result is 0.
   int SetLevel(int level);
-  int Up() { return SetLevel(m_nLevel + 1); }
+  // Up from the top level stays there (clamped, 0), whatever the count.
+  int Up() { return SetLevel(m_nLevel < INT_MAX ? m_nLevel + 1 : m_nLevel); }
   int Down() { return SetLevel(m_nLevel - 1); }
   int First() { return SetLevel(1); }
   int GetLevel() const { return m_nLevel; }
