@@ -80,13 +80,7 @@ void BM_MatchAgainstTheBee(benchmark::State& state) {
       "wait 600\nkey esc\nwait 2500\nclick 320 25\nwait 200\ntext ann\nkey enter\n"
       "wait 800\ntext 9051\nkey enter\nwait 1500\nkey esc\nwait 400\n"
       "text 9051\nkey enter\nwait 2500\nclick 380 134\nwait 600000\n";
-  std::string problem;
-  for (auto _ : state) {
-    gMatchCpu = benchsupport::MeasureScriptedRun("Wimbel2-testgames", "crossword", script, kSettle, kMeasured,
-                                                 {{"WIMBEL2_SEED", "7"}}, &problem);
-    if (gMatchCpu < 0) state.SkipWithError(problem.c_str());
-  }
-  state.counters["cpu_fraction_of_one_core"] = gMatchCpu;
+  gMatchCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured);
 }
 BENCHMARK(BM_MatchAgainstTheBee)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -37,15 +37,9 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-
 void BM_SignInListIdle(benchmark::State& state) {
-  std::string problem;
-  for (auto _ : state) {
-    gProgram = benchsupport::MeasureScriptedRun("Wimbel2", "idle", "wait 600\nkey esc\nwait 600000\n", kSettle,
-                                                kMeasured, {}, &problem);
-    if (gProgram < 0) state.SkipWithError(problem.c_str());
-  }
-  state.counters["cpu_fraction_of_one_core"] = gProgram;
+  gProgram = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", kSettle,
+                                                  kMeasured);
 }
 BENCHMARK(BM_SignInListIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

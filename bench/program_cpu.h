@@ -3,12 +3,15 @@
 // then measured over a stretch of real time from /proc/<pid>/stat.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -87,48 +90,47 @@ inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
   return true;
 }
 
-// A new temporary folder "/tmp/wimbel2-NAME-XXXXXX" for a run of the
-// program `program` of the bin folder, its home prepared as above; empty,
-// with the reason in `problem`, when the program is not built or the folder
-// cannot be made.
-inline std::filesystem::path PrepareRunFolder(const std::string& program, const std::string& name,
-                                              std::string* problem) {
-  if (access((BinFolder() / program).c_str(), X_OK) != 0) {
-    *problem = program + " not built";
-    return {};
+// One scripted run of a program of the build's bin folder, headless on the
+// real clock, in a fresh temporary folder whose program folder lets the
+// opening video be skipped: `prepare` (when given) adds to that folder,
+// `standIns` names the mixed test program's stand-ins. Its processor time
+// over `measured` after `settle`, as a fraction of one core, also stored in
+// the benchmark's counter; -1 after the benchmark's error when it could
+// not be measured.
+inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& script,
+                                     std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+                                     const std::function<bool(const std::filesystem::path&)>& prepare = {},
+                                     const std::string& standIns = "") {
+  namespace fs = std::filesystem;
+  const fs::path path = BinFolder() / program;
+  if (access(path.c_str(), X_OK) != 0) {
+    state.SkipWithError((program + " not built").c_str());
+    return -1;
   }
-  std::string pattern = "/tmp/wimbel2-" + name + "-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    *problem = "no temporary folder";
-    return {};
+  char pattern[] = "/tmp/wimbel2-cpu-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return -1;
   }
-  if (!PrepareSkippableIntro(std::filesystem::path(pattern) / "home")) {
-    *problem = "the demo set's settings are not built";
-    return {};
+  const fs::path dir = pattern;
+  double fraction = -1;
+  if (!PrepareSkippableIntro(dir / "home") || (prepare && !prepare(dir))) {
+    state.SkipWithError("the demo set is not built");
+  } else {
+    std::ofstream(dir / "script.txt") << script;
+    std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                              {"WIMBEL2_CLOCK", "real"},
+                                              {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                              {"XDG_DATA_HOME", (dir / "home").string()}};
+    if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
+    for (auto _ : state) {
+      fraction = MeasureProgramCpu(path.string(), dir, env, settle, measured);
+      if (fraction < 0) state.SkipWithError("the program ended early");
+    }
+    state.counters["cpu_fraction_of_one_core"] = fraction;
   }
-  return pattern;
-}
-
-// The whole of a measured run: the program of the bin folder, in a new
-// folder of its own (PrepareRunFolder) with `script` as its input script,
-// headless on the real clock with `extraEnv` added; the fraction of one core
-// it used over `measured` after `settle`. Below 0, with the reason in
-// `problem`, when it could not be measured. The folder is removed after.
-inline double MeasureScriptedRun(const std::string& program, const std::string& name, const std::string& script,
-                                 std::chrono::milliseconds settle, std::chrono::milliseconds measured,
-                                 const std::map<std::string, std::string>& extraEnv, std::string* problem) {
-  const std::filesystem::path dir = PrepareRunFolder(program, name, problem);
-  if (dir.empty()) return -1;
-  std::ofstream(dir / "script.txt") << script;
-  std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                            {"WIMBEL2_CLOCK", "real"},
-                                            {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                            {"XDG_DATA_HOME", (dir / "home").string()}};
-  for (const auto& [variable, value] : extraEnv) env[variable] = value;
-  const double fraction = MeasureProgramCpu((BinFolder() / program).string(), dir, env, settle, measured);
-  if (fraction < 0) *problem = "the program ended early";
   std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  fs::remove_all(dir, ec);
   return fraction;
 }
 

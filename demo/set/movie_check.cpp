@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/media_text.h"
 #include "demo/set/picture_read.h"
@@ -148,7 +149,11 @@ void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path
     problems.push_back(name + ": no #FLICFILENAME");
     return;
   }
-  const std::string flicName = name.substr(0, name.find_last_of('\\') + 1) + *flic;
+  // The player reads the animation under the script's root: a name that
+  // starts with a media root ("flicnav\\fan.flc") is taken as it stands,
+  // a bare one lies beside the script.
+  const std::string flicName =
+      IsUnderMediaRoot(*flic) ? *flic : name.substr(0, name.find_last_of('\\') + 1) + *flic;
   const std::optional<fs::path> flicPath = FindInSet(dataFolder, flicName);
   if (!flicPath) problems.push_back(flicName + ": named in " + name + ", missing");
   if (*flic != line->flic) problems.push_back(name + ": plays " + *flic + ", " + line->flic + " expected");

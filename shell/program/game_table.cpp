@@ -3,8 +3,10 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/lotto/lotto_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
+#include "players/hub/nav_game.h"
 #include "players/ride/video_ride_game.h"
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
@@ -22,6 +24,8 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
+    {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},

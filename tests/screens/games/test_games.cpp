@@ -109,6 +109,9 @@ class TestGame : public RuzudGame {
       case 'p':
         if (gpPlayerStat != nullptr) gpPlayerStat->AddProgress(0, 1, 0);
         break;
+      case 'l':
+        if (gpPlayerStat != nullptr) gpPlayerStat->Load();
+        break;
       case 'c':
         if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 1;
         break;

@@ -16,6 +16,8 @@
 //   digits, then h       store the number as the hub's location code
 //   digits, then a       store the number as the game after the brain screen
 //   digits, then i       award one brain item of that stats game index
+//   l                    load the signed-in player's record file (a record
+//                        the test prepared)
 //   c                    switch the record's curriculum mode on
 //   u                    switch the record's curriculum mode off
 //   b                    post 10026 (back)
