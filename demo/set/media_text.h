@@ -121,8 +121,9 @@ int RegionAt(const IndexMap& map, int x, int y);
 // A region as the check names it: "rect 10 20 30 40" or "poly 1 2 3 4 5 6".
 std::string DescribeRegion(const IndexRegion& region);
 
-// ---- Animation scripts: "FLC" or "FLC|ITEM|ITEM...": the animation beside
-// the script, then any of
+// ---- Animation scripts: "FLC" or "FLC|ITEM|ITEM...": the animation as the
+// FLIC player opens it, under the media root like the script's own name
+// ("flic\fourrow\lid.flc"), then any of
 //
 //   at X Y          its top-left corner on the screen (#POSITION)
 //   transparent N   its transparent colour index (#TRANSPARENT_COLOR_INDEX;

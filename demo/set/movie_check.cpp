@@ -8,7 +8,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/media_text.h"
 #include "demo/set/picture_read.h"
@@ -131,7 +130,8 @@ void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::st
   platform::BinkClose(video);
 }
 
-// The script names the animation beside it, and carries the position,
+// The script names its animation as the player opens it, under the same
+// media root as the script ("flic\hello.flc"), and carries the position,
 // transparency and sounds of its line; each sound is in the set and falls on
 // a frame the animation has.
 void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder,
@@ -149,11 +149,7 @@ void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path
     problems.push_back(name + ": no #FLICFILENAME");
     return;
   }
-  // The player reads the animation under the script's root: a name that
-  // starts with a media root ("flicnav\\fan.flc") is taken as it stands,
-  // a bare one lies beside the script.
-  const std::string flicName =
-      IsUnderMediaRoot(*flic) ? *flic : name.substr(0, name.find_last_of('\\') + 1) + *flic;
+  const std::string& flicName = *flic;
   const std::optional<fs::path> flicPath = FindInSet(dataFolder, flicName);
   if (!flicPath) problems.push_back(flicName + ": named in " + name + ", missing");
   if (*flic != line->flic) problems.push_back(name + ": plays " + *flic + ", " + line->flic + " expected");

@@ -91,9 +91,7 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
   const std::string scriptPath = folder + (scriptName ? scriptName : "");
   FILE* script = OpenWithRetry(scriptPath, "r", "Can't open flic script:\n");
   if (script == nullptr) return FailOpen();
-  // The animation lies beside its script ("flic\cross\sparkle.fls" plays
-  // "flic\cross\" + its #FLICFILENAME).
-  ReadScript(script, scriptPath.substr(0, scriptPath.find_last_of("\\/") + 1), defaultTransparentIndex);
+  ReadScript(script, folder, defaultTransparentIndex);
   std::fclose(script);
   m_pSound = sound;
 

@@ -3,7 +3,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
+#include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -26,11 +28,13 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
     {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
     {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
+    {kGameIdBrain, [] { return std::make_unique<BRAINGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
+    {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
 };
 
 }  // namespace

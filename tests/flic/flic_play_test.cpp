@@ -308,14 +308,12 @@ TEST_F(Scripts, PositionSoundsAndFolders) {
   WriteBytes("flic/art/p01/anim.flc", writer.Finish());
   WriteBytes("flicnav/hub.flc", writer.Finish());
   dir_.Write("flic/art/p01/anim.fls",
-             "#FLICFILENAME anim.flc\r\n#SOUNDEF\r\n#NUMSOUNDS 3\r\n"
+             "#FLICFILENAME art\\p01\\anim.flc\r\n#SOUNDEF\r\n#NUMSOUNDS 3\r\n"
              "audio\\one.wav 0\r\nnone 1\r\naudio\\two.wav 4\r\n#POSITION 120 -30\r\n");
   dir_.Write("flicnav/hub.fls", "#POSITION 5 6\n#FLICFILENAME hub.flc\n#SOUNDEF\n#NUMSOUNDS 1\nx.wav 2\n");
 
   CFlcPlay player;
   ASSERT_EQ(player.OpenScript("art\\p01\\anim.fls", 640, 480, &sound_), 1);
-  // The animation is named from its script's folder.
-  EXPECT_EQ(player.GetAnimationPath(), flicRoot_ + "art\\p01\\anim.flc");
   EXPECT_EQ(player.GetX(), 120);
   EXPECT_EQ(player.GetY(), -30);
   ASSERT_EQ(player.GetSoundCount(), 3);

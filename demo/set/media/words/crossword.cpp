@@ -41,7 +41,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\cross\\separat.jpg", K::kPicture, 8, 76, 0, ""},
     // The sparkle that carries a won picture to a stack.
     {"flic\\cross\\sparkle.flc", K::kFlic, 80, 60, 10, "Sparkle"},
-    {"flic\\cross\\sparkle.fls", K::kFlicScript, 0, 0, 0, "sparkle.flc|transparent 0"},
+    {"flic\\cross\\sparkle.fls", K::kFlicScript, 0, 0, 0, "flic\\cross\\sparkle.flc|transparent 0"},
     // The words of the demo layouts: a picture in the strip, a small one
     // for the stacks and the gallery, and the word spoken.
     {"bitmap\\cross\\fan.jpg", K::kPicture, 56, 76, 0, "fan"},
@@ -122,7 +122,6 @@ constexpr MediaFile kFiles[] = {
     {"audio\\cross\\lz.wav", K::kVoice, 0, 0, 0, "Z"},
     {"audio\\cross\\lz2.wav", K::kVoice, 0, 0, 0, "Z."},
     // Effects and the music.
-    {"audio\\silent01.wav", K::kEffect, 100, 0, 0, "silence"},
     {"audio\\crclick.wav", K::kEffect, 80, 0, 0, "click"},
     {"audio\\crswap.wav", K::kEffect, 200, 0, 0, "pop"},
     {"audio\\boink.wav", K::kEffect, 250, 0, 0, "pop"},

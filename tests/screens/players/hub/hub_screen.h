@@ -35,11 +35,12 @@ class HubRun : public testsupport::ScreenRun {
     StandIns({kGameIdSignIn});
     WriteRecord(kPlayer);
   }
-  // The hub's lines of the debug log.
+  // The hub's lines of the debug log, with the stand-ins' and the brain screen's start.
   std::vector<std::string> HubLines() const {
     std::vector<std::string> lines;
     for (const std::string& line : DebugLogLines()) {
-      if (line.find("NAVGAME") != std::string::npos || line.find("TestGame") != std::string::npos) {
+      if (line.find("NAVGAME") != std::string::npos || line.find("TestGame") != std::string::npos ||
+          line.find("BRAINGAME::Start") != std::string::npos) {
         lines.push_back(line);
       }
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/screens/games/test_games.h"
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/screens/players/hub/hub_screen.h"
 
 namespace hubtest {
@@ -87,8 +88,8 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
   }
 }
 
-// The word maker's and the first brain's doors open before their games start
-// and close when the child comes back. Both lie two pages to the right.
+// The word maker's and the first brain's doors open before their screens
+// start and close when the child comes back. Both lie two pages to the right.
 TEST_F(HubSpots, TheDoorsOpenFirstAndCloseOnTheWayBack) {
   const Script toTheBrain =
       Script().Wait(1500).Steer(20, 0, 1500).Wait(1200).Steer(20, 0, 1100).Wait(1200).Steer(20, 0, 400).Wait(100);
@@ -96,23 +97,25 @@ TEST_F(HubSpots, TheDoorsOpenFirstAndCloseOnTheWayBack) {
     int value;
     Script walk;
     const char* open;
-    int started;  // the class that runs the id
+    std::string started;  // the line of the screen that runs the id
+    Script leave;
     int code;
     const char* close;
   };
   const Case cases[] = {
-      {244, toTheBrain, "flicnav\\bpopen.fls", 9039, 4, "flicnav\\bpclose.fls"},
-      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", 9025, 5,
-       "flicnav\\fwclose.fls"},
+      {244, toTheBrain, "flicnav\\bpopen.fls", "=== BRAINGAME::Start()", braintest::LeaveTheBrainScreen(), 4,
+       "flicnav\\bpclose.fls"},
+      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", "TestGame 9025 Start",
+       Script().Key("b").Wait(1000), 5, "flicnav\\fwclose.fls"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    const auto run = Run(IntoHub() + c.walk + Script().Click(320, 240).Wait(1500).Key("b").Wait(1000));
+    const auto run = Run(IntoHub() + c.walk + Script().Click(320, 240).Wait(1500) + c.leave);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    EXPECT_TRUE(testsupport::InOrder(
-        HubLines(), {"SpotClick - value " + std::to_string(c.value), std::string("animation ") + c.open,
-                     "TestGame " + std::to_string(c.started) + " Start",
-                     "NAVGAME::Start - location " + std::to_string(c.code), std::string("animation ") + c.close}))
+    EXPECT_TRUE(testsupport::InOrder(HubLines(), {"SpotClick - value " + std::to_string(c.value),
+                                                  std::string("animation ") + c.open, c.started,
+                                                  "NAVGAME::Start - location " + std::to_string(c.code),
+                                                  std::string("animation ") + c.close}))
         << HubLog();
   }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/screens/words/crossword/crossword_screen.h"
 #include "tests/support/media_files.h"
 #include "tests/support/screen_run.h"
@@ -19,7 +20,7 @@ class CrosswordMatch : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
     SetSetting(kSettings, kIntroRunsSetting, -1);
-    StandIns({kGameIdHub, kGameIdBrain, kGameIdCurriculum});
+    StandIns({kGameIdHub, kGameIdCurriculum});
     Overlay(kCatalogue, kCatOnly);
     WriteRecord("ANN", [](CPlayerStat& record) { record.m_CrossGame.hasSeenDemo = 1; });
   }
@@ -38,7 +39,8 @@ const Script CrosswordMatch::kStartAgainstTheBee =
 
 TEST_F(CrosswordMatch, AWonMatchIsRecordedShownInTheGalleryAndLeftThroughTheBrainScreen) {
   const auto run = Run(kStartAgainstTheBee + kPlayCat + Script().Click(StripX(0), kStripY).Wait(14000) +
-                       Script().Shot("gallery.png").Key("esc").Wait(3000).Key("esc").Wait(2000));
+                       Script().Shot("gallery.png").Key("esc").Wait(3000).Key("esc").Wait(2000) +
+                       braintest::LeaveTheBrainScreen());
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
 
@@ -48,8 +50,8 @@ TEST_F(CrosswordMatch, AWonMatchIsRecordedShownInTheGalleryAndLeftThroughTheBrai
   const auto log = DebugLogLines();
   EXPECT_TRUE(InOrder(log, {"StartMatch - mode 1", "racks ACT ...", "an empty rack passes", "RightMove - A",
                             "RightMove - C", "RightMove - T", "words completed 1", "MatchEnd - child 1 other 0",
-                            "EnterGallery", "EnterMenu", "LeaveGame", "TestGame 9039 Start",
-                            "TestGame 9039 record hub 16 after-brain 10026"}));
+                            "EnterGallery", "EnterMenu", "LeaveGame", "=== BRAINGAME::Start()",
+                            "TestGame 9045 Start"}));
   EXPECT_TRUE(InOrder(SoundNames(), {"AUDIO\\L43030B.WAV", "AUDIO\\L43031.WAV", "AUDIO\\CROSS\\LCAT.WAV",
                                      "AUDIO\\CRPAUSE.WAV", "AUDIO\\L43066.WAV", "AUDIO\\L43069.WAV",
                                      "AUDIO\\CRLID.WAV", "AUDIO\\L43074.WAV", "AUDIO\\L43002A.WAV"}));
@@ -57,10 +59,11 @@ TEST_F(CrosswordMatch, AWonMatchIsRecordedShownInTheGalleryAndLeftThroughTheBrai
   EXPECT_EQ(ReadText(PlayData() / "ANN.REC" / "crossgl.dat"), "CAT\n");
   const auto record = ReadRecord("ANN");
   ASSERT_NE(record, nullptr);
-  // Three right letters and the right picture; the brain's item of the crossword.
+  // Three right letters and the right picture; the brain's item of the
+  // crossword, earned and then shown by the brain screen.
   EXPECT_EQ(record->GetTotalCorrect(11), 4);
   EXPECT_EQ(record->GetTotalIncorrect(11), 0);
-  EXPECT_EQ(record->GetItemStatus(11, 0), kItemNew);
+  EXPECT_EQ(record->GetItemStatus(11, 0), kItemSeen);
   const CrossGameSection& cross = record->m_CrossGame;
   // No wrong answer: the letter level goes up (from the record's 2) and
   // is announced next time; the one layout comes round again.

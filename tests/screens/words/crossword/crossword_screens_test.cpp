@@ -139,8 +139,7 @@ TEST_F(CrosswordScreens, ABrokenCatalogueIsNamedAndTheHubTakesOver) {
 TEST_F(CrosswordScreens, AWordWithoutItsPictureAndClipIsStillPlayed) {
   WriteRecord("ANN", [](CPlayerStat& record) { record.m_CrossGame.hasSeenDemo = 1; });
   Overlay(kCatalogue, kCatOnly);
-  UseMediaWithout("bitmap\\cross\\cat.jpg");
-  UseMediaWithout("audio\\cross\\lcat.wav");
+  UseMediaWithout({"bitmap\\cross\\cat.jpg", "audio\\cross\\lcat.wav"});
   // The loaders' messages are answered as they come, so the script keeps its times.
   const auto run = Run(Script().Answer("OK").Answer("OK").Answer("OK").Answer("OK") + kToTheCrossword +
                        Script().Wait(500).Click(kComputerBubbleX, kComputerBubbleY).Wait(12000) + kPlayCat +
