@@ -14,6 +14,7 @@
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/crossword/cross_game.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
 };
