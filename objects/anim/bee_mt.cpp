@@ -241,3 +241,17 @@ void CBeeMT::Reset() {
   m_nTalkFirstFrame = kTalkFirst;
   m_nTalkLastFrame = kTalkLast;
 }
+
+int LoadBirdBitmaps(std::span<CMySpriteMT> frames, std::span<const BeeStrip> strips, int transparentColour) {
+  size_t first = 0;
+  int loaded = 0;
+  for (const BeeStrip& strip : strips) {
+    if (strip.frames < 1 || first + static_cast<size_t>(strip.frames) > frames.size()) break;
+    if (LoadSpriteStripMT(strip.file, frames.subspan(first, static_cast<size_t>(strip.frames)), 0, 0,
+                          transparentColour)) {
+      loaded += strip.frames;
+    }
+    first += static_cast<size_t>(strip.frames);
+  }
+  return loaded;
+}

@@ -110,3 +110,15 @@ class CBeeMT : public CAnimationMT {
   // Sets the running range unless it is already running.
   void ShowRange(int first, int last);
 };
+
+// One strip of a bird's pictures: its file and the frames it is cut into.
+struct BeeStrip {
+  const char* file;
+  int frames;
+};
+// LoadBirdBitmaps: cuts the strips, in their order, into consecutive
+// frames of `frames` (hover, talk, fly and point strips become the bee's
+// frame ranges). A strip that does not fit is left out; a picture that
+// cannot be had leaves its frames empty. The number of frames of strips
+// that loaded.
+int LoadBirdBitmaps(std::span<CMySpriteMT> frames, std::span<const BeeStrip> strips, int transparentColour);

@@ -119,3 +119,25 @@ void CMySpriteMT::DrawFullInClippedRect(const platform::Rect& clip, int x, int y
 void CMySpriteMT::DrawFull(int x, int y, int mirror) {
   Put(m_Sprite.mBitmap.get(), m_Sprite.mWidth, m_Sprite.mHeight, x, y, mirror, nullptr);
 }
+
+int LoadSpriteStripMT(const char* fileName, std::span<CMySpriteMT> frames, int x, int y, int transparentColour) {
+  for (CMySpriteMT& frame : frames) {
+    frame.Release();
+    frame.m_nX = frame.m_nOrigX = x;
+    frame.m_nY = frame.m_nOrigY = y;
+  }
+  if (fileName == nullptr || frames.empty()) return 0;
+  CDib picture;
+  if (!picture.LoadFile(fileName)) return 0;
+  const int count = static_cast<int>(frames.size());
+  for (int i = 0; i < count; ++i) {
+    CMySpriteMT& frame = frames[static_cast<size_t>(i)];
+    // The row length is the picture's own (aligned) width; each frame
+    // takes its column of width / count pixels.
+    const int width = picture.GetWidth() / count;
+    frame.m_Sprite.SetSpriteData(width, picture.GetHeight(), picture.GetBits(), i * width, 0,
+                                 picture.GetAlignedWidth(), picture.GetHeight(), 0, transparentColour,
+                                 picture.GetBytesPerPixel(), 0);
+  }
+  return 1;
+}

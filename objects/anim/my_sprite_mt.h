@@ -3,6 +3,7 @@
 // blinking (every sixth group of three draws hidden).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "display/sprites/sprite.h"
@@ -71,3 +72,9 @@ class CMySpriteMT {
   // buffer, clipped to `clip` when given.
   void Put(const void* pixels, int width, int height, int x, int y, int mirror, const platform::Rect* clip);
 };
+
+// Cuts the picture `fileName` into frames.size() equal columns, one frame
+// each, every frame at (x, y) with `transparentColour` (button, flip and
+// disc strips, a bird's strips). A frame whose picture cannot be had is
+// left empty. 1 when the picture loaded.
+int LoadSpriteStripMT(const char* fileName, std::span<CMySpriteMT> frames, int x, int y, int transparentColour);
