@@ -121,8 +121,9 @@ int RegionAt(const IndexMap& map, int x, int y);
 // A region as the check names it: "rect 10 20 30 40" or "poly 1 2 3 4 5 6".
 std::string DescribeRegion(const IndexRegion& region);
 
-// ---- Animation scripts: "FLC" or "FLC|ITEM|ITEM...": the animation beside
-// the script, then any of
+// ---- Animation scripts: "FLC" or "FLC|ITEM|ITEM...": the animation as the
+// script names it (under the media roots, as the player opens it:
+// "flic\hello.flc"), then any of
 //
 //   at X Y          its top-left corner on the screen (#POSITION)
 //   transparent N   its transparent colour index (#TRANSPARENT_COLOR_INDEX;
@@ -130,7 +131,7 @@ std::string DescribeRegion(const IndexRegion& region);
 //   SOUND FRAME     a wave file under the audio root (or "none") played at a
 //                   frame counted from 0
 //
-// ("hello.flc|at 100 40|transparent 0|audio\pop.wav 3").
+// ("flic\hello.flc|at 100 40|transparent 0|audio\pop.wav 3").
 
 struct ScriptSound {
   std::string name;

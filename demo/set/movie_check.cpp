@@ -148,7 +148,9 @@ void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path
     problems.push_back(name + ": no #FLICFILENAME");
     return;
   }
-  const std::string flicName = name.substr(0, name.find_last_of('\\') + 1) + *flic;
+  // The player opens the animation under the root it opened the script
+  // under: the script names it from there ("flic\hello.flc").
+  const std::string& flicName = *flic;
   const std::optional<fs::path> flicPath = FindInSet(dataFolder, flicName);
   if (!flicPath) problems.push_back(flicName + ": named in " + name + ", missing");
   if (*flic != line->flic) problems.push_back(name + ": plays " + *flic + ", " + line->flic + " expected");

@@ -43,7 +43,7 @@ const MediaFile kMask{"bitmap\\kinds\\mask.png", MediaKind::kIndexPng, 160, 120,
 const MediaFile kPage{"bitmap\\kinds\\page.bmp", MediaKind::kBmpPage, 320, 240, 0, "Page one|A fox and a box"};
 const MediaFile kWalk{"flic\\kinds\\walk.flc", MediaKind::kFlic, 64, 48, 8, "Walk"};
 const MediaFile kWalkScript{"flic\\kinds\\walk.fls", MediaKind::kFlicScript, 0, 0, 0,
-                            "walk.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 3|none 5"};
+                            "flic\\kinds\\walk.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 3|none 5"};
 const MediaFile kPop{"audio\\kinds\\pop.wav", MediaKind::kEffect, 250, 0, 0, "pop"};
 
 // A scratch set: files made from lines, or written as a test spoils them.
@@ -271,11 +271,15 @@ TEST(DemoMediaKinds, BmpPagesShowTheirLabel) {
 }
 
 TEST(DemoMediaKinds, FlicScriptsCarryPositionTransparencyAndSounds) {
-  const MediaFile noPosition = WithText(kWalkScript, "walk.flc|transparent 0|audio\\kinds\\pop.wav 3|none 5");
-  const MediaFile opaque = WithText(kWalkScript, "walk.flc|at 100 40|transparent -1|audio\\kinds\\pop.wav 3|none 5");
-  const MediaFile later = WithText(kWalkScript, "walk.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 4|none 5");
-  const MediaFile past = WithText(kWalkScript, "walk.flc|at 100 40|audio\\kinds\\pop.wav 8");
-  const MediaFile other = WithText(kWalkScript, "run.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 3|none 5");
+  const MediaFile noPosition =
+      WithText(kWalkScript, "flic\\kinds\\walk.flc|transparent 0|audio\\kinds\\pop.wav 3|none 5");
+  const MediaFile opaque =
+      WithText(kWalkScript, "flic\\kinds\\walk.flc|at 100 40|transparent -1|audio\\kinds\\pop.wav 3|none 5");
+  const MediaFile later =
+      WithText(kWalkScript, "flic\\kinds\\walk.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 4|none 5");
+  const MediaFile past = WithText(kWalkScript, "flic\\kinds\\walk.flc|at 100 40|audio\\kinds\\pop.wav 8");
+  const MediaFile other =
+      WithText(kWalkScript, "flic\\kinds\\run.flc|at 100 40|transparent 0|audio\\kinds\\pop.wav 3|none 5");
   CheckSpoiled(
       {
           {"no position", &kWalkScript, [&](const ScratchSet& s) { s.Make(kWalkScript, &noPosition); },
@@ -285,7 +289,7 @@ TEST(DemoMediaKinds, FlicScriptsCarryPositionTransparencyAndSounds) {
           {"a sound a frame late", &kWalkScript, [&](const ScratchSet& s) { s.Make(kWalkScript, &later); },
            "flic\\kinds\\walk.fls: sounds audio\\kinds\\pop.wav 4, none 5, audio\\kinds\\pop.wav 3, none 5 expected"},
           {"another animation", &kWalkScript, [&](const ScratchSet& s) { s.Make(kWalkScript, &other); },
-           "flic\\kinds\\walk.fls: plays run.flc, walk.flc expected"},
+           "flic\\kinds\\walk.fls: plays flic\\kinds\\run.flc, flic\\kinds\\walk.flc expected"},
           {"its sound missing", &kWalkScript, [&](const ScratchSet& s) { fs::remove(s.PathOf(kPop)); },
            "audio\\kinds\\pop.wav: named in flic\\kinds\\walk.fls, missing"},
       },

@@ -60,7 +60,7 @@ constexpr MediaFile kFiles[] = {
 
     // An animation and a video with their scripts, as screens play them.
     {"flic\\hello.flc", K::kFlic, 160, 120, 16, "Hello"},
-    {"flic\\hello.fls", K::kFlicScript, 0, 0, 0, "hello.flc"},
+    {"flic\\hello.fls", K::kFlicScript, 0, 0, 0, "flic\\hello.flc"},
     {"video\\hello.bik", K::kVideo, 320, 240, 45, "Hello"},
     {"video\\hello.bis", K::kVideoScript, 0, 0, 0, "video\\hello.bik"},
 
