@@ -12,19 +12,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "bench/program_cpu.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kMeasured = std::chrono::seconds(10);
@@ -36,45 +31,15 @@ double gProgram = 0;
 double gPolling = 0;
 double gSleeping = 0;
 
-
 double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-
 void BM_SignInListIdle(benchmark::State& state) {
-  const fs::path program = benchsupport::BinFolder() / "Wimbel2";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2 not built");
-    return;
-  }
-  char pattern[] = "/tmp/wimbel2-idle-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!benchsupport::PrepareSkippableIntro(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
-  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 600000\n";
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
-  for (auto _ : state) {
-    gProgram = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
-    if (gProgram < 0) {
-      state.SkipWithError("the program ended early");
-      break;
-    }
-  }
-  state.counters["cpu_fraction_of_one_core"] = gProgram;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  gProgram = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", kSettle,
+                                                  kMeasured);
 }
 BENCHMARK(BM_SignInListIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

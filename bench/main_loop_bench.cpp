@@ -14,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/program_cpu.h"
@@ -40,60 +39,46 @@ void WriteGreyJpeg(const fs::path& path, int width, int height) {
                              height);
 }
 
+// The media roots the program insists on finding in the run's folder: the
+// id files, and PATHS.TXT in the program folder pointing at them; and a
+// catalogue of brains without sections.
+bool PrepareMedia(const fs::path& dir) {
+  const fs::path program = dir / "home" / "wimbel2";
+  std::string paths;
+  for (const char* folder : {"bitmap", "audio", "video", "flic", "mus", "flicnav"}) {
+    fs::create_directories(dir / "media" / folder);
+    std::ofstream(dir / "media" / folder / "wimbel2.id") << "Wimbel2\n";
+  }
+  for (const char* key : {"#BITMAP_PATH", "#AUDIO_PATH", "#VIDEO_PATH", "#FLIC_PATH", "#MUSIC_PATH",
+                          "#NAV_FLIC_PATH", "#OPENING_FLIC_PATH"}) {
+    paths += std::string(key) + " " + (dir / "media").string() + "/\n";
+  }
+  fs::create_directories(dir / "media" / "bitmap" / "common");
+  for (const char* clock : {"clk_be", "clk_bl", "clk_ca", "clk_cr", "clk_fr", "clk_oc", "clk_pe", "clk_sn",
+                            "clk_tu", "clk_ba"}) {
+    WriteGreyJpeg(dir / "media" / "bitmap" / "common" / (std::string(clock) + ".jpg"), 320, 32);
+  }
+  fs::create_directories(program / "data" / "brain" / "english");
+  std::ofstream(program / "PATHS.TXT") << paths;
+  std::ofstream(program / "data" / "brain" / "english" / "brain.dat") << "#BRAIN1\n#NUMGAMES 0\n";
+  return true;
+}
+
 void BM_MainLoopCpuWhileGatingFrames(benchmark::State& state) {
-  const std::string program = TestGamesProgram();
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2-testgames not built");
-    return;
-  }
-  char pattern[] = "/tmp/wimbel2-loop-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  {
-    std::ofstream(dir / "script.txt") << "wait 60000\n";
-    // The media roots the program insists on finding: the id files, and
-    // PATHS.TXT in the program folder pointing at them.
-    const fs::path program = dir / "home" / "wimbel2";
-    std::string paths;
-    for (const char* folder : {"bitmap", "audio", "video", "flic", "mus", "flicnav"}) {
-      fs::create_directories(dir / "media" / folder);
-      std::ofstream(dir / "media" / folder / "wimbel2.id") << "Wimbel2\n";
-    }
-    for (const char* key : {"#BITMAP_PATH", "#AUDIO_PATH", "#VIDEO_PATH", "#FLIC_PATH", "#MUSIC_PATH",
-                            "#NAV_FLIC_PATH", "#OPENING_FLIC_PATH"}) {
-      paths += std::string(key) + " " + (dir / "media").string() + "/\n";
-    }
-    fs::create_directories(dir / "media" / "bitmap" / "common");
-    for (const char* clock : {"clk_be", "clk_bl", "clk_ca", "clk_cr", "clk_fr", "clk_oc", "clk_pe", "clk_sn",
-                              "clk_tu", "clk_ba"}) {
-      WriteGreyJpeg(dir / "media" / "bitmap" / "common" / (std::string(clock) + ".jpg"), 320, 32);
-    }
-    fs::create_directories(program / "data" / "brain" / "english");
-    std::ofstream(program / "PATHS.TXT") << paths;
-    std::ofstream(program / "data" / "brain" / "english" / "brain.dat") << "#BRAIN1\n#NUMGAMES 0\n";
-  }
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()},
-                                                  {"SDL_VIDEODRIVER", "dummy"},
-                                                  {"SDL_AUDIODRIVER", "dummy"}};
   double fraction = 0;
   for (auto _ : state) {
-    fraction = benchsupport::MeasureProgramCpu(program, dir, env, kWarmUp, kMeasured);
+    std::string error;
+    fraction = benchsupport::MeasureScriptedProgramCpu(
+        TestGamesProgram(), "wait 60000\n", {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, kWarmUp,
+        kMeasured, &error, PrepareMedia);
     if (fraction < 0) {
-      state.SkipWithError("the program ended early");
+      state.SkipWithError(error.c_str());
       break;
     }
   }
   state.counters["cpu_fraction_of_one_core"] = fraction;
   std::printf("main loop, frames gated at 50 ms: %.3f of one core over %lld s\n", fraction,
               static_cast<long long>(kMeasured.count()));
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_MainLoopCpuWhileGatingFrames)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -13,10 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
-#include <map>
 #include <string>
-#include <unistd.h>
 
 #include "bench/program_cpu.h"
 #include "demo/tools/video_writer.h"
@@ -63,36 +62,9 @@ bool PrepareLongRide(const fs::path& dir) {
 
 double RunMeasured(benchmark::State& state, const std::string& program, const std::string& script,
                    std::chrono::milliseconds settle, bool longRide, const std::string& standIns) {
-  const fs::path path = benchsupport::BinFolder() / program;
-  if (access(path.c_str(), X_OK) != 0) {
-    state.SkipWithError((program + " not built").c_str());
-    return -1;
-  }
-  char pattern[] = "/tmp/wimbel2-cpu-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return -1;
-  }
-  const fs::path dir = pattern;
-  double fraction = -1;
-  if (!benchsupport::PrepareSkippableIntro(dir / "home") || (longRide && !PrepareLongRide(dir))) {
-    state.SkipWithError("the demo set is not built");
-  } else {
-    std::ofstream(dir / "script.txt") << script;
-    std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                              {"WIMBEL2_CLOCK", "real"},
-                                              {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                              {"XDG_DATA_HOME", (dir / "home").string()}};
-    if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
-    for (auto _ : state) {
-      fraction = benchsupport::MeasureProgramCpu(path.string(), dir, env, settle, kMeasured);
-      if (fraction < 0) state.SkipWithError("the program ended early");
-    }
-    state.counters["cpu_fraction_of_one_core"] = fraction;
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return fraction;
+  return benchsupport::MeasureScriptedProgram(state, program, script, settle, kMeasured,
+                                              longRide ? PrepareLongRide : std::function<bool(const fs::path&)>{},
+                                              standIns);
 }
 
 void BM_ScrollingCurriculumPage(benchmark::State& state) {

@@ -1,7 +1,11 @@
 // The processor time a program takes while it runs as a child of the
 // benchmark: started in a folder with variables of its own, left to settle,
-// then measured over a stretch of real time from /proc/<pid>/stat.
+// then measured over a stretch of real time from /proc/<pid>/stat; and the
+// scripted headless run of one of our programs that the "processor time
+// over 10 s" benchmarks measure.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <csignal>
@@ -9,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -65,6 +70,46 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+// One of our programs run headless on the real clock in a fresh folder
+// under /tmp, which holds its input script ("script.txt", from `script`)
+// and its home (XDG_DATA_HOME "home"); `prepare` may lay more files into
+// the folder first, and `moreEnv` adds variables. Returns the fraction of
+// one core it used over `measured` after `settle`, or below 0 with the
+// reason in `error`. The folder is removed afterwards.
+inline double MeasureScriptedProgramCpu(const std::string& program, const std::string& script,
+                                        const std::map<std::string, std::string>& moreEnv,
+                                        std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+                                        std::string* error,
+                                        const std::function<bool(const std::filesystem::path&)>& prepare = {}) {
+  namespace fs = std::filesystem;
+  if (access(program.c_str(), X_OK) != 0) {
+    *error = fs::path(program).filename().string() + " not built";
+    return -1;
+  }
+  char pattern[] = "/tmp/wimbel2-cpu-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) {
+    *error = "no temporary folder";
+    return -1;
+  }
+  const fs::path dir = pattern;
+  double fraction = -1;
+  if (prepare && !prepare(dir)) {
+    *error = "the program's folder could not be prepared";
+  } else {
+    std::ofstream(dir / "script.txt") << script;
+    std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
+                                              {"WIMBEL2_CLOCK", "real"},
+                                              {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
+                                              {"XDG_DATA_HOME", (dir / "home").string()}};
+    for (const auto& [name, value] : moreEnv) env[name] = value;
+    fraction = MeasureProgramCpu(program, dir, env, settle, measured);
+    if (fraction < 0) *error = "the program ended early";
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return fraction;
+}
+
 // The folder of the running benchmark (the build's bin folder).
 inline std::filesystem::path BinFolder() {
   std::error_code ec;
@@ -85,6 +130,36 @@ inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
   std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
   std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
   return true;
+}
+
+// One scripted run of a program of the build's bin folder, headless on the
+// real clock, in a fresh temporary folder whose program folder lets the
+// opening video be skipped: `prepare` (when given) adds to that folder,
+// `standIns` names the mixed test program's stand-ins. Its processor time
+// over `measured` after `settle`, as a fraction of one core, also stored in
+// the benchmark's counter; -1 after the benchmark's error when it could
+// not be measured.
+inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& script,
+                                     std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+                                     const std::function<bool(const std::filesystem::path&)>& prepare = {},
+                                     const std::string& standIns = "") {
+  std::map<std::string, std::string> env;
+  if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
+  double fraction = -1;
+  for (auto _ : state) {
+    std::string error;
+    fraction = MeasureScriptedProgramCpu(
+        (BinFolder() / program).string(), script, env, settle, measured, &error,
+        [&prepare](const std::filesystem::path& dir) {
+          return PrepareSkippableIntro(dir / "home") && (!prepare || prepare(dir));
+        });
+    if (fraction < 0) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["cpu_fraction_of_one_core"] = fraction;
+  return fraction;
 }
 
 }  // namespace benchsupport

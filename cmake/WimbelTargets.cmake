@@ -75,6 +75,9 @@ function(wimbel_gtest name dir)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing the tests loads the programs' shared libraries (SDL, FFmpeg,
+    # cairo, CUPS): on a busy machine that takes longer than CMake's 5 s.
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_LIST ${name}_TESTS
     PROPERTIES TIMEOUT ${ARG_TIMEOUT})

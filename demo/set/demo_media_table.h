@@ -34,7 +34,7 @@ enum class MediaKind {
   kFont,        // ".fgf" bitmap font rendered from a Liberation face
   kIdFile,      // the "wimbel2.id" that marks a media folder
   kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label
-  kFlicScript,  // ".fls" script of an animation: `text` names the FLC beside it, and
+  kFlicScript,  // ".fls" script of an animation: `text` names its FLC under the root, and
                 // may add its position, transparency and sounds at its frames
                 // (demo/set/media_text.h)
   kVideo,       // video of `frames` frames at 15 a second with a tune, the label drawn

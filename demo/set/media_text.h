@@ -122,8 +122,8 @@ int RegionAt(const IndexMap& map, int x, int y);
 std::string DescribeRegion(const IndexRegion& region);
 
 // ---- Animation scripts: "FLC" or "FLC|ITEM|ITEM...": the animation as the
-// script names it (under the media roots, as the player opens it:
-// "flic\hello.flc"), then any of
+// FLIC player opens it, under the media root like the script's own name
+// ("flic\fourrow\lid.flc"), then any of
 //
 //   at X Y          its top-left corner on the screen (#POSITION)
 //   transparent N   its transparent colour index (#TRANSPARENT_COLOR_INDEX;

@@ -130,7 +130,8 @@ void CheckVideo(const MediaFile& file, const fs::path& path, std::vector<std::st
   platform::BinkClose(video);
 }
 
-// The script names the animation beside it, and carries the position,
+// The script names its animation as the player opens it, under the same
+// media root as the script ("flic\hello.flc"), and carries the position,
 // transparency and sounds of its line; each sound is in the set and falls on
 // a frame the animation has.
 void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path& dataFolder,
@@ -148,8 +149,6 @@ void CheckFlicScript(const MediaFile& file, const fs::path& path, const fs::path
     problems.push_back(name + ": no #FLICFILENAME");
     return;
   }
-  // The player opens the animation under the root it opened the script
-  // under: the script names it from there ("flic\hello.flc").
   const std::string& flicName = *flic;
   const std::optional<fs::path> flicPath = FindInSet(dataFolder, flicName);
   if (!flicPath) problems.push_back(flicName + ": named in " + name + ", missing");

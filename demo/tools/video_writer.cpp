@@ -87,9 +87,8 @@ class Writer {
 
  private:
   std::string Check() const {
-    if (spec_.width <= 0 || spec_.height <= 0 || spec_.width % 2 != 0 || spec_.height % 2 != 0) {
-      return "the picture size must be even and positive";
-    }
+    // FFV1 in RGB takes any size: odd ones too (the lotto's cards are 279 x 115).
+    if (spec_.width <= 0 || spec_.height <= 0) return "the picture size must be positive";
     if (spec_.frameRate <= 0 || spec_.frameRateDiv <= 0) return "the frame rate must be positive";
     if (spec_.frameCount <= 0) return "a video needs frames";
     if (!spec_.drawFrame) return "no frames to draw";

@@ -17,6 +17,11 @@
 
 class AppStub;
 
+// The seed of every game's rand: the clock, or WIMBEL2_SEED for runs that
+// must repeat. The window seeds rand with it before each game; a game that
+// seeds again in its Start uses it too.
+unsigned GameSeed();
+
 inline constexpr const char* kWindowTitle = "Wimbel2";
 inline constexpr const char* kNoVideoModeText =
     "Could not establish 16-bit video mode.\nYour video card and monitor must support 16-bit mode\nin order "

@@ -20,16 +20,10 @@
 #include "common/debug_log.h"
 #include "common/message_box.h"
 
-namespace {
-
-// The seed of every game's rand: the clock, or WIMBEL2_SEED for runs that
-// must repeat.
 unsigned GameSeed() {
   const auto& seed = platform::Options().seed;
   return seed ? *seed : static_cast<unsigned>(platform::timeGetTime());
 }
-
-}  // namespace
 
 int CGameWindow::InitGame() {
   LogLine("=== CGameWindow::InitGame() id ", m_nCurrentGameId);

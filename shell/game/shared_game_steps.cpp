@@ -1,8 +1,11 @@
 #include "shell/game/shared_game_steps.h"
 
 #include "display/raster/raster.h"
+#include "display/vb/active_buffer.h"
+#include "display/vb/vb.h"
 #include "platform/clock.h"
 #include "shell/game/ruzud_game.h"
+#include "shell/game/screen_present.h"
 
 void CFrameGate::StartClock() { m_nLastFrameTime = platform::timeGetTime(); }
 
@@ -27,4 +30,19 @@ void CopyBackgroundToMainBuffer() {
   const int width = RuzudGame::sScreenWidth;
   const int height = RuzudGame::sScreenHeight;
   rl_copybufferrect(0, width - 1, 0, height - 2, 0, height - 2, sBackgroundVB, RuzudGame::sVBHandle);
+}
+
+void ClearScreenPages() {
+  const int vb = RuzudGame::sVBHandle;
+  if (vb < 0) return;
+  // The near-black of the cleared screens, kept apart from the transparent 0.
+  constexpr int kClearLevel = 8;
+  {
+    vb::ActiveBuffer active(vb);
+    if (!active) return;
+    ClearVirtualBuffer(vb, rl_packrgb(kClearLevel, kClearLevel, kClearLevel));
+  }
+  PresentScreenBuffer(vb);
+  vb::ActiveBuffer active(vb);
+  if (active) ClearVirtualBuffer(vb, rl_packrgb(kClearLevel, kClearLevel, kClearLevel));
 }

@@ -1,8 +1,10 @@
 // Small operations that many games share, one body each: the frame gate
-// of the picture puzzle and the copy of the shared background buffer. The
-// others have files of their own: the hand cursor (hand_cursor.h), the step
-// machine with its voice and guide waits (step_machine.h) and the ways out
-// of a game, through the brain screen or by the way in (leave_game.h).
+// of the picture puzzle, the copy of the shared background buffer and the
+// clearing of both screen pages. The others have files of their own: the
+// hand cursor (hand_cursor.h), the step machine with its voice and guide
+// waits (step_machine.h), the numbered screen steps (screen_steps.h) and the
+// ways out of a game, through the brain screen or by the way in
+// (leave_game.h).
 #pragma once
 
 #include <cstdint>
@@ -32,3 +34,8 @@ struct CFrameGate {
 // buffer: full width, rows 0 to height - 2, to the same place. Nothing
 // without a background buffer.
 void CopyBackgroundToMainBuffer();
+
+// Clears both pages of the screen to near-black, RGB(8, 8, 8): fills the
+// screen buffer, presents it, and fills it again, so the page shown and the
+// page drawn next are both clear (a screen's reset before it draws anew).
+void ClearScreenPages();

@@ -3,8 +3,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/fourrow/fourrow_game.h"
+#include "play/lotto/lotto_game.h"
+#include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
+#include "players/hub/nav_game.h"
 #include "players/ride/video_ride_game.h"
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
@@ -22,10 +26,14 @@ struct GameClass {
 // screen's; 9046 is not here: the program opens with the class of 9047.
 const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSignIn, [] { return std::make_unique<COMBINERGAME>(); }},
+    {kGameIdHub, [] { return std::make_unique<NAVGAME>(); }},
+    {kGameIdSoundLotto, [] { return std::make_unique<LLOTTOGAME>(); }},
+    {kGameIdBrain, [] { return std::make_unique<BRAINGAME>(); }},
     {kGameIdShipRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
 };
 

@@ -92,6 +92,9 @@ void CURTAINGAME::TimerForShowingCorrectMatchScreen() {
         m_bPlayMatchVO = 0;
         ++sMatchLineCounter;
         BirdTalk(kSilence05, kMatchClip + sMatchLineCounter % kMatchVariants);
+        // The next step waits for the line alone, not for what is left of
+        // the play screen's idle wait.
+        Wait(0);
       } else {
         Wait(2000);
       }

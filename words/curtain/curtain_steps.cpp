@@ -157,6 +157,7 @@ void CURTAINGAME::TimerForShowingPlayGameScreen() {
       if (!Quiet()) break;
       const int ask = (m_nLevel < 2 ? kAskClip : kAskLevel3Clip) + m_Random() % kAskVariants;
       BirdTalk(ask, kLetterClip + m_nCurrentLetter);
+      LogLine("CURTAINGAME::TimerForShowingPlayGameScreen - asking for ", static_cast<char>('A' + m_nCurrentLetter));
       NextStep(2003);
       break;
     }
@@ -174,6 +175,7 @@ void CURTAINGAME::TimerForShowingPlayGameScreen() {
         ++m_nSessionWrong;
       }
       if (m_nHintRequest > 0) {
+        LogLine("CURTAINGAME::TimerForShowingPlayGameScreen - hint ", m_nHintRequest == 2 ? "after the wait" : "after two wrong");
         BirdTalk(kHintClip);
         NextStep(7);
       }

@@ -53,7 +53,9 @@ class TestGame : public RuzudGame {
       if (id_ == kGameIdSignIn) gpPlayerStat->SetPlayer("Tester");
       const CPlayerStat& record = *gpPlayerStat;
       Log("record hub " + std::to_string(record.m_nHubLocation) + " after-brain " +
-          std::to_string(record.GetAfterBrainGame()) + " curriculum " + std::to_string(record.m_nCurriculumMode));
+          std::to_string(record.GetAfterBrainGame()) + " curriculum " + std::to_string(record.m_nCurriculumMode) +
+          " areas " + std::to_string(record.m_HubPlace.shipArea) + " " + std::to_string(record.m_HubPlace.townArea) +
+          " " + std::to_string(record.m_HubPlace.mineArea));
     }
     gate_.m_nFrameInterval = 50;
     gate_.StartClock();
@@ -108,6 +110,9 @@ class TestGame : public RuzudGame {
         break;
       case 'p':
         if (gpPlayerStat != nullptr) gpPlayerStat->AddProgress(0, 1, 0);
+        break;
+      case 'l':
+        if (gpPlayerStat != nullptr) gpPlayerStat->Load();
         break;
       case 'c':
         if (gpPlayerStat != nullptr) gpPlayerStat->m_nCurriculumMode = 1;

@@ -7,7 +7,8 @@
 // Every stand-in fills the screen with its own colour every 50 ms and
 // writes what happens to it to the debug log ("TestGame 9045 Start"); at
 // its start it also logs the hand-over fields of the record it was given
-// ("TestGame 9039 record hub 12 after-brain 9044 curriculum 1"). The
+// ("TestGame 9045 record hub 12 after-brain 9044 curriculum 1 areas 1 0 0",
+// the last three the hub's ship, town and mine area flags). The
 // sign-in screen's stand-in signs "Tester" in; the curtain game's loads
 // slowly, drawing the loading clock; the art corner's cannot initialise.
 // Typed characters drive it; a number typed first is what the next of
@@ -16,6 +17,8 @@
 //   digits, then h       store the number as the hub's location code
 //   digits, then a       store the number as the game after the brain screen
 //   digits, then i       award one brain item of that stats game index
+//   l                    load the signed-in player's record file (a record
+//                        the test prepared)
 //   c                    switch the record's curriculum mode on
 //   u                    switch the record's curriculum mode off
 //   b                    post 10026 (back)

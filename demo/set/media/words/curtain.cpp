@@ -262,8 +262,6 @@ constexpr MediaFile kFiles[] = {
     {"audio\\\\bird\\\\pair\\\\hay.wav", K::kVoice, 0, 0, 0, "hay"},
     {"audio\\\\bird\\\\pair\\\\say.wav", K::kVoice, 0, 0, 0, "say"},
     // The effects.
-    {"audio\\boing5.wav", K::kEffect, 250, 0, 0, "pop"},
-    {"audio\\magic.wav", K::kEffect, 600, 0, 0, "chime"},
     {"audio\\bird\\buzz1.wav", K::kEffect, 300, 0, 0, "buzz"},
     {"audio\\airplane.wav", K::kEffect, 700, 0, 0, "buzz"},
     {"audio\\boink01.wav", K::kEffect, 200, 0, 0, "pop"},

@@ -21,7 +21,11 @@ constexpr int kLastButtonX = 415, kLastButtonY = 190;
 
 class CurriculumActivities : public testsupport::ScreenRun {
  protected:
-  void SetUp() override { SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1); }
+  void SetUp() override {
+    SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
+    // The page's button leads to the lotto; its stand-in says what it was handed.
+    StandIns({kGameIdSoundLotto});
+  }
 };
 
 TEST_F(CurriculumActivities, APageButtonStartsItsActivityAndBackReopensThePageWhereItWas) {

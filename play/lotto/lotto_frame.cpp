@@ -1,0 +1,134 @@
+// The sound lotto's frame: the frame gate that lets an open card video pace
+// the steps, what every play-screen step ends with, the drawing and the
+// presentation.
+#include <algorithm>
+
+#include "display/vb/vb.h"
+#include "media/sound/sound_queue.h"
+#include "media/sound/sound_wrappers.h"
+#include "media/video/bink_video.h"
+#include "play/lotto/lotto_game.h"
+#include "shell/game/hand_cursor.h"
+#include "shell/game/screen_present.h"
+
+using namespace lotto;
+
+namespace {
+
+// Between the frames of an open video the game waits this long.
+constexpr uint32_t kVideoIdleMicroseconds = 500;
+
+}  // namespace
+
+int LLOTTOGAME::MillisecondsToNextFrame() const {
+  const int frame = static_cast<int>(sGate.MillisecondsUntilDue());
+  if (gBink == nullptr) return frame;
+  return std::min(frame, BinkMillisecondsToNextFrame(gBink));
+}
+
+void LLOTTOGAME::ProcessGame() {
+  // Below the frame time nothing happens, unless a video is open: then the
+  // video's own frame rate paces the steps.
+  if (sGate.IsNextFrameDue()) {
+    m_nGameClock += sGate.m_nElapsed;
+  } else if (gBink == nullptr) {
+    return;
+  }
+  if (gBink == nullptr || !BinkWait(gBink)) {
+    m_Screen.Run();
+  } else {
+    BinkIdleSleep(kVideoIdleMicroseconds);
+  }
+  if (gSoundQueueActive) ServiceSoundQueue();
+  if (gBink == nullptr) {
+    BlackOutBottomRows(sVBHandle);
+    PresentScreenBuffer(sVBHandle);
+  }
+}
+
+void LLOTTOGAME::StartOpening() {
+  m_nClickedButton = -1;
+  m_bSwitchCategory = 0;
+  m_nRewardSoundPlaying = -1;
+  m_nSelectedDisc = -1;
+  m_bBirdClickable = 0;
+  m_Bird.StopBlinking();
+  m_nNextStep = m_nSkipStep = -1;
+  m_Screen.SetMyTimer(&LLOTTOGAME::TimerOpeningScreen);
+}
+
+void LLOTTOGAME::RestoreGameScreen() {
+  if (m_nState == kRewardScreen) {
+    DrawScreenRewardCD();
+  } else {
+    DrawScreenPlayGame();
+  }
+  BlackOutBottomRows(sVBHandle);
+  PresentScreenBuffer(sVBHandle);
+}
+
+bool LLOTTOGAME::StepFlipAnimations(bool (LLOTTOGAME::*onDone)(int slot)) {
+  bool running = false;
+  for (int s = 0; s < kSlots; ++s) {
+    CAnimationMT& flip = m_FlipAnims[static_cast<size_t>(s)];
+    if (!flip.m_bAnimating) continue;
+    if (flip.m_nCurrentFrame >= flip.m_nLastFrame) {
+      PlaySoundOn(sDirectSound, kFlipSound);
+      flip.StopAnimation();
+      flip.m_bVisible = 0;
+      if (onDone != nullptr) (this->*onDone)(s);
+      continue;
+    }
+    flip.AdvanceFrame();
+    running = true;
+  }
+  return running;
+}
+
+bool LLOTTOGAME::TurnToPattern(int slot) {
+  m_Cards[static_cast<size_t>(slot)].m_bFaceUp = 0;
+  return true;
+}
+
+bool LLOTTOGAME::TurnToPicture(int slot) {
+  CLLottoCard& card = m_Cards[static_cast<size_t>(slot)];
+  card.m_pCurrentImage = card.m_pPicture;
+  card.m_bFaceUp = 1;
+  return true;
+}
+
+void LLOTTOGAME::EndPlayStep(bool runButtons) {
+  if (runButtons) {
+    for (CButtonMouseOver& button : m_Buttons) button.DoAction();
+  }
+  m_Bird.DoMoveAction();
+  m_Bird.DoTalkAction();
+  m_Bird.AdvanceFrame();
+  m_ExitGuide.Step();
+  DrawScreenPlayGame();
+}
+
+void LLOTTOGAME::DrawScreenPlayGame() {
+  m_Background.DrawXY(0, 0, 1);
+  if (m_bShowBoard) m_Board.Draw(1);
+  for (CLLottoCard& card : m_Cards) card.Draw(1);
+  for (CAnimationMT& flip : m_FlipAnims) flip.Draw(1);
+  for (CButtonMouseOver& button : m_Buttons) button.Draw();
+  m_Bird.Draw(0);
+  m_ExitGuide.Draw();
+  DrawHandCursor(m_Hand, m_Mouse);
+}
+
+void LLOTTOGAME::DrawScreenRewardCD() {
+  m_CDBackground.DrawXY(0, 0, 1);
+  // The discs that are up first, then those under the pointer or pressed,
+  // so a raised disc lies over its neighbours.
+  for (const bool raised : {false, true}) {
+    for (CButtonMouseOver& disc : m_Discs) {
+      if (disc.m_bVisible && (disc.m_nState != CButtonMouseOver::kStateUp) == raised) disc.Draw();
+    }
+  }
+  m_Bird.Draw(0);
+  m_ExitGuide.Draw();
+  DrawHandCursor(m_Hand, m_Mouse);
+}
