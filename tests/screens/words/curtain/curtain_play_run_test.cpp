@@ -21,53 +21,8 @@ namespace {
 using testsupport::Script;
 using namespace curtain;
 
-class CurtainPlayRun : public testsupport::ScreenRun {
- protected:
-  void SetUp() override {
-    SetSetting(testsupport::kSettingsFile, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", -1);
-    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
-    SetEnv("WIMBEL2_SEED", "3");
-    SetEnv("WIMBEL2_MAX_MS", "400000");
-    StandIns({kGameIdHub});
-  }
-  // The session `start` chooses, as it is dealt: a run up to there, the
-  // record written afresh by `prepare` before it and after it.
-  Deal Probe(const Script& start, const std::function<void(CPlayerStat&)>& prepare) {
-    WriteRecord(kPlayer, prepare);
-    const auto run = Run(start + Script().Quit());
-    EXPECT_EQ(run.exitCode, 0) << run.standardError;
-    WriteRecord(kPlayer, prepare);
-    return LastDeal(DebugLogLines());
-  }
-  std::vector<int> SoundIds(long from = 0) const {
-    std::vector<int> ids;
-    for (const auto& event : Sounds()) {
-      if (static_cast<long>(event.time) >= from && event.id >= 0) ids.push_back(event.id);
-    }
-    return ids;
-  }
-  // The time sound `id` started for the `n`th time (from 0); -1 when never.
-  long StartOf(int id, int n = 0) const {
-    for (const auto& event : Sounds()) {
-      if (event.id == id && n-- == 0) return event.time;
-    }
-    return -1;
-  }
-};
+using CurtainPlayRun = CurtainRun;
 
-bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
-  auto at = ids.begin();
-  for (const int id : expected) {
-    at = std::find(at, ids.end(), id);
-    if (at == ids.end()) return false;
-    ++at;
-  }
-  return true;
-}
-
-// The time of the first click on a card in the runs below: the program's
-// clock after kIntoTheGame's own waits and the script's.
-constexpr int kIntoTheGameMs = 2800;
 
 TEST_F(CurtainPlayRun, ANewPlayerPlaysASessionToItsEndAndLeavesThroughTheBrainScreen) {
   const Script start = kIntoTheGame + Script().Wait(12000) + ClickSession(2) + Script().Wait(27000);

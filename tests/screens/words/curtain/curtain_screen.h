@@ -2,13 +2,16 @@
 // pieces its runs share.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "shell/game/game_ids.h"
 #include "tests/support/run_script.h"
+#include "tests/support/screen_run.h"
 
 namespace curtaintest {
 
@@ -49,9 +52,10 @@ inline const testsupport::Script kIntoTheGame = testsupport::Script()
                                                     .Key("h")
                                                     .Text(std::to_string(kGameIdCurtain))
                                                     .Key("enter");
-// The same through the curriculum screen's stand-in, in curriculum mode
-// when `curriculum`: the hub's stand-in hands over to it, and it to the game.
-inline testsupport::Script IntoTheGameFromTheCurriculum(bool curriculum) {
+// The same through the curriculum screen's stand-in: the hub's stand-in
+// hands over to it, it sets the record's curriculum flag, as the screen
+// does, and hands over to the game.
+inline testsupport::Script IntoTheGameFromTheCurriculum() {
   testsupport::Script script = testsupport::Script()
                                    .Wait(600)
                                    .Key("esc")
@@ -61,8 +65,7 @@ inline testsupport::Script IntoTheGameFromTheCurriculum(bool curriculum) {
                                    .Text(std::to_string(kGameIdCurriculum))
                                    .Key("enter")
                                    .Wait(500);
-  if (curriculum) script.Text("c");
-  return script.Text(std::to_string(kGameIdCurtain)).Key("enter");
+  return script.Text("c").Text(std::to_string(kGameIdCurtain)).Key("enter");
 }
 
 inline testsupport::Script ClickAndRest(int x, int y) {
@@ -92,13 +95,6 @@ inline testsupport::Script ClickAllInOrder(const Deal& deal, int wait) {
   return script;
 }
 
-}  // namespace curtaintest
-
-namespace testsupport {
-struct PngImage;
-}
-
-namespace curtaintest {
 
 // Whether the frame's cell (column, row) lies under its white mask in
 // `shot`: most of the cell is near white.
@@ -107,4 +103,53 @@ bool CellCovered(const testsupport::PngImage& shot, int column, int row);
 int DifferingPixels(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int right,
                     int bottom);
 
+
+// The program's clock when kIntoTheGame has handed over to the game.
+inline constexpr int kIntoTheGameMs = 2800;
+
+// The fixture of the game's runs: a fixed seed, the debug keys on, the
+// hub's stand-in, and helpers to read the sound log by the game's ids.
+class CurtainRun : public testsupport::ScreenRun {
+ protected:
+  void SetUp() override {
+    SetSetting(testsupport::kSettingsFile, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", -1);
+    SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
+    SetEnv("WIMBEL2_SEED", "3");
+    SetEnv("WIMBEL2_MAX_MS", "400000");
+    StandIns({kGameIdHub});
+  }
+  // The session `start` chooses, as it is dealt: a run up to there, the
+  // record written afresh by `prepare` before it and after it.
+  Deal Probe(const testsupport::Script& start, const std::function<void(CPlayerStat&)>& prepare) {
+    WriteRecord(kPlayer, prepare);
+    const auto run = Run(start + testsupport::Script().Quit());
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    WriteRecord(kPlayer, prepare);
+    return LastDeal(DebugLogLines());
+  }
+  std::vector<int> SoundIds(long from = 0) const {
+    std::vector<int> ids;
+    for (const auto& event : Sounds()) {
+      if (static_cast<long>(event.time) >= from && event.id >= 0) ids.push_back(event.id);
+    }
+    return ids;
+  }
+  // The time sound `id` started for the `n`th time (from 0); -1 when never.
+  long StartOf(int id, int n = 0) const {
+    for (const auto& event : Sounds()) {
+      if (event.id == id && n-- == 0) return event.time;
+    }
+    return -1;
+  }
+};
+
+inline bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
+  auto at = ids.begin();
+  for (const int id : expected) {
+    at = std::find(at, ids.end(), id);
+    if (at == ids.end()) return false;
+    ++at;
+  }
+  return true;
+}
 }  // namespace curtaintest
