@@ -5,6 +5,7 @@
 // in curriculum mode).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,40 @@ TEST_F(CurtainLeaveRun, EverySetFinishedShowsTheFinishAndARowClickedReplaysItsPa
   const long click = kIntoTheGameMs + toClick;
   EXPECT_TRUE(InOrderIds(SoundIds(click), {kRightSound, kPairClip + 6, kPairClip + 7, kFlicStartSound, kFlicOverSound}));
   EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "SetupNewGame"), 0);
+}
+
+TEST_F(CurtainLeaveRun, TheDebugKeys) {
+  // A player back on the choose-a-set screen, into the third set, then the key.
+  const auto back = [](CPlayerStat& record) {
+    record.m_CurtainGame.firstTime = 0;
+    record.m_CurtainGame.demo12Played = 1;
+  };
+  struct Case {
+    const char* key;
+    std::vector<std::string> lines;
+    int clip;  // a line of the bird's the key leads to, -1 none
+  };
+  const Case cases[] = {
+      // R: the set again from its first letter.
+      {"r", {"DebugKey - R", "SetupNewGame - session 2 level 0", "asking for"}, -1},
+      // L: the next level from the first set.
+      {"l", {"DebugKey - L", "SetupNewGame - session 0 level 1", "asking for"}, -1},
+      // F: every pair done, the finish screen.
+      {"f", {"DebugKey - F"}, kFiniClip1},
+      // P: a new player, the opening again.
+      {"p", {"DebugKey - P", "StartShowPlayGameScreen - state 101"}, kIntroClip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    WriteRecord(kPlayer, back);
+    const Script start = kIntoTheGame + Script().Wait(5000) + ClickSession(2) + Script().Wait(5000);
+    const long pressed = kIntoTheGameMs + 10000;
+    const auto run = Run(start + Script().Key(c.key).Wait(12000).Quit());
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), c.lines));
+    const std::vector<int> after = SoundIds(pressed);
+    if (c.clip >= 0) EXPECT_NE(std::find(after.begin(), after.end(), c.clip), after.end());
+  }
 }
 
 class CurtainCurriculumRun : public CurtainRun {
