@@ -15,6 +15,7 @@
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
 #include "words/crossword/cross_game.h"
+#include "words/curtain/curtain_game.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
+    {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
 };
 
 }  // namespace
