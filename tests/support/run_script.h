@@ -22,7 +22,10 @@ class Script {
   Script& Click(int x, int y);
   Script& Down(int x, int y);
   Script& Up(int x, int y);
-  // Holds an offset from the screen's centre for `ms`, as steering screens read it.
+  // Holds an offset from the screen's centre for `ms`, as steering screens
+  // read it, then lets go: the cursor is back at the centre. A screen that
+  // reads it once a frame walks on each of its frames in those `ms`. In such
+  // a screen a Click away from the centre (320, 240) is a steer as well.
   Script& Steer(int dx, int dy, int ms);
   // A character, or a key by name: esc, enter, backspace, space, tab.
   Script& Key(const std::string& key);
