@@ -72,7 +72,7 @@ class NAMEGAME : public RuzudGame {
   static constexpr int kMothX = 20, kMothY = 380;
   static constexpr int kMothOpeningX = 400, kMothOpeningY = 0;
   // Where the letter videos play.
-  static constexpr int kVideoX = 260, kVideoY = 120;
+  static constexpr int kVideoX = 320, kVideoY = 145;
   static constexpr uint32_t kVideoOpenFlags = 0x80000;
 
   NAMEGAME();
