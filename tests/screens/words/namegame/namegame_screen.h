@@ -57,6 +57,15 @@ inline testsupport::Script IntoTheNameGame() {
       .Wait(200);
 }
 
+testsupport::Script ClickAt(const MapPoint& p);
+// A new player on the island, from the first demonstration to the last map
+// area (the seed's orders): the portrait stage's ALPS, BAY, COASTLINE with
+// a hover, a click on the gap and a wrong area first; the letter stage's
+// BAY (a wrong figure first) and ALPS after its demonstration on COASTLINE;
+// the map stage's COASTLINE (a wrong area first), ALPS and BAY. Shots of
+// each stage and of both videos.
+testsupport::Script PlayTheIsland();
+
 class NameRun : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
@@ -75,6 +84,23 @@ class NameRun : public testsupport::ScreenRun {
       }
     }
     return lines;
+  }
+  // The message boxes of the last run, answered or not, from the debug log
+  // (each with the lines of its text that follow it).
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> boxes;
+    bool inBox = false;
+    for (const std::string& line : DebugLogLines()) {
+      if (line.rfind("message box: ", 0) == 0) {
+        boxes.push_back(line);
+        inBox = true;
+      } else if (inBox && !line.empty() && line.rfind("===", 0) != 0 && line.find("::") == std::string::npos) {
+        boxes.back() += "\n" + line;
+      } else {
+        inBox = false;
+      }
+    }
+    return boxes;
   }
   std::string GameLog() const {
     std::string text;
