@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/screens/words/namegame/namegame_screen.h"
 
@@ -94,6 +95,39 @@ TEST_F(NameStart, ALetterWithoutANameIsReportedAndTheChildGoesBack) {
   EXPECT_EQ(record->m_NameGame.continentIndex, 1);
   EXPECT_EQ(record->CountNewItems(13), 0);
   EXPECT_EQ(record->GetTotalCorrect(13), 0);
+}
+
+TEST_F(NameStart, TheFirstDemonstrationOnASmallIslandVisitsOnlyTheAreasThereAre) {
+  struct Case {
+    int areas;
+    const char* asked;
+    std::vector<std::string> removed;  // area records taken out of the island
+  };
+  const Case cases[] = {
+      {1, "COASTLINE", {"1 a ALPS alps.jpg 0 0 a b c audio\\name\\alps.wav 0\n", "2 b BAY bay.jpg 0 100 b c a audio\\name\\bay.wav 0\n"}},
+      {2, "ALPS", {"2 b BAY bay.jpg 0 100 b c a audio\\name\\bay.wav 0\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.areas);
+    std::string data = DemoData(kNameData);
+    data.replace(data.find("#NUMAREAS 3"), 11, "#NUMAREAS " + std::to_string(c.areas));
+    for (const std::string& line : c.removed) {
+      ASSERT_NE(data.find(line), std::string::npos) << line;
+      data.erase(data.find(line), line.size());
+    }
+    Overlay(kNameData, data);
+    WriteRecord(kPlayer);
+    const auto run = Run(IntoTheNameGame() + Script().Wait(60000).Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(Messages().empty()) << GameLog();
+    EXPECT_TRUE(testsupport::InOrder(GameLines(), {"NAMEGAME::FirstDemo", std::string("PortraitPrompt - area ") + c.asked}))
+        << GameLog();
+    // An island of two has one other area to visit, one of one none; the
+    // asked area is visited on both, and nothing is missed.
+    EXPECT_EQ(CountStarts("audio\\a45009.wav"), c.areas - 1);
+    EXPECT_EQ(CountStarts("audio\\a45010.wav"), 0);
+    EXPECT_EQ(CountStarts("audio\\a45011.wav"), 1);
+  }
 }
 
 TEST_F(NameStart, MissingMediaAreReportedAndPlayGoesOn) {
