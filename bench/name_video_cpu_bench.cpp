@@ -88,12 +88,6 @@ BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("name game with a letter video (200 x 150, 15 frames a second): %.4f of one core; / the idle list = %.1f\n",
-              gVideo, gIdle > 0 ? gVideo / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle,
+                                        {{"name game with a letter video (200 x 150, 15 frames a second)", &gVideo}});
 }

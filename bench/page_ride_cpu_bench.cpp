@@ -84,14 +84,7 @@ BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTi
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("scrolling curriculum page: %.4f of one core; / the idle list = %.1f\n", gPage,
-              gIdle > 0 ? gPage / gIdle : 0.0);
-  std::printf("ship ride (640 x 480, 15 frames a second): %.4f of one core; / the idle list = %.1f\n", gRide,
-              gIdle > 0 ? gRide / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle,
+                                        {{"scrolling curriculum page", &gPage},
+                                         {"ship ride (640 x 480, 15 frames a second)", &gRide}});
 }
