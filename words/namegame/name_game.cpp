@@ -127,20 +127,14 @@ void NAMEGAME::Release() {
   RuzudGame::Release();
 }
 
-int NAMEGAME::MillisecondsToNextFrame() const {
-  const int frame = static_cast<int>(m_Gate.MillisecondsUntilDue());
-  if (gBink == nullptr) return frame;
-  return std::min(frame, BinkMillisecondsToNextFrame(gBink));
-}
+int NAMEGAME::MillisecondsToNextFrame() const { return static_cast<int>(m_Gate.MillisecondsUntilDue()); }
 
 void NAMEGAME::ProcessGame() {
-  // Between frames nothing happens, unless a letter video's next frame is due.
-  if (m_Gate.IsNextFrameDue()) {
-    m_nGameClock = m_Gate.m_nGameClock;
-    m_nPromptClock += m_Gate.m_nElapsed;
-  } else if (gBink == nullptr || BinkWait(gBink)) {
-    return;
-  }
+  // A letter video's frames are due less often than the game's (15 a
+  // second): the video step looks at each frame of the game.
+  if (!m_Gate.IsNextFrameDue()) return;
+  m_nGameClock = m_Gate.m_nGameClock;
+  m_nPromptClock += m_Gate.m_nElapsed;
   ServiceSoundQueue();
   m_nMaxQueue = std::max(m_nMaxQueue, GetSoundQueueLast() + 1);
   UpdateHandCursor(m_Hand, m_Hand.GetWidth(), m_nHotSpotY, m_Mouse);

@@ -99,7 +99,8 @@ class NAMEGAME : public RuzudGame {
   void WaitForVoiceThen(Step next, Step then = nullptr);
   void WaitForGuideThen(Step next, Step then = nullptr);
   void ReturnToStepBeforeWait();
-  void IdleStep() {}
+  // Only redraws.
+  void IdleStep() { DrawScene(); }
   void OpeningStep();
   void PromptStep();
   void VideoStep();
