@@ -15,6 +15,7 @@
 #include "media/video/bink_video.h"
 #include "platform/files.h"
 #include "players/record/player_stat.h"
+#include "shell/game/app_stub.h"
 #include "shell/game/debug_overlay.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/hand_cursor.h"
@@ -36,12 +37,15 @@ int NAMEGAME::Initialize() {
   if (gpPlayerStat == nullptr) return 0;
   HidePointer();
   for (size_t b = 0; b < m_Backgrounds.size(); ++b) m_Backgrounds[b].LoadFile(kBackgrounds[b]);
+  // The loading clock turns between the steps of the load.
+  if (sApp != nullptr) sApp->DrawLoadingScene();
   m_Hand.SetupFromFile(0, 0, kHandPicture);
   m_nHotSpotX = m_Hand.GetWidth() / 2;
   m_nHotSpotY = m_Hand.GetHeight() / 2;
   m_Soldier.Load(kSoldierX, CSoldierGuide::kNextGameMessage, 0);
   gpPlayerStat->SetNextGame(kGameIdBack);
   m_Moth.Load(this, kMothX, kMothY, CFlyingGuide::kMoth);
+  if (sApp != nullptr) sApp->DrawLoadingScene();
 
   platform::UniqueFile file(platform::OpenFile(kNameDataFile, "rt"));
   if (!file) {
