@@ -150,7 +150,9 @@ TEST_F(NameStart, MissingMediaAreReportedAndPlayGoesOn) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     const auto boxes = Messages();
     ASSERT_EQ(boxes.size(), 1u) << GameLog();
-    EXPECT_NE(boxes[0].find(MediaName(c.missing)), std::string::npos) << boxes[0];
+    // The box names the file the program looked for.
+    const std::string file = std::string(c.missing).substr(std::string(c.missing).rfind('\\') + 1);
+    EXPECT_NE(boxes[0].find(file), std::string::npos) << boxes[0];
     EXPECT_TRUE(testsupport::InOrder(GameLines(), {c.goesOn})) << GameLog();
   }
 }
