@@ -16,6 +16,7 @@
 #include "shell/game/game_ids.h"
 #include "words/crossword/cross_game.h"
 #include "words/curtain/curtain_game.h"
+#include "words/namegame/name_game.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdNameGame, [] { return std::make_unique<NAMEGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
 };

@@ -68,7 +68,9 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
     int code;
   };
   // The art corner's stand-in cannot start: the factory falls back to the
-  // hub, which puts the child where it was.
+  // hub, which puts the child where it was. The name game runs as a
+  // stand-in here (its own runs start it from this spot).
+  StandIns({kGameIdSignIn, kGameIdNameGame});
   const Case cases[] = {
       {-1, 251, kToArtCorner, 9040, 2},
       {-1, 253, kToLetterMatching, 9029, 3},
