@@ -138,19 +138,29 @@ Sketch Pencil(int width, int height) {
   return s;
 }
 
-// A fat arrow pointing up (or down), green with a light shine. Reference
-// box 30 x 40.
-Sketch Arrow(int width, int height, bool up) {
-  Sketch s(30, 40, width, height);
-  auto flip = [up](Points points) {
-    if (!up) {
-      for (auto& p : points) p.second = 40 - p.second;
+// A fat arrow, green with a light shine, pointing up, down, left or right.
+// Reference box 30 x 40 upright, 40 x 30 lying.
+enum class Pointing { kUp, kDown, kLeft, kRight };
+
+Sketch Arrow(int width, int height, Pointing pointing) {
+  const bool lying = pointing == Pointing::kLeft || pointing == Pointing::kRight;
+  Sketch s(lying ? 40 : 30, lying ? 30 : 40, width, height);
+  // The upright arrow's points turned to the direction asked.
+  auto turn = [pointing](Points points) {
+    for (auto& [x, y] : points) {
+      const double upX = x, upY = y;
+      switch (pointing) {
+        case Pointing::kUp: break;
+        case Pointing::kDown: y = 40 - upY; break;
+        case Pointing::kLeft: x = upY, y = upX; break;
+        case Pointing::kRight: x = 40 - upY, y = upX; break;
+      }
     }
     return points;
   };
-  s.Polygon(flip({{15, 2}, {28, 18}, {20.5, 18}, {20.5, 37.5}, {9.5, 37.5}, {9.5, 18}, {2, 18}}), Colour{88, 194, 96});
-  s.Polygon(flip({{15, 5.5}, {7, 15.5}, {10, 15.5}}), Colour{186, 240, 176}, true);
-  s.Polygon(flip({{11.5, 19.5}, {14, 19.5}, {14, 35.5}, {11.5, 35.5}}), Colour{186, 240, 176}, true);
+  s.Polygon(turn({{15, 2}, {28, 18}, {20.5, 18}, {20.5, 37.5}, {9.5, 37.5}, {9.5, 18}, {2, 18}}), Colour{88, 194, 96});
+  s.Polygon(turn({{15, 5.5}, {7, 15.5}, {10, 15.5}}), Colour{186, 240, 176}, true);
+  s.Polygon(turn({{11.5, 19.5}, {14, 19.5}, {14, 35.5}, {11.5, 35.5}}), Colour{186, 240, 176}, true);
   return s;
 }
 
@@ -214,8 +224,10 @@ Sketch Brush(int width, int height, const std::string& label) {
 
 Sketch ShapeSketch(std::string_view name, const std::string& label, int width, int height) {
   if (name == "pencil") return Pencil(width, height);
-  if (name == "arrow-up") return Arrow(width, height, true);
-  if (name == "arrow-down") return Arrow(width, height, false);
+  if (name == "arrow-up") return Arrow(width, height, Pointing::kUp);
+  if (name == "arrow-down") return Arrow(width, height, Pointing::kDown);
+  if (name == "arrow-left") return Arrow(width, height, Pointing::kLeft);
+  if (name == "arrow-right") return Arrow(width, height, Pointing::kRight);
   if (name == "hand") return Hand(width, height);
   if (name == "brush") return Brush(width, height, label);
   // A shape without a drawing stays empty, and the tests of the icons fail.

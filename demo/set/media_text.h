@@ -27,8 +27,8 @@ struct IconShape {
 };
 
 inline constexpr IconShape kIconShapes[] = {
-    {"pencil", false}, {"arrow-up", false}, {"arrow-down", false},
-    {"brush", false},  {"hand", false},     {"caret", true},
+    {"pencil", false}, {"arrow-up", false},  {"arrow-down", false}, {"arrow-left", false},
+    {"arrow-right", false}, {"brush", false}, {"hand", false},     {"caret", true},
 };
 
 // The shape of that name; none when it is not one of kIconShapes.

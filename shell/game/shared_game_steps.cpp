@@ -25,6 +25,19 @@ uint32_t CFrameGate::MillisecondsUntilDue() const {
   return elapsed >= m_nFrameInterval ? 0 : m_nFrameInterval - elapsed;
 }
 
+int CreateBackgroundBuffer() {
+  if (sBackgroundVB < 0) sBackgroundVB = rl_createbuffer(RuzudGame::sScreenWidth, RuzudGame::sScreenHeight);
+  rl_setactivebuffer(RuzudGame::sVBHandle);
+  return sBackgroundVB >= 0 ? 1 : 0;
+}
+
+void ReleaseBackgroundBuffer() {
+  if (sBackgroundVB < 0) return;
+  if (rl_getactivebuffer() == sBackgroundVB) rl_setactivebuffer(RuzudGame::sVBHandle);
+  rl_releasebuffer(sBackgroundVB);
+  sBackgroundVB = -1;
+}
+
 void CopyBackgroundToMainBuffer() {
   if (sBackgroundVB < 0 || RuzudGame::sVBHandle < 0) return;
   const int width = RuzudGame::sScreenWidth;

@@ -30,6 +30,12 @@ struct CFrameGate {
   uint32_t MillisecondsUntilDue() const;
 };
 
+// Makes the shared 640 x 480 background buffer (sBackgroundVB) when there
+// is none, and makes the screen buffer active again. 1 when there is one.
+int CreateBackgroundBuffer();
+// Frees the shared background buffer, the screen buffer active if it was.
+void ReleaseBackgroundBuffer();
+
 // Copies the shared background buffer (sBackgroundVB) into the screen
 // buffer: full width, rows 0 to height - 2, to the same place. Nothing
 // without a background buffer.
