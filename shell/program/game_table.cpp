@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "players/brain/brain_game.h"
@@ -33,6 +34,8 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    // No screen starts the viewer; a caller that stores its id opens it.
+    {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
 };
 
 }  // namespace
