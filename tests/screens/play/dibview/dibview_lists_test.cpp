@@ -4,12 +4,11 @@
 // set lacks leaves its page empty and paging goes on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "tests/screens/games/test_games.h"
 #include "tests/screens/play/dibview/dibview_screen.h"
 #include "tests/support/screen_run.h"
 
@@ -47,10 +46,7 @@ class DibViewLists : public testsupport::ScreenRun {
   }
   bool ShowsTheHub(const std::string& file) const {
     const auto shot = ReadShot(file);
-    if (!shot) return false;
-    const TestGameColour c = TestGameColourOf(kGameIdHub);
-    const testsupport::Rgb p = shot->At(320, 240);
-    return std::abs(p.r - c.red) < 8 && std::abs(p.g - c.green) < 8 && std::abs(p.b - c.blue) < 8;
+    return shot && ShowsStandIn(*shot, kGameIdHub);
   }
 };
 

@@ -5,11 +5,9 @@
 // curriculum screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/screens/games/test_games.h"
 #include "tests/screens/play/dibview/dibview_screen.h"
 #include "tests/support/screen_run.h"
 
@@ -36,11 +34,7 @@ class DibViewRun : public testsupport::ScreenRun {
   }
   bool ShowsColourOf(const std::string& file, int id) const {
     const auto shot = ReadShot(file);
-    if (!shot) return false;
-    const TestGameColour c = TestGameColourOf(id);
-    const testsupport::Rgb p = shot->At(320, 240);
-    // The screen's 16 bits round the colour.
-    return std::abs(p.r - c.red) < 8 && std::abs(p.g - c.green) < 8 && std::abs(p.b - c.blue) < 8;
+    return shot && ShowsStandIn(*shot, id);
   }
   // The factory's line for the switch from the viewer to `id`.
   int SwitchesFromTheViewerTo(int id) const {

@@ -1,12 +1,12 @@
 #include "tests/screens/play/dibview/dibview_screen.h"
 
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 
 #include "demo/generator/canvas.h"
 #include "demo/generator/media_maker.h"
 #include "demo/set/demo_media_table.h"
+#include "tests/screens/games/test_games.h"
 
 namespace dibviewtest {
 namespace {
@@ -54,6 +54,12 @@ int ShownPicture(const testsupport::PngImage& shot) {
     if (all) return static_cast<int>(picture) + 1;
   }
   return 0;
+}
+
+bool ShowsStandIn(const testsupport::PngImage& shot, int id) {
+  const TestGameColour c = TestGameColourOf(id);
+  const testsupport::Rgb p = shot.At(320, 240);
+  return std::abs(p.r - c.red) < 8 && std::abs(p.g - c.green) < 8 && std::abs(p.b - c.blue) < 8;
 }
 
 bool ShowsClock(const testsupport::PngImage& shot, int picture) {

@@ -32,6 +32,9 @@ std::string PictureList(const std::vector<std::string>& names, int count = -1);
 // the guide, the hand nor the loading clock cover it; 0 when it shows none
 // of them.
 int ShownPicture(const testsupport::PngImage& shot);
+// Whether the shot shows the colour of the stand-in for game `id` (the
+// screen's 16 bits round it).
+bool ShowsStandIn(const testsupport::PngImage& shot, int id);
 // Whether the loading clock covers the middle of the shot, where demo
 // picture `picture` is shown.
 bool ShowsClock(const testsupport::PngImage& shot, int picture);
