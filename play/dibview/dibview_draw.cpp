@@ -14,8 +14,6 @@ void DIBVIEW::ProcessGame() {
   if (m_bLeft || !m_Gate.IsNextFrameDue()) return;
   m_nGameClock = m_Gate.m_nGameClock;
   ServiceSoundQueue();
-  // The hand's point is its lower edge, kept on the screen on the right
-  // and below the top lines.
   UpdateHandCursor(m_Hand, m_nHandHalfWidth, m_nHandHeight, m_Cursor);
   if (m_pStep != nullptr) (this->*m_pStep)();
   if (m_bHandShown) DrawHandCursor(m_Hand);

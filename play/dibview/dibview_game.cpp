@@ -31,10 +31,8 @@ int DIBVIEW::Initialize() {
 
   CreateBackgroundBuffer();
   m_Hand.LoadSprite(kHandPicture, 0);
-  m_nHandWidth = m_Hand.GetWidth();
-  m_nHandHalfWidth = m_nHandWidth / 2;
+  m_nHandHalfWidth = m_Hand.GetWidth() / 2;
   m_nHandHeight = m_Hand.GetHeight();
-  m_nHandHalfHeight = m_nHandHeight / 2;
   DrawLoadingFrame();
 
   m_Soldier.Load(kSoldierX, static_cast<int>(kBackMessage), 0);
@@ -83,7 +81,6 @@ void DIBVIEW::Start() {
   LogLine("=== DIBVIEW::Start()");
   HidePointer();
   m_Gate.StartClock();
-  m_nIdleTime = 0;
   m_bHandShown = 1;
   m_pButtonDownHandler = &DIBVIEW::PageHandler;
   m_pStep = &DIBVIEW::DrawScreen;

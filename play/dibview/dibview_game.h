@@ -68,10 +68,10 @@ class DIBVIEW : public RuzudGame {
   void Leave();
 
   CGameObject m_Hand;
-  int m_nHandWidth = 0;
+  // The hand is kept a half width from the right edge; its point is its
+  // lower edge.
   int m_nHandHalfWidth = 0;
   int m_nHandHeight = 0;
-  int m_nHandHalfHeight = 0;
   int m_bHandShown = 0;
   platform::Point m_Cursor{};
   CGameObject m_PreviousButton;
@@ -86,7 +86,6 @@ class DIBVIEW : public RuzudGame {
   int m_bLeft = 0;
 
   CFrameGate m_Gate;
-  uint32_t m_nIdleTime = 0;
   Step m_pStep = nullptr;
   Handler m_pButtonDownHandler = nullptr;
 };

@@ -53,6 +53,22 @@ TEST_F(DibViewRun, NextAndPreviousPageThroughThePicturesWithAClockFrameEach) {
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_EQ(Shown({"1.png", "2.png", "3.png", "back.png"}), (std::vector<int>{1, 2, 3, 2}));
   EXPECT_EQ(LoadingClockFrames(), 3);
+  // The hand stands on the mouse by its lower edge: the glove above the
+  // point, nothing of it below.
+  const auto first = ReadShot("1.png");
+  ASSERT_TRUE(first);
+  auto glove = [&first](int top, int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = kRestX - 20; x < kRestX + 40; ++x) {
+        const testsupport::Rgb p = first->At(x, y);
+        count += p.r > 245 && p.g > 245 && p.b > 235 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(glove(kRestY - 40, kRestY - 1), 100);
+  EXPECT_EQ(glove(kRestY + 1, 477), 0);
   // The viewer has no sounds of its own.
   for (const auto& event : Sounds()) EXPECT_EQ(event.name.find("dibview"), std::string::npos) << event.name;
 }
