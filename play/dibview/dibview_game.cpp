@@ -29,7 +29,7 @@ int DIBVIEW::Initialize() {
   ClearScreenToDarkGrey();
   DrawLoadingFrame();
 
-  CreateBackgroundBuffer();
+  CreateSharedBackgroundBuffer();
   m_Hand.LoadSprite(kHandPicture, 0);
   m_nHandHalfWidth = m_Hand.GetWidth() / 2;
   m_nHandHeight = m_Hand.GetHeight();
@@ -94,6 +94,6 @@ void DIBVIEW::Release() {
   m_PreviousButton.Release();
   m_NextButton.Release();
   m_Picture = CDib();
-  ReleaseBackgroundBuffer();
+  ReleaseSharedBackgroundBuffer();
   RuzudGame::Release();
 }

@@ -47,7 +47,7 @@ int FOURROWGAME::Initialize() {
   m_nPopupCount = ReadFourRowPopupCount(data.get());
 
   m_pBackground = std::make_unique<CDib>(kBackgroundPicture);
-  if (CreateBackgroundBuffer()) {
+  if (CreateSharedBackgroundBuffer()) {
     ClearVirtualBuffer(sBackgroundVB, 0);
     PasteFullScreenDib(sBackgroundVB, m_pBackground.get());
   }
@@ -141,7 +141,7 @@ void FOURROWGAME::Release() {
   m_Soldier.Release();
   m_Hand.Release();
   m_Font.Release();
-  ReleaseBackgroundBuffer();
+  ReleaseSharedBackgroundBuffer();
   m_pBackground.reset();
   if (m_nPlacedCorrectly + m_nChosenWrongly >= 1 && gpPlayerStat != nullptr) {
     gpPlayerStat->AddProgress(kCatalogueIndex, m_nPlacedCorrectly, m_nChosenWrongly);

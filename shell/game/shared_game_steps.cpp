@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_present.h"
+#include "common/debug_log.h"
 
 void CFrameGate::StartClock() { m_nLastFrameTime = platform::timeGetTime(); }
 
@@ -25,15 +26,24 @@ uint32_t CFrameGate::MillisecondsUntilDue() const {
   return elapsed >= m_nFrameInterval ? 0 : m_nFrameInterval - elapsed;
 }
 
-int CreateBackgroundBuffer() {
-  if (sBackgroundVB < 0) sBackgroundVB = rl_createbuffer(RuzudGame::sScreenWidth, RuzudGame::sScreenHeight);
-  rl_setactivebuffer(RuzudGame::sVBHandle);
+int CreateSharedBackgroundBuffer() {
+  if (sBackgroundVB >= 0) return 1;
+  const int previous = rl_getactivebuffer();
+  const int slot = rl_createbuffer(RuzudGame::sScreenWidth, RuzudGame::sScreenHeight);
+  if (slot >= 0 && rl_setactivebuffer(slot) == 0) {
+    rl_setcliprect(0, RuzudGame::sScreenWidth - 1, 0, RuzudGame::sScreenHeight - 1);
+    sBackgroundVB = slot;
+  } else {
+    LogLine("CreateSharedBackgroundBuffer - no buffer: ", slot);
+    if (slot >= 0) rl_releasebuffer(slot);
+  }
+  if (previous >= 0) rl_setactivebuffer(previous);
   return sBackgroundVB >= 0 ? 1 : 0;
 }
 
-void ReleaseBackgroundBuffer() {
+void ReleaseSharedBackgroundBuffer() {
   if (sBackgroundVB < 0) return;
-  if (rl_getactivebuffer() == sBackgroundVB) rl_setactivebuffer(RuzudGame::sVBHandle);
+  if (rl_getactivebuffer() == sBackgroundVB && RuzudGame::sVBHandle >= 0) rl_setactivebuffer(RuzudGame::sVBHandle);
   rl_releasebuffer(sBackgroundVB);
   sBackgroundVB = -1;
 }

@@ -6,6 +6,7 @@
 #include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
+#include "play/picmatch/picmatch_game.h"
 #include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
@@ -34,6 +35,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     // No screen starts the viewer; a caller that stores its id opens it.
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
 };
