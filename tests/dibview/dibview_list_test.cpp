@@ -2,11 +2,11 @@
 // of lists longer or shorter than their count, and lists it cannot show.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "play/dibview/dibview_list.h"
+#include "tests/common/text_file.h"
 
 namespace {
 
@@ -26,13 +26,9 @@ std::string Text(const std::string& head, const std::vector<std::string>& names)
 }
 
 DibViewList Read(const std::string& text) {
-  FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  DibViewList list = ReadDibViewList(file);
-  std::fclose(file);
-  return list;
+  const testsupport::TextFile file(text);
+  EXPECT_NE(file.get(), nullptr);
+  return ReadDibViewList(file.get());
 }
 
 TEST(DibViewList, TheCountAndTheNamesAfterTheTag) {
