@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
@@ -41,6 +42,8 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdNameGame, [] { return std::make_unique<NAMEGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
+    // No screen starts the viewer; a caller that stores its id opens it.
+    {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
 };
 
 }  // namespace
