@@ -6,6 +6,7 @@
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "players/brain/brain_game.h"
+#include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -32,6 +33,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdProgressReport, [] { return std::make_unique<CHARTGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
 };
 
