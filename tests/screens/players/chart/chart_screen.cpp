@@ -47,6 +47,20 @@ int GreenIn(const testsupport::PngImage& shot, int left, int top, int width, int
   return green;
 }
 
+int BarTop(const testsupport::PngImage& shot, int session) {
+  const int x = BarX(session) + 10;
+  for (int y = 80; y < 392; ++y) {
+    if (GreenIn(shot, x, y, 1, 1) > 0) return y;
+  }
+  return -1;
+}
+
+testsupport::Script ScrollToTheBottom() { return testsupport::Script().Move(320, 440).Wait(3000).Move(320, 250).Wait(100); }
+
+testsupport::Script ClickColumnButton(int column, int buttonY, int scrollLimit) {
+  return testsupport::Script().Click(ColumnX(column) + kColumnWidth / 2, kHeaderHeight + buttonY - scrollLimit + 12).Wait(300);
+}
+
 testsupport::Script OpenReport(int brainId) {
   return braintest::kSignIn + braintest::GoTo(brainId) +
          testsupport::Script().Wait(braintest::kOpeningVideoMs + 300) +

@@ -58,6 +58,24 @@ int Differences(const testsupport::PngImage& a, const testsupport::PngImage& b, 
 // Green pixels in a rectangle (the arrow, the graph's bars).
 int GreenIn(const testsupport::PngImage& shot, int left, int top, int width, int height);
 
+// The graph: a bar every 40 pixels from x 50 (session 14) to x 610 (the
+// newest), standing on y 392, 300 pixels for 100 %; the top of the green
+// in a bar's middle column (-1 for none).
+inline int BarX(int session) { return 50 + 40 * (14 - session); }
+int BarTop(const testsupport::PngImage& shot, int session);
+// The graph's activity buttons of brains 1 and 2 (70 x 40).
+inline constexpr Point kRhymeBuilderButton = {45, 26};
+inline constexpr Point kMommiesButton = {130, 25};
+inline constexpr Point kArtButton = {558, 25};
+// The no-data picture (300 x 120), centred at y 150.
+inline constexpr Point kNoDataTopLeft = {170, 150};
+
+// Scrolls the body to its lower limit and rests the cursor where it
+// scrolls nothing: the column buttons stand at `buttonY` less the limit.
+testsupport::Script ScrollToTheBottom();
+// A click on a column's button once the body is at its lower limit.
+testsupport::Script ClickColumnButton(int column, int buttonY, int scrollLimit);
+
 // Signs ANN in, opens brain `brainId` (9048 or 9052) from the hub's
 // stand-in and clicks the brain screen's character button: the report is
 // up.
