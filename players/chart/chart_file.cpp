@@ -1,5 +1,6 @@
 #include "players/chart/chart_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/debug_log.h"
@@ -15,6 +16,12 @@ int ReadNumber(std::FILE* file, const char* tag) {
   int value = 0;
   if (SeekStringOnFile(file, tag, kSeekFromStart) < 0 || !ReadNextInt(file, &value)) return 0;
   return value;
+}
+
+// A place or a size: kept within kChartCoordinateLimit either way, so the
+// places worked out from it cannot overflow.
+int ReadCoordinate(std::FILE* file, const char* tag) {
+  return std::clamp(ReadNumber(file, tag), -kChartCoordinateLimit, kChartCoordinateLimit);
 }
 
 // A count, then at most that many numbers: the list ends early at the first
@@ -107,18 +114,18 @@ std::string ChartFileName(int brainNumber, const char* languageFolder) {
 ChartLayout ReadChartLayout(std::FILE* file) {
   ChartLayout layout;
   if (file == nullptr) return layout;
-  layout.nameLeftX = ReadNumber(file, "#NAMELEFTX");
-  layout.nameTopY = ReadNumber(file, "#NAMETOPY");
-  layout.width = ReadNumber(file, "#WIDTH");
-  layout.height = ReadNumber(file, "#HEIGHT");
-  layout.leftX = ReadNumber(file, "#LEFTX");
-  layout.topY = ReadNumber(file, "#TOPY");
-  layout.sumLeftX = ReadNumber(file, "#SUMLEFTX");
-  layout.sumWidth = ReadNumber(file, "#SUMWIDTH");
-  layout.percentLeftX = ReadNumber(file, "#PERCENTLEFTX");
-  layout.percentWidth = ReadNumber(file, "#PERCENTWIDTH");
-  layout.bottomSumTopY = ReadNumber(file, "#BOTTOMSUMTOPY");
-  layout.buttonTopY = ReadNumber(file, "#BUTTONTOPY");
+  layout.nameLeftX = ReadCoordinate(file, "#NAMELEFTX");
+  layout.nameTopY = ReadCoordinate(file, "#NAMETOPY");
+  layout.width = ReadCoordinate(file, "#WIDTH");
+  layout.height = ReadCoordinate(file, "#HEIGHT");
+  layout.leftX = ReadCoordinate(file, "#LEFTX");
+  layout.topY = ReadCoordinate(file, "#TOPY");
+  layout.sumLeftX = ReadCoordinate(file, "#SUMLEFTX");
+  layout.sumWidth = ReadCoordinate(file, "#SUMWIDTH");
+  layout.percentLeftX = ReadCoordinate(file, "#PERCENTLEFTX");
+  layout.percentWidth = ReadCoordinate(file, "#PERCENTWIDTH");
+  layout.bottomSumTopY = ReadCoordinate(file, "#BOTTOMSUMTOPY");
+  layout.buttonTopY = ReadCoordinate(file, "#BUTTONTOPY");
   const int games = ReadNumber(file, "#NUMGAMES");
   layout.naRows = ReadListAfter(file, "#NAROWS");
   layout.naSumColumns = ReadListAfter(file, "#NASUMCOLS");

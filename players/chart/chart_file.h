@@ -21,7 +21,8 @@
 // keeps only the numbers it really holds, sections stop at the first one
 // missing, and a section whose key is not an activity of the catalogue or
 // whose column lies outside the grid is left out, as is a row outside it
-// (each with a line in the debug log).
+// (each with a line in the debug log). Places and sizes are kept within
+// kChartCoordinateLimit.
 #pragma once
 
 #include <cstdio>
@@ -31,6 +32,8 @@
 // The grid of cells a layout may fill.
 inline constexpr int kChartColumns = 20;
 inline constexpr int kChartRows = 100;
+// Places and sizes beyond this either way are taken as this.
+inline constexpr int kChartCoordinateLimit = 1000000;
 
 struct ChartSection {
   std::string key;

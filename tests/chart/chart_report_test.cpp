@@ -107,6 +107,12 @@ TEST(ChartFile, CountsAreBoundedByWhatTheFileHolds) {
     EXPECT_EQ(layout.naRows, c.naRows);
   }
   EXPECT_TRUE(ReadChartLayout(nullptr).sections.empty());
+  // Places and sizes far out are kept within the limit.
+  const ChartLayout far = Read("#WIDTH 2147483647 #LEFTX -2147483648 #TOPY 1000001 #HEIGHT 999999");
+  EXPECT_EQ(far.width, kChartCoordinateLimit);
+  EXPECT_EQ(far.leftX, -kChartCoordinateLimit);
+  EXPECT_EQ(far.topY, kChartCoordinateLimit);
+  EXPECT_EQ(far.height, 999999);
 }
 
 TEST(ChartFile, KeysColumnsAndRowsOutsideTheGridAreLeftOut) {
