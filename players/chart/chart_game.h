@@ -103,12 +103,6 @@ class CHARTGAME : public RuzudGame {
 
   // ---- The report built into its pictures (chart_build.cpp) ----
   void BuildReport();
-  void WriteName(CDib& header, const ChartLayout& layout);
-  void DrawReportInto(CDib& body, const ChartLayout& layout, const ChartReport& report);
-  // `text` into a picture with its top-left at (x, y); nothing (and a log
-  // line) for a text that would not fit across it.
-  void WriteText(CLetter& font, CDib& picture, const std::string& text, int x, int y);
-  void WriteInBox(CDib& picture, const std::string& text, const ChartBox& box, int vertical, int drop);
 
   // ---- Screens (chart_steps.cpp) ----
   void EnterReport();
