@@ -75,6 +75,17 @@ Report& LoadedReport() {
   return *report;
 }
 
+// Fresh copies of the four pictures the report is drawn into.
+struct Copies {
+  CDib header, body, printHeader, printBody;
+  explicit Copies(const Report& r) {
+    header.CreateSameSizedBitmap(r.header);
+    body.CreateSameSizedBitmap(r.body);
+    printHeader.CreateSameSizedBitmap(r.printHeader);
+    printBody.CreateSameSizedBitmap(r.printBody);
+  }
+};
+
 // Runs `step` once an iteration on the loaded report.
 template <class Step>
 void RunOnReport(benchmark::State& state, Step step) {
@@ -91,18 +102,16 @@ void RunOnReport(benchmark::State& state, Step step) {
 
 void BM_BuildTheReport(benchmark::State& state) {
   RunOnReport(state, [](Report& r) {
-    CDib body, printBody, header, printHeader;
-    body.CreateSameSizedBitmap(r.body);
-    printBody.CreateSameSizedBitmap(r.printBody);
-    header.CreateSameSizedBitmap(r.header);
-    printHeader.CreateSameSizedBitmap(r.printHeader);
+    Copies copies(r);
     FILE* file = fmemopen(r.layoutText.data(), r.layoutText.size(), "r");
     const ChartLayout layout = ReadChartLayout(file);
     std::fclose(file);
     const ChartReport report = BuildChartReport(layout, r.totals);
-    for (CDib* h : {&header, &printHeader}) WriteChartName(*h, layout, "ANN_LEE", r.nameFont);
-    for (CDib* b : {&body, &printBody}) DrawChartReport(*b, layout, report, r.dot, r.hollow, r.reportFont);
-    benchmark::DoNotOptimize(body.GetBits());
+    for (CDib* h : {&copies.header, &copies.printHeader}) WriteChartName(*h, layout, "ANN_LEE", r.nameFont);
+    for (CDib* b : {&copies.body, &copies.printBody}) {
+      DrawChartReport(*b, layout, report, r.dot, r.hollow, r.reportFont);
+    }
+    benchmark::DoNotOptimize(copies.body.GetBits());
   });
 }
 BENCHMARK(BM_BuildTheReport)->Unit(benchmark::kMicrosecond);
@@ -110,12 +119,8 @@ BENCHMARK(BM_BuildTheReport)->Unit(benchmark::kMicrosecond);
 // The reference: the four pictures copied and nothing drawn.
 void BM_CopyThePictures(benchmark::State& state) {
   RunOnReport(state, [](Report& r) {
-    CDib body, printBody, header, printHeader;
-    body.CreateSameSizedBitmap(r.body);
-    printBody.CreateSameSizedBitmap(r.printBody);
-    header.CreateSameSizedBitmap(r.header);
-    printHeader.CreateSameSizedBitmap(r.printHeader);
-    benchmark::DoNotOptimize(body.GetBits());
+    Copies copies(r);
+    benchmark::DoNotOptimize(copies.body.GetBits());
   });
 }
 BENCHMARK(BM_CopyThePictures)->Unit(benchmark::kMicrosecond);
