@@ -113,6 +113,8 @@ void CHARTGAME::Start() {
   m_Gate.m_nFrameInterval = kFrameInterval;
   m_Gate.StartClock();
   m_nRunningMs = 0;
+  // The report opens at its top; back from the graph it stays where it was.
+  m_nScroll = 0;
   m_bShowArrow = true;
   platform::GetCursorPos(&m_Mouse);
   EnterReport();

@@ -33,7 +33,6 @@ void CHARTGAME::EnterReport() {
   if (OnGraph()) m_ActivityButtons[static_cast<size_t>(m_nSelected)].SetOn(false);
   m_nSelected = -1;
   m_PrintIcon.Reset();
-  m_nScroll = 0;
   m_bInputEnabled = true;
   m_pClick = &CHARTGAME::ReportClick;
   m_Steps.SetDraw(&CHARTGAME::DrawReport);

@@ -57,9 +57,10 @@ TEST_F(ChartGraph, ColumnsOpenTheGraphWhoseButtonsSwitchAndTheSoldierLeads) {
   // The art corner has no answers: no bars, the no-data picture.
   EXPECT_EQ(GreenIn(*art, 0, 90, 640, 302), 0);
   EXPECT_GT(Differences(*art, *mommies, kNoDataTopLeft.x, kNoDataTopLeft.y + 40, 100, 60), 1500);
-  // The soldier: back to the report at its top, then on to the brain
-  // screen, which shows the same brain.
-  EXPECT_EQ(DotAt(*report, DotCentre(1, 1)), Dot::kFilled);
+  // The soldier: back to the report, scrolled as it was (the mommies' dot
+  // of row 5 where the lower limit puts it), then on to the brain screen,
+  // which shows the same brain.
+  EXPECT_EQ(DotAt(*report, {DotCentre(2, 5).x, DotCentre(2, 5).y - 180}), Dot::kFilled);
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"CHARTGAME::EnterReport", "CHARTGAME::LeaveToBrainScreen",
                                                      "CHARTGAME::Release", "BRAINGAME::Initialize - brain 1"}));
 }
@@ -74,7 +75,7 @@ TEST_F(ChartGraph, EscLeadsFromTheGraphToTheReportAndFromTheReportToTheBrain) {
   const auto crossword = ReadShot("crossword.png"), report = ReadShot("report.png");
   ASSERT_TRUE(crossword && report);
   EXPECT_EQ(BarTop(*crossword, 0), 392 - 150);
-  EXPECT_EQ(DotAt(*report, DotCentre(2, 1)), Dot::kFilled);
+  EXPECT_EQ(DotAt(*report, {DotCentre(2, 2).x, DotCentre(2, 2).y - 80}), Dot::kFilled);
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(),
                                    {"CHARTGAME::EnterGraph - 11", "CHARTGAME::EnterReport",
                                     "CHARTGAME::LeaveToBrainScreen", "BRAINGAME::Initialize - brain 3"}));
