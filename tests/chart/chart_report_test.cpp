@@ -103,7 +103,9 @@ TEST(ChartFile, CountsAreBoundedByWhatTheFileHolds) {
     SCOPED_TRACE(c.label);
     const ChartLayout layout = Read(c.text);
     ASSERT_EQ(layout.sections.size(), c.sections);
-    if (c.sections > 0) EXPECT_EQ(layout.sections[0].rows, c.firstRows);
+    if (c.sections > 0) {
+      EXPECT_EQ(layout.sections[0].rows, c.firstRows);
+    }
     EXPECT_EQ(layout.naRows, c.naRows);
   }
   EXPECT_TRUE(ReadChartLayout(nullptr).sections.empty());

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Totals from the first bytes, corrupt ones included.
   ChartTotalsTable totals{};
   for (size_t i = 0; i < totals.size() && i < size; ++i) {
-    totals[i] = {static_cast<int8_t>(data[i]) * 100000000, static_cast<int8_t>(data[size - 1 - i]) * 100000000};
+    totals[i] = {static_cast<int8_t>(data[i]) * 16000000, static_cast<int8_t>(data[size - 1 - i]) * 16000000};
   }
   const ChartReport report = BuildChartReport(layout, totals);
   Check(report.columns.size() == layout.sections.size());
