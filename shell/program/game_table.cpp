@@ -5,6 +5,7 @@
 
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
+#include "play/picmatch/picmatch_game.h"
 #include "players/brain/brain_game.h"
 #include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
@@ -35,6 +36,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdProgressReport, [] { return std::make_unique<CHARTGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
 };
 
 }  // namespace
