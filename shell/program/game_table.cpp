@@ -15,6 +15,8 @@
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/crossword/cross_game.h"
+#include "words/curtain/curtain_game.h"
 
 namespace {
 
@@ -35,8 +37,10 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdProgressReport, [] { return std::make_unique<CHARTGAME>(); }},
+    {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
+    {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
 };
 
 }  // namespace
