@@ -8,6 +8,7 @@
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
 #include "players/brain/brain_game.h"
+#include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -37,6 +38,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdProgressReport, [] { return std::make_unique<CHARTGAME>(); }},
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdNameGame, [] { return std::make_unique<NAMEGAME>(); }},
