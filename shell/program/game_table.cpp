@@ -13,6 +13,7 @@
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/wordmaker/fw_game.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
 };
 
 }  // namespace
