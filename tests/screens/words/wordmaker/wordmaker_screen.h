@@ -60,6 +60,8 @@ class WordMakerRun : public testsupport::ScreenRun {
     StandIns({kGameIdSignIn, kGameIdHub});
     SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
     SetEnv("WIMBEL2_SEED", "11");
+    // A whole game takes a few minutes of program clock.
+    SetEnv("WIMBEL2_MAX_MS", "600000");
   }
   // The word maker's lines and the stand-ins' of the debug log.
   std::vector<std::string> GameLines() const;
