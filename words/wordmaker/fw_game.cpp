@@ -52,7 +52,8 @@ int FWGAME::Initialize() {
   m_nHotSpotX = m_Hand.GetWidth() / 2;
   m_nHotSpotY = m_Hand.GetHeight() / 2;
   m_Soldier.Load(kSoldierX, ChooseExitMessage(), 0);
-  const int previous = gpPlayerStat != nullptr ? gpPlayerStat->GetPreviousGame() : kGameIdNoGame;
+  // The record still names the game that hands over while this one loads.
+  const int previous = gpPlayerStat != nullptr ? gpPlayerStat->GetCurrentGame() : kGameIdNoGame;
   m_bFreshEntry = previous == kGameIdColouringBook || previous == kGameIdBrain ? 0 : 1;
   m_Font.Load(kFontPicture, kFontKey, kFontKey, kFontKey, 0, 0, 0);
   m_SecondFont.Load(kSecondFontPicture, kFontKey, kFontKey, kFontKey, 0, 0, 0);

@@ -143,8 +143,10 @@ void FWGAME::SlideInStep() {
 }
 
 void FWGAME::FallStep() {
-  if (m_bAutoPlay && !m_bDropped && m_nColumn != m_nAnswerColumn) {
-    MovePair(m_nAnswerColumn > m_nColumn ? 1 : -1);
+  // Auto-play takes the pair straight over its column.
+  if (m_bAutoPlay && !m_bDropped) {
+    while (m_nColumn != m_nAnswerColumn && MovePair(m_nAnswerColumn > m_nColumn ? 1 : -1)) {
+    }
   }
   if (Record().hasPlayedDownMessage == 0 && m_bStarted && gSoundQueueActive == 0 && m_nColumn == m_nAnswerColumn) {
     PlaySoundQueue(1, kDownMessage);

@@ -21,6 +21,7 @@
 // file gives a clear failure, never a game on empty or shapeless blocks.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -117,7 +118,8 @@ class CFWRow {
   int DrawItem();
   void MarkUsed(int item) { m_bUsed[item] = true; }
   bool AllUsed() const;
-  const FWItem& Item(int item) const { return m_Words[m_nQuestion][item]; }
+  // An item of the current question (after the last one: of the last).
+  const FWItem& Item(int item) const { return m_Words[std::min(m_nQuestion, kFWQuestions - 1)][item]; }
   int AnswerColumn(int item) const { return m_nAnswerColumn[item]; }
   void CountCorrect() { ++m_nCorrect; }
   int Correct() const { return m_nCorrect; }
