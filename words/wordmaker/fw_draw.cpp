@@ -10,6 +10,7 @@
 #include "media/sound/sound_queue.h"
 #include "platform/gdi.h"
 #include "words/wordmaker/fw_game.h"
+#include "words/wordmaker/fw_mosaic.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
 
@@ -125,25 +126,9 @@ void FWGAME::DrawColumns() {
 
 void FWGAME::DrawMosaic() {
   if (!m_pBuckets || m_pBuckets->GetBytesPerPixel() != 2) return;
-  const int width = std::min(m_pBuckets->GetWidth(), sScreenWidth);
-  const int height = std::min(m_pBuckets->GetHeight(), sScreenHeight);
-  const int factor = std::max(m_nMosaic, 1);
-  const auto* source = reinterpret_cast<const uint16_t*>(m_pBuckets->GetBits());
-  const int sourceRow = m_pBuckets->GetAlignedWidth();
-  // The screen buffer keeps what the mosaic put so far; each tick adds
-  // every factor-th pixel of every factor-th row.
-  rl_setactivebuffer(sVBHandle);
-  for (int y = 0; y < height; y += factor) {
-    const uint16_t* row = source + static_cast<size_t>(m_pBuckets->GetHeight() - 1 - y) * sourceRow;
-    if (factor == 1) {
-      PasteImage(sVBHandle, row, 0, y, width, 0, 0, 1);
-      continue;
-    }
-    for (int x = 0; x < width; x += factor) {
-      rl_setcurrentcolor(row[x]);
-      rl_plotpixel(x, y);
-    }
-  }
+  // The screen buffer keeps what the mosaic put so far.
+  PutPictureMosaic(sVBHandle, reinterpret_cast<const uint16_t*>(m_pBuckets->GetBits()),
+                   m_pBuckets->GetWidth(), m_pBuckets->GetHeight(), m_pBuckets->GetAlignedWidth(), m_nMosaic);
 }
 
 void FWGAME::DrawDebug() {
