@@ -134,8 +134,9 @@ void FWGAME::DrawMosaic() {
 void FWGAME::DrawDebug() {
   char text[160];
   const FWItem* item = m_nItem >= 0 ? &m_Row.Item(m_nItem) : nullptr;
-  std::snprintf(text, sizeof text, "GAME %d LEVEL %d QUESTION %d CORRECT %d/%d WRONG %d ANSWER %s COLUMN %d AUTO %d",
-                m_Row.Game(), m_Row.Level(), m_Row.Question() + 1, m_Row.Correct(), m_nCorrect, m_nWrong,
-                item != nullptr ? item->answer.c_str() : "-", m_nAnswerColumn, m_bAutoPlay);
+  std::snprintf(text, sizeof text, "GAME %d LEVEL %d%s QUESTION %d CORRECT %d/%d WRONG %d ANSWER %s COLUMN %d AUTO %d",
+                m_Row.Game(), m_Row.Level(), m_bWentDown ? " (WENT DOWN)" : "", m_Row.Question() + 1,
+                m_Row.Correct(), m_nCorrect, m_nWrong, item != nullptr ? item->answer.c_str() : "-", m_nAnswerColumn,
+                m_bAutoPlay);
   WriteOnBackSurface(text, 10, 2, 12, platform::Rgb(255, 255, 0), 620, 400, sVBHandle, platform::TA_LEFT, 1, 0);
 }

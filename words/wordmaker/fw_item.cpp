@@ -212,6 +212,11 @@ void FWGAME::LandedRight() {
   } else {
     PlaySoundQueue(2, kFWMatch, kFWSilence20);
   }
+  // After showing the answer the guide goes back home.
+  if (m_bShown) {
+    m_Guide.StopPointing();
+    m_Guide.FlyHome();
+  }
   m_Row.MarkUsed(m_nItem);
   m_Row.Stack(m_nColumn);
   FlashColumn(m_nColumn);
