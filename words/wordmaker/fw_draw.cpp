@@ -30,15 +30,10 @@ void FWGAME::ProcessGame() {
   PlaceHandCursorOnScreen(m_Hand, m_Cursor, m_nHotSpotX, m_nHotSpotY);
   m_Steps.Run();
   ServiceSoundQueue();
-  if (m_bBucketsScreen) {
-    DrawMosaic();
-  } else {
-    DrawScreen();
-  }
-  BlackOutBottomRows(sVBHandle);
-  PresentScreenBuffer(sVBHandle);
+  RestoreGameScreen();
 }
 
+// The frame's drawing: the buckets screen's mosaic, or the field.
 void FWGAME::RestoreGameScreen() {
   if (m_bBucketsScreen) {
     DrawMosaic();
