@@ -42,7 +42,7 @@ void FWGAME::StartGame() {
   m_Right.Hide();
   m_Guide.StopPointing();
   m_Guide.FlyHome();
-  m_Row.ClearStacks();
+  m_Row.RestartGame();
   m_pClick = &FWGAME::NoClick;
   StopAllGameSounds();
   ClearSoundQueue();

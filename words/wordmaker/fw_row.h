@@ -130,6 +130,11 @@ class CFWRow {
   int Blocks(int column) const { return m_nBlocks[column]; }
   void Stack(int column) { ++m_nBlocks[column]; }
   void ClearStacks() { m_nBlocks.fill(0); }
+  // The game from its first question, the stacks emptied.
+  void RestartGame() {
+    m_nQuestion = 0;
+    ClearStacks();
+  }
 
  private:
   FWSettings m_Settings;
