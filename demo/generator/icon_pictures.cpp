@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -138,42 +139,67 @@ Sketch Pencil(int width, int height) {
   return s;
 }
 
-// A fat arrow pointing up (or down), green with a light shine. Reference
-// box 30 x 40.
-Sketch Arrow(int width, int height, bool up) {
-  Sketch s(30, 40, width, height);
-  auto flip = [up](Points points) {
-    if (!up) {
-      for (auto& p : points) p.second = 40 - p.second;
+// A fat arrow pointing up, down or right, green with a light shine.
+// Reference box 30 x 40 (40 x 30 pointing right).
+enum class ArrowWay { kUp, kDown, kRight };
+Sketch Arrow(int width, int height, ArrowWay way) {
+  const bool right = way == ArrowWay::kRight;
+  Sketch s(right ? 40 : 30, right ? 30 : 40, width, height);
+  // The points are those of the arrow pointing up.
+  auto turn = [way](Points points) {
+    for (auto& [x, y] : points) {
+      if (way == ArrowWay::kDown) y = 40 - y;
+      if (way == ArrowWay::kRight) std::tie(x, y) = std::pair{40 - y, x};
     }
     return points;
   };
-  s.Polygon(flip({{15, 2}, {28, 18}, {20.5, 18}, {20.5, 37.5}, {9.5, 37.5}, {9.5, 18}, {2, 18}}), Colour{88, 194, 96});
-  s.Polygon(flip({{15, 5.5}, {7, 15.5}, {10, 15.5}}), Colour{186, 240, 176}, true);
-  s.Polygon(flip({{11.5, 19.5}, {14, 19.5}, {14, 35.5}, {11.5, 35.5}}), Colour{186, 240, 176}, true);
+  s.Polygon(turn({{15, 2}, {28, 18}, {20.5, 18}, {20.5, 37.5}, {9.5, 37.5}, {9.5, 18}, {2, 18}}), Colour{88, 194, 96});
+  s.Polygon(turn({{15, 5.5}, {7, 15.5}, {10, 15.5}}), Colour{186, 240, 176}, true);
+  s.Polygon(turn({{11.5, 19.5}, {14, 19.5}, {14, 35.5}, {11.5, 35.5}}), Colour{186, 240, 176}, true);
   return s;
 }
 
 // A white-gloved hand pointing straight up, the outer edge of its finger's
 // outline at the centre of the picture (the program's hot spot): the
 // finger's rounded top lies one outline width below y 20. Reference box
-// 40 x 40.
-Sketch Hand(int width, int height) {
-  Sketch s(40, 40, width, height);
+// 40 x 40. Turned to point down and to the left, the tip of the finger is
+// the lowest point of a box of 26 x 26, near its bottom-left corner, where
+// the puzzle's hand cursor has its hot spot.
+Sketch Hand(int width, int height, bool downLeft) {
+  Sketch s(downLeft ? 26 : 40, downLeft ? 26 : 40, width, height);
+  // The hand is drawn pointing up; turned by 225 degrees about the tip
+  // (20, 20), the tip goes to (6, 25).
+  constexpr double kHalfRoot2 = 0.70710678;
+  auto at = [downLeft](double x, double y) {
+    if (!downLeft) return std::pair{x, y};
+    const double dx = x - 20, dy = y - 20;
+    return std::pair{6 + kHalfRoot2 * (dy - dx), 25 - kHalfRoot2 * (dx + dy)};
+  };
+  auto bar = [&](double x0, double y0, double x1, double y1, double thickness, Colour c, bool detail = false) {
+    const auto [ax, ay] = at(x0, y0);
+    const auto [bx, by] = at(x1, y1);
+    s.Bar(ax, ay, bx, by, thickness, c, detail);
+  };
+  auto ellipse = [&](double cx, double cy, double rx, double ry, Colour c) {
+    const auto [x, y] = at(cx, cy);
+    s.Ellipse(x, y, rx, ry, c);
+  };
   constexpr Colour kGlove{252, 252, 246};
   constexpr Colour kSeam{150, 156, 196};
   // Finger, thumb, palm and the three folded fingers.
-  s.Bar(20, 20 + kOutline + 2.6, 20, 31, 5.2, kGlove);
-  s.Bar(17, 34, 13.6, 29.6, 4.6, kGlove);
-  s.Polygon({{16.2, 28.5}, {33.5, 28.5}, {34.6, 31}, {33.4, 38.6}, {18.4, 38.6}, {15.6, 34}}, kGlove);
-  s.Ellipse(25.2, 29.4, 2.7, 2.7, kGlove);
-  s.Ellipse(29.4, 30.0, 2.6, 2.6, kGlove);
-  s.Ellipse(33.0, 31.2, 2.2, 2.4, kGlove);
+  bar(20, 20 + kOutline + 2.6, 20, 31, 5.2, kGlove);
+  bar(17, 34, 13.6, 29.6, 4.6, kGlove);
+  Points palm{{16.2, 28.5}, {33.5, 28.5}, {34.6, 31}, {33.4, 38.6}, {18.4, 38.6}, {15.6, 34}};
+  for (auto& [x, y] : palm) std::tie(x, y) = at(x, y);
+  s.Polygon(palm, kGlove);
+  ellipse(25.2, 29.4, 2.7, 2.7, kGlove);
+  ellipse(29.4, 30.0, 2.6, 2.6, kGlove);
+  ellipse(33.0, 31.2, 2.2, 2.4, kGlove);
   // Seams between the folded fingers and a cuff.
-  s.Bar(22.8, 29.4, 22.8, 32.6, 0.9, kSeam, true);
-  s.Bar(27.3, 29.8, 27.3, 33, 0.9, kSeam, true);
-  s.Bar(31.3, 30.6, 31.3, 33.6, 0.9, kSeam, true);
-  s.Bar(19.6, 36.2, 32.6, 36.2, 1.0, kSeam, true);
+  bar(22.8, 29.4, 22.8, 32.6, 0.9, kSeam, true);
+  bar(27.3, 29.8, 27.3, 33, 0.9, kSeam, true);
+  bar(31.3, 30.6, 31.3, 33.6, 0.9, kSeam, true);
+  bar(19.6, 36.2, 32.6, 36.2, 1.0, kSeam, true);
   return s;
 }
 
@@ -214,9 +240,11 @@ Sketch Brush(int width, int height, const std::string& label) {
 
 Sketch ShapeSketch(std::string_view name, const std::string& label, int width, int height) {
   if (name == "pencil") return Pencil(width, height);
-  if (name == "arrow-up") return Arrow(width, height, true);
-  if (name == "arrow-down") return Arrow(width, height, false);
-  if (name == "hand") return Hand(width, height);
+  if (name == "arrow-up") return Arrow(width, height, ArrowWay::kUp);
+  if (name == "arrow-down") return Arrow(width, height, ArrowWay::kDown);
+  if (name == "arrow-right") return Arrow(width, height, ArrowWay::kRight);
+  if (name == "hand") return Hand(width, height, false);
+  if (name == "hand-down") return Hand(width, height, true);
   if (name == "brush") return Brush(width, height, label);
   // A shape without a drawing stays empty, and the tests of the icons fail.
   return Sketch(width, height, width, height);

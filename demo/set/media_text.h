@@ -27,8 +27,8 @@ struct IconShape {
 };
 
 inline constexpr IconShape kIconShapes[] = {
-    {"pencil", false}, {"arrow-up", false}, {"arrow-down", false},
-    {"brush", false},  {"hand", false},     {"caret", true},
+    {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-right", false},
+    {"brush", false},  {"hand", false},     {"hand-down", false},  {"caret", true},
 };
 
 // The shape of that name; none when it is not one of kIconShapes.
@@ -131,7 +131,7 @@ std::string DescribeRegion(const IndexRegion& region);
 //   SOUND FRAME     a wave file under the audio root (or "none") played at a
 //                   frame counted from 0
 //
-// ("hello.flc|at 100 40|transparent 0|audio\pop.wav 3").
+// ("flic\hello.flc|at 100 40|transparent 0|audio\pop.wav 3").
 
 struct ScriptSound {
   std::string name;

@@ -18,6 +18,16 @@ int ChooseExitMessage() {
   return static_cast<int>(kSwitchGameMessage);
 }
 
+int CameFromRhymeBoard(int gameLeft) { return gameLeft == kGameIdRhymeBoard || gameLeft == kGameIdBrain ? 1 : 0; }
+
+int BackGameIdAfter(int gameLeft) { return CameFromRhymeBoard(gameLeft) ? kGameIdRhymeBoard : BackGameId(); }
+
+int ChooseExitMessageAfter(int gameLeft) {
+  if (!CameFromRhymeBoard(gameLeft)) return ChooseExitMessage();
+  if (gpPlayerStat != nullptr) gpPlayerStat->SetNextGame(kGameIdRhymeBoard);
+  return static_cast<int>(kSwitchGameMessage);
+}
+
 void HandOverToBrainScreen(int afterBrainGame) {
   LogLine("HandOverToBrainScreen - after the brain screen ", afterBrainGame);
   RuzudGame::SaveScreen();

@@ -16,6 +16,21 @@ int BackGameId();
 // otherwise 10026.
 int ChooseExitMessage();
 
+// The activities that Zaduvud Izev (9026) hands over to as its prize (the
+// picture puzzle, the critter collection) return the child to it. It hands
+// over directly or through the brain screen (9039), so `gameLeft`, the game
+// the child came from, is 9026 or 9039 on that road.
+//
+// 1 when `gameLeft` is 9026 or 9039.
+int CameFromRhymeBoard(int gameLeft);
+// Where such an activity leads back to: 9026 after Zaduvud Izev, else
+// BackGameId(). Its after-brain game.
+int BackGameIdAfter(int gameLeft);
+// Its exit guide's message: 9024 with the record's next game set to 9026
+// after Zaduvud Izev, else ChooseExitMessage(). In Initialize `gameLeft` is
+// the record's current game (the new one is recorded after Initialize).
+int ChooseExitMessageAfter(int gameLeft);
+
 // The hand-over to the brain screen: saves the screen (the picture the
 // brain screen starts over, RuzudGame::SaveScreen), stores `afterBrainGame`
 // as the game after the brain screen and 9039 (the brain screen) as the

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_present.h"
+#include "common/debug_log.h"
 
 void CFrameGate::StartClock() { m_nLastFrameTime = platform::timeGetTime(); }
 
@@ -23,6 +24,28 @@ int CFrameGate::IsNextFrameDue() {
 uint32_t CFrameGate::MillisecondsUntilDue() const {
   const uint32_t elapsed = platform::timeGetTime() - m_nLastFrameTime;
   return elapsed >= m_nFrameInterval ? 0 : m_nFrameInterval - elapsed;
+}
+
+int CreateSharedBackgroundBuffer() {
+  if (sBackgroundVB >= 0) return 1;
+  const int previous = rl_getactivebuffer();
+  const int slot = rl_createbuffer(RuzudGame::sScreenWidth, RuzudGame::sScreenHeight);
+  if (slot >= 0 && rl_setactivebuffer(slot) == 0) {
+    rl_setcliprect(0, RuzudGame::sScreenWidth - 1, 0, RuzudGame::sScreenHeight - 1);
+    sBackgroundVB = slot;
+  } else {
+    LogLine("CreateSharedBackgroundBuffer - no buffer: ", slot);
+    if (slot >= 0) rl_releasebuffer(slot);
+  }
+  if (previous >= 0) rl_setactivebuffer(previous);
+  return sBackgroundVB >= 0 ? 1 : 0;
+}
+
+void ReleaseSharedBackgroundBuffer() {
+  if (sBackgroundVB < 0) return;
+  if (rl_getactivebuffer() == sBackgroundVB && RuzudGame::sVBHandle >= 0) rl_setactivebuffer(RuzudGame::sVBHandle);
+  rl_releasebuffer(sBackgroundVB);
+  sBackgroundVB = -1;
 }
 
 void CopyBackgroundToMainBuffer() {

@@ -1,6 +1,6 @@
 // Small operations that many games share, one body each: the frame gate
-// of the picture puzzle, the copy of the shared background buffer and the
-// clearing of both screen pages. The others have files of their own: the
+// of the picture puzzle, the shared background buffer (made, freed and
+// copied to the screen) and the clearing of both screen pages. The others have files of their own: the
 // hand cursor (hand_cursor.h), the step machine with its voice and guide
 // waits (step_machine.h), the numbered screen steps (screen_steps.h) and the
 // ways out of a game, through the brain screen or by the way in
@@ -29,6 +29,15 @@ struct CFrameGate {
   // it would now), so the main loop can sleep until then.
   uint32_t MillisecondsUntilDue() const;
 };
+
+// The shared 640x480 background buffer (sBackgroundVB) that an activity's
+// Initialize creates and its Release frees: made with the whole buffer as
+// its clip, the active buffer kept. Nothing when there is one already; 1
+// when there is one afterwards, 0 (logged) when it cannot be made.
+int CreateSharedBackgroundBuffer();
+// Frees it (the screen buffer made active first when it was the active
+// one); nothing without one.
+void ReleaseSharedBackgroundBuffer();
 
 // Copies the shared background buffer (sBackgroundVB) into the screen
 // buffer: full width, rows 0 to height - 2, to the same place. Nothing

@@ -5,6 +5,7 @@
 
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
+#include "play/picmatch/picmatch_game.h"
 #include "players/brain/brain_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
@@ -34,6 +35,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
 };
 

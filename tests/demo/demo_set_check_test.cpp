@@ -117,8 +117,8 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
   const Damage cases[] = {
       {"a clock strip removed", [](const fs::path& r) { Remove(r, "demo-media/bitmap/common/clk_ba.jpg"); },
        "bitmap\\common\\clk_ba.jpg: missing"},
-      {"the pause picture removed", [](const fs::path& r) { Remove(r, "demo-media/bitmap/common/paused.jpg"); },
-       "bitmap\\common\\paused.jpg: missing"},
+      {"the hand picture removed", [](const fs::path& r) { Remove(r, "demo-media/bitmap/common/handdown.jpg"); },
+       "bitmap\\common\\handdown.jpg: missing"},
       {"the clock sound removed", [](const fs::path& r) { Remove(r, "demo-media/audio/clock.wav"); },
        "audio\\clock.wav: missing"},
       {"the sign-in font removed", [](const fs::path& r) { Remove(r, "fonts/CRYSTL14.FGF"); },
@@ -176,12 +176,18 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
        },
        "fonts\\royal15.fgf: not a font of 256 glyphs"},
   };
+  // Each case damages a file of its own, so one copy of the set takes them
+  // all and one check must report each by name (a copy and a check of the
+  // whole set per case would cost a minute).
+  SetCopy copy;
+  ASSERT_TRUE(CheckDemoSet(copy.Path(), demotest::FullCheck()).empty()) << "the copy is complete before the damage";
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.what);
-    SetCopy copy;
-    ASSERT_TRUE(CheckDemoSet(copy.Path(), demotest::FullCheck()).empty()) << "the copy is complete before the damage";
     c.apply(copy.Path());
-    const auto problems = CheckDemoSet(copy.Path(), demotest::FullCheck());
+  }
+  const auto problems = CheckDemoSet(copy.Path(), demotest::FullCheck());
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
     EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end())
         << "expected: " << c.expected << "\nreported:\n"
         << demotest::Lines(problems);

@@ -79,6 +79,39 @@ TEST_F(LeaveGameTest, TheExitMessageAndBackFollowTheWayIn) {
   EXPECT_TRUE(Messages().empty());  // choosing posts nothing
 }
 
+TEST_F(LeaveGameTest, ZaduvudIzevsPrizesLeadBackToItWhenTheChildCameFromIt) {
+  // The game left, the curriculum flag: where back leads, and the exit
+  // message with the next game it sets.
+  struct Case {
+    int gameLeft;
+    int curriculum;
+    int back;
+    int message;
+    int next;
+  };
+  const int kSwitch = static_cast<int>(kSwitchGameMessage), kBack = static_cast<int>(kBackMessage);
+  const Case cases[] = {
+      {kGameIdRhymeBoard, 0, kGameIdRhymeBoard, kSwitch, kGameIdRhymeBoard},
+      {kGameIdBrain, 0, kGameIdRhymeBoard, kSwitch, kGameIdRhymeBoard},
+      // Zaduvud Izev wins over the curriculum flag.
+      {kGameIdRhymeBoard, 1, kGameIdRhymeBoard, kSwitch, kGameIdRhymeBoard},
+      {kGameIdCurriculum, 1, kGameIdCurriculum, kSwitch, kGameIdCurriculum},
+      {kGameIdHub, 0, kGameIdBack, kBack, kGameIdNoGame},
+      // The other brain ids are not the brain screen Zaduvud Izev hands over through.
+      {kGameIdBrain2, 0, kGameIdBack, kBack, kGameIdNoGame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gameLeft << " curriculum " << c.curriculum);
+    record_.m_nCurriculumMode = c.curriculum;
+    record_.SetNextGame(kGameIdNoGame);
+    EXPECT_EQ(CameFromRhymeBoard(c.gameLeft), c.back == kGameIdRhymeBoard ? 1 : 0);
+    EXPECT_EQ(BackGameIdAfter(c.gameLeft), c.back);
+    EXPECT_EQ(ChooseExitMessageAfter(c.gameLeft), c.message);
+    EXPECT_EQ(record_.NextGameToPlay(), c.next);
+  }
+  EXPECT_TRUE(Messages().empty());  // choosing posts nothing
+}
+
 TEST_F(LeaveGameTest, TheHandOverSavesTheScreenSetsTheIdsAndPostsTheSwitch) {
   struct Case {
     int curriculum;

@@ -173,6 +173,32 @@ TEST_F(SavedScreenTest, BackgroundCopyLeavesTheBottomLine) {
   EXPECT_EQ(rastertest::Pixel16(screen_, 0, 0), 0x7777);
 }
 
+TEST_F(SavedScreenTest, TheSharedBackgroundBufferIsMadeOnceAndFreedByTheGameThatMadeIt) {
+  ASSERT_EQ(sBackgroundVB, -1);
+  ASSERT_EQ(CreateSharedBackgroundBuffer(), 1);
+  const int background = sBackgroundVB;
+  EXPECT_GE(background, 0);
+  EXPECT_NE(background, screen_);
+  EXPECT_EQ(rl_getactivebuffer(), screen_);  // the active buffer kept
+  EXPECT_EQ(CreateSharedBackgroundBuffer(), 1);  // a second call keeps the one there is
+  EXPECT_EQ(sBackgroundVB, background);
+  // The whole buffer is drawn on and copied.
+  rastertest::FillSlot(background, 0x0F0F);
+  CopyBackgroundToMainBuffer();
+  EXPECT_EQ(rastertest::Pixel16(screen_, 639, 0), 0x0F0F);
+
+  // Released while it is the active buffer: the screen buffer takes over.
+  rl_setactivebuffer(background);
+  ReleaseSharedBackgroundBuffer();
+  EXPECT_EQ(sBackgroundVB, -1);
+  EXPECT_EQ(rl_getactivebuffer(), screen_);
+  ReleaseSharedBackgroundBuffer();  // none: nothing
+  // Its slot is free for the next game's buffer.
+  EXPECT_EQ(CreateSharedBackgroundBuffer(), 1);
+  EXPECT_EQ(sBackgroundVB, background);
+  ReleaseSharedBackgroundBuffer();
+}
+
 // The gate also tells how long the main loop may sleep before the next frame.
 TEST(FrameGate, FramesComeEveryIntervalAndTheClocksAdvanceByTheTimeThatPassed) {
   platform::ResetClockForTests(true);

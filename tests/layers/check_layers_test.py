@@ -123,8 +123,12 @@ class LayerCheckTest(unittest.TestCase):
     def test_each_planted_case(self):
         for name, planted, table_edit, expected_code, expected_message in CASES:
             with self.subTest(name):
+                # The planted files beside the table alone: a break must be
+                # found and named whatever else the tree holds, and a copy of
+                # the whole tree per case would cost a minute.
                 root = os.path.join(self.scratch, name.replace(" ", "-").replace("'", ""))
-                shutil.copytree(self.tree, root)
+                os.makedirs(os.path.join(root, "scripts"))
+                shutil.copy(os.path.join(self.tree, TABLE), os.path.join(root, TABLE))
                 for path, text in planted.items():
                     os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
                     with open(os.path.join(root, path), "w", encoding="utf-8") as planted_file:

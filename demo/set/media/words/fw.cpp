@@ -57,7 +57,6 @@ constexpr MediaFile kFiles[] = {
     {"audio\\jump.wav", K::kEffect, 200, 0, 0, "pop"},
     {"audio\\clap1.wav", K::kEffect, 300, 0, 0, "click"},
     {"audio\\fwjreng.wav", K::kEffect, 1200, 0, 0, "chime"},
-    {"audio\\enterdot.wav", K::kEffect, 150, 0, 0, "click"},
     {"audio\\gasp1.wav", K::kEffect, 500, 0, 0, "chime"},
     {"audio\\gasp2.wav", K::kEffect, 500, 0, 0, "chime"},
     {"mus\\fs.wav", K::kMusic, 0, 0, 0, "C4 D4 E4 G4 - E4 D4 C4 - G3 C4 E4 D4 - C4"},

@@ -35,13 +35,13 @@ class HubRun : public testsupport::ScreenRun {
     StandIns({kGameIdSignIn});
     WriteRecord(kPlayer);
   }
-  // The hub's lines of the debug log, with the stand-ins' and the brain screen's and the word maker's start.
+  // The hub's lines of the debug log, with the stand-ins' and the start of
+  // every real screen it hands over to.
   std::vector<std::string> HubLines() const {
     std::vector<std::string> lines;
     for (const std::string& line : DebugLogLines()) {
       if (line.find("NAVGAME") != std::string::npos || line.find("TestGame") != std::string::npos ||
-          line.find("BRAINGAME::Start") != std::string::npos ||
-          line.find("FWGAME::Start") != std::string::npos) {
+          (line.rfind("=== ", 0) == 0 && line.find("::Start()") != std::string::npos)) {
         lines.push_back(line);
       }
     }
