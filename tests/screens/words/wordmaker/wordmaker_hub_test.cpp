@@ -8,6 +8,7 @@
 
 #include "tests/screens/games/test_games.h"
 #include "tests/screens/players/hub/hub_screen.h"
+#include "tests/screens/players/signin/signin_screen.h"
 #include "tests/screens/words/wordmaker/wordmaker_screen.h"
 
 namespace wordmakertest {
@@ -15,6 +16,18 @@ namespace {
 
 using testsupport::InOrder;
 using testsupport::Script;
+
+// The door lies two pages to the right of the hall's start.
+const Script kToTheDoor = Script()
+                              .Wait(1500)
+                              .Steer(20, 0, 1500)
+                              .Wait(1200)
+                              .Steer(20, 0, 1100)
+                              .Wait(1200)
+                              .Steer(20, 0, 400)
+                              .Wait(100)
+                              .Steer(20, 0, 450)
+                              .Wait(100);
 
 class WordMakerFromHub : public testsupport::ScreenRun {
  protected:
@@ -25,18 +38,7 @@ class WordMakerFromHub : public testsupport::ScreenRun {
 };
 
 TEST_F(WordMakerFromHub, TheHallDoorOpensOnTheGameAndClosesBehindTheChild) {
-  // The door lies two pages to the right of the hall's start.
-  const Script toTheDoor = Script()
-                               .Wait(1500)
-                               .Steer(20, 0, 1500)
-                               .Wait(1200)
-                               .Steer(20, 0, 1100)
-                               .Wait(1200)
-                               .Steer(20, 0, 400)
-                               .Wait(100)
-                               .Steer(20, 0, 450)
-                               .Wait(100);
-  const auto run = Run(hubtest::IntoHub() + toTheDoor +
+  const auto run = Run(hubtest::IntoHub() + kToTheDoor +
                        Script().Click(320, 240).Wait(3000).Shot("game.png").Click(kSoldierX, kSoldierY).Wait(4000).Shot("door.png").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   std::vector<std::string> lines;
@@ -68,6 +70,30 @@ TEST_F(WordMakerFromHub, TheHallDoorOpensOnTheGameAndClosesBehindTheChild) {
   const auto frame = door->At(285, 130);
   EXPECT_GT(std::abs(frame.r - sky.r) + std::abs(frame.g - sky.g) + std::abs(frame.b - sky.b), 60)
       << "the door's animation";
+}
+
+// In the program itself, where the colouring book is still to come: a
+// whole game (the debug key's auto-play) hands over to it, the program says
+// it cannot start it and the child is back in the hall; the record keeps
+// the next game.
+TEST_F(WordMakerFromHub, AfterAWholeGameTheMissingColouringBookLeadsBackToTheHall) {
+  UseProgram("Wimbel2");
+  SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
+  SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
+  SetEnv("WIMBEL2_MAX_MS", "600000");
+  const auto run = Run(signintest::kSkipIntroToList + Script().Key("s") + kToTheDoor +
+                       Script().Click(320, 240).Wait(3000).Key("a").Wait(300000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+  EXPECT_EQ(boxes[0], "Error: could not initialize game");
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"=== FWGAME::Start()", "FWGAME::EndGame - game 1", "FWGAME - on to 9027",
+                                        "no game object for 9027", "falling back to 9045",
+                                        "NAVGAME::Start - location 5", "animation flicnav\\fwclose.fls"}));
+  const auto record = ReadRecord(hubtest::kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_FWGame.lastGamePlayed, 2);
+  EXPECT_EQ(record->GetProgress(1).totalCorrect, 42);
 }
 
 }  // namespace
