@@ -154,6 +154,16 @@ TEST(FWRow, TheLevelMovesAtTheThresholds) {
   }
 }
 
+TEST(FWRow, AGameEarnsTheBrainItemFromHalfItsAnswersRight) {
+  struct Case {
+    int correct, wrong;
+    bool earns;
+  };
+  const Case cases[] = {{0, 0, false}, {1, 1, true}, {21, 21, true}, {20, 21, false},
+                        {42, 0, true}, {0, 3, false}, {1, 2, false}, {2, 1, true}};
+  for (const Case& c : cases) EXPECT_EQ(FWEarnsBrainItem(c.correct, c.wrong), c.earns) << c.correct << "/" << c.wrong;
+}
+
 TEST(FWRow, SettingsReadTheirKeysAndKeepDefaultsForTheRest) {
   {
     TextFile file(

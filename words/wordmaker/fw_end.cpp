@@ -15,7 +15,6 @@ namespace {
 
 // The buckets screen's mosaic starts with blocks of this many pixels.
 constexpr int kMosaicStart = 16;
-constexpr int kBrainPercent = 50;
 
 }  // namespace
 
@@ -48,11 +47,8 @@ void FWGAME::EndGame() {
   if (gpPlayerStat != nullptr) {
     // The colouring book colours this game's picture.
     gpPlayerStat->m_nWordMakerGameNumber = game;
-    const int answers = m_nCorrect + m_nWrong;
-    if (answers > 0) {
-      gpPlayerStat->AddProgress(kCatalogueIndex, m_nCorrect, m_nWrong);
-      if (100 * m_nCorrect / answers >= kBrainPercent) gpPlayerStat->AwardBrainItem(kBrainIndex);
-    }
+    if (m_nCorrect + m_nWrong > 0) gpPlayerStat->AddProgress(kCatalogueIndex, m_nCorrect, m_nWrong);
+    if (FWEarnsBrainItem(m_nCorrect, m_nWrong)) gpPlayerStat->AwardBrainItem(kBrainIndex);
     gpPlayerStat->SetNextGame(kGameIdColouringBook);
   }
   m_nCorrect = m_nWrong = 0;

@@ -182,6 +182,11 @@ int NextFWLevel(int level, int correct, const FWSettings& settings) {
   return level;
 }
 
+bool FWEarnsBrainItem(int correct, int wrong) {
+  const int answers = correct + wrong;
+  return answers > 0 && 100 * correct / answers >= 50;
+}
+
 void CFWRow::Initialize(const FWSettings& settings) {
   m_Settings = settings;
   m_Speeds = FWFallSpeeds(settings.normalFallSpeed);

@@ -92,6 +92,10 @@ std::array<int, kFWItems> ShuffleFWColumns();
 // one down (not below 0), else the same.
 int NextFWLevel(int level, int correct, const FWSettings& settings);
 
+// A finished game earns the brain item when 100 x correct / (correct +
+// wrong) is 50 or more; a game without answers earns nothing.
+bool FWEarnsBrainItem(int correct, int wrong);
+
 class CFWRow {
  public:
   // Reads the settings (a missing file keeps the defaults) and derives the
