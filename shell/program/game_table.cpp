@@ -14,6 +14,8 @@
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/crossword/cross_game.h"
+#include "words/curtain/curtain_game.h"
 #include "words/wordmaker/fw_game.h"
 
 namespace {
@@ -34,8 +36,10 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
+    {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
 };
 
