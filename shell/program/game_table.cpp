@@ -19,6 +19,7 @@
 #include "words/crossword/cross_game.h"
 #include "words/curtain/curtain_game.h"
 #include "words/namegame/name_game.h"
+#include "words/wordmaker/fw_game.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
     // No screen starts the viewer; a caller that stores its id opens it.
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
+    {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
 };
 
 }  // namespace

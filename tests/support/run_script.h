@@ -22,6 +22,8 @@ class Script {
   Script& Click(int x, int y);
   Script& Down(int x, int y);
   Script& Up(int x, int y);
+  // Moves the mouse by (dx, dy) from where it is, as a mouse in relative mode.
+  Script& MoveRelative(int dx, int dy);
   // Holds an offset from the screen's centre for `ms`, as steering screens read it.
   Script& Steer(int dx, int dy, int ms);
   // A character, or a key by name: esc, enter, backspace, space, tab.

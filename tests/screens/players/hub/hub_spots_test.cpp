@@ -107,8 +107,8 @@ TEST_F(HubSpots, TheDoorsOpenFirstAndCloseOnTheWayBack) {
   const Case cases[] = {
       {244, toTheBrain, "flicnav\\bpopen.fls", "=== BRAINGAME::Start()", braintest::LeaveTheBrainScreen(), 4,
        "flicnav\\bpclose.fls"},
-      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", "TestGame 9025 Start",
-       Script().Key("b").Wait(1000), 5, "flicnav\\fwclose.fls"},
+      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", "=== FWGAME::Start()",
+       Script().Wait(500).Key("esc").Wait(1000), 5, "flicnav\\fwclose.fls"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
