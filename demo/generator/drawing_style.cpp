@@ -57,7 +57,8 @@ void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int
   std::vector<int> sizes;
   int total = 0;
   for (int i = 0; i < count; ++i) {
-    sizes.push_back(FittingSize(lines[i], i == 0 ? firstSize : otherSize, w - 8));
+    // A narrow box (a letter's cell) gives up part of its margin.
+    sizes.push_back(FittingSize(lines[i], i == 0 ? firstSize : otherSize, w - std::min(8, w / 4)));
     total += sizes.back() * 5 / 4;
   }
   double cy = y + (h - total) / 2.0;

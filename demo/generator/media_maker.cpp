@@ -72,12 +72,15 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
   const int frames = std::max(file.frames, 1);
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width * frames, file.height, kBlack);
+  // Frames too narrow for the whole gutter (a word frame's letters) keep
+  // one pixel of black between them.
+  const int gutter = std::min(kStripGutter, std::max(1, file.width / 8));
   for (int i = 0; i < frames; ++i) {
-    const int x = i * file.width + kStripGutter;
-    const int w = file.width - 2 * kStripGutter, h = file.height - 2 * kStripGutter;
+    const int x = i * file.width + gutter;
+    const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
     const Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
-    canvas.FillRoundRect(x, kStripGutter, w, h, std::min(w, h) / 6, frameColour);
-    DrawLabel(canvas, frameLines(i), x, kStripGutter, w, h, kInk);
+    canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
+    DrawLabel(canvas, frameLines(i), x, gutter, w, h, kInk);
   }
   return canvas;
 }

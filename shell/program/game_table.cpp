@@ -14,6 +14,7 @@
 #include "players/signin/combiner_game.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
+#include "words/curtain/curtain_game.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
+    {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
 };
 
 }  // namespace

@@ -1,0 +1,51 @@
+// What the Rored Azurado costs while it plays: the mixed test program
+// (headless on the real clock, on the build's demo set), whose hub
+// stand-in hands over to the game as the hall's spot does, over 10 s of
+// real time as a fraction of one core: a new player's first set chosen,
+// measured while the bird says the demonstration, flies to the card and
+// back, and asks for the first letter. The idle sign-in list is the
+// reference: the ratio to it is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "bench/program_cpu.h"
+
+namespace {
+
+constexpr auto kMeasured = std::chrono::seconds(10);
+
+double gPlay = 0;
+double gIdle = 0;
+
+void BM_CurtainDemonstration(benchmark::State& state) {
+  // Signed in (3 s), the game started, the opening said (12 s), the third
+  // set chosen; the measurement starts 1 s later, as the demonstration does.
+  const std::string script =
+      "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 6\nkey h\ntext 9041\nkey enter\nwait 12000\n"
+      "click 332 456\nmove 620 300\nwait 600000\n";
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(16000),
+                                               kMeasured, {}, "9045");
+}
+BENCHMARK(BM_CurtainDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_IdleSignInList(benchmark::State& state) {
+  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n",
+                                               std::chrono::seconds(6), kMeasured);
+}
+BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
+  std::printf("Rored Azurado demonstration: %.4f of one core; / the idle list = %.1f\n", gPlay,
+              gIdle > 0 ? gPlay / gIdle : 0.0);
+  return 0;
+}
