@@ -15,6 +15,7 @@
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
 #include "words/curtain/curtain_game.h"
+#include "words/lettermatch/match_game.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
+    {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
 };
 
 }  // namespace
