@@ -67,6 +67,9 @@ inline constexpr int kAfterRightMs = 13000;
 inline constexpr int kQuestionMs = 7000;
 
 class MatchRun : public testsupport::ScreenRun {
+ public:
+  using Prepare = std::function<void(CPlayerStat&)>;
+
  protected:
   void SetUp() override {
     SetSetting(testsupport::kSettingsFile, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", -1);
@@ -75,7 +78,6 @@ class MatchRun : public testsupport::ScreenRun {
     SetEnv("WIMBEL2_MAX_MS", "400000");
     StandIns({kGameIdHub});
   }
-  using Prepare = std::function<void(CPlayerStat&)>;
   // `script` followed by right answers to the next `n` questions, each
   // found by a run up to it on the record `prepare` writes (written afresh
   // for the run that follows); `known` questions were asked before.
