@@ -87,5 +87,17 @@ TEST_F(MatchRun, AFirstVisitFromTheOpeningToTheNextScene) {
   EXPECT_GT(DifferingPixels(*before, *next, 0, 200, 640, 470), 5000) << "a new scene";
 }
 
+TEST_F(MatchRun, AfterTheDinosaursTheLambsAnimationShowsAndTheLambsComeNext) {
+  // A player back at the last scene; the one-point path's baby stands by its mother.
+  const Prepare back = [](CPlayerStat& record) { record.m_MatchGame = MatchGameSection{0, 103, 4, 0, 1}; };
+  const Script all = AnswerRight(kIntoTheGame + Script().Wait(15000), 7, 0, back) + Script().Wait(40000);
+  const auto run = Run(all + Script().Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"SetupNewGame - scene 4 level 0 case 1",
+                                                     "flic\\match\\lambs.fls of 12 frames",
+                                                     "SetupNewGame - scene 0 level 1 case 0"}));
+  EXPECT_TRUE(InOrderIds(SoundIds(), {60, 63, 455, 127}));
+}
+
 }  // namespace
 }  // namespace matchtest
