@@ -2,7 +2,6 @@
 // pieces its runs share.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -82,29 +81,10 @@ class MatchRun : public testsupport::ScreenRun {
   // found by a run up to it on the record `prepare` writes (written afresh
   // for the run that follows); `known` questions were asked before.
   testsupport::Script AnswerRight(testsupport::Script script, int n, size_t known, const Prepare& prepare);
-  std::vector<int> SoundIds(long from = 0) const {
-    std::vector<int> ids;
-    for (const auto& event : Sounds()) {
-      if (static_cast<long>(event.time) >= from && event.id >= 0) ids.push_back(event.id);
-    }
-    return ids;
-  }
-  long StartOf(int id, int n = 0) const {
-    for (const auto& event : Sounds()) {
-      if (event.id == id && n-- == 0) return event.time;
-    }
-    return -1;
-  }
+  std::vector<int> SoundIds(long from = 0) const { return testsupport::SoundIdsFrom(Sounds(), from); }
+  long StartOf(int id, int n = 0) const { return testsupport::SoundIdStart(Sounds(), id, n); }
 };
 
-inline bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
-  auto at = ids.begin();
-  for (const int id : expected) {
-    at = std::find(at, ids.end(), id);
-    if (at == ids.end()) return false;
-    ++at;
-  }
-  return true;
-}
+using testsupport::InOrderIds;
 
 }  // namespace matchtest
