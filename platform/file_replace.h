@@ -11,13 +11,18 @@
 
 namespace platform {
 
+// What ReplaceFile adds to a name for its temporary file when it is given
+// none ("seeSound.dat.tmp").
+inline constexpr const char* kReplaceTemporarySuffix = ".tmp";
+
 // Replaces the file `name` by what `write` puts into an empty temporary
 // file. The temporary file is opened for reading and writing ("w+b"), so a
 // writer may read back what it wrote; `write` returns false to give up. It
 // is named `temporaryName`, or `name` + ".tmp" when that is empty; both
 // names resolve for writing, as OpenFile's. Only when `write` succeeded and
 // the writes, the flush, the sync to the disk and the close all succeeded
-// is the temporary file renamed over `name`; otherwise it is removed and
+// is the temporary file renamed over `name`, and the folder synced so the
+// rename survives a power cut too; otherwise it is removed and
 // `name` is untouched. A temporary file that an earlier, interrupted
 // replace left behind is simply overwritten. True when `name` now holds
 // what `write` wrote.

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -376,6 +377,31 @@ bool RenameFile(const std::string& from, const std::string& to) {
   if (source.empty() || !Exists(source)) return false;
   const std::string target = ResolveForWriting(to, true);
   return !target.empty() && std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool IsFolderName(const std::string& name) {
+  const std::string path = ResolveForWriting(name, false);
+  return !path.empty() && IsFolder(path);
+}
+
+std::vector<std::string> ListFolder(const std::string& name) {
+  std::vector<std::string> names;
+  const std::string path = ResolveForWriting(name, false);
+  if (path.empty()) return names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+bool SyncFolder(const std::string& name) {
+  const std::string path = ResolveForWriting(name, false);
+  if (path.empty()) return false;
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  const bool synced = ::fsync(folder) == 0;
+  return ::close(folder) == 0 && synced;
 }
 
 bool SetCurrentDirectory(const std::string& path) {

@@ -59,8 +59,17 @@ bool CreateDirectory(const std::string& name);
 // Removes an empty folder.
 bool RemoveDirectory(const std::string& name);
 // Renames, replacing an existing target (how records are saved: written to
-// a temporary file, then renamed over the old one).
+// a temporary file, then renamed over the old one). A folder is renamed the
+// same way, in one step.
 bool RenameFile(const std::string& from, const std::string& to);
+// Whether the name is a folder (on the writable side).
+bool IsFolderName(const std::string& name);
+// The names of the entries of a folder on the writable side as the disk
+// spells them, in no set order; empty when it is missing or cannot be read.
+std::vector<std::string> ListFolder(const std::string& name);
+// Makes the entries of a folder (files made, renamed or removed in it)
+// reach the disk, so that a power cut keeps them. False when it could not.
+bool SyncFolder(const std::string& name);
 
 // Current folder. SetCurrentDirectory takes a program name (resolved as for
 // writing) or a real path; GetCurrentDirectory gives the real path.

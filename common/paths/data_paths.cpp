@@ -43,6 +43,13 @@ std::array<std::optional<std::string>, kDataRootCount>& RootsRead() {
   return roots;
 }
 
+// The roots whose value in PATHS.TXT was too long for a root: refused, and
+// written back as the file had them.
+std::array<bool, kDataRootCount>& RootsRefused() {
+  static std::array<bool, kDataRootCount> refused{};
+  return refused;
+}
+
 DataRootListener& Listener() {
   static DataRootListener listener;
   return listener;
@@ -115,6 +122,7 @@ void SetDataRootListener(DataRootListener listener) { Listener() = std::move(lis
 bool ReadPathsFile() {
   FILE* file = platform::FileExists(kPathsFileName) ? platform::OpenFile(kPathsFileName, "rt") : nullptr;
   RootsRead().fill(std::nullopt);
+  RootsRefused().fill(false);
   if (file == nullptr) {
     LogLine("PATHS.TXT not found: every root is the current folder");
     for (int i = 0; i < kDataRootCount; ++i) SetDataRoot(static_cast<DataRoot>(i), kCurrentFolderRoot);
@@ -125,7 +133,18 @@ bool ReadPathsFile() {
     if (SeekStringOnFile(file, kRoots[i].key, kSeekFromStart) >= 0) value = ReadValueToEndOfLine(file);
     // A Linux root written by hand may lack its final separator; the loaders
     // put the media folder straight after the root.
+    const std::string asWritten = value;
     if (!value.empty() && value.front() == '/' && value.back() != '/' && value.back() != '\\') value += '/';
+    if (value.size() >= kPathBufferSize) {
+      // Cut short it would name another folder (and could end in a blank
+      // that the next read drops): the search looks elsewhere, and the
+      // line stays as the user wrote it.
+      LogLine(kRoots[i].key, " refused: longer than ", kPathBufferSize - 1, " characters");
+      RootsRefused()[i] = true;
+      RootsRead()[i] = asWritten;
+      SetDataRoot(static_cast<DataRoot>(i), "");
+      continue;
+    }
     SetDataRoot(static_cast<DataRoot>(i), value.c_str());
     RootsRead()[i] = GetDataRoot(static_cast<DataRoot>(i));
     LogLine(kRoots[i].key, " ", GetDataRoot(static_cast<DataRoot>(i)));
@@ -152,7 +171,9 @@ int WritePathsFile(const char* programDir) {
     // A root missed on this start keeps its line for the next one; any
     // other root in the demo set is written as the current folder.
     const char* written = Roots()[i].c_str();
-    if (IsMissedRoot(root)) {
+    if (RootsRefused()[i]) {
+      written = GetDataRootReadFromPathsFile(root);
+    } else if (IsMissedRoot(root)) {
       written = GetDataRootReadFromPathsFile(root);
     } else if (IsDemoMediaRoot(Roots()[i])) {
       written = kCurrentFolderRoot;

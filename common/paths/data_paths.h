@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-// A root holds at most kPathBufferSize - 1 characters; longer ones are cut.
+// A root holds at most kPathBufferSize - 1 characters; a setter cuts a
+// longer one, and PATHS.TXT's reader refuses it.
 inline constexpr std::size_t kPathBufferSize = 520;
 inline constexpr const char* kPathsFileName = "PATHS.TXT";
 
@@ -64,8 +65,10 @@ void SetDataRootListener(DataRootListener listener);
 // is searched from the file start and its value is the rest of its line
 // (blanks around it and a CR dropped), so an empty value stays empty and a
 // root may hold blanks; a missing key gives an empty root. An absolute Linux
-// root without a final separator gets one. Without the file every root is
-// ".\" and the result is false.
+// root without a final separator gets one. A value longer than a root holds
+// is refused: the root is empty (the search looks elsewhere) and
+// WritePathsFile writes the line back as it was. Without the file every
+// root is ".\" and the result is false.
 bool ReadPathsFile();
 
 // Writes the seven roots to "PATHS.TXT", one "KEY VALUE" line each. Roots

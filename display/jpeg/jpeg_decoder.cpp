@@ -104,6 +104,10 @@ int Decoder::Decode(Source& source, OutputFormat format, RowSink& sink) {
         if (!status.ok()) return FailStatus(status);
         break;
       case kMarkerSos: {
+        // The one scan covers every component and every row: a second one
+        // (a component's later pass, or non-interleaved scans) would send
+        // rows already sent. Such files are not decoded.
+        if (scanDone_) return Fail(kLoadInvalidData, "a second scan");
         const int result = StartScan(format, sink);
         if (result != kLoadOk) return result;
         if (bits_.PendingMarker() == BitReader::kDataEnded) return Fail(kLoadDataEnded, "the data ends before EOI");

@@ -28,7 +28,7 @@ enum LoadResult : int {
   kLoadNotJpeg = 2,           // the data does not begin with FF D8
   kLoadMarkerExpected = 3,    // a byte other than FF where a marker was expected
   kLoadWorkAreaTooSmall = 4,  // one strip needs more bytes than the work area holds
-  kLoadInvalidData = 5,       // a table, header or coded block breaks a rule
+  kLoadInvalidData = 5,       // a table, header or coded block breaks a rule, or a second scan
   kLoadDataEnded = 6,         // the data ends (or its scan stops) before the picture is complete
 };
 

@@ -41,6 +41,15 @@ class CDib {
   // a temporary buffer of its size: 1 or 0. The active buffer is the same
   // afterwards; the graphics cursor has moved.
   int LoadJPGFile(const char* path);
+  // A stand-in for the picture `name` that could not be loaded: `frames`
+  // boxes of frameWidth x height side by side, 16-bit like a JPG, each a
+  // light box with a dark border and the file's name (without its folders)
+  // written in it, so a screen shows where the missing picture belongs and
+  // it can still be clicked. 1, or 0 when a size is not positive or the
+  // display is not in 16-bit colour.
+  int MakePlaceholder(int frameWidth, int height, int frames, const char* name);
+  // The side of a placeholder when its caller knows no better size.
+  static constexpr int kPlaceholderSide = 64;
 
   int GetWidth() const { return mWidth; }
   int GetHeight() const { return mHeight; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/pictures/picture_paths.h"
+#include "display/pictures/picture_report.h"
 #include "platform/files.h"
 #include "common/message_box.h"
 #include "common/utilities.h"
@@ -54,8 +55,7 @@ int CDib8::LoadPNGFile(const char* path) {
   if (!path) path = "";
   FILE* file = platform::OpenFile(path, "rb");
   if (!file) {
-    const std::string message = std::string("Error OPEN-ing PNG pFile\n") + path;
-    ShowMessageBox(message.c_str());
+    ReportPictureFailure("Error OPEN-ing PNG pFile\n", path);
     return 0;
   }
   const int result = LODCDib8::LoadPNGFile(this, file, path);

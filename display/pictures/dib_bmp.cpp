@@ -7,8 +7,8 @@
 #include <string>
 
 #include "display/pictures/dib.h"
+#include "display/pictures/picture_report.h"
 #include "platform/files.h"
-#include "common/message_box.h"
 #include "common/utilities.h"
 
 namespace {
@@ -88,16 +88,7 @@ bool CheckBitmap(const BitmapFileHeader& file, const uint8_t* block, size_t bloc
   return true;
 }
 
-void ShowWithPath(const char* text, const char* path) {
-  const std::string message = std::string(text) + path;
-  ShowMessageBox(message.c_str());
-}
-
-void ShowNotABitmap(const char* path) {
-  char message[600];
-  std::snprintf(message, sizeof message, "LoadBitmapFile - Not a bitmap file: %s", path);
-  ShowMessageBox(message);
-}
+void ShowNotABitmap(const char* path) { ReportPictureFailure("LoadBitmapFile - Not a bitmap file: ", path); }
 
 }  // namespace
 
@@ -106,7 +97,7 @@ int CDib::LoadBitmapFile(const char* path) {
   if (!path) path = "";
   const platform::UniqueFile file(platform::OpenFile(path, "rb"));
   if (!file) {
-    ShowWithPath("LoadBitmapFile - File not found: ", path);
+    ReportPictureFailure("LoadBitmapFile - File not found: ", path);
     return 0;
   }
   uint8_t headerBytes[kBitmapFileHeaderBytes];
@@ -124,7 +115,7 @@ int CDib::LoadBitmapFile(const char* path) {
   const size_t blockSize = static_cast<size_t>(length) - kBitmapFileHeaderBytes;
   auto* block = static_cast<uint8_t*>(AllocMemory(blockSize, "LoadBitmapFile"));
   if (!block) {
-    ShowWithPath("LoadBitmapFile - Out of memory: ", path);
+    ReportPictureFailure("LoadBitmapFile - Out of memory: ", path);
     return 0;
   }
   BitmapLayout layout;

@@ -4,18 +4,13 @@
 #include <string>
 
 #include "display/pictures/dib.h"
+#include "display/pictures/picture_report.h"
 #include "display/raster/raster.h"
-#include "common/message_box.h"
 #include "common/utilities.h"
 
 namespace {
 
 constexpr int kJpgBytesPerPixel = 2;
-
-void ShowWithPath(const char* text, const char* path) {
-  const std::string message = std::string(text) + path;
-  ShowMessageBox(message.c_str());
-}
 
 // The raster library as the load found it, given back on every way out:
 // the decoder's own work area, no temporary buffer, the active buffer.
@@ -57,12 +52,12 @@ int CDib::LoadJPGFile(const char* path) {
   uint8_t header[kJpegHeaderRecordBytes] = {};
   const int headerResult = rl_jpegreadheader(path, header);
   if (headerResult == -1) {
-    ShowWithPath("CDib:LoadJPGFile - Oh no!!!  File not found:", path);
+    ReportPictureFailure("CDib:LoadJPGFile - Oh no!!!  File not found:", path);
     return 0;
   }
   const int stripBytes = rl_jpegrowbytes(header);
   if (headerResult != 0 || stripBytes <= 0) {
-    ShowWithPath("CDib:LoadJPGFile - The specified file is not a JPG file: ", path);
+    ReportPictureFailure("CDib:LoadJPGFile - The specified file is not a JPG file: ", path);
     return 0;
   }
   int width = 0;
@@ -71,14 +66,14 @@ int CDib::LoadJPGFile(const char* path) {
 
   TemporaryBuffer buffer;
   if (!buffer.Create(width, height)) {
-    ShowWithPath("CDib:LoadJPGFile - Cannot make a buffer for the picture: ", path);
+    ReportPictureFailure("CDib:LoadJPGFile - Cannot make a buffer for the picture: ", path);
     return 0;
   }
   // The pixels are kept at 2 bytes each: a buffer of another depth (the
   // display not yet in 16-bit colour) gives nothing usable.
   const int imageBytes = rl_imagesize(width, height);
   if (imageBytes != width * height * kJpgBytesPerPixel) {
-    ShowWithPath("CDib:LoadJPGFile - The display is not in 16-bit colour: ", path);
+    ReportPictureFailure("CDib:LoadJPGFile - The display is not in 16-bit colour: ", path);
     return 0;
   }
   if (!buffer.SetWorkArea(stripBytes)) return 0;
@@ -86,7 +81,7 @@ int CDib::LoadJPGFile(const char* path) {
   if (decodeResult != 0) {
     const std::string text = "CDib:LoadJPGFile - The picture cannot be decoded (error " +
                              std::to_string(decodeResult) + "): ";
-    ShowWithPath(text.c_str(), path);
+    ReportPictureFailure(text.c_str(), path);
     return 0;
   }
 

@@ -137,7 +137,17 @@ int rl_loadfont(const char* fileName) {
 
   const size_t slotBytes = size_t{static_cast<uint8_t>(header[0] & 0x7F)} * header[1];
   const size_t count = (header[0] & kFgfWideLayout) ? kWideGlyphs : kNarrowGlyphs;
-  std::vector<uint8_t> bytes(2 + (slotBytes + 2) * count);
+  // The header states the size of the glyph block; a file that does not
+  // hold it is refused before any memory is set aside for it.
+  const size_t blockBytes = (slotBytes + 2) * count;
+  const long start = std::ftell(file.get());
+  const bool sized = start >= 0 && std::fseek(file.get(), 0, SEEK_END) == 0;
+  const long end = sized ? std::ftell(file.get()) : -1;
+  if (end < start || static_cast<size_t>(end - start) < blockBytes || std::fseek(file.get(), start, SEEK_SET) != 0) {
+    std::fprintf(stderr, "rl_loadfont: %s is short\n", fileName);
+    return 0;
+  }
+  std::vector<uint8_t> bytes(2 + blockBytes);
   bytes[0] = header[0];
   bytes[1] = header[1];
   const size_t got = std::fread(bytes.data() + 2, 1, bytes.size() - 2, file.get());

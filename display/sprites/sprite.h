@@ -139,3 +139,5 @@ int ReleaseAllSprites();
 // Cuts a picture into `count` frames of picture width / count pixels, full
 // height, transparent colour 0, into sprites[0..count-1]. 1.
 int LoadSpriteStrip(int count, const char* fileName, CSprite* sprites);
+// The same from a loaded picture.
+int CutSpriteStrip(int count, const CDib& picture, CSprite* sprites);

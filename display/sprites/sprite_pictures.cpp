@@ -53,9 +53,8 @@ int CKSprite::SetSpriteFromFile(const char* fileName, int transColor, int nScale
   return picture ? SetSprite(picture.get(), transColor, nScale) : 0;
 }
 
-int LoadSpriteStrip(int count, const char* fileName, CSprite* sprites) {
+int CutSpriteStrip(int count, const CDib& picture, CSprite* sprites) {
   if (count <= 0 || !sprites) return 1;
-  const CDib picture(fileName ? fileName : "");
   // Equal frames; what the division leaves over on the right is dropped.
   const int width = picture.GetWidth() / count;
   for (int i = 0; i < count; ++i) {
@@ -63,4 +62,10 @@ int LoadSpriteStrip(int count, const char* fileName, CSprite* sprites) {
                           picture.GetHeight(), 0, picture.GetBytesPerPixel());
   }
   return 1;
+}
+
+int LoadSpriteStrip(int count, const char* fileName, CSprite* sprites) {
+  if (count <= 0 || !sprites) return 1;
+  const CDib picture(fileName ? fileName : "");
+  return CutSpriteStrip(count, picture, sprites);
 }

@@ -21,7 +21,8 @@ class CGameButton : public CGameObject {
   CGameButton();
 
   // Loads the picture, cuts it into the four images and places the button
-  // at (x, y), enabled. FALSE when the picture cannot be had.
+  // at (x, y), enabled. FALSE when the picture cannot be had: the button is
+  // then placed and enabled with placeholder images (SetPlaceholderSize).
   int LoadFromFile(int x, int y, const char* fileName, int transparentColour);
   // The same from a loaded picture: each image is a quarter of its width.
   int SetFromDib(int x, int y, CDib* picture, int transparentColour);

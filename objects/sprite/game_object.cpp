@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "display/pictures/dib.h"
 #include "display/raster/raster.h"
 #include "common/utilities.h"
 
@@ -41,7 +42,19 @@ void CGameObject::Init() {
   m_nBrightDraws = -1;
   m_nLoopsLeft = kEndlessLoops;
   m_nWidth = m_nHeight = 0;
+  m_nPlaceholderWidth = m_nPlaceholderHeight = CDib::kPlaceholderSide;
   m_pAction = EmptyFunction;
+}
+
+void CGameObject::SetPlaceholderSize(int width, int height) {
+  m_nPlaceholderWidth = width;
+  m_nPlaceholderHeight = height;
+}
+
+int CGameObject::LoadPictureOrPlaceholder(CDib& picture, const char* fileName, int frames) const {
+  if (picture.LoadFile(fileName != nullptr ? fileName : "")) return 1;
+  picture.MakePlaceholder(m_nPlaceholderWidth, m_nPlaceholderHeight, frames, fileName);
+  return 0;
 }
 
 void CGameObject::ApplyScreenSize(int screenWidth, int screenHeight) {
@@ -105,10 +118,11 @@ int CGameObject::SetMultipleSprites(const char* fileName, int count) {
   }
   m_pOwnedFrames.reset(frames);
   m_nOwnedCount = count;
-  LoadSpriteStrip(count, fileName, frames);
+  CDib picture;
+  const int loaded = LoadPictureOrPlaceholder(picture, fileName, count);
+  CutSpriteStrip(count, picture, frames);
   SetFrames(0, count - 1, std::span<CSprite>(frames, static_cast<size_t>(count)));
-  // A picture that did not load leaves empty frames: nothing is drawn.
-  return frames[0].mWidth > 0 ? 1 : 0;
+  return loaded;
 }
 
 int CGameObject::SetMultipleSprites(const char* fileName, int count, int x, int y) {
@@ -131,7 +145,9 @@ int CGameObject::LoadSprite(const char* fileName, int transparentColour) {
     m_pFrames = &m_Sprite;
     m_nFrameCount = 1;
   }
-  const int loaded = m_pFrames[0].FSetSpriteFromFile(fileName, transparentColour);
+  CDib picture;
+  const int loaded = LoadPictureOrPlaceholder(picture, fileName, 1);
+  m_pFrames[0].FSetSpriteFromDib(&picture, transparentColour);
   // The size is that of the picture just loaded.
   TakeSizeFromFirstFrame();
   return loaded;

@@ -19,6 +19,8 @@
 #include <span>
 
 #include "display/sprites/sprite.h"
+
+class CDib;
 #include "objects/sprite/empty_function.h"
 #include "platform/input.h"
 
@@ -65,19 +67,25 @@ class CGameObject {
   // array, not owned); positive screen sizes replace the shared bounds.
   void Setup(int x, int y, int dx, int dy, int first, int last, std::span<CSprite> frames, int screenWidth = 0,
              int screenHeight = 0);
+  // A picture file that cannot be loaded is reported (once per screen) and
+  // leaves the object a labelled placeholder of this size per frame (64 x
+  // 64 unless set after Init), drawn and hit like the picture; the loads
+  // below then answer 0.
+  void SetPlaceholderSize(int width, int height);
   // Places the object at (x, y) with the picture file as its one frame.
   int SetupFromFile(int x, int y, const char* fileName, int screenWidth = 0, int screenHeight = 0);
   int SetupWithSprite(int x, int y, const char* fileName, int screenWidth = 0, int screenHeight = 0);
   // Cuts the picture into `count` equal frames, side by side, owned by the
   // object and used as frames 0..count-1 (the current frame is kept). 1, or
-  // 0 when the count is outside 1..kMaxStripFrames or the picture or the
-  // sprites cannot be had.
+  // 0 when the count is outside 1..kMaxStripFrames, the sprites cannot be
+  // had or the picture cannot (the frames are then placeholders).
   int SetMultipleSprites(const char* fileName, int count);
   int SetMultipleSprites(const char* fileName, int count, int x, int y);
   // The frame range and the array; the current frame is kept.
   void SetFrames(int first, int last, std::span<CSprite> frames);
   // Loads the picture into frame 0 (the embedded sprite when no frames are
-  // set) and makes it the whole range. 1, or 0 when it did not load.
+  // set) and makes it the whole range. 1, or 0 when it did not load (frame
+  // 0 is then a placeholder).
   int LoadSprite(const char* fileName, int transparentColour);
   // Releases the embedded and the owned sprites and frees the owned array;
   // frames that pointed at either are forgotten.
@@ -209,6 +217,8 @@ class CGameObject {
   std::unique_ptr<CSprite[]> m_pOwnedFrames;
   int m_nOwnedCount;
   Action m_pAction;
+  // Size of a frame of the placeholder for a missing picture.
+  int m_nPlaceholderWidth, m_nPlaceholderHeight;
 
  protected:
   // The current frame's sprite, null when the current frame is not one of
@@ -221,5 +231,8 @@ class CGameObject {
 
  private:
   void ApplyScreenSize(int screenWidth, int screenHeight);
+  // Loads the picture file into `picture`, or a placeholder of `frames`
+  // frames when it cannot be loaded; 1 when the file loaded.
+  int LoadPictureOrPlaceholder(CDib& picture, const char* fileName, int frames) const;
   void TakeSizeFromFirstFrame();
 };

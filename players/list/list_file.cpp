@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/file_replace.h"
+#include "players/list/player_folders.h"
 #include "platform/files.h"
 
 namespace {
@@ -139,6 +140,18 @@ bool IsListableName(const char* name) {
   return true;
 }
 
+// Whether an entry kept whole, read at most as long as `name`, is `same`.
+bool FindEntry(std::FILE* file, const char* name, const std::function<bool(const std::string&)>& same) {
+  if (file == nullptr || name == nullptr) return false;
+  ListScanner scanner(file);
+  std::string entry;
+  bool cut = false;
+  while (scanner.Next(&entry, std::strlen(name), &cut)) {
+    if (!cut && same(entry)) return true;
+  }
+  return false;
+}
+
 std::FILE* OpenThroughPlatform(const std::string& path, const char* mode) { return platform::OpenFile(path, mode); }
 
 ListFileOpener gListFileOpener = &OpenThroughPlatform;
@@ -226,15 +239,11 @@ bool RemoveListEntry(std::FILE* file, int index) {
 }
 
 bool FindListName(std::FILE* file, const char* name) {
-  if (file == nullptr || name == nullptr) return false;
-  const std::size_t length = std::strlen(name);
-  ListScanner scanner(file);
-  std::string entry;
-  bool cut = false;
-  while (scanner.Next(&entry, length, &cut)) {
-    if (!cut && entry == name) return true;
-  }
-  return false;
+  return FindEntry(file, name, [name](const std::string& entry) { return entry == name; });
+}
+
+bool FindListFolderName(std::FILE* file, const char* name) {
+  return FindEntry(file, name, [name](const std::string& entry) { return IsSameFolderName(entry.c_str(), name); });
 }
 
 bool EditListFile(const std::string& path, std::FILE* list, const std::function<bool(std::FILE*)>& edit) {

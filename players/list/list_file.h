@@ -57,6 +57,9 @@ bool AppendListName(std::FILE* file, const char* name);
 bool RemoveListEntry(std::FILE* file, int index);
 // Whether an entry equals `name` exactly, all of it (case counts).
 bool FindListName(std::FILE* file, const char* name);
+// Whether an entry names the same player folder as `name`: equal but for
+// the case of its letters.
+bool FindListFolderName(std::FILE* file, const char* name);
 
 // Edits the list file `path` whole or not at all: the open list `list` is
 // copied, `edit` (AppendListName or RemoveListEntry on the copy) changes the

@@ -43,6 +43,9 @@ int CSelector::Setup(RuzudGame* owner) {
   for (int row = 0; row < kRows; ++row) {
     CGameObject& pencil = m_Pencils[static_cast<std::size_t>(row)];
     pencil.Init();
+    // Without its picture a pencil is a box filling the gap left of its
+    // row, so it never covers a name.
+    pencil.SetPlaceholderSize(-kPencilOffsetX, kRowHeight);
     pencil.SetupFromFile(kListX + kPencilOffsetX, kListY + kRowHeight * row, kPencilPicture);
   }
   m_ArrowUp.Init();
@@ -56,6 +59,7 @@ int CSelector::Setup(RuzudGame* owner) {
   m_Caret.Hide();
   ResetSelection();
   CreatePlayDataFolder();
+  SettleUnfinishedDeletions();
   const int opened = OpenPlayersList();
   LogLine("--- END OF CSelector::Setup() ", opened);
   return opened;
@@ -75,15 +79,19 @@ void CSelector::Release() {
   m_pGdiFont.reset();
 }
 
-std::string CSelector::PlayDataPath(const char* fileName) {
+std::string CSelector::PlayDataFolder() {
   const std::string folder = gpPlayerStat != nullptr ? gpPlayerStat->GetRecordDir() : platform::GetCurrentDirectory();
-  return folder + "\\" + kPlayDataFolder + "\\" + fileName;
+  return folder + "\\" + kPlayDataFolder;
 }
 
-void CSelector::CreatePlayDataFolder() {
-  const std::string folder = gpPlayerStat != nullptr ? gpPlayerStat->GetRecordDir() : platform::GetCurrentDirectory();
-  CreateMissingFolder(folder + "\\" + kPlayDataFolder);
+std::string CSelector::PlayDataPath(const char* fileName) { return PlayDataFolder() + "\\" + fileName; }
+
+std::string CSelector::ListBesideOpenList(const char* fileName) const {
+  const std::size_t end = m_ListPath.find_last_of("\\/");
+  return end == std::string::npos ? PlayDataPath(fileName) : m_ListPath.substr(0, end + 1) + fileName;
 }
+
+void CSelector::CreatePlayDataFolder() { CreateMissingFolder(PlayDataFolder()); }
 
 int CSelector::CreateListFile(const char* path) {
   if (path == nullptr) return 0;

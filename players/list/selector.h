@@ -62,7 +62,6 @@ class CSelector {
 
   static constexpr const char* kPlayersListName = "players.dat";
   static constexpr const char* kParentListName = "parent.dat";
-  static constexpr const char* kDeleteListName = "data\\todelete.dat";
   static constexpr const char* kCannotOpenListMessage = "Can't open players list";
   // A name could not be added to or removed from the list (it could be
   // opened for reading only).
@@ -94,10 +93,17 @@ class CSelector {
 
   // A typed key while typing; 1 when Enter signed a new player in.
   int HandleChar(unsigned int key);
+  // Ends typing with the typed name as a new player: the name is checked
+  // (not empty, in neither list), signed in with its whole record written
+  // (SignInNewPlayer), and only then added to the list, so a listed name
+  // always has its record. 1 when all of it was done.
   int SavePlayerName();
   int AppendName();
   // 0 when the typed name is in either list, 1 otherwise.
   int CompareNames();
+  // Signs the typed name in as a new player: a folder an unfinished
+  // earlier making of the name left is removed first, then the record is
+  // written whole (or, when it cannot be, not at all). 1 once signed in.
   int SignInNewPlayer();
 
   // One click: a row number 0-8 (that player was signed in) or a HitResult.
@@ -149,9 +155,23 @@ class CSelector {
   void TrimName();
   // The row under `point` (its name band), or -1.
   static int RowAt(const platform::Point& point);
-  // Removes the files "data\todelete.dat" lists from a player's folder,
-  // then the folder; 0 after the message when the delete list is unusable.
-  int RemovePlayerFolder(const char* name);
+  // Removes the player `name` of list entry `index`: the folder set aside,
+  // the entry removed, then the folder's files; 0 after a message when the
+  // delete list is unusable or the folder or the entry cannot go (nothing
+  // has changed then).
+  int RemovePlayer(int index, const char* name);
+  // Settles the folders an unfinished deletion left aside (see
+  // player_folders.h); run when the list is set up.
+  void SettleUnfinishedDeletions();
+  // "<record folder>\PLAYDATA".
+  static std::string PlayDataFolder();
+  // The list file `fileName` in the open list's folder (the other list
+  // lies beside it, whoever has signed in since the list was opened).
+  std::string ListBesideOpenList(const char* fileName) const;
+  // Removes a folder of player `name` that neither list names (and so no
+  // child owns): set aside, then its files. 1 when no such folder is left
+  // (or a listed spelling of the name owns it), 0 when it could not be moved.
+  int RemoveUnlistedFolder(const char* name);
   CDirectSoundInterface* Sound() const;
   void PlayListSound(int id) const;
   void ResetReminders();

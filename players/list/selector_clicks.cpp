@@ -46,8 +46,7 @@ int CSelector::IsHitBy(const platform::Point& point) {
     }
     // The second click finishes the name.
     m_nClickedPBrush = 0;
-    if (m_bTyping && !SavePlayerName()) return kHitNothing;
-    return SignInNewPlayer() ? kHitNewPlayer : kHitNothing;
+    return m_bTyping && SavePlayerName() ? kHitNewPlayer : kHitNothing;
   }
 
   if (m_bTyping) return kHitNothing;

@@ -1,50 +1,21 @@
-// CSelector: deleting a player: the files "data\todelete.dat" names, the
-// player's folder, the list entry, and the armed pencil before it.
+// CSelector: deleting a player: the player's folder set aside, the list
+// entry, then the folder's files (player_folders.h says why in that order);
+// and the armed pencil before it.
 #include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "media/sound/sound_wrappers.h"
 #include "platform/files.h"
+#include "players/list/player_folders.h"
 #include "players/list/selector.h"
 #include "players/record/player_name.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
-#include "common/tagged_text.h"
 
-namespace {
-
-constexpr const char* kDeleteListTag = "#PLAYDATA";
-// The delete list names the files an activity may leave in a player's
-// folder: a few dozen at most.
-constexpr int kMaxDeleteListFiles = 256;
-// A file name of the delete list and its end.
-constexpr std::size_t kDeleteListNameSize = 260;
-
-// Only a plain file name stays inside the player's folder: no folder
-// separators, no drive, not "." or "..", no control characters.
-bool IsPlainFileName(const char* name) {
-  if (*name == '\0' || std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
-  for (const char* c = name; *c != '\0'; ++c) {
-    const unsigned char u = static_cast<unsigned char>(*c);
-    if (u < 0x20 || u == 0x7f || u == '/' || u == '\\' || u == ':') return false;
-  }
-  return true;
-}
-
-// Folder names resolve whatever their case, so names that differ only by
-// case are one player's folder.
-bool SameFolderName(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    const unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-    if ((x >= 'a' && x <= 'z' ? x - 32 : x) != (y >= 'a' && y <= 'z' ? y - 32 : y)) return false;
-  }
-  return *a == *b;
-}
-
-}  // namespace
 
 void CSelector::CancelDelete() {
   if (!m_bDeleteMark) return;
@@ -61,38 +32,39 @@ int CSelector::RemoveEntry(int index) {
   return 0;
 }
 
-int CSelector::RemovePlayerFolder(const char* name) {
-  std::FILE* list = platform::OpenFile(kDeleteListName, "rt");
-  if (list == nullptr || SeekStringOnFile(list, kDeleteListTag, kSeekFromStart) < 0) {
-    if (list != nullptr) std::fclose(list);
+int CSelector::RemovePlayer(int index, const char* name) {
+  const std::optional<std::vector<std::string>> deleteList = ReadDeleteListFile();
+  if (!deleteList) {
     ShowMessageBox(kCannotOpenDeleteListMessage);
     return 0;
   }
-  const std::string folder = PlayDataPath((std::string(name) + kRecordFolderSuffix).c_str());
-  int count = 0;
-  ReadNextInt(list, &count);
-  if (count > kMaxDeleteListFiles) {
-    LogLine("CSelector::DeleteName - delete list of ", count, " files, only ", kMaxDeleteListFiles, " read");
+  const std::string playData = PlayDataFolder();
+  bool moved = false;
+  const std::string aside = PutPlayerFolderAside(playData, name, *deleteList, &moved);
+  if (!moved) {
+    ShowMessageBox(kCannotChangeListMessage);
+    return 0;
   }
-  count = std::clamp(count, 0, kMaxDeleteListFiles);
-  char file[kDeleteListNameSize];
-  for (int i = 0; i < count; ++i) {
-    const std::size_t length = ReadNextWord(list, file, sizeof file);
-    if (length == 0) break;
-    if (length >= sizeof file || !IsPlainFileName(file)) {
-      LogLine("CSelector::DeleteName - skipped delete list entry ", file);
-      continue;
-    }
-    // A file the player never made is simply not there.
-    platform::DeleteFile(folder + "\\" + file);
+  if (!RemoveEntry(index)) {
+    // The list still names the child: the folder goes back with it.
+    if (!aside.empty()) PutPlayerFolderBack(playData, aside, name);
+    ShowMessageBox(kCannotChangeListMessage);
+    return 0;
   }
-  std::fclose(list);
-  // Never recursive: whatever the list does not name stays, and so does
-  // the folder holding it.
-  if (!platform::RemoveDirectory(folder) && platform::FileExists(folder)) {
-    LogLine("CSelector::DeleteName - folder not removed (not empty?) ", folder);
-  }
+  if (!aside.empty()) RemovePlayerFiles(aside, *deleteList);
   return 1;
+}
+
+void CSelector::SettleUnfinishedDeletions() {
+  const std::optional<std::vector<std::string>> deleteList = ReadDeleteListFile();
+  const std::string playData = PlayDataFolder();
+  SettleAsideFolders(playData, deleteList.value_or(std::vector<std::string>{}), [](const std::string& name) {
+    for (const char* list : {kPlayersListName, kParentListName}) {
+      platform::UniqueFile file(OpenListFile(PlayDataPath(list), "rt"));
+      if (file && FindListFolderName(file.get(), name.c_str())) return true;
+    }
+    return false;
+  });
 }
 
 int CSelector::DeleteName(int row) {
@@ -107,8 +79,8 @@ int CSelector::DeleteName(int row) {
   }
   const char* name = entry.name.data();
   if (!entry.cut && IsUsablePlayerName(name)) {
-    if (!RemovePlayerFolder(name)) return 0;
-    if (gpPlayerStat != nullptr && SameFolderName(gpPlayerStat->GetPlayerName(), name)) {
+    if (!RemovePlayer(entry.index, name)) return 0;
+    if (gpPlayerStat != nullptr && IsSameFolderName(gpPlayerStat->GetPlayerName(), name)) {
       // The record still names the deleted player: forget it, so nothing
       // is saved into the deleted folder and the name starts afresh.
       LogLine("CSelector::DeleteName - the signed-in player was deleted");
@@ -118,8 +90,11 @@ int CSelector::DeleteName(int row) {
   } else {
     // Not a name any folder could have been made for: only the entry goes.
     LogLine("CSelector::DeleteName - not a folder name, list entry only: ", name);
+    if (!RemoveEntry(entry.index)) {
+      ShowMessageBox(kCannotChangeListMessage);
+      return 0;
+    }
   }
-  RemoveEntry(entry.index);
   GetNumberOfPlayersInFile();
   m_nNamesOnCurrentPage = std::max(0, m_nNamesOnCurrentPage - 1);
   ResetSelection();

@@ -2,11 +2,13 @@
 // and the small state changes around them.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "players/list/player_folders.h"
 #include "players/list/selector.h"
 #include "players/record/player_stat.h"
 #include "shell/game/ruzud_game.h"
@@ -41,8 +43,7 @@ int CSelector::HandleChar(unsigned int key) {
     return 0;
   }
   if (key == platform::VK_RETURN) {
-    if (SavePlayerName() && SignInNewPlayer()) return 1;
-    return 0;
+    return SavePlayerName();
   }
   const std::size_t length = std::strlen(mNewData.data());
   if (key == platform::VK_BACK) {
@@ -106,18 +107,27 @@ int CSelector::SavePlayerName() {
     mNewData.fill('\0');
     return 0;
   }
-  if (!AppendName()) {
-    // Signing in a name the list does not hold would leave a record no one
-    // can choose again.
+  // The record is written whole before the list names the child. A record
+  // that could not be written at all leaves the name out of the list: the
+  // child plays without saving, as the record's own message says then.
+  if (!SignInNewPlayer()) return 0;
+  const bool recordWritten = platform::FileExists(gpPlayerStat->GetRecordFile());
+  if (recordWritten && !AppendName()) {
+    // A name the list does not hold could not be chosen again: the new
+    // record goes, and nobody is signed in.
     LogLine("CSelector::SavePlayerName - cannot write the list");
     ShowMessageBox(kCannotChangeListMessage);
+    gpPlayerStat->SetPlayer("");
+    RemoveUnlistedFolder(mNewData.data());
     return 0;
   }
   m_bTyping = 0;
   m_Caret.StopBlinking();
   m_Caret.Hide();
-  ++m_nTotalPlayers;
-  if (++m_nNamesOnCurrentPage > kRows) m_nNamesOnCurrentPage = 1;
+  if (recordWritten) {
+    ++m_nTotalPlayers;
+    if (++m_nNamesOnCurrentPage > kRows) m_nNamesOnCurrentPage = 1;
+  }
   LogLine("--- END OF CSelector::SavePlayerName() ", mNewData.data());
   return 1;
 }
@@ -131,7 +141,7 @@ int CSelector::CompareNames() {
   const char* name = mNewData.data();
   if (FindListName(m_pFile, name)) return 0;
   // The open list stays open; the other one is read beside it.
-  std::FILE* other = OpenListFile(PlayDataPath(m_bParentList ? kPlayersListName : kParentListName), "rt");
+  std::FILE* other = OpenListFile(ListBesideOpenList(m_bParentList ? kPlayersListName : kParentListName), "rt");
   if (other == nullptr) return 1;
   const bool found = FindListName(other, name);
   std::fclose(other);
@@ -142,9 +152,36 @@ int CSelector::SignInNewPlayer() {
   LogLine("=== CSelector::SignInNewPlayer() ", mNewData.data());
   if (gpPlayerStat == nullptr || mNewData[0] == '\0') return 0;
   if (*gpPlayerStat->GetProgramDir() != '\0') platform::SetCurrentDirectory(gpPlayerStat->GetProgramDir());
+  // The name is in neither list, so a folder of that name is what an
+  // unfinished making or deletion left: a new child inherits nothing.
+  if (!RemoveUnlistedFolder(mNewData.data())) return 0;
   if (!gpPlayerStat->SetPlayer(mNewData.data())) return 0;
-  gpPlayerStat->CreateNewRecord();
+  // A record that cannot be written is told of when it is loaded.
+  if (!gpPlayerStat->CreateNewRecord()) LogLine("CSelector::SignInNewPlayer - the record could not be written");
   return 1;
+}
+
+int CSelector::RemoveUnlistedFolder(const char* name) {
+  // Where the record makes the player's folder (SetPlayer).
+  const std::string playData =
+      (gpPlayerStat != nullptr ? std::string(gpPlayerStat->GetProgramDir()) : platform::GetCurrentDirectory()) + "\\" +
+      kPlayDataFolder;
+  const auto listed = [this, name](const char* list) {
+    platform::UniqueFile file(OpenListFile(ListBesideOpenList(list), "rt"));
+    return file && FindListFolderName(file.get(), name);
+  };
+  // Another spelling of the name may own the folder (names in a list
+  // edited by hand need not be capitals).
+  if (listed(kPlayersListName) || listed(kParentListName)) return 1;
+  const std::vector<std::string> deleteList = ReadDeleteListFile().value_or(std::vector<std::string>{});
+  bool moved = false;
+  const std::string aside = PutPlayerFolderAside(playData, name, deleteList, &moved);
+  if (!aside.empty()) {
+    LogLine("CSelector - a folder no list names was left for ", name, ": removed");
+    RemovePlayerFiles(aside, deleteList);
+  }
+  if (!moved) LogLine("CSelector - a folder no list names could not be cleared for ", name);
+  return moved ? 1 : 0;
 }
 
 void CSelector::StartTyping() {

@@ -39,9 +39,13 @@ int CPlayerStat::CreateNewRecord() {
     return 0;
   }
   ResetToDefaults();
-  // "a+": creates an empty file and never cuts an existing one.
-  RecordStream file(platform::OpenFile(m_RecordFile, "a+t"));
-  return file ? 1 : 0;
+  if (platform::FileExists(m_RecordFile)) {
+    // "a+": never cuts the file; tells whether it can be written.
+    RecordStream file(platform::OpenFile(m_RecordFile, "a+t"));
+    return file ? 1 : 0;
+  }
+  // The whole record or nothing: a crash here never leaves an empty file.
+  return WriteRecordAtomically() ? 1 : 0;
 }
 
 int CPlayerStat::Load() {
@@ -49,9 +53,35 @@ int CPlayerStat::Load() {
   if (m_nNoSave != 0) return 0;
   RecordStream file = OpenRecord("rt");
   if (!file) return 0;
-  ReadRecordFile(file.get());
+  const bool whole = ReadRecordFile(file.get());
+  file.reset();
+  if (!whole) KeepDamagedRecord();
   LogLine("--- END OF CPlayerStat::Load()");
   return 1;
+}
+
+void CPlayerStat::KeepDamagedRecord() {
+  const std::string kept = m_RecordFileFolder + "\\" + kDamagedRecordFileName;
+  LogLine("CPlayerStat::Load - ", m_RecordFile, " is empty, cut short or not a record: kept as ", kept);
+  RecordStream damaged(platform::OpenFile(m_RecordFile, "rb"));
+  const bool copied = damaged && platform::ReplaceFile(kept, [&damaged](FILE* copy) {
+                        char chunk[4096];
+                        std::size_t count = 0;
+                        while ((count = std::fread(chunk, 1, sizeof chunk, damaged.get())) > 0) {
+                          if (std::fwrite(chunk, 1, count, copy) != count) return false;
+                        }
+                        return std::ferror(damaged.get()) == 0;
+                      });
+  damaged.reset();
+  if (!copied) {
+    // Saving would write over the only copy of what the file held.
+    LogLine("CPlayerStat::Load - the damaged record could not be kept: nothing is saved for this player");
+    m_nNoSave = 1;
+    sShowMessage(kCannotSaveMessage, 0, 0);
+    return;
+  }
+  // The fresh record starts afresh from what could be read.
+  if (!WriteRecordAtomically()) LogLine("CPlayerStat::Load - the fresh record could not be written yet");
 }
 
 bool CPlayerStat::WriteRecordAtomically() {

@@ -29,6 +29,9 @@ inline constexpr int kBaselineAnswers = 12;
 inline constexpr const char* kRecordFileName = "WINLIST.DAT";
 // Save writes here first and renames it over WINLIST.DAT.
 inline constexpr const char* kRecordTempFileName = "WINLIST.TMP";
+// A record file that did not read whole (empty, cut short, not a record) is
+// kept here, beside the fresh record written in its place.
+inline constexpr const char* kDamagedRecordFileName = "WINLIST.BAD";
 inline constexpr const char* kPlayDataFolder = "PLAYDATA";
 inline constexpr const char* kRecordFolderSuffix = ".REC";
 inline constexpr const char* kBrainDataFile = "data\\brain\\english\\brain.dat";
@@ -123,10 +126,17 @@ class CPlayerStat {
   // The record file opened in `mode`, creating a missing one (see the .cpp);
   // null when there is no player or it cannot be opened.
   RecordStream OpenRecord(const char* mode);
-  // Resets the record and creates an empty record file if none exists.
+  // Resets the record and, when no record file exists, writes the whole
+  // record of defaults (through a temporary file), so a record file is
+  // never empty; an existing file is left as it is. 1, or 0 when the file
+  // could not be had.
   int CreateNewRecord();
   // Reads WINLIST.DAT over the current values; a missing file resets the
-  // record and creates an empty one. 0 when nothing could be read.
+  // record and creates one. A file that does not read whole (empty, cut
+  // short, not a record) is kept as WINLIST.BAD and a fresh record, holding
+  // what was read over the defaults, is written in its place; when the copy
+  // cannot be made nothing is saved for this player. 0 when nothing could
+  // be read.
   int Load();
   // Applies the baseline rule, then writes WINLIST.DAT whole through a
   // temporary file renamed over it, so the old file stays intact until the
@@ -143,8 +153,9 @@ class CPlayerStat {
   // Reads WINLIST.DAT text from an open stream over the current values:
   // sections are found by their tags in any order, the lines inside a
   // section are read by position, and a field whose line is missing or
-  // does not match keeps its value.
-  void ReadRecordFile(FILE* file);
+  // does not match keeps its value. True when every section and line was
+  // there as the writer writes it.
+  bool ReadRecordFile(FILE* file);
   // Lets the next failed save show its message again; called at each game start.
   void RearmSaveFailureMessage() { m_bSaveFailureShown = false; }
   bool IsSaving() const { return m_bSaving; }
@@ -299,6 +310,9 @@ class CPlayerStat {
   // Writes the record to the temporary file and renames it over the record
   // file; false on any failure, with the temporary file removed.
   bool WriteRecordAtomically();
+  // Copies the record file, which did not read whole, to WINLIST.BAD and
+  // writes the record in its place (see Load).
+  void KeepDamagedRecord();
   void ReportSaveFailure();
   void ForgetPlayer();
 

@@ -15,7 +15,8 @@ void SkipSpace(FILE* file) {
 
 }  // namespace
 
-int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget> targets) {
+int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget> targets, bool* matched) {
+  if (matched != nullptr) *matched = false;
   if (file == nullptr || format == nullptr) return 0;
   const ScanTarget* target = targets.begin();
   int conversions = 0;
@@ -50,5 +51,6 @@ int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget>
       return conversions;
     }
   }
+  if (matched != nullptr) *matched = true;
   return conversions;
 }

@@ -25,5 +25,7 @@ struct ScanTarget {
 
 // Scans `format` from the current position of `file`. Targets are used in
 // order, one per conversion; a conversion without a target is discarded.
-// Returns the number of conversions made (fields stored so far stay stored).
-int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget> targets);
+// Returns the number of conversions made (fields stored so far stay stored);
+// `matched` (when given) tells whether the whole format matched, which a
+// format without conversions shows only there.
+int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget> targets, bool* matched = nullptr);

@@ -68,34 +68,50 @@ class RecordReader {
   void UserName(const char*) {}
   // From the start of the file: sections may stand in any order. A missing
   // section leaves the position at the end, so its lines read nothing.
-  void Section(const char* tag) { SeekStringOnFile(file_, tag, kSeekFromStart); }
-  void Text(const char* line) { ScanFormat(file_, line, {}); }
-  void Int(const char* format, int& value) { ScanFormat(file_, format, {&value}); }
-  void Ints(const char* format, int& a, int& b) { ScanFormat(file_, format, {&a, &b}); }
-  void Ints(const char* format, int& a, int& b, int& c) { ScanFormat(file_, format, {&a, &b, &c}); }
+  void Section(const char* tag) { Found(SeekStringOnFile(file_, tag, kSeekFromStart) >= 0); }
+  void Text(const char* line) { Scan(line, {}); }
+  void Int(const char* format, int& value) { Scan(format, {&value}); }
+  void Ints(const char* format, int& a, int& b) { Scan(format, {&a, &b}); }
+  void Ints(const char* format, int& a, int& b, int& c) { Scan(format, {&a, &b, &c}); }
   void Word(const char* format, std::string& word) {
     char buffer[kPictureSourceSize];
-    if (ScanFormat(file_, format, {{buffer, sizeof buffer}}) == 1) word = buffer;
+    if (Scan(format, {{buffer, sizeof buffer}}) == 1) word = buffer;
   }
-  void StartingPercent() { ScanFormat(file_, "    #STARTINGPERCENT %d\n", {}); }
+  void StartingPercent() { Scan("    #STARTINGPERCENT %d\n", {}); }
   // The block's key positions the reading: the block is read from the first
   // occurrence of that key after the section tag. Its values go to the
   // block's own index whatever the key says.
   void ProgressKey(int) {
     char key[kTaggedWordBufferSize];
-    if (ScanFormat(file_, "  %s", {{key, sizeof key}}) == 1) {
-      SeekStringOnFileInParent(file_, key, kProgressSection, kSeekFromStart);
+    if (Scan("  %s", {{key, sizeof key}}) == 1) {
+      Found(SeekStringOnFileInParent(file_, key, kProgressSection, kSeekFromStart) >= 0);
     }
   }
-  void BrainKey(int) { ScanFormat(file_, "  %s", {}); }
+  void BrainKey(int) { Scan("  %s", {}); }
   // Each unindented flag is found by itself from the start of the file.
   void Flag(const char* format, int& value) {
     const std::string tag = TagOf(format);
-    if (SeekStringOnFile(file_, tag.c_str(), kSeekFromStart) >= 0) ScanFormat(file_, " %d", {&value});
+    if (Found(SeekStringOnFile(file_, tag.c_str(), kSeekFromStart) >= 0)) Scan(" %d", {&value});
   }
 
+  // Whether every section, block and line of the record was there as the
+  // writer writes it.
+  bool Whole() const { return whole_; }
+
  private:
+  int Scan(const char* format, std::initializer_list<ScanTarget> targets) {
+    bool matched = false;
+    const int conversions = ScanFormat(file_, format, targets, &matched);
+    Found(matched);
+    return conversions;
+  }
+  bool Found(bool found) {
+    whole_ = whole_ && found;
+    return found;
+  }
+
   FILE* file_;
+  bool whole_ = true;
 };
 
 }  // namespace
@@ -294,10 +310,11 @@ void CPlayerStat::WriteRecordFile(FILE* file) const {
   VisitRecordFile(*this, writer);
 }
 
-void CPlayerStat::ReadRecordFile(FILE* file) {
-  if (file == nullptr) return;
+bool CPlayerStat::ReadRecordFile(FILE* file) {
+  if (file == nullptr) return false;
   RecordReader reader(file);
   VisitRecordFile(*this, reader);
   // A pair of AddIncorrect and AddCorrect does not span a reload.
   m_HalfSession.fill(0);
+  return reader.Whole();
 }

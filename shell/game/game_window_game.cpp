@@ -2,6 +2,7 @@
 // per pass, end; and the music the games choose.
 #include <cstdlib>
 
+#include "display/pictures/picture_report.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/global_sounds.h"
 #include "media/sound/music.h"
@@ -31,6 +32,8 @@ int CGameWindow::InitGame() {
   std::srand(GameSeed());
   platform::SetCurrentDirectory(m_PlayerStat.GetProgramDir());
   m_PlayerStat.RearmSaveFailureMessage();
+  // Each screen says once which of its pictures are missing.
+  ForgetReportedPictures();
   // A sound device left released (by a recording that never gave it back)
   // is made again, so no game stays silent.
   if (!m_DirectSound.IsInitialized()) {

@@ -52,7 +52,7 @@ class CPrintIcon {
 
   // The icon's picture cut into kPrintIconFrames frames, placed at (x, y)
   // (top-left) and resting on frame 0. 1, or 0 when it did not load (the
-  // icon is then never hit).
+  // icon is then a labelled placeholder, clicked like the picture).
   int Load(const char* fileName, int x, int y);
   void Configure(const Settings& settings) { m_Settings = settings; }
   // The frames the icon runs through while nothing is pending (0..0 unless

@@ -49,9 +49,9 @@ TEST_F(PathsFileTest, ValuesAreReadToTheEndOfTheirLine) {
       {"a Linux root gets its separator",
        "#AUDIO_PATH /media/cdrom\n#VIDEO_PATH /media/x\\\n",
        {"", "/media/cdrom/", "/media/x\\", "", "", "", ""}},
-      {"an overlong value is cut to the buffer",
+      {"an overlong value is refused, not cut",
        "#AUDIO_PATH " + longRoot + "\n#VIDEO_PATH E:\\\n",
-       {"", longRoot.substr(0, kPathBufferSize - 1), "E:\\", "", "", "", ""}},
+       {"", "", "E:\\", "", "", "", ""}},
       {"a zero byte ends a value",
        std::string("#AUDIO_PATH /media/cd") + '\0' + "junk \n#VIDEO_PATH E:\\\n",
        {"", "/media/cd/", "E:\\", "", "", "", ""}},
@@ -63,6 +63,23 @@ TEST_F(PathsFileTest, ValuesAreReadToTheEndOfTheirLine) {
     SetAllRoots(kMarkedRoots);
     EXPECT_TRUE(ReadPathsFile());
     EXPECT_EQ(AllRoots(), c.expected);
+  }
+}
+
+// A root too long for its buffer is never cut (cut, it would name another
+// folder, or end in a blank that the next read drops): it is refused, and
+// its line is written back as the user wrote it, whatever the search found.
+TEST_F(PathsFileTest, AnOverlongRootKeepsItsLine) {
+  for (const std::string& root : {std::string(kPathBufferSize - 1, 'x') + " tail\\", "/media/" + std::string(600, 'y')}) {
+    SCOPED_TRACE(root.substr(0, 10));
+    WritePaths("#AUDIO_PATH " + root + "\n#VIDEO_PATH E:\\\n");
+    ASSERT_TRUE(ReadPathsFile());
+    EXPECT_EQ(std::string(GetAudioPath()), "");
+    ASSERT_NE(GetDataRootReadFromPathsFile(DataRoot::kAudio), nullptr);
+    EXPECT_EQ(std::string(GetDataRootReadFromPathsFile(DataRoot::kAudio)), root);
+    SetAudioPath("D:\\");  // found elsewhere
+    ASSERT_EQ(WritePathsFile(nullptr), 1);
+    EXPECT_NE(PathsFileText().find("#AUDIO_PATH " + root + "\n#VIDEO_PATH E:\\\n"), std::string::npos);
   }
 }
 

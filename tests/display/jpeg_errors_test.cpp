@@ -394,4 +394,24 @@ TEST(JpegResults, TablesDoNotCarryOverBetweenDecodes) {
   EXPECT_EQ(decoder.Decode(badSource, jpeg::OutputFormat::kRgb565, second), kInvalid);
 }
 
+// A second scan (a later pass over the same components) is refused: every
+// row reaches the sink once, from the first scan, and the decode fails.
+TEST(JpegResults, ASecondScanSendsNoRowAgain) {
+  for (const int components : {1, 3}) {
+    SCOPED_TRACE(components);
+    jpegtest::EncodeOptions o;
+    o.width = 24;
+    o.height = 24;
+    o.components = components;
+    Segments s = jpegtest::SplitSegments(jpegtest::Encode(o));
+    s.push_back(s[static_cast<size_t>(jpegtest::FindSegment(s, kSos))]);
+    const jpegtest::DecodeRun run = jpegtest::DecodeBytes(jpegtest::JoinSegments(s));
+    EXPECT_EQ(run.result, kInvalid);
+    std::vector<int> once(24);
+    for (int row = 0; row < 24; ++row) once[static_cast<size_t>(row)] = row;
+    EXPECT_EQ(run.sink.rowOrder, once);
+    EXPECT_FALSE(run.sink.outOfBounds);
+  }
+}
+
 }  // namespace

@@ -146,13 +146,20 @@ TEST_F(GameButtonTest, DisabledAndHoverDraws) {
   EXPECT_TRUE(rastertest::Painted(screen_).empty());
 }
 
-TEST_F(GameButtonTest, MissingPictureLoadsNothing) {
+// Without its picture the button is a labelled box of the placeholder size
+// that still works: enabled, drawn, and hit by its rectangle.
+TEST_F(GameButtonTest, AMissingPictureLeavesAWorkingPlaceholder) {
   CGameButton button;
-  EXPECT_EQ(button.LoadFromFile(0, 0, "bitmap\\nothing.jpg", 0), 0);
-  EXPECT_EQ(button.m_bEnabled, 0);
+  button.SetPlaceholderSize(40, 20);
+  EXPECT_EQ(button.LoadFromFile(5, 6, "bitmap\\nothing.jpg", 0), 0);
+  EXPECT_EQ(button.m_bEnabled, 1);
+  EXPECT_EQ(button.m_Rect.right - button.m_Rect.left, 40);
+  EXPECT_EQ(button.m_Rect.bottom - button.m_Rect.top, 20);
+  EXPECT_EQ(button.IsHitBy({20, 15}), 1);
+  EXPECT_EQ(button.IsHitBy({50, 15}), 0);
+  Clear();
   button.DrawTo(screen_);
-  button.Draw();
-  EXPECT_EQ(button.IsHitBy({1, 1}), 0);
+  EXPECT_GT(objecttest::Red(At(7, 8)), 180);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "display/pictures/dib.h"
 #include "tests/objects/object_fixture.h"
 
 namespace {
@@ -338,11 +339,39 @@ TEST_F(GameObjectFileTest, SetupFromFileTakesOneFrameAndTheScreenSize) {
   EXPECT_EQ(CGameObject::sScreenHeight, 480);
   CGameObject::SetupStatics(objecttest::kScreenWidth, objecttest::kScreenHeight);
 
-  // A missing picture leaves an object with nothing to draw.
+}
+
+// A missing picture leaves a labelled placeholder, 64 x 64 unless the
+// owner gave a size, drawn and hit like the picture would be; the load
+// answers 0.
+TEST_F(GameObjectFileTest, AMissingPictureLeavesAPlaceholder) {
   CGameObject missing;
-  missing.SetupFromFile(0, 0, "bitmap\\none.jpg");
-  EXPECT_EQ(missing.GetWidth(), 0);
+  EXPECT_EQ(missing.SetupFromFile(10, 20, "bitmap\\none.jpg"), 0);
+  EXPECT_EQ(missing.GetWidth(), CDib::kPlaceholderSide);
+  EXPECT_EQ(missing.GetHeight(), CDib::kPlaceholderSide);
+  EXPECT_TRUE(missing.IsHitBy(platform::Point{40, 50}));
+  EXPECT_FALSE(missing.IsHitBy(platform::Point{80, 50}));
+  Clear();
   missing.Draw();
+  // A light box with a dark border, and the name written in dark ink.
+  EXPECT_GT(objecttest::Red(At(12, 22)), 180);
+  EXPECT_LT(objecttest::Red(At(10, 40)), 100);
+  int ink = 0;
+  for (int y = 21; y < 83; ++y) {
+    for (int x = 12; x < 72; ++x) ink += objecttest::Red(At(x, y)) < 100;
+  }
+  EXPECT_GT(ink, 20);
+
+  CGameObject sized;
+  sized.SetPlaceholderSize(28, 30);
+  EXPECT_EQ(sized.SetMultipleSprites("bitmap\\none.jpg", 3), 0);
+  EXPECT_EQ(sized.GetWidth(), 28);
+  EXPECT_EQ(sized.GetHeight(), 30);
+  sized.SetFrame(2);
+  EXPECT_EQ(sized.GetWidth(), 28);
+  CGameObject sprite;
+  EXPECT_EQ(sprite.LoadSprite("bitmap\\none.jpg", 0), 0);
+  EXPECT_EQ(sprite.GetWidth(), CDib::kPlaceholderSide);
 }
 
 }  // namespace

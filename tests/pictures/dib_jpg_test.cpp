@@ -236,5 +236,46 @@ TEST_F(PictureTest, JpgNeedsSixteenBitBuffers) {
   }
 }
 
+// A file that fails is reported once per screen, whichever picture object
+// loads it, and named with "/" separators; another file, or the next
+// screen, is reported again.
+TEST_F(PictureTest, AFailingFileIsReportedOncePerScreen) {
+  Put("signin/bad.jpg", {'x'});
+  const std::string gone = "CDib:LoadJPGFile - Oh no!!!  File not found:" + Full("signin/gone.jpg");
+  const std::string bad = "CDib:LoadJPGFile - The specified file is not a JPG file: " + Full("signin/bad.jpg");
+  const std::string messages = MessagesOf([] {
+    for (int i = 0; i < 9; ++i) CDib dib("signin\\gone.jpg");
+    CDib("SIGNIN\\GONE.JPG");  // the same file by another spelling
+    CDib("signin\\bad.jpg");
+    CDib("signin\\bad.jpg");
+  });
+  EXPECT_EQ(messages, "message box: " + gone + "\nmessage box: " + bad + "\n");
+  EXPECT_EQ(MessagesOf([] { CDib dib("signin\\gone.jpg"); }), "message box: " + gone + "\n");
+}
+
+// A placeholder is a light box with a dark border in the display's layout,
+// bottom row first like a JPG, one box per frame.
+TEST_F(PictureTest, APlaceholderIsALabelledBoxPerFrame) {
+  // Pictures are made while the game's 16-bit buffers are in use.
+  ASSERT_EQ(rl_setactivebuffer(rl_createbuffer(8, 8)), 0);
+  CDib dib;
+  ASSERT_EQ(dib.MakePlaceholder(30, 20, 2, "bitmap\\signin\\pencil.jpg"), 1);
+  EXPECT_EQ(dib.GetWidth(), 60);
+  EXPECT_EQ(dib.GetHeight(), 20);
+  EXPECT_EQ(dib.GetBytesPerPixel(), 2);
+  EXPECT_STREQ(dib.GetName(), "bitmap\\signin\\pencil.jpg");
+  const auto* pixels = reinterpret_cast<const uint16_t*>(dib.GetBits());
+  const auto at = [&](int x, int yFromTop) { return pixels[(19 - yFromTop) * 60 + x]; };
+  for (const int left : {0, 30}) {
+    EXPECT_EQ(at(left, 10), Pack565(48, 48, 56)) << left;  // border
+    EXPECT_EQ(at(left + 1, 1), Pack565(214, 214, 206)) << left;  // fill
+  }
+  EXPECT_EQ(dib.MakePlaceholder(0, 20, 1, "x.jpg"), 0);
+  EXPECT_EQ(dib.GetBits(), nullptr);
+  rl_setdibformat(8);
+  ASSERT_EQ(rl_setactivebuffer(rl_createbuffer(8, 8)), 0);
+  EXPECT_EQ(dib.MakePlaceholder(10, 10, 1, "x.jpg"), 0);
+}
+
 }  // namespace
 }  // namespace picturetest

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/pictures/picture_paths.h"
+#include "display/pictures/picture_report.h"
 #include "tests/display/raster_fixture.h"
 #include "tests/pictures/picture_files.h"
 #include "tests/support/temp_dir.h"
@@ -46,9 +47,11 @@ class PictureTest : public ::testing::Test {
   testsupport::TempDir dir_{"pictures"};
 };
 
-// Runs `body` and gives what it wrote to standard error (the message boxes).
+// Runs `body` as a screen of its own (every file may be reported again) and
+// gives what it wrote to standard error (the message boxes).
 template <typename Body>
 std::string MessagesOf(Body body) {
+  ForgetReportedPictures();
   testing::internal::CaptureStderr();
   body();
   return testing::internal::GetCapturedStderr();

@@ -211,6 +211,26 @@ TEST_F(Resolver, RenamedRecordReplacesTheOldOne) {
   EXPECT_FALSE(fs::exists(user_.Path() / "record.tmp"));
 }
 
+// A player's folder leaves in one step: renamed aside whole, found again
+// by its new name whatever the case, and listed by the names on disk.
+TEST_F(Resolver, FoldersAreRenamedWholeAndListed) {
+  ASSERT_TRUE(CreateDirectory("PlayData"));
+  ASSERT_TRUE(CreateDirectory("playdata\\ANN.REC"));
+  ASSERT_TRUE(WriteThrough("playdata\\ann.rec\\WINLIST.DAT", "w", "record"));
+  data_.Write("PlayData/installed.rec/WINLIST.DAT", "installed");
+  EXPECT_TRUE(RenameFile("PLAYDATA\\ann.rec", "PlayData\\ANN.DEL"));
+  EXPECT_TRUE(IsFolderName("playdata\\ann.del"));
+  EXPECT_FALSE(IsFolderName("playdata\\ann.rec"));
+  EXPECT_FALSE(IsFolderName("playdata\\ann.del\\winlist.dat"));
+  EXPECT_FALSE(IsFolderName("playdata\\installed.rec"));  // only the data side has it
+  EXPECT_EQ(testsupport::ReadText(user_.Path() / "PlayData" / "ANN.DEL" / "WINLIST.DAT"), "record");
+  EXPECT_EQ(ListFolder("PLAYDATA"), std::vector<std::string>{"ANN.DEL"});
+  EXPECT_EQ(ListFolder("PLAYDATA\\ANN.DEL"), std::vector<std::string>{"WINLIST.DAT"});
+  EXPECT_TRUE(ListFolder("nothing").empty());
+  EXPECT_TRUE(SyncFolder("playdata"));
+  EXPECT_FALSE(SyncFolder("nothing"));
+}
+
 TEST_F(Resolver, MissesAreRecordedAndLogged) {
   user_.Write("Bitmap/here.jpg", "here");
   testsupport::TempDir logs("logs");

@@ -1,5 +1,6 @@
-// Deleting a player: the files the delete list names, the folder, the list
-// entry, and the record of a child who is deleted while signed in.
+// Deleting a player: the folder set aside before the list entry goes, the
+// files the delete list names, folders an unfinished deletion left, and the
+// record of a child who is deleted while signed in.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class DebugLog {
 
 TEST_F(SelectorTest, DeletingRemovesTheListedFilesTheFolderAndTheEntry) {
   WriteList("players.dat", " ANN# BOB#!");
-  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav"});
+  // A recording stopped half-way left its temporary file: it goes too.
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav", "movie00.wav.tmp"});
   MakePlayerFolder("BOB", {"WINLIST.DAT"});
   ASSERT_EQ(SetupList(), 1);
   EXPECT_EQ(selector_.DeleteName(0), 1);
@@ -49,12 +51,26 @@ TEST_F(SelectorTest, FilesTheDeleteListDoesNotNameStayWithTheirFolder) {
   std::filesystem::create_directories(PlayData("ANN.REC/sub"));
   ASSERT_EQ(SetupList(), 1);
   EXPECT_EQ(selector_.DeleteName(0), 1);
-  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
-  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/drawing.bmp")));
-  EXPECT_TRUE(std::filesystem::is_directory(PlayData("ANN.REC/sub")));
+  // They stay aside, where no new ANN finds them.
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.DEL/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.DEL/drawing.bmp")));
+  EXPECT_TRUE(std::filesystem::is_directory(PlayData("ANN.DEL/sub")));
   // The entry goes all the same.
   EXPECT_EQ(ListBytes(), " !    ");
-  EXPECT_NE(log.Text().find("CSelector::DeleteName - folder not removed"), std::string::npos);
+  EXPECT_NE(log.Text().find("Player folder not removed"), std::string::npos);
+
+  // A new ANN, and her deletion: the older folder aside cannot go, so hers
+  // takes the next name.
+  selector_.StartTyping();
+  ASSERT_EQ(Type("ann\r"), 1);
+  record_->SetStaticDirs();  // back on the list, as the screen comes back
+  selector_.ReadNextSelections();
+  ASSERT_STREQ(selector_.GetRowName(0), "ANN");
+  ASSERT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.DEL1")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.DEL/drawing.bmp")));
 }
 
 TEST_F(SelectorTest, DeleteListEntriesOutsideTheFolderAreSkipped) {
@@ -69,11 +85,11 @@ TEST_F(SelectorTest, DeleteListEntriesOutsideTheFolderAreSkipped) {
   ASSERT_EQ(SetupList(), 1);
   EXPECT_EQ(selector_.DeleteName(0), 1);
   EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
-  for (const char* kept : {"ANN.REC/keep.dat", "BOB.REC/WINLIST.DAT", "BOB.REC/keep.dat"}) {
+  for (const char* kept : {"ANN.DEL/keep.dat", "BOB.REC/WINLIST.DAT", "BOB.REC/keep.dat"}) {
     EXPECT_TRUE(std::filesystem::exists(PlayData(kept))) << kept;
   }
   EXPECT_TRUE(std::filesystem::exists(program_.Path() / "keep.dat"));
-  EXPECT_NE(log.Text().find("skipped delete list entry ../BOB.REC/WINLIST.DAT"), std::string::npos);
+  EXPECT_NE(log.Text().find("Delete list entry skipped: ../BOB.REC/WINLIST.DAT"), std::string::npos);
 }
 
 TEST_F(SelectorTest, AnUnusableDeleteListStopsTheDeletion) {
@@ -104,6 +120,48 @@ TEST_F(SelectorTest, AnUnusableDeleteListStopsTheDeletion) {
     EXPECT_NE(boxes.Text().find("Failed to open todelete.dat"), std::string::npos);
     selector_.Release();
   }
+}
+
+// The folder leaves (renamed aside) before the entry; when the entry
+// cannot go, the folder comes back and nothing has changed.
+TEST_F(SelectorTest, AnEntryThatCannotGoKeepsThePlayersFolder) {
+  WriteList("players.dat", " ANN#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "movie00.wav"});
+  // The list's temporary file cannot be made: the list cannot change.
+  std::filesystem::create_directories(PlayData("players.dat.tmp"));
+  ASSERT_EQ(SetupList(), 1);
+  soundtest::MessageBoxes boxes;
+  EXPECT_EQ(selector_.DeleteName(0), 0);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Text().find(CSelector::kCannotChangeListMessage), std::string::npos);
+  EXPECT_EQ(ListBytes(), " ANN#!");
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/movie00.wav")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.DEL")));
+}
+
+// A deletion stopped half-way left a folder aside: the list's set-up puts it
+// back while the list still names the child (and the name has no folder),
+// and removes it otherwise.
+TEST_F(SelectorTest, FoldersLeftAsideAreSettledWhenTheListOpens) {
+  WriteList("players.dat", " ANN# CAT#!");
+  WriteList("parent.dat", " DAD#!");
+  MakePlayerFolder("ANN.DEL", {"WINLIST.DAT", "movie00.wav"});  // ANN still listed
+  MakePlayerFolder("BOB.DEL", {"WINLIST.DAT"});                  // BOB no longer listed
+  MakePlayerFolder("CAT", {"WINLIST.DAT"});
+  MakePlayerFolder("CAT.DEL3", {"WINLIST.DAT"});  // CAT listed, with a folder of her own
+  MakePlayerFolder("dad.del", {"WINLIST.DAT"});   // a parent, another spelling
+  for (const char* folder : {"ANN.DEL", "BOB.DEL", "CAT.DEL3", "dad.del"}) {
+    std::filesystem::rename(PlayData(std::string(folder) + ".REC"), PlayData(folder));
+  }
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_TRUE(std::filesystem::exists(PlayData("ANN.REC/movie00.wav")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("CAT.REC/WINLIST.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(PlayData("dad.REC/WINLIST.DAT")));
+  for (const char* gone : {"ANN.DEL", "BOB.DEL", "BOB.REC", "CAT.DEL3"}) {
+    EXPECT_FALSE(std::filesystem::exists(PlayData(gone))) << gone;
+  }
+  EXPECT_EQ(ListBytes(), " ANN# CAT#!");
 }
 
 TEST_F(SelectorTest, DeletingTheSignedInPlayerForgetsThem) {

@@ -203,21 +203,27 @@ class SelectorWithoutPicturesTest : public SelectorTest {
   bool WithPictures() const override { return false; }
 };
 
+// Without its pictures the list says once which file is missing (the nine
+// pencils share one), and labelled boxes stand in for its objects: the
+// pencils fill the gap left of their rows, so names and pencils are both
+// hit, and the brush still starts a new name.
 TEST_F(SelectorWithoutPicturesTest, MissingPicturesLeaveTheListWorking) {
   WriteList("players.dat", " ANN# BOB#!");
   soundtest::MessageBoxes boxes;
   ASSERT_EQ(SetupList(), 1);
+  EXPECT_EQ(boxes.Count(), 6);  // background, pencil, two arrows, brush, caret
   EXPECT_EQ(selector_.GetTotalPlayers(), 2);
   selector_.Draw(55, RowPoint(1));
-  // The objects have no frames, so nothing of them is hit; the rows are.
-  EXPECT_EQ(selector_.IsHitBy(kBrushPoint), CSelector::kHitNothing);
   EXPECT_EQ(selector_.IsHitBy(RowPoint(1)), 1);
   EXPECT_STREQ(record_->GetPlayerName(), "BOB");
-  // Typing does not depend on the pictures either.
-  selector_.StartTyping();
+  record_->SetStaticDirs();
+  EXPECT_EQ(selector_.IsHitBy(PencilPoint(1)), CSelector::kHitPencil);
+  selector_.CancelDelete();
+  ASSERT_EQ(selector_.IsHitBy(kBrushPoint), CSelector::kHitStartTyping);
   Type("cy\r");
   EXPECT_EQ(ListBytes(), " ANN# BOB# CY#!");
   EXPECT_STREQ(record_->GetPlayerName(), "CY");
+  EXPECT_EQ(boxes.Count(), 6);
 }
 
 }  // namespace

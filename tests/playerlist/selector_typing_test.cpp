@@ -1,5 +1,7 @@
 // Typing a new name: the keys taken, saving it in the list, refusing names
 // either list already holds, and signing the new player in.
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,60 @@ TEST_F(SelectorTest, EnterAddsTheNameAndSignsTheNewPlayerIn) {
     selector_.Release();
     record_->SetStaticDirs();
   }
+}
+
+// The list names a new child only once the child's record is written
+// whole; a list that cannot take the name leaves no folder behind.
+TEST_F(SelectorTest, TheRecordIsWholeBeforeTheListNamesTheChild) {
+  WriteList("players.dat", " ANN#!");
+  ASSERT_EQ(SetupList(), 1);
+  selector_.StartTyping();
+  // The list's temporary file cannot be made: the name cannot be added.
+  std::filesystem::create_directories(PlayData("players.dat.tmp"));
+  soundtest::MessageBoxes boxes;
+  EXPECT_EQ(Type("bob\r"), 0);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Text().find(CSelector::kCannotChangeListMessage), std::string::npos);
+  EXPECT_EQ(ListBytes(), " ANN#!");
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC")));
+  EXPECT_STREQ(record_->GetPlayerName(), "");
+
+  std::filesystem::remove(PlayData("players.dat.tmp"));
+  EXPECT_EQ(Type("\r"), 1);
+  EXPECT_EQ(ListBytes(), " ANN# BOB#!");
+  FILE* file = std::fopen(PlayData("BOB.REC/WINLIST.DAT").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  CPlayerStat written;
+  EXPECT_TRUE(written.ReadRecordFile(file));
+  std::fclose(file);
+}
+
+// A folder no list names is what an unfinished making or deletion left: a
+// new child of that name finds nothing of it. A folder another spelling of
+// a listed name owns stays.
+TEST_F(SelectorTest, ANewChildInheritsNothingFromAFolderLeftBehind) {
+  WriteList("players.dat", " dan#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "movie00.wav"});
+  {
+    std::FILE* old = std::fopen(PlayData("ANN.REC/WINLIST.DAT").c_str(), "w");
+    ASSERT_NE(old, nullptr);
+    CPlayerStat progress;
+    progress.AddProgress(0, 5, 0);
+    progress.WriteRecordFile(old);
+    std::fclose(old);
+  }
+  MakePlayerFolder("dan", {"WINLIST.DAT", "movie00.wav"});
+  ASSERT_EQ(SetupList(), 1);
+  selector_.StartTyping();
+  ASSERT_EQ(Type("ann\r"), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/movie00.wav")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.DEL")));
+  ASSERT_EQ(record_->Load(), 1);
+  EXPECT_EQ(record_->GetTotalCorrect(0), 0);
+
+  selector_.StartTyping();
+  ASSERT_EQ(Type("dan\r"), 1);
+  EXPECT_TRUE(std::filesystem::exists(PlayData("dan.REC/movie00.wav")));
 }
 
 TEST_F(SelectorTest, TheBrushClickedAgainFinishesTheName) {

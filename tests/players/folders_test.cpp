@@ -1,6 +1,7 @@
 // Folders, signing in, and the record file's creation.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,7 +95,9 @@ TEST_F(RecordTest, SetPlayerBeforeTheProgramFolderIsKnownIsRefused) {
   EXPECT_FALSE(std::filesystem::exists("/PLAYDATA/ANN.REC"));
 }
 
-TEST_F(RecordTest, FirstLoadOfANewPlayerResetsAndCreatesAnEmptyFile) {
+// A new player's record file is never empty: the whole record of defaults
+// is written (through the temporary file) when it is made.
+TEST_F(RecordTest, FirstLoadOfANewPlayerResetsAndWritesTheWholeRecord) {
   auto record = SignedIn("NEWBIE");
   // Values left from a previous player in memory.
   record->m_Gold.level = 7;
@@ -103,17 +106,84 @@ TEST_F(RecordTest, FirstLoadOfANewPlayerResetsAndCreatesAnEmptyFile) {
   ASSERT_FALSE(std::filesystem::exists(RecordFile("NEWBIE")));
 
   EXPECT_EQ(record->Load(), 1);
-  EXPECT_TRUE(std::filesystem::exists(RecordFile("NEWBIE")));
-  EXPECT_EQ(ReadBytes(RecordFile("NEWBIE")), "");
   EXPECT_EQ(record->m_Gold, GoldSection{});
   EXPECT_EQ(record->GetTotalCorrect(3), 0);
   EXPECT_EQ(record->NextGameToPlay(), kGameIdNoGame);
   EXPECT_TRUE(Messages().empty());
+  const std::string text = ReadBytes(RecordFile("NEWBIE"));
+  EXPECT_EQ(text.rfind("#USERNAME NEWBIE\n", 0), 0u);
+  FILE* file = std::fopen(RecordFile("NEWBIE").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  CPlayerStat read;
+  EXPECT_TRUE(read.ReadRecordFile(file));
+  std::fclose(file);
+  EXPECT_EQ(read.m_PyramidGame, record->m_PyramidGame);
+  EXPECT_FALSE(std::filesystem::exists(RecordFolder("NEWBIE") / kRecordTempFileName));
+  EXPECT_FALSE(std::filesystem::exists(RecordFolder("NEWBIE") / kDamagedRecordFileName));
 
-  // Loading the empty file again changes nothing.
+  // Loading it again reads it whole.
   record->m_Gold.level = 2;
   EXPECT_EQ(record->Load(), 1);
-  EXPECT_EQ(record->m_Gold.level, 2);
+  EXPECT_EQ(record->m_Gold, GoldSection{});
+}
+
+// A record file that does not read whole is kept as WINLIST.BAD, a fresh
+// record holding what could be read takes its place, and the log says so.
+TEST_F(RecordTest, ADamagedRecordIsKeptBesideTheFreshOne) {
+  auto writer = SignedIn("ANN");
+  writer->AddProgress(0, 7, 2);
+  writer->m_Gold.level = 3;
+  const std::string whole = SavedText(*writer);
+  const std::string cut = whole.substr(0, whole.find("#BRAINSTATUS"));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int rightAnswers;  // of game 0 once loaded
+    int goldLevel;
+  };
+  const Case cases[] = {
+      {"empty", "", 0, 1},
+      {"cut short", cut, 7, 1},
+      {"not a record", std::string("\x89PNG\r\n\x1a\n\0\0 #GOLD", 16), 0, 1},
+      {"a section missing", whole.substr(0, whole.find("#FWGAME")) + whole.substr(whole.find("#RBGAME")), 7, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(RecordFile("ANN"), c.bytes);
+    std::filesystem::remove(RecordFolder("ANN") / kDamagedRecordFileName);
+    auto record = SignedIn("ANN");
+    EXPECT_EQ(record->Load(), 1);
+    EXPECT_EQ(record->GetTotalCorrect(0), c.rightAnswers);
+    EXPECT_EQ(record->m_Gold.level, c.goldLevel);
+    EXPECT_EQ(ReadBytes(RecordFolder("ANN") / kDamagedRecordFileName), c.bytes);
+    // The fresh record reads whole and holds what the record holds.
+    FILE* file = std::fopen(RecordFile("ANN").c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    CPlayerStat fresh;
+    EXPECT_TRUE(fresh.ReadRecordFile(file));
+    std::fclose(file);
+    EXPECT_EQ(fresh.GetTotalCorrect(0), c.rightAnswers);
+    EXPECT_TRUE(Messages().empty());
+  }
+  // A whole record is not copied.
+  std::filesystem::remove(RecordFolder("ANN") / kDamagedRecordFileName);
+  WriteBytes(RecordFile("ANN"), whole);
+  EXPECT_EQ(SignedIn("ANN")->Load(), 1);
+  EXPECT_FALSE(std::filesystem::exists(RecordFolder("ANN") / kDamagedRecordFileName));
+}
+
+// When the damaged file cannot be kept, nothing may write over it: the
+// player plays without saving, and is told so.
+TEST_F(RecordTest, ADamagedRecordThatCannotBeKeptIsNeverWrittenOver) {
+  auto record = SignedIn("ANN");
+  WriteBytes(RecordFile("ANN"), "#FWGAME\n  #LAST_GAME_PLAYED 4\n");
+  // A folder where the copy would go.
+  std::filesystem::create_directories(RecordFolder("ANN") / kDamagedRecordFileName / "x");
+  EXPECT_EQ(record->Load(), 1);
+  EXPECT_EQ(record->m_FWGame.lastGamePlayed, 4);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kCannotSaveMessage});
+  EXPECT_EQ(record->Save(), 0);
+  EXPECT_EQ(ReadBytes(RecordFile("ANN")), "#FWGAME\n  #LAST_GAME_PLAYED 4\n");
 }
 
 TEST_F(RecordTest, CreateNewRecordKeepsAnExistingFile) {

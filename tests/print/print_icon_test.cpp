@@ -163,11 +163,13 @@ TEST_F(PrintIconTest, StopGameSoundsAndClickSoundOnPrintAreTheScreensChoice) {
   EXPECT_EQ(starts.back(), "-1 AUDIO\\DOTICON.WAV");
 }
 
-TEST_F(PrintIconTest, AMissingPictureIsNeverHit) {
+TEST_F(PrintIconTest, AMissingPictureIsReportedOnceAndItsPlaceholderStillPrints) {
   soundtest::MessageBoxes boxes;
   CPrintIcon missing;
   EXPECT_EQ(missing.Load("bitmap\\colpat\\nothing.jpg", kIconX, kIconY), 0);
-  EXPECT_EQ(missing.HandleClick(kOnIcon, [this] { ++prints_; }), CPrintIcon::Click::kMissed);
+  EXPECT_EQ(missing.HandleClick(kOnIcon, [this] { ++prints_; }), CPrintIcon::Click::kArmed);
+  EXPECT_EQ(missing.HandleClick(kOnIcon, [this] { ++prints_; }), CPrintIcon::Click::kPrinted);
+  EXPECT_EQ(prints_, 1);
   missing.Draw(screen_);
   missing.Release();
   boxes.ExpectOneHolding("nothing.jpg");

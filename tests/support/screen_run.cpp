@@ -119,7 +119,7 @@ void ScreenRun::SetSetting(const std::string& file, const std::string& tag, cons
   Overlay(file, text);
 }
 
-void ScreenRun::UseMediaCopy(const std::string& name, const std::optional<std::string>& bytes) {
+void ScreenRun::MakeMediaCopy() {
   mediaCopy_ = Folder() / "media";
   fs::remove_all(mediaCopy_);
   // Linked, not copied: the set is large, and no run writes into it.
@@ -130,6 +130,10 @@ void ScreenRun::UseMediaCopy(const std::string& name, const std::optional<std::s
     fs::remove_all(mediaCopy_);
     fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive);
   }
+  WritePathsFile(ProgramFolder(), mediaCopy_);
+}
+
+void ScreenRun::ChangeMediaCopy(const std::string& name, const std::optional<std::string>& bytes) {
   fs::path file = FindWithoutCase(mediaCopy_, RelativePath(name));
   ASSERT_FALSE(file.empty()) << name << " is not in the demo set";
   // The link goes first: writing through it would damage the set itself.
@@ -139,12 +143,19 @@ void ScreenRun::UseMediaCopy(const std::string& name, const std::optional<std::s
   } else {
     ExpectMiss(MediaName(name));
   }
-  WritePathsFile(ProgramFolder(), mediaCopy_);
 }
 
-void ScreenRun::UseMediaWithout(const std::string& name) { UseMediaCopy(name, std::nullopt); }
+void ScreenRun::UseMediaWithout(const std::string& name) { UseMediaWithout({name}); }
 
-void ScreenRun::UseMediaDamaging(const std::string& name, const std::string& bytes) { UseMediaCopy(name, bytes); }
+void ScreenRun::UseMediaWithout(std::initializer_list<std::string> names) {
+  MakeMediaCopy();
+  for (const std::string& name : names) ChangeMediaCopy(name, std::nullopt);
+}
+
+void ScreenRun::UseMediaDamaging(const std::string& name, const std::string& bytes) {
+  MakeMediaCopy();
+  ChangeMediaCopy(name, bytes);
+}
 
 std::string ScreenRun::MediaName(const std::string& name) const { return mediaCopy_.string() + "/" + name; }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,8 @@ class ScreenRun : public testing::Test {
   // (as the program names it, "audio\\p38029.wav"), through PATHS.TXT; the
   // miss is expected.
   void UseMediaWithout(const std::string& name);
+  // The same lacking each of `names` at once.
+  void UseMediaWithout(std::initializer_list<std::string> names);
   // The same with `name` holding `bytes` in place of its own.
   void UseMediaDamaging(const std::string& name, const std::string& bytes);
   // How the program names a file of the copy when it opens it.
@@ -128,7 +131,10 @@ class ScreenRun : public testing::Test {
   std::vector<std::string> DebugLogLines() const;
 
  private:
-  void UseMediaCopy(const std::string& name, const std::optional<std::string>& bytes);
+  // A fresh copy of the demo set; then `name` taken out of it or, with
+  // `bytes`, holding them in place of its own.
+  void MakeMediaCopy();
+  void ChangeMediaCopy(const std::string& name, const std::optional<std::string>& bytes);
 
   TempDir dir_{"screenrun"};
   std::string program_ = kMixedProgram;

@@ -28,12 +28,11 @@ inline testsupport::Script IntoHub(int code = -1) {
   return script;
 }
 
-// The hub's runs: the sign-in screen a stand-in, the player's record there;
-// the activities the runs start are stand-ins too, whose "b" leads back.
+// The hub's runs: the sign-in screen a stand-in, the player's record there.
 class HubRun : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
-    StandIns({kGameIdSignIn, kGameIdLetterMatching});
+    StandIns({kGameIdSignIn});
     WriteRecord(kPlayer);
   }
   // The hub's lines of the debug log, with the stand-ins' and the start of

@@ -2,15 +2,23 @@
 // program says which file failed, once, and the child can still sign in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/screens/players/signin/signin_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/screen_run.h"
 
 namespace signintest {
 namespace {
 
 using testsupport::Script;
+
+// A picture's name as its messages give it: with "/" separators.
+std::string Slashed(std::string name) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return name;
+}
 
 class SignInBadMedia : public testsupport::ScreenRun {
  protected:
@@ -44,8 +52,43 @@ TEST_F(SignInBadMedia, ADamagedBackgroundIsReportedAndTheListStillSignsIn) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(testsupport::MessageBoxTexts(run.standardError),
             std::vector<std::string>{"CDib:LoadJPGFile - The specified file is not a JPG file: " +
-                                     MediaName("bitmap\\signin\\signin.jpg")});
+                                     Slashed(MediaName("bitmap\\signin\\signin.jpg"))});
   EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
+}
+
+// Nine pencils share one picture: without it each opening of the screen
+// says so once, and the pencils still stand beside their rows.
+TEST_F(SignInBadMedia, AMissingPencilIsReportedOncePerOpening) {
+  UseMediaWithout("bitmap\\signin\\pencil.jpg");
+  WriteRecord("ANN");
+  const auto run = Run(Script().Move(1, 1) + kSkipIntroToList + Script().Move(1, 1).Wait(1500).Shot("list.png") +
+                       Script().Click(kRowX, RowY(0)) + kBackToTheList + Script().Move(1, 1).Wait(300).Key("esc").Wait(200));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string missing =
+      "CDib:LoadJPGFile - Oh no!!!  File not found:" + Slashed(MediaName("bitmap\\signin\\pencil.jpg"));
+  EXPECT_EQ(testsupport::MessageBoxTexts(run.standardError), (std::vector<std::string>{missing, missing}));
+  EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
+  // The placeholder fills the gap left of the first row: light, with its
+  // dark border.
+  const auto shot = ReadShot("list.png");
+  ASSERT_TRUE(shot);
+  const testsupport::Rgb inside = shot->At(kPencilX - 8, PencilY(0) + 12);
+  EXPECT_GT(inside.r, 180);
+  EXPECT_LT(shot->At(237, PencilY(0)).r, 100);
+}
+
+// Without the brush's picture a box stands where the brush stands, and a
+// click there still makes a new player.
+TEST_F(SignInBadMedia, AMissingBrushStillMakesANewPlayer) {
+  UseMediaWithout("bitmap\\signin\\pbrush.jpg");
+  const auto run = Run(Script().Move(1, 1) + kSkipIntroToList +
+                       Script().Move(1, 1).Wait(1500).Click(kBrushPlaceholderX, kBrushPlaceholderY).Text("ann").Key("enter").Wait(300));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(testsupport::MessageBoxTexts(run.standardError),
+            std::vector<std::string>{"CDib:LoadJPGFile - Oh no!!!  File not found:" +
+                                     Slashed(MediaName("bitmap\\signin\\pbrush.jpg"))});
+  EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
+  EXPECT_EQ(testsupport::ReadText(PlayData() / "players.dat"), " ANN#!");
 }
 
 }  // namespace

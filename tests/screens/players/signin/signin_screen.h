@@ -11,6 +11,9 @@ namespace signintest {
 
 // A point inside each piece.
 inline constexpr int kBrushX = 320, kBrushY = 25;
+// Inside the 64 x 64 box that stands for the brush at (231, 0) when its
+// picture is missing.
+inline constexpr int kBrushPlaceholderX = 260, kBrushPlaceholderY = 30;
 inline constexpr int kCurriculumX = 300, kCurriculumY = 78;
 inline constexpr int kChildrenButtonX = 300, kChildrenButtonY = 80;
 inline constexpr int kUpArrowX = 229, kUpArrowY = 450;
