@@ -18,6 +18,7 @@
 #include "shell/game/game_ids.h"
 #include "words/crossword/cross_game.h"
 #include "words/curtain/curtain_game.h"
+#include "words/lettermatch/match_game.h"
 #include "words/namegame/name_game.h"
 #include "words/wordmaker/fw_game.h"
 
@@ -48,6 +49,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     // No screen starts the viewer; a caller that stores its id opens it.
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
+    {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
 };
 
 }  // namespace
