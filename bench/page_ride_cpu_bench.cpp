@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/media_copy.h"
 #include "bench/program_cpu.h"
 #include "demo/tools/video_writer.h"
 #include "tests/support/screen_run.h"
@@ -36,15 +37,8 @@ double gIdle = 0;
 
 
 
-// A copy of the demo media (hard links) whose ship ride lasts 14 s, named
-// in the program folder's PATHS.TXT.
+// A copy of the demo media whose ship ride lasts 14 s.
 bool PrepareLongRide(const fs::path& dir) {
-  const fs::path media = dir / "media";
-  std::error_code ec;
-  fs::copy(benchsupport::BinFolder().parent_path() / "demo-media", media,
-           fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
-  if (ec) return false;
-  fs::remove(media / "video" / "ship.bik", ec);
   demotools::VideoSpec spec;
   spec.frameRate = kRideRate;
   spec.frameCount = kRideFrames;
@@ -55,9 +49,7 @@ bool PrepareLongRide(const fs::path& dir) {
   };
   spec.soundRate = kSoundRate;
   spec.sound = demotools::MakeTone(kSoundRate, kRideFrames * 1000 / kRideRate, 262.0, 6000);
-  if (!demotools::WriteVideo((media / "video" / "ship.bik").string(), spec).empty()) return false;
-  testsupport::WritePathsFile(dir / "home" / "wimbel2", media);
-  return true;
+  return benchsupport::CopyDemoMediaWithVideo(dir, "video/ship.bik", spec);
 }
 
 double RunMeasured(benchmark::State& state, const std::string& program, const std::string& script,
@@ -85,21 +77,14 @@ void BM_ShipRide(benchmark::State& state) {
 BENCHMARK(BM_ShipRide)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = RunMeasured(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", std::chrono::seconds(6), false, "");
+  gIdle = benchsupport::MeasureIdleSignInList(state, kMeasured);
 }
 BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("scrolling curriculum page: %.4f of one core; / the idle list = %.1f\n", gPage,
-              gIdle > 0 ? gPage / gIdle : 0.0);
-  std::printf("ship ride (640 x 480, 15 frames a second): %.4f of one core; / the idle list = %.1f\n", gRide,
-              gIdle > 0 ? gRide / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle,
+                                        {{"scrolling curriculum page", &gPage},
+                                         {"ship ride (640 x 480, 15 frames a second)", &gRide}});
 }

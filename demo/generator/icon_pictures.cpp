@@ -139,16 +139,17 @@ Sketch Pencil(int width, int height) {
   return s;
 }
 
-// A fat arrow pointing up, down or right, green with a light shine.
-// Reference box 30 x 40 (40 x 30 pointing right).
-enum class ArrowWay { kUp, kDown, kRight };
+// A fat arrow pointing up, down, left or right, green with a light shine.
+// Reference box 30 x 40 (40 x 30 pointing left or right).
+enum class ArrowWay { kUp, kDown, kLeft, kRight };
 Sketch Arrow(int width, int height, ArrowWay way) {
-  const bool right = way == ArrowWay::kRight;
-  Sketch s(right ? 40 : 30, right ? 30 : 40, width, height);
+  const bool lying = way == ArrowWay::kLeft || way == ArrowWay::kRight;
+  Sketch s(lying ? 40 : 30, lying ? 30 : 40, width, height);
   // The points are those of the arrow pointing up.
   auto turn = [way](Points points) {
     for (auto& [x, y] : points) {
       if (way == ArrowWay::kDown) y = 40 - y;
+      if (way == ArrowWay::kLeft) std::tie(x, y) = std::pair{y, x};
       if (way == ArrowWay::kRight) std::tie(x, y) = std::pair{40 - y, x};
     }
     return points;
@@ -242,6 +243,7 @@ Sketch ShapeSketch(std::string_view name, const std::string& label, int width, i
   if (name == "pencil") return Pencil(width, height);
   if (name == "arrow-up") return Arrow(width, height, ArrowWay::kUp);
   if (name == "arrow-down") return Arrow(width, height, ArrowWay::kDown);
+  if (name == "arrow-left") return Arrow(width, height, ArrowWay::kLeft);
   if (name == "arrow-right") return Arrow(width, height, ArrowWay::kRight);
   if (name == "hand") return Hand(width, height, false);
   if (name == "hand-down") return Hand(width, height, true);

@@ -19,15 +19,13 @@
 
 #include "demo/generator/media_maker.h"
 #include "demo/set/demo_media_table.h"
+#include "drawing_version.h"  // made by the build
 
 namespace {
 
 namespace fs = std::filesystem;
 using demoset::MediaFile;
 
-// Raised whenever the drawing or the sounds change, so every file is made
-// again with the new look.
-constexpr int kFormatVersion = 3;
 
 uint64_t Fingerprint(const MediaFile& file) {
   uint64_t h = 1469598103934665603ull;
@@ -35,7 +33,8 @@ uint64_t Fingerprint(const MediaFile& file) {
     for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
     h = (h ^ 0xFF) * 1099511628211ull;
   };
-  mix(std::to_string(kFormatVersion));
+  // A change to the drawing code makes every file again with the new look.
+  mix(kDrawingVersion);
   mix(file.name);
   mix(demoset::MediaKindName(file.kind));
   mix(std::to_string(file.width) + "x" + std::to_string(file.height) + "x" + std::to_string(file.frames));

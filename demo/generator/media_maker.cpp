@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <string_view>
 
 #include "demo/generator/drawing_style.h"
 #include "demo/generator/glyph_strip.h"
@@ -65,6 +66,9 @@ Canvas DrawCard(const MediaFile& file) {
   return canvas;
 }
 
+constexpr std::string_view kYellowLabel = "yellow:";
+constexpr Colour kYellowCard{250, 220, 40};
+
 // Frames side by side, each a card with the lines `frameLines` gives it;
 // black gutters (the sprites' transparent colour) keep the frames apart.
 template <typename FrameLines>
@@ -78,9 +82,15 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
   for (int i = 0; i < frames; ++i) {
     const int x = i * file.width + gutter;
     const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
-    const Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
+    Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
+    std::vector<std::string> lines = frameLines(i);
+    // A label "yellow:text" shows its text on a yellow card (a matched card).
+    if (!lines.empty() && lines[0].starts_with(kYellowLabel)) {
+      lines[0].erase(0, kYellowLabel.size());
+      frameColour = kYellowCard;
+    }
     canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
-    DrawLabel(canvas, frameLines(i), x, gutter, w, h, kInk);
+    DrawLabel(canvas, lines, x, gutter, w, h, kInk);
   }
   return canvas;
 }

@@ -16,7 +16,8 @@ enum class MediaKind {
   kPicture,     // baseline JPG: a labelled card
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
-                // label from `text`, "|" between them ("A|B|C", "apple|pear")
+                // label from `text`, "|" between them ("A|B|C", "apple|pear");
+                // a label "yellow:a" shows "a" on a yellow card
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour

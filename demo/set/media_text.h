@@ -27,7 +27,7 @@ struct IconShape {
 };
 
 inline constexpr IconShape kIconShapes[] = {
-    {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-right", false},
+    {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-left", false}, {"arrow-right", false},
     {"brush", false},  {"hand", false},     {"hand-down", false},  {"caret", true},
 };
 

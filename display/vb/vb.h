@@ -83,8 +83,9 @@ uint16_t GetBufferPixel16(const uint16_t* pixels, int x, int y, int width, int h
 
 // ---- Pictures ------------------------------------------------------------------
 //
-// The same puts for a loaded picture (`CDib`) of 16-bit pixels; a picture
-// without pixels, or of another depth, draws nothing.
+// The same puts for a loaded picture (`CDib`): a JPG's 16-bit pixels as
+// they are, a 256-colour BMP's through its colour table (the whole-picture
+// puts only); a picture without pixels draws nothing.
 
 // The picture with its top-left at (x, y), moved up by `skip` rows when
 // skip > 0, seen through the window of windowWidth (cut at the clip's right

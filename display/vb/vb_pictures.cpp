@@ -1,4 +1,7 @@
 // Loaded pictures (CDib) through the layer's image puts.
+#include <algorithm>
+#include <vector>
+
 #include "display/vb/vb.h"
 #include "display/vb/vb_internal.h"
 
@@ -7,8 +10,8 @@ using vb::ClampToInt;
 
 namespace {
 
-// The picture's pixels when it holds 16-bit rows packed one after another,
-// the only kind the puts take; null otherwise.
+// The picture's pixels when it holds 16-bit rows packed one after another;
+// null otherwise.
 const uint16_t* Pixels16(const CDib* picture) {
   if (!picture || !picture->GetBits() || picture->GetBytesPerPixel() != 2) return nullptr;
   if (picture->GetWidth() <= 0 || picture->GetHeight() <= 0) return nullptr;
@@ -16,13 +19,37 @@ const uint16_t* Pixels16(const CDib* picture) {
   return reinterpret_cast<const uint16_t*>(picture->GetBits());
 }
 
+// A 256-colour picture (a BMP) in the active buffer's 16-bit layout, rows
+// packed one after another, bottom row first; empty for any other picture.
+std::vector<uint16_t> PaletteTo16(const CDib* picture) {
+  std::vector<uint16_t> pixels;
+  if (!picture || !picture->GetBits() || picture->GetBytesPerPixel() != 1 || !picture->GetPalette()) return pixels;
+  const int width = picture->GetWidth(), height = picture->GetHeight();
+  if (width <= 0 || height <= 0 || picture->GetAlignedWidth() < width) return pixels;
+  uint16_t colours[256] = {};
+  const int count = std::min(picture->GetColorCount(), 256);
+  for (int i = 0; i < count; ++i) {
+    const RgbQuad& c = picture->GetPalette()[i];
+    colours[i] = static_cast<uint16_t>(rl_packrgb(c.rgbRed, c.rgbGreen, c.rgbBlue));
+  }
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const uint8_t* row = picture->GetBits();
+  for (size_t y = 0; y < static_cast<size_t>(height); ++y, row += picture->GetAlignedWidth()) {
+    for (size_t x = 0; x < static_cast<size_t>(width); ++x) pixels[y * width + x] = colours[row[x]];
+  }
+  return pixels;
+}
+
 enum class Put { kOpaque, kTransparent, kClipped };
 
 int PutPicture(int vb, const CDib* picture, int x, int y, Put put) {
-  const uint16_t* pixels = Pixels16(picture);
-  if (!pixels) return 0;
+  if (!picture) return 0;
   vb::ActiveBuffer active(vb);
   if (!active || !vb::Active16()) return 0;
+  // A BMP's colours are packed for the buffer it goes into.
+  const std::vector<uint16_t> converted = PaletteTo16(picture);
+  const uint16_t* pixels = converted.empty() ? Pixels16(picture) : converted.data();
+  if (!pixels) return 0;
   const int width = picture->GetWidth(), height = picture->GetHeight();
   rl_setposition(x, BottomRow(y, height));
   switch (put) {

@@ -47,8 +47,7 @@ int FOURROWGAME::Initialize() {
   m_nPopupCount = ReadFourRowPopupCount(data.get());
 
   m_pBackground = std::make_unique<CDib>(kBackgroundPicture);
-  if (sBackgroundVB < 0) sBackgroundVB = rl_createbuffer(sScreenWidth, sScreenHeight);
-  if (sBackgroundVB >= 0) {
+  if (CreateSharedBackgroundBuffer()) {
     ClearVirtualBuffer(sBackgroundVB, 0);
     PasteFullScreenDib(sBackgroundVB, m_pBackground.get());
   }
@@ -142,11 +141,7 @@ void FOURROWGAME::Release() {
   m_Soldier.Release();
   m_Hand.Release();
   m_Font.Release();
-  if (sBackgroundVB >= 0) {
-    if (rl_getactivebuffer() == sBackgroundVB) rl_setactivebuffer(sVBHandle);
-    rl_releasebuffer(sBackgroundVB);
-    sBackgroundVB = -1;
-  }
+  ReleaseSharedBackgroundBuffer();
   m_pBackground.reset();
   if (m_nPlacedCorrectly + m_nChosenWrongly >= 1 && gpPlayerStat != nullptr) {
     gpPlayerStat->AddProgress(kCatalogueIndex, m_nPlacedCorrectly, m_nChosenWrongly);

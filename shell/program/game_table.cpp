@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
 #include "players/brain/brain_game.h"
+#include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
 #include "players/graph/graph_game.h"
 #include "players/hub/nav_game.h"
@@ -16,6 +18,9 @@
 #include "shell/game/game_ids.h"
 #include "words/crossword/cross_game.h"
 #include "words/curtain/curtain_game.h"
+#include "words/lettermatch/match_game.h"
+#include "words/namegame/name_game.h"
+#include "words/wordmaker/fw_game.h"
 
 namespace {
 
@@ -35,10 +40,16 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdTrainRide, [] { return std::make_unique<VIDEORIDEGAME>(); }},
     {kGameIdCurriculum, [] { return std::make_unique<CURRICULUMGAME>(); }},
     {kGameIdGraph, [] { return std::make_unique<GRAPHGAME>(); }},
+    {kGameIdProgressReport, [] { return std::make_unique<CHARTGAME>(); }},
     {kGameIdCrossword, [] { return std::make_unique<CROSSGAME>(); }},
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
+    {kGameIdNameGame, [] { return std::make_unique<NAMEGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
+    // No screen starts the viewer; a caller that stores its id opens it.
+    {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
+    {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
+    {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
 };
 
 }  // namespace

@@ -57,4 +57,29 @@ int CountLinesHolding(const std::vector<std::string>& lines, const std::string& 
   return ::testing::AssertionSuccess();
 }
 
+std::vector<int> SoundIdsFrom(const std::vector<SoundEvent>& events, long from) {
+  std::vector<int> ids;
+  for (const SoundEvent& event : events) {
+    if (static_cast<long>(event.time) >= from && event.id >= 0) ids.push_back(event.id);
+  }
+  return ids;
+}
+
+long SoundIdStart(const std::vector<SoundEvent>& events, int id, int n) {
+  for (const SoundEvent& event : events) {
+    if (event.id == id && n-- == 0) return event.time;
+  }
+  return -1;
+}
+
+bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
+  auto at = ids.begin();
+  for (const int id : expected) {
+    at = std::find(at, ids.end(), id);
+    if (at == ids.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
 }  // namespace testsupport

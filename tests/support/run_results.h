@@ -19,6 +19,12 @@ struct SoundEvent {
 std::vector<SoundEvent> ReadSoundLog(const std::string& path);
 // Whether a sound's name is `name`, without regard to case.
 bool SameSoundName(const std::string& a, const std::string& b);
+// The ids of the sounds started from `from` on (sounds played by name left out).
+std::vector<int> SoundIdsFrom(const std::vector<SoundEvent>& events, long from);
+// When sound `id` started for the `n`th time (from 0); -1 when it never did.
+long SoundIdStart(const std::vector<SoundEvent>& events, int id, int n = 0);
+// Each expected id is found after the one before it.
+bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected);
 
 // The texts of the message boxes a run answered by itself: each
 // "message box: TEXT" line of standard error, with the lines after it up to

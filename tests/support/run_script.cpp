@@ -19,6 +19,7 @@ Script& Script::Move(int x, int y) { return Line("move " + Point(x, y)); }
 Script& Script::Click(int x, int y) { return Line("click " + Point(x, y)); }
 Script& Script::Down(int x, int y) { return Line("down " + Point(x, y)); }
 Script& Script::Up(int x, int y) { return Line("up " + Point(x, y)); }
+Script& Script::MoveRelative(int dx, int dy) { return Line("mrel " + Point(dx, dy)); }
 Script& Script::Steer(int dx, int dy, int ms) { return Line("steer " + Point(dx, dy) + " " + std::to_string(ms)); }
 Script& Script::Key(const std::string& key) { return Line("key " + key); }
 Script& Script::KeyDown(const std::string& key) { return Line("keydown " + key); }

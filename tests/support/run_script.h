@@ -22,6 +22,8 @@ class Script {
   Script& Click(int x, int y);
   Script& Down(int x, int y);
   Script& Up(int x, int y);
+  // Moves the mouse by (dx, dy) from where it is, as a mouse in relative mode.
+  Script& MoveRelative(int dx, int dy);
   // Holds an offset from the screen's centre for `ms`, as steering screens
   // read it, then lets go: the cursor is back at the centre. A screen that
   // reads it once a frame walks on each of its frames in those `ms`. In such

@@ -169,6 +169,64 @@ TEST_F(PictureVbTest, FullScreenPicturesAndPixels) {
   EXPECT_EQ(GetDibPixel(nullptr, 0, 0), 0);
 }
 
+// A 256-colour BMP of w x h whose pixel (x, top) holds index (x + 3 top) %
+// 256; colour i is (i, 255 - i, i / 2) except colour 7, which is black.
+std::string PaletteBmp(int w, int h) {
+  const int row = (w + 3) & ~3;
+  const uint32_t offset = 14 + 40 + 1024, size = offset + static_cast<uint32_t>(row * h);
+  std::string bytes;
+  auto put = [&bytes](uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  bytes += "BM";
+  put(size, 4), put(0, 4), put(offset, 4);
+  put(40, 4), put(static_cast<uint32_t>(w), 4), put(static_cast<uint32_t>(h), 4), put(1, 2), put(8, 2);
+  put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+  for (uint32_t i = 0; i < 256; ++i) put(i == 7 ? 0 : (i / 2) | (255 - i) << 8 | i << 16, 4);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < row; ++x) bytes += static_cast<char>(x < w ? (x + 3 * y) % 256 : 0xEE);
+  }
+  return bytes;
+}
+
+TEST_F(PictureVbTest, PaletteBitmapsArePutInTheirColours) {
+  constexpr int kW = 5, kH = 4;
+  dir_.Write("page.bmp", PaletteBmp(kW, kH));
+  CDib picture("page.bmp");
+  ASSERT_EQ(picture.GetBytesPerPixel(), 1);
+  auto colour = [](int x, int top) -> uint16_t {
+    const int i = (x + 3 * top) % 256;
+    return i == 7 ? 0 : Pack(i, 255 - i, i / 2);
+  };
+  struct Variant {
+    const char* name;
+    int (*put)(int, CDib*, int, int);
+    bool transparent;
+  };
+  for (const Variant& v : {Variant{"PasteDib", PasteDib, false}, Variant{"PasteDibTransparent", PasteDibTransparent, true},
+                           Variant{"DrawDibTransparent", DrawDibTransparent, true}}) {
+    SCOPED_TRACE(v.name);
+    FillSlot(screen_, kBackground);
+    v.put(screen_, &picture, 10, 20);
+    for (int top = 0; top < kH; ++top) {
+      for (int x = 0; x < kW; ++x) {
+        const uint16_t expected = colour(x, top) == 0 && v.transparent ? kBackground : colour(x, top);
+        ASSERT_EQ(Pixel16(screen_, 10 + x, 20 + top), expected) << x << "," << top;
+      }
+    }
+    // The rows' padding is not drawn; the two black pixels (colour 7) are
+    // transparent to the transparent puts.
+    EXPECT_EQ(Painted(screen_, kBackground).size(), static_cast<size_t>(kW * kH - (v.transparent ? 2 : 0)));
+  }
+  // A full-screen page covers the screen.
+  dir_.Write("full.bmp", PaletteBmp(640, 480));
+  CDib page("full.bmp");
+  FillSlot(screen_, kBackground);
+  PasteFullScreenDib(screen_, &page);
+  EXPECT_EQ(Pixel16(screen_, 639, 479), colour(639, 479));
+  EXPECT_EQ(Pixel16(screen_, 100, 0), colour(100, 0));
+}
+
 TEST_F(PictureVbTest, PictureWithoutPixelsDrawsNothing) {
   testing::internal::CaptureStderr();
   CDib missing("missing.jpg");

@@ -37,6 +37,8 @@ const Script kToArtCorner = Script().Steer(20, 0, 300).Wait(100);
 const Script kToLetterMatching = Script().Steer(20, 0, 600).Wait(100);
 
 TEST_F(HubSpots, TheFirstClickIsSwallowedAndAnActivityComesBackToTheSamePlace) {
+  // The letter matching as a stand-in, whose "b" leads back at once.
+  StandIns({kGameIdSignIn, kGameIdLetterMatching});
   const auto run = Run(IntoHub() + kToLetterMatching +
                        Script().Click(320, 240).Wait(1500).Shot("before.png").Click(320, 240).Wait(500).Key("b").Wait(
                            1500).Shot("after.png"));
@@ -70,7 +72,9 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
     int code;
   };
   // The art corner's stand-in cannot start: the factory falls back to the
-  // hub, which puts the child where it was.
+  // hub, which puts the child where it was. The name game and the letter
+  // matching run as stand-ins here (their own runs start them from these spots).
+  StandIns({kGameIdSignIn, kGameIdNameGame, kGameIdLetterMatching});
   const Case cases[] = {
       {-1, 251, kToArtCorner, 9040, 2},
       {-1, 253, kToLetterMatching, 9029, 3},
@@ -149,8 +153,8 @@ TEST_F(HubSpots, TheDoorsOpenFirstAndCloseOnTheWayBack) {
   const Case cases[] = {
       {244, toTheBrain, "flicnav\\bpopen.fls", "=== BRAINGAME::Start()", braintest::LeaveTheBrainScreen(), 4,
        "flicnav\\bpclose.fls"},
-      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", "TestGame 9025 Start",
-       Script().Key("b").Wait(1000), 5, "flicnav\\fwclose.fls"},
+      {242, toTheBrain + Script().Steer(20, 0, 450).Wait(100), "flicnav\\fwopen.fls", "=== FWGAME::Start()",
+       Script().Wait(500).Key("esc").Wait(1000), 5, "flicnav\\fwclose.fls"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

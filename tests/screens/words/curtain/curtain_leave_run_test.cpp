@@ -109,7 +109,9 @@ TEST_F(CurtainLeaveRun, TheDebugKeys) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), c.lines));
     const std::vector<int> after = SoundIds(pressed);
-    if (c.clip >= 0) EXPECT_NE(std::find(after.begin(), after.end(), c.clip), after.end());
+    if (c.clip >= 0) {
+      EXPECT_NE(std::find(after.begin(), after.end(), c.clip), after.end());
+    }
   }
 }
 

@@ -125,7 +125,9 @@ class CurtainRowRun : public CurtainPlayRun {
     const auto run = Run(play + Script().Quit());
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     standardError_ = run.standardError;
-    if (!flicMissing) EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+    if (!flicMissing) {
+      EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+    }
     EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "JudgeCardClick - right"), 7);
     EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "BrainPower - session 2 finished"), 1);
   }

@@ -1,0 +1,20 @@
+#include "play/dibview/dibview_list.h"
+
+#include <algorithm>
+
+#include "common/settings.h"
+#include "common/tagged_text.h"
+
+std::string DibViewListPath() { return std::string(kDibViewDataFolder) + GetLanguageFolder() + kDibViewDataName; }
+
+DibViewList ReadDibViewList(FILE* file) {
+  DibViewList list;
+  if (file == nullptr || SeekStringOnFile(file, "#NUMDIBS", kSeekFromStart) < 0) return list;
+  list.status = DibViewList::Status::kNoNames;
+  if (!ReadNextInt(file, &list.count)) list.count = 0;
+  const int wanted = std::min(list.count, kDibViewMaxPictures);
+  char name[kDibViewNameSize];
+  for (int i = 0; i < wanted && ReadNextWord(file, name, sizeof name) > 0; ++i) list.names.emplace_back(name);
+  if (!list.names.empty()) list.status = DibViewList::Status::kRead;
+  return list;
+}
