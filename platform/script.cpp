@@ -412,7 +412,11 @@ void RunDueScriptCommands() {
   const uint32_t now = timeGetTime();
   if (gRun.steering) {
     if (now >= gRun.steerUntil) {
+      // Let go: the offset lasts its milliseconds and no longer, so a
+      // screen that reads it once a frame walks on no frame after them,
+      // whatever the phase of its frames.
       gRun.steering = false;
+      InjectMouseMove(kScreenWidth / 2, kScreenHeight / 2);
     } else if (now != gRun.lastSteerTick) {
       SteerTick(now);
     }

@@ -159,27 +159,35 @@ TEST_F(ScriptRunTest, KeyDownHoldsStateWhileCharactersArrive) {
 }
 
 // The hub steers by re-centring the cursor each frame and reading the
-// offset: every tick of the steer puts the cursor back at the offset.
-TEST_F(ScriptRunTest, SteerHoldsTheOffsetEvenAfterTheProgramRecentres) {
-  Start("steer 30 -20 5\nmrel 7 0\n");
-  std::vector<std::pair<uint32_t, platform::Point>> moves;
-  DrainUntil(100, [&](const Msg& m) {
-    if (m.message != platform::WM_MOUSEMOVE) return;
-    platform::Point p;
-    platform::GetCursorPos(&p);
-    moves.push_back({platform::timeGetTime(), p});
-    platform::SetCursorPos(320, 240);
-  });
-  ASSERT_EQ(moves.size(), 6u);
-  for (uint32_t t = 0; t < 5; ++t) {
-    EXPECT_EQ(moves[t].first, t);
-    EXPECT_EQ(moves[t].second.x, 350);
-    EXPECT_EQ(moves[t].second.y, 220);
+// offset: every tick of the steer puts the cursor back at the offset. When
+// the steer is over the cursor is back at the centre, whether the program
+// re-centred it or not, so no later frame reads the offset.
+TEST_F(ScriptRunTest, SteerHoldsTheOffsetForItsTimeOnly) {
+  for (const bool programRecentres : {true, false}) {
+    SCOPED_TRACE(programRecentres);
+    testsupport::ResetRuntime(testsupport::HeadlessOptions(true));
+    Start("steer 30 -20 5\nmrel 7 0\n");
+    std::vector<std::pair<uint32_t, platform::Point>> moves;
+    DrainUntil(100, [&](const Msg& m) {
+      if (m.message != platform::WM_MOUSEMOVE) return;
+      const platform::Point p{platform::GetXLParam(m.lParam), platform::GetYLParam(m.lParam)};
+      moves.push_back({platform::timeGetTime(), p});
+      if (programRecentres) platform::SetCursorPos(320, 240);
+    });
+    ASSERT_EQ(moves.size(), 7u);
+    for (uint32_t t = 0; t < 5; ++t) {
+      EXPECT_EQ(moves[t].first, t);
+      EXPECT_EQ(moves[t].second.x, 350);
+      EXPECT_EQ(moves[t].second.y, 220);
+    }
+    // At 5 ms the steer lets go; mrel moves from the centre.
+    EXPECT_EQ(moves[5].first, 5u);
+    EXPECT_EQ(moves[5].second.x, 320);
+    EXPECT_EQ(moves[5].second.y, 240);
+    EXPECT_EQ(moves[6].first, 5u);
+    EXPECT_EQ(moves[6].second.x, 327);
+    EXPECT_EQ(moves[6].second.y, 240);
   }
-  // The steer is over at 5 ms; mrel moves from where the program left it.
-  EXPECT_EQ(moves[5].first, 5u);
-  EXPECT_EQ(moves[5].second.x, 327);
-  EXPECT_EQ(moves[5].second.y, 240);
 }
 
 TEST_F(ScriptRunTest, AnswerReachedBeforeTheDialogIsKeptForIt) {

@@ -24,7 +24,10 @@ class Script {
   Script& Up(int x, int y);
   // Moves the mouse by (dx, dy) from where it is, as a mouse in relative mode.
   Script& MoveRelative(int dx, int dy);
-  // Holds an offset from the screen's centre for `ms`, as steering screens read it.
+  // Holds an offset from the screen's centre for `ms`, as steering screens
+  // read it, then lets go: the cursor is back at the centre. A screen that
+  // reads it once a frame walks on each of its frames in those `ms`. In such
+  // a screen a Click away from the centre (320, 240) is a steer as well.
   Script& Steer(int dx, int dy, int ms);
   // A character, or a key by name: esc, enter, backspace, space, tab.
   Script& Key(const std::string& key);

@@ -1,11 +1,13 @@
 // Clicks on the hall's spots: the first click is swallowed; an activity's
 // stand-in starts and its way back brings the child to the same place; the
 // word maker's and the brain's doors; props play once; a value the scene's
-// spot list leaves out does nothing; the soldier touched by the avatar.
+// spot list leaves out does nothing; the soldier touched by the avatar; the
+// town's doors to real activities.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/screens/games/test_games.h"
 #include "tests/screens/players/brain/brain_screen.h"
@@ -89,6 +91,48 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
                                                   "TestGame " + std::to_string(c.id) + (starts ? " Start" : " Initialize"),
                                                   "NAVGAME::Start - location " + std::to_string(c.code)}))
         << HubLog();
+  }
+}
+
+// From the town through a door to a real activity and back by Esc: the
+// store's four-in-a-row, the saloon's sound lotto, the mill's crossword. The
+// town's store door is left of its entry, the saloon's one page right, the
+// mill's two. Each walk runs twice: steering on the program clock lands on
+// the same places whatever the machine's load.
+TEST_F(HubSpots, TheTownsDoorsLeadToTheirActivitiesAndEscComesBackInside) {
+  const Script toTheSecondPage = Script().Wait(1500).Steer(20, 0, 1000).Wait(1500);
+  struct Case {
+    Script walk;
+    int door;
+    int spot;
+    const char* started;
+    int code;
+  };
+  const Case cases[] = {
+      {Script().Wait(1500).Steer(-20, 0, 250).Wait(100).Click(320, 240).Wait(4000).Steer(20, 0, 350), 182, 122,
+       "=== FOURROWGAME::Start()", 17},
+      {toTheSecondPage + Script().Steer(20, 0, 650).Wait(100).Click(320, 240).Wait(4000).Steer(20, 0, 350), 221, 180,
+       "=== LLOTTOGAME::Start()", 21},
+      {toTheSecondPage + Script().Steer(20, 0, 1000).Wait(1500).Steer(20, 0, 550).Wait(100).Click(320, 240).Wait(4000).Steer(
+                             -20, 0, 350),
+       187, 120, "=== CROSSGAME::Start()", 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spot);
+    std::vector<std::string> clicks[2];
+    for (std::vector<std::string>& clicked : clicks) {
+      const auto run = Run(IntoHub(14) + c.walk + Script().Wait(100).Click(320, 240).Wait(3000).Key("esc").Wait(3000));
+      ASSERT_EQ(run.exitCode, 0) << run.standardError;
+      const auto lines = HubLines();
+      EXPECT_TRUE(testsupport::InOrder(lines, {"SpotClick - value " + std::to_string(c.door),
+                                               "SpotClick - value " + std::to_string(c.spot), c.started,
+                                               "NAVGAME::Start - location " + std::to_string(c.code)}))
+          << HubLog();
+      for (const std::string& line : lines) {
+        if (line.find("SpotClick") != std::string::npos) clicked.push_back(line);
+      }
+    }
+    EXPECT_EQ(clicks[0], clicks[1]);
   }
 }
 

@@ -1,7 +1,9 @@
 // Steering the avatar in the hall: it walks on the ground, sticks where the
 // ground ends and frees itself the other way, and pages the wide hall both
-// ways.
+// ways. A steer walks as far whenever it starts between two frames.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/screens/players/hub/hub_screen.h"
 
@@ -31,6 +33,28 @@ TEST_F(HubWalking, WalksSticksAtTheEdgeOfTheGroundAndPagesBothWays) {
                    "the avatar is stuck", "the avatar is free"}))
       << HubLog();
   EXPECT_GT(CountStarts("audio\\navstep.wav"), 0) << "steps sound while it walks";
+}
+
+// The hub reads the pointer's offset once a frame (every 50 ms). A steer of
+// 250 ms is five frames' walk to the left whether it starts on a frame or
+// between two: its offset ends with it and no later frame walks on it.
+TEST_F(HubWalking, ASteerWalksAsFarWhateverTheFramesPhase) {
+  std::string places[3];
+  const int waits[] = {1500, 1520, 1549};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(waits[i]);
+    const auto run =
+        Run(IntoHub(14) + Script().Wait(waits[i]).Steer(-20, 0, 250).Wait(100).Click(320, 240).Wait(300));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    for (const std::string& line : HubLines()) {
+      const size_t at = line.find("SpotClick - value 182 place ");
+      if (at != std::string::npos) places[i] = line.substr(at + 28);
+    }
+  }
+  // Left of the town's entry at x 320, onto the store's door.
+  EXPECT_EQ(places[0].substr(0, 4), "265 ");
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(places[2], places[0]);
 }
 
 }  // namespace
