@@ -212,6 +212,17 @@ void CDirectSoundInterface::StopSound(int id) {
   buffer.SetCurrentPosition(0);
 }
 
+int CDirectSoundInterface::SetSoundVolume(int id, int32_t volume) {
+  if (!m_bInitialized || !ValidId(id) || !m_bLoaded[id] || !m_pBuffers[id]) return 0;
+  m_pBuffers[id]->SetVolume(volume);
+  return 1;
+}
+
+int32_t CDirectSoundInterface::GetSoundVolume(int id) const {
+  if (!m_bInitialized || !ValidId(id) || !m_bLoaded[id] || !m_pBuffers[id]) return 0;
+  return m_pBuffers[id]->GetVolume();
+}
+
 void CDirectSoundInterface::StopAllSounds() {
   if (!m_bInitialized) return;
   for (int id = 0; id < m_nCount; ++id) StopSound(id);

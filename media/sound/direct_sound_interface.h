@@ -70,6 +70,10 @@ class CDirectSoundInterface {
   bool IsAnySoundPlaying() const;
   // Stops and rewinds.
   void StopSound(int id);
+  // The slot's volume in hundredths of a decibel (0 full, down to -10000
+  // silent); it stays until set again. 0 when the slot has no sound.
+  int SetSoundVolume(int id, int32_t volume);
+  int32_t GetSoundVolume(int id) const;
   // StopSound for every id below the registered count.
   void StopAllSounds();
   bool RestoreBuffer(int id);

@@ -110,6 +110,26 @@ TEST_F(SoundLayerTest, PlaySoundRestartsAndPlaySoundLoopCarriesOn) {
   EXPECT_EQ(sound_.GetSoundName(0), std::string("AUDIO\\LONG.WAV"));
 }
 
+TEST_F(SoundLayerTest, AVolumeIsKeptClampedAndNeedsALoadedSound) {
+  WriteWaveMs("audio\\long.wav", 1000);
+  sound_.LoadSounds(0, "audio\\long.wav", 1, "audio\\never.wav", -1);
+  EXPECT_EQ(sound_.SetSoundVolume(0, -1000), 0) << "not loaded before its first play";
+  ASSERT_EQ(sound_.PlaySoundLoop(0), 1);
+  const struct {
+    int32_t set, kept;
+  } cases[] = {{-300, -300}, {-4000, -4000}, {-20000, -10000}, {500, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(sound_.SetSoundVolume(0, c.set), 1);
+    EXPECT_EQ(sound_.GetSoundVolume(0), c.kept) << c.set;
+  }
+  sound_.StopSound(0);
+  sound_.SetSoundVolume(0, -1000);
+  ASSERT_EQ(sound_.PlaySoundLoop(0), 1);
+  EXPECT_EQ(sound_.GetSoundVolume(0), -1000) << "a volume outlives a stop";
+  EXPECT_EQ(sound_.SetSoundVolume(1, -300), 0);
+  EXPECT_EQ(sound_.SetSoundVolume(-1, -300), 0);
+}
+
 TEST_F(SoundLayerTest, PollingAnUnloadedSoundLoadsNothing) {
   WriteWaveMs("audio\\a.wav", 50);
   sound_.LoadSounds(0, "audio\\a.wav", -1);

@@ -137,6 +137,8 @@ void MATCHGAME::TimerForShowingInitialGameScreen() {
         baby.StartWalkAnim();
       }
       for (CParentObject& mother : m_Mothers) mother.m_Card.visible = 0;
+      // At full volume: an earlier ending may have faded this sound.
+      if (sDirectSound != nullptr) sDirectSound->SetSoundVolume(CurrentScene().groupSound, 0);
       PlaySoundLoopOn(sDirectSound, CurrentScene().groupSound);
       m_Screen.SetMyTimer(&MATCHGAME::TimerForShowingWalkOutScreen);
       break;
@@ -427,6 +429,7 @@ void MATCHGAME::TimerForShowingGameFiniScreen() {
       m_Flic.OpenScript(next.groupFlic, 640, 480, sDirectSound);
       m_bFlicPlaying = m_Flic.IsOpen() ? 1 : 0;
       m_nFlicSound = next.groupSound;
+      if (sDirectSound != nullptr) sDirectSound->SetSoundVolume(m_nFlicSound, 0);
       PlaySoundLoopOn(sDirectSound, m_nFlicSound);
       m_bWaiting = 0;
       LogLine("MATCHGAME::TimerForShowingGameFiniScreen - ", next.groupFlic, " of ", m_Flic.GetFrameCount(), " frames");
@@ -444,8 +447,11 @@ void MATCHGAME::TimerForShowingGameFiniScreen() {
     case 8: {
       // The group sound fades as the FLIC nears its end.
       static constexpr std::array<double, 3> kFadeAt = {0.7, 0.8, 0.9};
-      if (!over && done < kFadeAt[static_cast<size_t>(GameStep() - 6)]) break;
-      LogLine("MATCHGAME::TimerForShowingGameFiniScreen - group sound fades, step ", GameStep());
+      static constexpr std::array<int32_t, 3> kFadeVolume = {-300, -1000, -4000};
+      const size_t fade = static_cast<size_t>(GameStep() - 6);
+      if (!over && done < kFadeAt[fade]) break;
+      if (sDirectSound != nullptr) sDirectSound->SetSoundVolume(m_nFlicSound, kFadeVolume[fade]);
+      LogLine("MATCHGAME::TimerForShowingGameFiniScreen - group sound at ", kFadeVolume[fade], ", step ", GameStep());
       NextStep(GameStep() + 1);
       break;
     }

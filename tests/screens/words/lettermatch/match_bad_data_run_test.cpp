@@ -52,7 +52,7 @@ TEST_F(MatchRun, AGroupAnimationOfThreeFramesDoesNotHoldUpTheEndOfAGame) {
   const auto run = Run(all + Script().Quit());
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"SetupNewGame - scene 1", "flic\\match\\chicks.fls of 3 frames",
-                                                     "group sound fades, step 8", "SetupNewGame - scene 2"}));
+                                                     "group sound at -4000, step 8", "SetupNewGame - scene 2"}));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(MatchRun, AFirstVisitFromTheOpeningToTheNextScene) {
   // their group sound, the bird's closing line and the apples' game.
   const std::vector<std::string> log = DebugLogLines();
   EXPECT_TRUE(InOrderIds(after, {46, 63, 456, 127}));
-  EXPECT_TRUE(testsupport::InOrder(log, {"flic\\match\\apples.fls of 12 frames", "group sound fades, step 8",
+  EXPECT_TRUE(testsupport::InOrder(log, {"flic\\match\\apples.fls of 12 frames", "group sound at -300, step 6",
+                                         "group sound at -1000, step 7", "group sound at -4000, step 8",
                                          "SetupNewGame - scene 1 level 0 case 1"}));
   const auto before = ReadShot("asked.png");
   const auto hint = ReadShot("hint.png");
