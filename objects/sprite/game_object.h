@@ -131,6 +131,8 @@ class CGameObject {
   // The current frame stays when it lies in the new range, else it becomes
   // the first; returns the old current frame.
   int SetFrameRange(int first, int last);
+  // Back to the single frame 0 (an animation stopped on its first picture).
+  void ResetFrameRange() { SetFrameRange(0, 0); }
   void HoldLastFrame();
   int GetFirstFrame() const { return m_nFirstFrame; }
   // The n-th sprite of the frames in use, null when there is none.

@@ -58,6 +58,13 @@ constexpr MediaFile kFiles[] = {
     // The wave loop of the rhyming road and the block hunt: 14 frames.
     {"bitmap\\rb\\snwaveb.jpg", K::kStrip, 80, 60, 14, "wave"},
 
+    // Sounds and a picture several activities share: the award chime, the
+    // board's fade and the speech bubble of the rhyming road and the block
+    // hunt. ("Doink" is the curtain game's.)
+    {"audio\\bing.wav", K::kEffect, 400, 0, 0, "chime"},
+    {"audio\\disolve.wav", K::kEffect, 600, 0, 0, "buzz"},
+    {"bitmap\\rb\\bubble.jpg", K::kPicture, 220, 90, 0, "bubble"},
+
     // An animation and a video with their scripts, as screens play them.
     {"flic\\hello.flc", K::kFlic, 160, 120, 16, "Hello"},
     {"flic\\hello.fls", K::kFlicScript, 0, 0, 0, "flic\\hello.flc"},
