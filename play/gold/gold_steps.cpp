@@ -193,9 +193,10 @@ void GOLDGAME::ResumePlay() {
 void GOLDGAME::MoveTrain(int dx) {
   if (dx == 0) return;
   int x = std::max(m_Train.m_nX + dx, kTrainLeftmost);
-  // Held back where the first cart would pass the right edge.
+  // Held back where the first cart would pass the right edge (a move to the
+  // left always goes).
   const int rightmost = sScreenWidth - kFirstCartDX - m_Carts[0].GetWidth();
-  x = std::min(x, std::max(rightmost, kTrainLeftmost));
+  if (dx > 0) x = std::min(x, std::max(rightmost, m_Train.m_nX));
   if (x == m_Train.m_nX) return;
   m_Train.SetX(x);
   m_Train.SetCurrentFrame((m_Train.m_nCurrentFrame + 1) % kTrainFrames);
