@@ -11,9 +11,11 @@ namespace {
 constexpr int kWordSize = 260;
 constexpr int kPiecesInAll = kGoldPiecesPerKind * kGoldCartCount;
 
+// The next word; false at the end of the file, or for a word that begins
+// with a NUL byte, which names nothing.
 bool ReadWord(FILE* file, std::string* word) {
   char buffer[kWordSize];
-  if (ReadNextWord(file, buffer, sizeof buffer) == 0) return false;
+  if (ReadNextWord(file, buffer, sizeof buffer) == 0 || buffer[0] == '\0') return false;
   *word = buffer;
   return true;
 }
