@@ -15,22 +15,8 @@ namespace {
 
 using testsupport::InOrder;
 using testsupport::SameSoundName;
-using testsupport::SoundEvent;
 
-class GoldCatch : public GoldRun {
- protected:
-  // The file names started, in order.
-  std::vector<std::string> SoundNames() const {
-    std::vector<std::string> names;
-    for (const SoundEvent& e : Sounds()) names.push_back(e.name);
-    return names;
-  }
-  int CountIdStarts(int id) const {
-    int count = 0;
-    for (const SoundEvent& e : Sounds()) count += e.id == id ? 1 : 0;
-    return count;
-  }
-};
+class GoldCatch : public GoldRun {};
 
 // Fast pieces, one at a time and one right after another; and pieces one
 // at a time that take longer to fall than a catch takes to be counted.

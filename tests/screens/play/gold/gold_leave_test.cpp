@@ -14,16 +14,8 @@ namespace {
 
 using testsupport::InOrder;
 using testsupport::MessageBoxTexts;
-using testsupport::SoundEvent;
 
-class GoldLeave : public GoldRun {
- protected:
-  std::vector<std::string> SoundNames() const {
-    std::vector<std::string> names;
-    for (const SoundEvent& e : Sounds()) names.push_back(e.name);
-    return names;
-  }
-};
+class GoldLeave : public GoldRun {};
 
 const Level kQuick{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2};
 
