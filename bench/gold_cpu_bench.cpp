@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +21,6 @@ constexpr auto kMeasured = std::chrono::seconds(10);
 constexpr const char* kBusiestLevel = "#LEVEL4";
 
 double gBusy = 0;
-double gIdle = 0;
 
 // The demo's gold.dat with its busiest level as the only one, in the
 // program folder under `dir`.
@@ -52,21 +50,8 @@ void BM_GoldCartBusiestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GoldCartBusiestLevel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n",
-                                               std::chrono::seconds(6), kMeasured);
-}
-BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("gold cart at its busiest: %.4f of one core; / the idle list = %.1f\n", gBusy,
-              gIdle > 0 ? gBusy / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured, {{"gold cart at its busiest", &gBusy}});
 }

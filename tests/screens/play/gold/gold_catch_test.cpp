@@ -14,7 +14,6 @@ namespace goldtest {
 namespace {
 
 using testsupport::InOrder;
-using testsupport::SameSoundName;
 
 class GoldCatch : public GoldRun {};
 
@@ -46,9 +45,7 @@ TEST_F(GoldCatch, CatchesAreCountedAloudBelowLevelFiveOnly) {
     }
     for (int n = 1; n <= 6; ++n) {
       const std::string count = "audio\\a" + std::to_string(n) + ".wav";
-      const bool said =
-          std::any_of(names.begin(), names.end(), [&](const std::string& s) { return SameSoundName(s, count); });
-      EXPECT_EQ(said, c.aloud && n <= caught) << count;
+      EXPECT_EQ(CountStarts(count) > 0, c.aloud && n <= caught) << count;
     }
     const auto record = ReadRecord(kPlayer);
     ASSERT_TRUE(record);
