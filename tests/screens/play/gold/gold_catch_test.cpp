@@ -109,5 +109,43 @@ TEST_F(GoldCatch, ASpiderStealsTheLastPieceOfACart) {
   EXPECT_EQ(record->m_Gold.piecesEarned[0], 3 - thefts);
 }
 
+TEST_F(GoldCatch, APieceShowsAnAlternateOfItsOwnKindWhateverTheirNumber) {
+  // Six alternates a kind (each picture twice); only RUBY pieces fall, all
+  // of them white "R" cards, never a yellow GOLD one.
+  constexpr int kShots = 48;
+  std::string catalogue = CatalogueText(20, {Level{.minSpeed = 12, .maxSpeed = 12, .onScreen = 3}});
+  auto replace = [&catalogue](const std::string& from, const std::string& to) {
+    catalogue.replace(catalogue.find(from), from.size(), to);
+  };
+  replace("#NUMALTERNATES 3", "#NUMALTERNATES 6");
+  for (const std::string kind : {"gold", "ruby", "diam"}) {
+    const std::string folder = "bitmap\\gold\\" + kind;
+    const std::string three = folder + "1.jpg " + folder + "2.jpg " + folder + "3.jpg";
+    replace(three, three + " " + three);
+  }
+  Overlay(kCatalogue, catalogue);
+  WriteGoldRecord(1, {20, 0, 20});
+  // The train aside: every piece falls past it.
+  Script script = IntoTheGame(500) + SteerTrainTo(-100);
+  for (int i = 0; i < kShots; ++i) script.Wait(250).Shot("sky" + std::to_string(i) + ".png");
+  const auto run = Run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_GE(testsupport::CountLinesHolding(GoldLines(), "launch kind 1"), 12) << GoldLog();
+  // The sky (left of it the moth, above it the title, below it the full
+  // carts' heaps) shows light cards, and no yellow.
+  int light = 0;
+  for (int i = 0; i < kShots; ++i) {
+    const auto shot = ReadShot("sky" + std::to_string(i) + ".png");
+    ASSERT_TRUE(shot);
+    for (int y = 60; y < 370; ++y)
+      for (int x = 90; x < 640; ++x) {
+        const testsupport::Rgb c = shot->At(x, y);
+        light += c.r + c.g + c.b > 540 ? 1 : 0;
+        ASSERT_FALSE(c.r > 200 && c.g > 150 && c.b < 100) << "shot " << i << " at " << x << ", " << y;
+      }
+  }
+  EXPECT_GT(light, 1000);
+}
+
 }  // namespace
 }  // namespace goldtest
