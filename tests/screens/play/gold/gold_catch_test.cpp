@@ -54,9 +54,10 @@ TEST_F(GoldCatch, CatchesAreCountedAloudBelowLevelFiveOnly) {
 }
 
 TEST_F(GoldCatch, APieceOfAnotherKindBouncesOffTheCart) {
-  // The DIAMOND cart is full; RUBY pieces fall on the GOLD cart.
-  UseCatalogue(20, {kQuick}, -1, true);
-  WriteGoldRecord(1, {0, 0, 20});
+  // The DIAMOND cart is full; RUBY pieces fall on the GOLD cart. From
+  // level 5 on the GOLD cart's catches are not counted aloud.
+  UseCatalogue(20, std::vector<Level>(5, kQuick), -1, true);
+  WriteGoldRecord(5, {0, 0, 20});
   const auto run = Run(IntoTheGame(500) + SteerTrainTo(kWideTrainX) + Script().Wait(6000).Key("esc").Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const int bounces = testsupport::CountLinesHolding(GoldLines(), "GOLDGAME - bounce kind 1");

@@ -29,14 +29,15 @@ class GoldLevels : public GoldRun {
 };
 
 TEST_F(GoldLevels, TwoCatchesALevelUpToTheLastAndNoFurther) {
-  // Only the GOLD cart takes pieces, every one of them.
-  UseCatalogue(20, std::vector<Level>(3, Level{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2}), -1, true);
-  WriteGoldRecord(1, {0, 20, 20});
+  // Only the GOLD cart takes pieces, every one of them; from level 5 on
+  // the catches are not counted aloud.
+  UseCatalogue(20, std::vector<Level>(7, Level{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2}), -1, true);
+  WriteGoldRecord(5, {0, 20, 20});
   const auto run = Run(IntoTheGame(500) + SteerTrainTo(kWideTrainX) + Script().Wait(8000).Key("esc").Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   ASSERT_GE(testsupport::CountLinesHolding(GoldLines(), "caught kind 0"), 6) << GoldLog();
-  EXPECT_EQ(LevelChanges(), (std::vector<int>{2, 3})) << GoldLog();
-  EXPECT_EQ(SavedLevel(), 3);
+  EXPECT_EQ(LevelChanges(), (std::vector<int>{6, 7})) << GoldLog();
+  EXPECT_EQ(SavedLevel(), 7);
 }
 
 TEST_F(GoldLevels, TwoLossesALevelDownToTheFirstAndNoFurther) {
