@@ -17,6 +17,7 @@ using testsupport::MessageBoxTexts;
 
 class GoldLeave : public GoldRun {};
 
+constexpr const char* kFirstVisitVoice = "audio\\a49004.wav";
 const Level kQuick{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2};
 
 TEST_F(GoldLeave, AllThreeCartsFullDriveTheirLoadsAwayAndCountAFilledCartEach) {
@@ -91,6 +92,21 @@ TEST_F(GoldLeave, TheSoldierTouchedByTheTrainLeadsOutAndTheNextVisitPoursTheCart
       yellow += c.r > 200 && c.g > 170 && c.b < 120 ? 1 : 0;
     }
   EXPECT_GT(yellow, 40);
+}
+
+TEST_F(GoldLeave, TheFirstVisitOpensWithTheGamesVoiceAndPlayStartsAfterIt) {
+  WriteRecord(kPlayer);
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first);
+    const auto run = Run(IntoTheGame(7000) + Script().Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const long voice = FirstStart(kFirstVisitVoice);
+    EXPECT_EQ(voice >= 0, first);
+    EXPECT_TRUE(InOrder(GoldLines(), {"=== GOLDGAME::Start()", "GOLDGAME::SetupPlay", "launch kind"})) << GoldLog();
+    const auto record = ReadRecord(kPlayer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_Gold.firstTimePlaying, 0);
+  }
 }
 
 TEST_F(GoldLeave, ACatalogueTheGameCannotPlayOnSaysWhatIsWrongAndTheGameDoesNotStart) {
