@@ -62,5 +62,16 @@ TEST_F(GoldLevels, ARecordedLevelOutsideTheTableIsBroughtInside) {
   }
 }
 
+TEST_F(GoldLevels, RecordedPiecesAreBroughtInsideTheCartsBeforeTheyArePouredBack) {
+  UseCatalogue(6, {Level{.onScreen = 0}});
+  WriteGoldRecord(1, {99, -4, 3});
+  const auto run = Run(IntoTheGame(500) + Script().Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_NE(FirstLineHolding("SetupPlay - level 1 carts 6 0 3"), "") << GoldLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Gold.piecesEarned, (std::array<int, 3>{6, 0, 3}));
+}
+
 }  // namespace
 }  // namespace goldtest
