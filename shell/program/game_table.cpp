@@ -20,6 +20,7 @@
 #include "words/curtain/curtain_game.h"
 #include "words/lettermatch/match_game.h"
 #include "words/namegame/name_game.h"
+#include "words/rb/rb_game.h"
 #include "words/wordmaker/fw_game.h"
 
 namespace {
@@ -50,6 +51,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
+    {kGameIdRhymeBoard, [] { return std::make_unique<RBGAME>(); }},
 };
 
 }  // namespace
