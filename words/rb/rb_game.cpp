@@ -118,6 +118,7 @@ void RBGAME::LoadCars() {
   const char* first = m_nPlayers == 1 ? "bitmap\\rb\\car1.jpg" : "bitmap\\rb\\car3.jpg";
   m_Cars[0].Release();
   m_Cars[1].Release();
+  LogLine("RBGAME::LoadCars - players ", m_nPlayers, " first car ", first);
   m_Cars[0].SetupOnRoad(this, &m_Board, 0, first);
   m_Cars[1].SetupOnRoad(this, &m_Board, 1, "bitmap\\rb\\car2.jpg");
 }
