@@ -62,6 +62,7 @@ TEST(RBRhymeFile, EachFaultIsNamedAndNothingIsKept) {
       {Lines(4, 11, kNoBadSquare, std::string(41, 'x')), "a word of more than 40 characters in #WORDPOOL"},
       {Lines(4, 11).substr(0, Lines(4, 11).find("#SUFFIXES")), "no #SUFFIXES"},
       {Lines(4, 11).substr(0, Lines(4, 11).rfind(' ', Lines(4, 11).size() - 3)), "a word is missing in #SUFFIXES"},
+      {Lines(4, 11, kNoBadSquare, std::string("a\x01b")), "a word with a control character in #WORDPOOL"},
       {"", "no #WORDS"},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,10 @@ struct Reader {
     } else if (length > static_cast<std::size_t>(kRBMaxWordLength)) {
       fault = std::string("a word of more than 40 characters in ") + what;
     } else {
-      *word = buffer;
+      word->assign(buffer, length);
+      for (const char c : *word) {
+        if (static_cast<unsigned char>(c) < ' ') fault = std::string("a word with a control character in ") + what;
+      }
     }
     return fault.empty();
   }
