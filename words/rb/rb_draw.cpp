@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kBubbleLabelHeight = 22;
+
 // The face of each special card: "~" the switch, "@", "$", "|", "*".
 int FaceOf(char card) {
   switch (card) {
@@ -72,8 +74,9 @@ void RBGAME::DrawScreen() {
     for (int bubble = 0; bubble < 2; ++bubble) {
       CGameObject& object = m_Bubbles[static_cast<std::size_t>(bubble)];
       object.Draw();
-      m_Font.DrawString(kLabels[bubble], object.m_nX, object.m_nY, object.GetWidth(), object.GetHeight(), 1, 1,
-                        sVBHandle);
+      // The label along the bubble's lower edge, below its picture's own.
+      m_Font.DrawString(kLabels[bubble], object.m_nX, object.m_nY + object.GetHeight() - kBubbleLabelHeight,
+                        object.GetWidth(), kBubbleLabelHeight, 1, 1, sVBHandle);
     }
   } else {
     m_Wave.Animate();
