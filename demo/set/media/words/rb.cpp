@@ -76,8 +76,8 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\rb\\cstar.jpg", K::kLabelStrip, 80, 95, 1, "star"},
     {"bitmap\\rb\\cswitch.jpg", K::kLabelStrip, 80, 95, 1, "switch"},
     // The buttons and the happy face's tail.
-    {"bitmap\\rb\\plus.jpg", K::kButton, 40, 40, kButtonImages, "+"},
-    {"bitmap\\rb\\minus.jpg", K::kButton, 40, 40, kButtonImages, "-"},
+    {"bitmap\\rb\\plus.jpg", K::kButton, 40, 40, kButtonImages, "Go+"},
+    {"bitmap\\rb\\minus.jpg", K::kButton, 40, 40, kButtonImages, "Back"},
     {"bitmap\\rb\\happyfac.jpg", K::kButton, 40, 40, kButtonImages, "OK"},
     {"bitmap\\rb\\happytal.jpg", K::kStrip, 20, 20, 6, "tail"},
     // Animations: the slides of each car, the pop-ups, the cuts, the cars at
