@@ -4,16 +4,19 @@
 // game cannot play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "players/record/player_stat.h"
 #include "tests/screens/words/rb/rb_screen.h"
 
 namespace rbtest {
-namespace {
 
 using testsupport::InOrder;
 using testsupport::Script;
+
+namespace {
 
 void SeenBefore(CPlayerStat& record) {
   record.m_RBGame.firstTimeEntering = 0;
@@ -119,6 +122,45 @@ TEST_F(RBRun, ARhymeFileItCannotPlayIsNamedAndTheChildStaysInTheHub) {
     EXPECT_TRUE(InOrder(GameLines(), {"RBGAME::LoadRhymeFile", "TestGame 9045 Start"})) << GameLog();
     EXPECT_EQ(testsupport::CountLinesHolding(GameLines(), "=== RBGAME::Start()"), 0) << GameLog();
   }
+}
+
+}  // namespace
+}  // namespace rbtest
+
+namespace rbtest {
+namespace {
+
+TEST_F(RBRun, AMissingSlideAnimationIsReportedAndTheCarStillLands) {
+  // This seed's game slides the second car from 30 and the first from 7.
+  UseMediaWithout({"flic\\rb\\cw230_33.fls", "flic\\rb\\cw17_14.fls"});
+  // A first visit: this seed's game has slides.
+  WriteRecord(kPlayer);
+  // A message box waits for the next input: a move every few seconds.
+  Script script = IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY) + Script().Key("a");
+  for (int i = 0; i < 300; ++i) script.Wait(3000).Move(kRestX - i % 2, kRestY);
+  const auto run = Run(script.Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto lines = GameLines();
+  int slides = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = lines[i].find("HelperActionHandleCarBeforeSliding - car ");
+    if (at == std::string::npos) continue;
+    ++slides;
+    const std::string to = lines[i].substr(lines[i].rfind(" to ") + 4);
+    // The next turn finds the slid car on the slide's target.
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      if (lines[j].find("RBGAME::StartTurn") == std::string::npos) continue;
+      EXPECT_TRUE(lines[j].find(" on " + to + " ") != std::string::npos ||
+                  lines[j].find(" on " + to) + 4 + to.size() == lines[j].size())
+          << lines[i] << "\n" << lines[j];
+      break;
+    }
+  }
+  EXPECT_GT(slides, 0) << GameLog() << run.standardError;
+  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+  ASSERT_GE(static_cast<int>(boxes.size()), std::max(slides, 1)) << run.standardError;
+  EXPECT_NE(boxes[0].find("cw230_33.fls"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(InOrder(lines, {"RBGAME::StartGameEnd"})) << GameLog();
 }
 
 }  // namespace
