@@ -118,10 +118,6 @@ void RBGAME::BeeTo(int x, int y, int facing) {
 void RBGAME::ActBeeBesideDeck() { BeeTo(kBesideDeckX, kBesideDeckY, CFlyingGuide::kFacingRight); }
 void RBGAME::ActBeeBelowDeck() { BeeTo(kBelowDeckX, kBelowDeckY, CFlyingGuide::kFacingLeft); }
 void RBGAME::ActBeeHome() { BeeTo(kBeeX, kBeeY, CFlyingGuide::kFacingLeft); }
-void RBGAME::ActBeeToAimedWord() {
-  const platform::Point at = m_Board.WordPlace(Current().TargetSquare());
-  BeeTo(at.x + 15, at.y - 40, CFlyingGuide::kFacingLeft);
-}
 void RBGAME::ActBeeToEnd() {
   const platform::Point at = m_Board.WordPlace(CRBCar::kEndSquare);
   BeeTo(at.x + 40, at.y - 30, CFlyingGuide::kFacingRight);

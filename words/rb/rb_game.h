@@ -131,7 +131,6 @@ class RBGAME : public RuzudGame {
   void WaitSlide();
   void ActBeeBesideDeck();
   void ActBeeBelowDeck();
-  void ActBeeToAimedWord();
   void ActBeeToEnd();
   void ActBeeToSecondCar();
   void ActBeeToPlus();
