@@ -24,7 +24,7 @@ class RBCarTest : public ObjectTest {
  protected:
   void SetUp() override {
     ObjectTest::SetUp();
-    PutPicture("bitmap\\car.jpg", 40, 20, [](int x, int) { return Rgb8{x < 20 ? 200 : 50, 100, 100}; });
+    PutPicture("bitmap\\car.jpg", 40, 20, [](int x, int) { return Rgb8{static_cast<uint8_t>(x < 20 ? 200 : 50), 100, 100}; });
     ASSERT_EQ(car_.SetupOnRoad(this, &road_, 1, "bitmap\\car.jpg"), 1);
   }
   ZigZagRoad road_;
