@@ -118,20 +118,28 @@ inline std::filesystem::path BinFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
-// A program folder under `home` (an XDG_DATA_HOME) whose settings, the
-// build's demo settings otherwise, let the opening video be skipped at
-// once. False when the demo settings are not built.
-inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
-  std::ifstream in(BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
+// Sets one setting of the program folder under `home` (an XDG_DATA_HOME):
+// its settings file, or the build's demo settings when it has none yet, with
+// `tag`'s value replaced. False when neither can be read or the tag is not
+// there.
+inline bool SetProgramSetting(const std::filesystem::path& home, const std::string& tag, const std::string& value) {
+  const std::filesystem::path own = home / "wimbel2" / "data" / "combine" / "PARAM.DAT";
+  std::ifstream in(std::filesystem::exists(own) ? own
+                                                : BinFolder().parent_path() / "data" / "combine" / "PARAM.DAT");
   if (!in) return false;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string tag = "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO";
   const size_t at = text.find(tag);
   if (at == std::string::npos) return false;
-  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " -1");
-  std::filesystem::create_directories(home / "wimbel2" / "data" / "combine");
-  std::ofstream(home / "wimbel2" / "data" / "combine" / "PARAM.DAT") << text;
+  text.replace(at, text.find_first_of("\r\n", at) - at, tag + " " + value);
+  std::filesystem::create_directories(own.parent_path());
+  std::ofstream(own) << text;
   return true;
+}
+
+// A program folder under `home` whose settings let the opening video be
+// skipped at once. False when the demo settings are not built.
+inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
+  return SetProgramSetting(home, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", "-1");
 }
 
 // One scripted run of a program of the build's bin folder, headless on the

@@ -21,6 +21,7 @@
 #include "words/curtain/curtain_game.h"
 #include "words/lettermatch/match_game.h"
 #include "words/namegame/name_game.h"
+#include "words/rb/rb_game.h"
 #include "words/wordmaker/fw_game.h"
 
 namespace {
@@ -52,6 +53,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
     {kGameIdGoldCart, [] { return std::make_unique<GOLDGAME>(); }},
+    {kGameIdRhymeBoard, [] { return std::make_unique<RBGAME>(); }},
 };
 
 }  // namespace

@@ -1,0 +1,104 @@
+// A one-player game on a first visit, played as a child would: the
+// introduction and the rules, a right move driven with the plus button, a
+// wrong one and its correction, then the rest of the game on the debug
+// key's auto-play to the result, the brain item and the hand-over to the
+// brain screen with the prize as the game after it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "players/record/player_stat.h"
+#include "tests/screens/players/brain/brain_screen.h"
+#include "tests/screens/words/rb/rb_screen.h"
+
+namespace rbtest {
+namespace {
+
+using testsupport::InOrder;
+using testsupport::Script;
+
+const char* const kHint = "audio\\p33012.wav";
+
+// The child's turn waits; its hint comes after 18 s of idle time: a click
+// 15 s after the turn began lands in the turn with no voice running.
+Script UntilInTurn(const Script& sofar, long hintAt) {
+  return Script().Wait(static_cast<int>(hintAt - 3000 - ScriptMs(sofar)));
+}
+
+TEST_F(RBRun, TheChildDrivesRightThenWrongAndTheGameEndsInTheBrainScreen) {
+  WriteRecord(kPlayer);
+  const Script start = IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY);
+
+  // The child's first turn: where its card sends the car.
+  auto run = Run(start + Script().Wait(200000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::vector<Aim> firstAims = Aims(GameLines());
+  ASSERT_GE(firstAims.size(), 3u) << GameLog();
+  const Aim childAim = firstAims.back();
+  ASSERT_EQ(childAim.car, 2) << GameLog();
+  const long firstHint = ClipStart(Sounds(), kHint);
+  ASSERT_GT(firstHint, 0) << GameLog();
+  EXPECT_TRUE(InOrder(GameLines(), {"StartIntroduction - players 1 first time 1", "RBGAME::StartRules",
+                                    "RBGAME::NewGame - players 1", "ActAimCar - car 1", "ActChildDrives - car 2"}))
+      << GameLog();
+
+  // A right move: plus up to the aimed square, then the happy face.
+  Script right = start + UntilInTurn(start, firstHint);
+  right = right + Drive(childAim.to - childAim.from);
+  // The click's sounds start within the wait that follows it.
+  const int rightAt = ScriptMs(right) - 200;
+  WriteRecord(kPlayer);
+  run = Run(right + Script().Wait(200000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(GameLines(), {"JudgeMove - car 2 right on " + std::to_string(childAim.to)})) << GameLog();
+  const long secondHint = ClipStart(Sounds(), kHint, rightAt);
+  ASSERT_GT(secondHint, 0) << GameLog();
+
+  // A wrong move: the happy face at once, then the correction; then the
+  // rest on auto-play.
+  Script wrong = right + UntilInTurn(right, secondHint) + ClickAndRest(kHappyX, kHappyY);
+  const int wrongAt = ScriptMs(wrong) - 200;
+  WriteRecord(kPlayer);
+  run = Run(wrong + Script().Wait(20000).Key("a").Wait(900000) + braintest::LeaveTheBrainScreen().Wait(3000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto lines = GameLines();
+  EXPECT_TRUE(InOrder(lines, {"JudgeMove - car 2 right", "JudgeMove - car 2 wrong", "RBGAME::StartCorrection - car 2",
+                              "auto-play 1", "RBGAME::StartGameEnd", "ActMoveLevel - level 1 -> 2",
+                              "brain item 1", "RBGAME::LeaveAfterGame", "=== BRAINGAME::Start"}))
+      << GameLog();
+  // The praise of the right move, and the wrong move's correction.
+  const auto sounds = Sounds();
+  bool praised = false;
+  for (const testsupport::SoundEvent& event : sounds) {
+    if (event.time >= static_cast<unsigned>(rightAt) && event.time < static_cast<unsigned>(rightAt + 3000)) {
+      praised = praised || (event.id >= 11 && event.id <= 15);
+    }
+  }
+  EXPECT_TRUE(praised);
+  const long oops = ClipStart(sounds, "audio\\l33021.wav", wrongAt);
+  const long together = ClipStart(sounds, "audio\\l33022.wav", wrongAt);
+  const long rhymes = ClipStart(sounds, "audio\\l33026.wav", wrongAt);
+  EXPECT_TRUE(oops > 0 && together > oops && rhymes > together) << oops << " " << together << " " << rhymes;
+  // Slides and special cards came up on the way.
+  EXPECT_GT(testsupport::CountLinesHolding(lines, "HelperActionHandleCarBeforeSliding - car"), 0) << GameLog();
+  EXPECT_GT(testsupport::CountLinesHolding(lines, "RBGAME::ActAimSpecial"), 0) << GameLog();
+
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_RBGame.hasSeenDemo, 1);
+  EXPECT_EQ(record->m_RBGame.firstTimeEntering, 0);
+  EXPECT_EQ(record->m_RBGame.lastLevelPlayed, 2);
+  EXPECT_GE(record->GetTotalCorrect(0), 2);
+  EXPECT_EQ(record->GetTotalIncorrect(0), 1);
+  // The winner's square chose the prize, the brain screen's game after it.
+  std::string prize;
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find(" prize ");
+    if (line.find("LeaveAfterGame") != std::string::npos && at != std::string::npos) prize = line.substr(at + 7, 4);
+  }
+  EXPECT_TRUE(prize == "9028" || prize == "9034") << GameLog();
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"RBGAME::LeaveAfterGame", "after-brain game " + prize})) << DebugLog();
+}
+
+}  // namespace
+}  // namespace rbtest
