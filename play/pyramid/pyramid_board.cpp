@@ -134,5 +134,3 @@ int PYRAMIDGAME::TilesLeft() const {
 int PYRAMIDGAME::TileIndex(const CPyramidTile* tile) const {
   return tile == nullptr ? -1 : static_cast<int>(tile - m_Tiles.data());
 }
-
-void PYRAMIDGAME::AskMovableSettings() { LogLine("PYRAMIDGAME::AskMovableSettings"); }
