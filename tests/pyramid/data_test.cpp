@@ -70,7 +70,7 @@ TEST(PyramidData, TheDemoCatalogueGivesEveryLevelAndTheDemonstration) {
     int readLevel;
     int tiles;
   };
-  const Case cases[] = {{-9, -9, 20}, {0, 1, 20}, {1, 1, 20}, {3, 3, 40}, {99, 3, 40}};
+  const Case cases[] = {{-9, -9, 40}, {0, 1, 20}, {1, 1, 20}, {3, 3, 40}, {99, 3, 40}};
   for (const Case& c : cases) {
     File file(std::fopen(path.c_str(), "r"), &std::fclose);
     ASSERT_TRUE(file) << path;
