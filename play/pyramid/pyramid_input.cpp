@@ -37,6 +37,8 @@ void PYRAMIDGAME::HandleButtonDown(uint32_t, int x, int y) {
   }
   if (m_Soldier.IsHitBy(point)) {
     if (gpPlayerStat == nullptr || gpPlayerStat->CountNewItems(kStatsIndex) == 0) {
+      // He walks off with the soldier's own message: the plain way out.
+      ApplyLeavingRule();
       m_Soldier.Toggle();
     } else {
       ExitFlow();
