@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/media_copy.h"
 #include "bench/program_cpu.h"
 #include "players/record/player_stat.h"
 
@@ -63,20 +64,12 @@ void BM_BlockHuntDemonstration(benchmark::State& state) {
 BENCHMARK(BM_BlockHuntDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n",
-                                               std::chrono::seconds(6), kMeasured);
+  gIdle = benchsupport::MeasureIdleSignInList(state, kMeasured);
 }
 BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("block hunt, 40 tiles played: %.4f of one core; / the idle list = %.1f\n", gPlay,
-              gIdle > 0 ? gPlay / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle, {{"block hunt, 40 tiles played", &gPlay}});
 }

@@ -209,6 +209,8 @@ class PYRAMIDGAME : public RuzudGame {
   CPyramidTile* m_pFirst = nullptr;
   CPyramidTile* m_pSecond = nullptr;
   int m_nHintDraws = 0;
+  // The picks are the hint's: its pair is no answer of the child's.
+  int m_bHintPair = 0;
 
   // The game.
   int m_nPlayers = -1;

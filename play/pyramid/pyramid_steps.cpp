@@ -110,6 +110,8 @@ void PYRAMIDGAME::BeginGame() {
     return;
   }
   m_Steps.SetDraw(&PYRAMIDGAME::DrawBoard);
+  // Beside the board the bird rests and talks; it waves only on the start screen.
+  m_Bird.m_pStep = &CBirdGuide::EmptyStep;
   m_Bird.ShowAtAlternate();
   PyramidGameSection* section = Section();
   PyramidGameSection none;
@@ -156,6 +158,7 @@ void PYRAMIDGAME::StartTurn() {
     if (pick != nullptr) pick->m_bHighlighted = 0;
   }
   m_pFirst = m_pSecond = nullptr;
+  m_bHintPair = 0;
   for (int p = 0; p < 2; ++p) m_Cards[static_cast<size_t>(p)].SetOn(p == m_nCurrentPlayer);
   if (m_nTimerCount > 0) {
     m_nTimerIndex = (m_nTimerIndex + 1) % m_nTimerCount;
@@ -256,6 +259,7 @@ void PYRAMIDGAME::HintListStep() {
     pick->m_bHighlighted = 1;
     pick->StartBlinking();
   }
+  m_bHintPair = 1;
   m_nHintDraws = kHintDraws;
   PlaySoundQueue(1, kPopClip);
   m_Steps.SetStep(&PYRAMIDGAME::HintPairStep);
@@ -274,6 +278,7 @@ void PYRAMIDGAME::HintPairStep() {
 void PYRAMIDGAME::ResolvePicks() {
   if (m_pFirst == nullptr || m_pSecond == nullptr) return;
   if (m_pFirst->m_nFace != m_pSecond->m_nFace) {
+    m_bHintPair = 0;
     LogLine("PYRAMIDGAME::ResolvePicks - faces ", m_pFirst->m_nFace, " and ", m_pSecond->m_nFace, " differ");
     m_pFirst->m_bHighlighted = m_pSecond->m_bHighlighted = 0;
     m_pFirst = m_pSecond = nullptr;
@@ -294,9 +299,15 @@ void PYRAMIDGAME::ResolvePicks() {
     PlaySoundQueue(2, first.c_str(), second.c_str());
   }
   const int player = m_nCurrentPlayer < 0 ? 0 : m_nCurrentPlayer;
-  ++m_Score[static_cast<size_t>(player)];
-  m_Scores[static_cast<size_t>(player)].SetTarget(m_Score[static_cast<size_t>(player)]);
-  if (!m_bDemo && player == 0) ++m_nCorrect;
+  // A pair the hint took after a timeout scores nothing and is no correct
+  // answer (the timeout was counted); the demonstration's pairs score.
+  const bool childsPair = !m_bHintPair;
+  m_bHintPair = 0;
+  if (childsPair || m_bDemo) {
+    ++m_Score[static_cast<size_t>(player)];
+    m_Scores[static_cast<size_t>(player)].SetTarget(m_Score[static_cast<size_t>(player)]);
+  }
+  if (!m_bDemo && childsPair && player == 0) ++m_nCorrect;
   m_nTimeoutRun = 0;
   LogLine("PYRAMIDGAME::ResolvePicks - player ", player + 1, " matched tiles ", TileIndex(m_pFirst), " and ",
           TileIndex(m_pSecond), ", face ", m_pFirst->m_nFace);
@@ -472,16 +483,18 @@ void PYRAMIDGAME::DrawBoard() {
     if (!tile.IsPresent()) continue;
     m_Shadow.SetPosition(tile.m_nX - 6, tile.m_nY + 6);
     m_Shadow.Draw();
+    // A picked tile stands in its highlight, which frames it.
+    if (tile.m_bHighlighted) {
+      m_Highlight.SetPosition(tile.m_nX - (m_Highlight.GetWidth() - tile.GetWidth()) / 2,
+                              tile.m_nY - (m_Highlight.GetHeight() - tile.GetHeight()) / 2);
+      m_Highlight.Draw();
+    }
     bool dark = !tile.IsTakeable(rule);
     if (!dark && m_bCheat) dark = FindTakeablePartner(Tiles(), TileIndex(&tile), rule) < 0;
     if (dark) {
       tile.DrawDark();
     } else {
       tile.Draw();
-    }
-    if (tile.m_bHighlighted) {
-      m_Highlight.SetPosition(tile.m_nX, tile.m_nY);
-      m_Highlight.Draw();
     }
   }
   if (m_Steps.IsStep(&PYRAMIDGAME::TurnStep)) DrawTimerBar();

@@ -13,22 +13,27 @@ namespace {
 
 using testsupport::InOrder;
 
-class PyramidLeave : public PyramidRun {};
+class PyramidLeave : public PyramidRun {
+ protected:
+  // `pairs` pairs, three levels, and a timer music of a quarter second:
+  // every turn times out and the hint takes the pair. The child plays level 3.
+  void ShortTurnsAtLevelThree(int pairs = 8) {
+    FixtureBoard board;
+    board.tiles = Pairs(2 * pairs);
+    board.allowances = std::vector<int>(static_cast<size_t>(pairs), 2);
+    board.timerMusic = "1 audio\\p6004.wav";
+    board.levels = 3;
+    Overlay(kCatalogue, BoardText(board));
+    WriteRecord("ANN", [](CPlayerStat& r) {
+      r.m_PyramidGame.lastLevelPlayed = 3;
+      r.m_PyramidGame.lastLevelAlternatePlayed = 1;
+      r.m_PyramidGame.firstTimeEver1P = 0;
+    });
+  }
+};
 
 TEST_F(PyramidLeave, EscWithMoreThanThreeMissesLowersTheLevelOnce) {
-  // A timer music of a quarter second: every turn times out and the hint
-  // takes the pair. Level 3 of 3.
-  FixtureBoard board;
-  board.tiles = Pairs(16);
-  board.allowances = {4, 4, 4, 4};
-  board.timerMusic = "1 audio\\p6004.wav";
-  board.levels = 3;
-  Overlay(kCatalogue, BoardText(board));
-  WriteRecord("ANN", [](CPlayerStat& r) {
-    r.m_PyramidGame.lastLevelPlayed = 3;
-    r.m_PyramidGame.lastLevelAlternatePlayed = 1;
-    r.m_PyramidGame.firstTimeEver1P = 0;
-  });
+  ShortTurnsAtLevelThree();
   const auto run = Run(IntoTheBlockHunt() + Choose(kOnePlayerX, 34000) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::vector<std::string> lines = DebugLogLines();
@@ -42,17 +47,27 @@ TEST_F(PyramidLeave, EscWithMoreThanThreeMissesLowersTheLevelOnce) {
   EXPECT_EQ(record->m_PyramidGame.lastLevelAlternatePlayed, 1);
 }
 
+TEST_F(PyramidLeave, ABoardsEndCountsItsMissesOnceAndEscAfterItLowersNothingMore) {
+  // Four pairs, each taken by the hint after a timeout: the board's end
+  // takes the level down and records the session; Esc on the start screen
+  // after it changes nothing more.
+  ShortTurnsAtLevelThree(4);
+  const auto run = Run(IntoTheBlockHunt() + Choose(kOnePlayerX, 45000) + Script().Key("esc").Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::vector<std::string> lines = DebugLogLines();
+  EXPECT_TRUE(InOrder(lines, {"BoardOver - cleared, misses 4 and 0, correct 0, incorrect 4",
+                              "PYRAMIDGAME::StartScreen", "PlainExit"}));
+  EXPECT_EQ(testsupport::CountLinesHolding(lines, "ApplyLeavingRule"), 0);
+  const auto record = ReadRecord("ANN");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_PyramidGame.lastLevelPlayed, 2);
+  EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 4);
+  EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 0);
+  EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 1) + record->GetSessionCorrect(kStatsIndex, 1), 0);
+}
+
 TEST_F(PyramidLeave, AFewMissesLeaveTheLevelAsItWas) {
-  FixtureBoard board;
-  board.tiles = Pairs(16);
-  board.allowances = {4, 4, 4, 4};
-  board.timerMusic = "1 audio\\p6004.wav";
-  board.levels = 3;
-  Overlay(kCatalogue, BoardText(board));
-  WriteRecord("ANN", [](CPlayerStat& r) {
-    r.m_PyramidGame.lastLevelPlayed = 3;
-    r.m_PyramidGame.firstTimeEver1P = 0;
-  });
+  ShortTurnsAtLevelThree();
   const auto run = Run(IntoTheBlockHunt() + Choose(kOnePlayerX, 8000) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_LE(testsupport::CountLinesHolding(DebugLogLines(), "PYRAMIDGAME::TimeOut"), 3);

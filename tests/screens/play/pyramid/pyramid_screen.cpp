@@ -1,6 +1,7 @@
 #include "tests/screens/play/pyramid/pyramid_screen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace pyramidtest {
@@ -24,21 +25,20 @@ std::vector<std::string> SoundNames(const std::vector<testsupport::SoundEvent>& 
   return names;
 }
 
+namespace {
+
+std::vector<std::string> Lowered(std::vector<std::string> texts) {
+  for (std::string& text : texts) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return texts;
+}
+
+}  // namespace
+
 ::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
                                          const std::vector<std::string>& expected) {
-  size_t at = 0;
-  for (const std::string& want : expected) {
-    // A name without its extension stands for every name it begins.
-    const bool prefix = want.size() < 4 || want.compare(want.size() - 4, 4, ".wav") != 0;
-    const auto matches = [&](const std::string& name) {
-      return prefix ? testsupport::SameSoundName(name.substr(0, want.size()), want)
-                    : testsupport::SameSoundName(name, want);
-    };
-    while (at < names.size() && !matches(names[at])) ++at;
-    if (at == names.size()) return ::testing::AssertionFailure() << want << " not found in order";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
+  return testsupport::InOrder(Lowered(names), Lowered(expected));
 }
 
 std::string BoardText(const FixtureBoard& board) {
