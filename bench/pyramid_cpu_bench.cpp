@@ -13,7 +13,6 @@
 #include <iterator>
 #include <string>
 
-#include "bench/media_copy.h"
 #include "bench/program_cpu.h"
 #include "players/record/player_stat.h"
 
@@ -49,7 +48,6 @@ bool WriteChild(const std::filesystem::path& dir) {
 constexpr auto kMeasured = std::chrono::seconds(10);
 
 double gPlay = 0;
-double gIdle = 0;
 
 void BM_BlockHuntDemonstration(benchmark::State& state) {
   // Signed in (3 s), the game started, the demonstration chosen once the
@@ -63,13 +61,8 @@ void BM_BlockHuntDemonstration(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockHuntDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureIdleSignInList(state, kMeasured);
-}
-BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle, {{"block hunt, 40 tiles played", &gPlay}});
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured, {{"block hunt, 40 tiles played", &gPlay}});
 }
