@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include <utility>
 #include <vector>
 #include <unistd.h>
+
+#include "players/record/player_stat.h"
 
 namespace benchsupport {
 
@@ -202,6 +205,34 @@ inline int RunCpuBenchmarks(int argc, char** argv, std::chrono::milliseconds mea
     std::printf("%s: %.4f of one core; / the idle list = %.1f\n", label, *figure, idle > 0 ? *figure / idle : 0.0);
   }
   return 0;
+}
+
+// A prepare step for MeasureScriptedProgram: a child "ANN" on the sign-in
+// list and the debug keys on, so that the script's "key s" signs her in
+// (a fresh program folder has nobody to sign in, and S is a debug key).
+inline bool PrepareChildSignedInByS(const std::filesystem::path& dir) {
+  const std::filesystem::path data = dir / "home" / "wimbel2" / kPlayDataFolder;
+  const std::filesystem::path folder = data / (std::string("ANN") + kRecordFolderSuffix);
+  std::filesystem::create_directories(folder);
+  FILE* file = std::fopen((folder / kRecordFileName).c_str(), "w");
+  if (file == nullptr) return false;
+  CPlayerStat().WriteRecordFile(file);
+  std::fclose(file);
+  std::ifstream in(folder / kRecordFileName);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string userTag = "#USERNAME ";
+  if (text.rfind(userTag, 0) == 0) text.insert(userTag.size(), "ANN");
+  std::ofstream(folder / kRecordFileName) << text;
+  std::ofstream(data / "players.dat") << " ANN#!";
+  // The debug keys on, for the S.
+  const std::filesystem::path param = dir / "home" / "wimbel2" / "data" / "combine" / "PARAM.DAT";
+  std::ifstream paramIn(param);
+  std::string settings((std::istreambuf_iterator<char>(paramIn)), std::istreambuf_iterator<char>());
+  const size_t at = settings.find("#DEBUGKEYS 0");
+  if (at == std::string::npos) return false;
+  settings.replace(at, 12, "#DEBUGKEYS 1");
+  std::ofstream(param) << settings;
+  return true;
 }
 
 }  // namespace benchsupport

@@ -1,5 +1,7 @@
 #include "common/dialog_draw.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,6 +146,38 @@ void DrawChoices(platform::Dc& dc, const DialogForm& form, const DialogLayout& l
   }
 }
 
+void DrawFields(platform::Dc& dc, const DialogForm& form, const DialogLayout& layout, const DialogLook& look,
+                int fontHeight) {
+  dc.SetBkMode(platform::TRANSPARENT);
+  for (size_t i = 0; i < layout.fields.size() && i < form.fields.size(); ++i) {
+    const DialogField& field = form.fields[i];
+    const DialogFieldPlace& place = layout.fields[i];
+    const int value = i < look.values.size() ? look.values[i] : field.value;
+    const unsigned flags = platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX;
+    dc.SelectFont(DialogFont(fontHeight, false));
+    dc.SetTextColor(kDialogInkColour);
+    dc.DrawText(field.before, place.before.left, place.before.top, place.before.right, place.before.bottom,
+                flags | platform::DT_RIGHT);
+    dc.DrawText(field.after, place.after.left, place.after.top, place.after.right, place.after.bottom,
+                flags | platform::DT_LEFT);
+    const platform::Rect& r = place.entry;
+    const bool typing = look.field == static_cast<int>(i);
+    dc.SetPen(platform::PS_SOLID, typing ? 3 : 2, typing ? kDialogBorderColour : kDialogChoiceColour);
+    dc.SetBrush(true, Rgb(255, 255, 255));
+    dc.RoundRect(r.left, r.top, r.right, r.bottom, 8, 8);
+    if (field.kind == DialogFieldKind::kNumber) {
+      dc.SelectFont(DialogFont(kDialogButtonFontHeight, true));
+      dc.DrawText(std::to_string(value), r.left, r.top, r.right, r.bottom, flags | platform::DT_CENTER);
+    } else if (value != 0) {
+      // The tick.
+      dc.SetPen(platform::PS_SOLID, 3, kDialogInkColour);
+      dc.MoveTo(r.left + 5, r.top + (r.bottom - r.top) / 2);
+      dc.LineTo(r.left + (r.right - r.left) / 2 - 1, r.bottom - 6);
+      dc.LineTo(r.right - 5, r.top + 5);
+    }
+  }
+}
+
 void DrawButtons(platform::Dc& dc, const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
   dc.SetBkMode(platform::TRANSPARENT);
   dc.SelectFont(DialogFont(kDialogButtonFontHeight, true));
@@ -201,6 +235,7 @@ void DrawDialog(platform::Surface& target, const DialogForm& form, const DialogL
   DrawBanner(*dc, layout);
   DrawTexts(*dc, layout);
   DrawChoices(*dc, form, layout, look);
+  DrawFields(*dc, form, layout, look, layout.texts.empty() ? kDialogMessageFontHeight : layout.texts[0].fontHeight);
   DrawButtons(*dc, form, layout, look);
   target.ReleaseDc(dc);
 }

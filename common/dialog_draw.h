@@ -4,6 +4,8 @@
 // quit, orange to try again, lavender to ignore).
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi.h"
 #include "platform/surface.h"
 #include "common/dialog_layout.h"
@@ -24,11 +26,14 @@ platform::ColorRef DialogButtonColour(DialogButtonRole role);
 
 // What the person is doing with the dialog: the button with the keyboard
 // focus, the one under the mouse, the one held down; -1 for none.
+// The fields' values and the number field that takes the typing (-1 none).
 struct DialogLook {
   int focus = -1;
   int hover = -1;
   int pressed = -1;
   int choice = -1;
+  std::vector<int> values;
+  int field = -1;
 };
 
 // Draws the dialog on `target` (a 16-bit surface holding the picture it

@@ -11,6 +11,38 @@ std::optional<int> Press(const DialogForm& form, int button) {
   return form.buttons[button].id;
 }
 
+bool IsNumberField(const DialogForm& form, int field) {
+  return field >= 0 && field < static_cast<int>(form.fields.size()) &&
+         form.fields[static_cast<size_t>(field)].kind == DialogFieldKind::kNumber;
+}
+
+// A click on a tick box turns it over; on a number it takes the typing.
+void ClickField(const DialogForm& form, DialogLook& look, int field) {
+  if (field < 0 || field >= static_cast<int>(form.fields.size())) return;
+  look.values.resize(form.fields.size());
+  if (IsNumberField(form, field)) {
+    look.field = field;
+  } else {
+    int& value = look.values[static_cast<size_t>(field)];
+    value = value != 0 ? 0 : 1;
+  }
+}
+
+// Digits go on the end of the number that takes the typing (as long as it
+// stays within kDialogNumberMax); Backspace takes the last one off.
+void TypeIntoField(const DialogForm& form, DialogLook& look, unsigned character) {
+  if (!IsNumberField(form, look.field)) return;
+  look.values.resize(form.fields.size());
+  int& value = look.values[static_cast<size_t>(look.field)];
+  constexpr unsigned kBackspace = 8;
+  if (character == kBackspace) {
+    value /= 10;
+  } else if (character >= '0' && character <= '9') {
+    const int typed = value * 10 + static_cast<int>(character - '0');
+    if (typed <= kDialogNumberMax) value = typed;
+  }
+}
+
 }  // namespace
 
 DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
@@ -35,6 +67,7 @@ DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& 
         if (button >= 0) look.focus = button;
         const int choice = DialogChoiceAt(layout, x, y);
         if (choice >= 0) look.choice = choice;
+        ClickField(form, look, DialogFieldAt(layout, x, y));
       } else if (msg.message == platform::WM_LBUTTONUP) {
         if (look.pressed >= 0 && look.pressed == button) result.closeId = Press(form, button);
         look.pressed = -1;
@@ -73,13 +106,16 @@ DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& 
       }
       break;
     case platform::WM_KEYUP:
+      result.input = true;
+      break;
     case platform::WM_CHAR:
       result.input = true;
+      TypeIntoField(form, look, static_cast<unsigned>(msg.wParam));
       break;
     default:
       break;
   }
   result.redraw = look.focus != before.focus || look.hover != before.hover || look.pressed != before.pressed ||
-                  look.choice != before.choice;
+                  look.choice != before.choice || look.values != before.values || look.field != before.field;
   return result;
 }

@@ -216,6 +216,25 @@ DialogLayout LayOut(const DialogForm& form, int boxWidth, int messageFontHeight,
     y += rowsHeight + kDialogTextGap + kDialogTextGap / 2;
   }
   placeTexts(form.textsAfter);
+  // Each field a centred row: its text, its entry, its second text.
+  for (const DialogField& field : form.fields) {
+    const int beforeWidth = field.before.empty() ? 0 : measurer.TextWidth(field.before, messageFontHeight);
+    const int afterWidth = field.after.empty() ? 0 : measurer.TextWidth(field.after, messageFontHeight);
+    const int entryWidth = field.kind == DialogFieldKind::kNumber ? kDialogNumberWidth : kDialogCheckSize;
+    const int entryHeight = field.kind == DialogFieldKind::kNumber ? kDialogFieldHeight : kDialogCheckSize;
+    const int rowWidth = beforeWidth + entryWidth + afterWidth + (beforeWidth > 0 ? kDialogFieldGap : 0) +
+                         (afterWidth > 0 ? kDialogFieldGap : 0);
+    int x = std::max(kDialogPadding, boxWidth / 2 - rowWidth / 2);
+    DialogFieldPlace place;
+    place.before = {x, y, x + beforeWidth, y + kDialogFieldHeight};
+    x += beforeWidth + (beforeWidth > 0 ? kDialogFieldGap : 0);
+    const int entryTop = y + (kDialogFieldHeight - entryHeight) / 2;
+    place.entry = {x, entryTop, x + entryWidth, entryTop + entryHeight};
+    x += entryWidth + (afterWidth > 0 ? kDialogFieldGap : 0);
+    place.after = {x, y, x + afterWidth, y + kDialogFieldHeight};
+    layout.fields.push_back(place);
+    y += kDialogFieldHeight + kDialogTextGap;
+  }
   y += kDialogPadding - kDialogTextGap;
   layout.buttons = CentredRow(ButtonWidths(form, measurer), kDialogButtonGap, boxWidth / 2, y, kDialogButtonHeight);
   y += kDialogButtonHeight + kDialogPadding;
@@ -229,6 +248,12 @@ void Offset(platform::Rect& r, int dx, int dy) {
   r.right += dx;
   r.top += dy;
   r.bottom += dy;
+}
+
+void OffsetField(DialogFieldPlace& f, int dx, int dy) {
+  Offset(f.before, dx, dy);
+  Offset(f.entry, dx, dy);
+  Offset(f.after, dx, dy);
 }
 
 }  // namespace
@@ -289,6 +314,9 @@ DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureH
       for (auto& c : layout.choices) Offset(c, 0, -cut);
     }
     for (auto& b : layout.buttons) Offset(b, 0, -cut);
+    for (auto& f : layout.fields) {
+      if (f.entry.top >= below) OffsetField(f, 0, -cut);
+    }
     layout.box.bottom -= cut;
   }
   // Centre the box in the picture.
@@ -300,6 +328,7 @@ DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureH
   Offset(layout.choiceRow, dx, dy);
   for (auto& c : layout.choices) Offset(c, dx, dy);
   for (auto& b : layout.buttons) Offset(b, dx, dy);
+  for (auto& f : layout.fields) OffsetField(f, dx, dy);
   return layout;
 }
 
@@ -313,6 +342,13 @@ int DialogButtonAt(const DialogLayout& layout, int x, int y) {
 int DialogChoiceAt(const DialogLayout& layout, int x, int y) {
   for (size_t i = 0; i < layout.choices.size(); ++i) {
     if (RectContains(layout.choices[i], x, y)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int DialogFieldAt(const DialogLayout& layout, int x, int y) {
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    if (RectContains(layout.fields[i].entry, x, y)) return static_cast<int>(i);
   }
   return -1;
 }

@@ -41,6 +41,18 @@ struct DialogTextPlace {
   std::string text;
 };
 
+inline constexpr int kDialogFieldHeight = 32;
+inline constexpr int kDialogNumberWidth = 76;
+inline constexpr int kDialogCheckSize = 24;
+inline constexpr int kDialogFieldGap = 10;
+
+// A field's row: its texts and its entry (the number's box or the tick box).
+struct DialogFieldPlace {
+  platform::Rect before;
+  platform::Rect entry;
+  platform::Rect after;
+};
+
 struct DialogLayout {
   platform::Rect box;
   platform::Rect banner;  // the top of the box
@@ -48,6 +60,7 @@ struct DialogLayout {
   platform::Rect choiceRow;             // the row's area (also when empty)
   std::vector<platform::Rect> choices;  // one per choice
   std::vector<platform::Rect> buttons;  // one per button
+  std::vector<DialogFieldPlace> fields;  // one per field
 };
 
 // The fonts of the dialogs: Arial (Liberation Sans) at a cell height.
@@ -59,6 +72,8 @@ DialogLayout LayoutDialog(const DialogForm& form, int pictureWidth, int pictureH
 // The button or choice under a point; -1 for none.
 int DialogButtonAt(const DialogLayout& layout, int x, int y);
 int DialogChoiceAt(const DialogLayout& layout, int x, int y);
+// The field whose entry is under a point; -1 for none.
+int DialogFieldAt(const DialogLayout& layout, int x, int y);
 
 inline bool RectContains(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;

@@ -163,8 +163,17 @@ DialogResult RunModalDialog(const DialogForm& form) {
   look.focus =
       form.buttons.empty() ? -1 : std::clamp<int>(form.defaultButton, 0, static_cast<int>(form.buttons.size()) - 1);
   look.choice = form.choice;
+  for (const DialogField& field : form.fields) look.values.push_back(field.value);
+  // The first number takes the typing.
+  for (size_t i = 0; i < form.fields.size() && look.field < 0; ++i) {
+    if (form.fields[i].kind == DialogFieldKind::kNumber) look.field = static_cast<int>(i);
+  }
 
-  if (gFailToOpen) return NotShown(form, look.choice);
+  if (gFailToOpen) {
+    DialogResult result = NotShown(form, look.choice);
+    result.values = look.values;
+    return result;
+  }
 
   // Someone may look at it: a person at the window, or the script's shots.
   const bool scripted = platform::ScriptRunning();
@@ -196,6 +205,7 @@ DialogResult RunModalDialog(const DialogForm& form) {
     result = Unanswered(form, look.choice);
   }
   if (layout) screen.Restore();
+  result.values = look.values;
   LogLine(form.name, " closed with ", result.id);
   return result;
 }

@@ -49,6 +49,19 @@ struct DialogText {
   DialogTextStyle style = DialogTextStyle::kMessage;
 };
 
+// An entry of a form, on a row of its own: a number the person types (0 to
+// kDialogNumberMax) or a box they tick (0 or 1), with a text before it and
+// one after it.
+enum class DialogFieldKind { kNumber, kCheck };
+inline constexpr int kDialogNumberMax = 9999;
+
+struct DialogField {
+  DialogFieldKind kind = DialogFieldKind::kNumber;
+  std::string before;
+  std::string after;
+  int value = 0;  // what it shows when the dialog opens
+};
+
 struct DialogForm {
   platform::DialogKind kind = platform::DialogKind::kMessageBox;
   // How standard error and the debug log name the dialog ("message box").
@@ -60,6 +73,7 @@ struct DialogForm {
   std::vector<std::string> choices;     // their labels ("E:")
   int choice = -1;                      // the selected one, -1 for none
   std::vector<DialogText> textsAfter;   // below the choices
+  std::vector<DialogField> fields;      // below those, above the buttons
   std::vector<DialogButton> buttons;    // left to right
   int defaultButton = 0;                // index of the button Enter presses first
   int cancelId = 2;                     // Esc, closing the window, `answer ESC` or `answer CANCEL`
@@ -75,6 +89,8 @@ struct DialogResult {
   char drive = 0;
   // False when the dialog could not be shown; `id` is then unansweredId.
   bool opened = true;
+  // The fields' values when it closed (as they opened when nobody typed).
+  std::vector<int> values;
 };
 
 // Shows the dialog and waits for its answer. Main thread.

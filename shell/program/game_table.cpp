@@ -8,6 +8,7 @@
 #include "play/gold/gold_game.h"
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
+#include "play/pyramid/pyramid_game.h"
 #include "players/brain/brain_game.h"
 #include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
@@ -47,6 +48,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdFourInARow, [] { return std::make_unique<FOURROWGAME>(); }},
     {kGameIdNameGame, [] { return std::make_unique<NAMEGAME>(); }},
     {kGameIdPicturePuzzle, [] { return std::make_unique<PICMATCHGAME>(); }},
+    {kGameIdBlockHunt, [] { return std::make_unique<PYRAMIDGAME>(); }},
     {kGameIdCurtain, [] { return std::make_unique<CURTAINGAME>(); }},
     // No screen starts the viewer; a caller that stores its id opens it.
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
