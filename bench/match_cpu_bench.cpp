@@ -24,7 +24,7 @@ void BM_MatchWalkOut(benchmark::State& state) {
   const std::string script =
       "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 3\nkey h\ntext 9029\nkey enter\nmove 620 20\nwait 600000\n";
   gWalk = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(30000),
-                                               kMeasured, {}, "9045");
+                                               kMeasured, benchsupport::PrepareChildSignedInByS, "9045");
 }
 BENCHMARK(BM_MatchWalkOut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -225,14 +225,7 @@ inline bool PrepareChildSignedInByS(const std::filesystem::path& dir) {
   std::ofstream(folder / kRecordFileName) << text;
   std::ofstream(data / "players.dat") << " ANN#!";
   // The debug keys on, for the S.
-  const std::filesystem::path param = dir / "home" / "wimbel2" / "data" / "combine" / "PARAM.DAT";
-  std::ifstream paramIn(param);
-  std::string settings((std::istreambuf_iterator<char>(paramIn)), std::istreambuf_iterator<char>());
-  const size_t at = settings.find("#DEBUGKEYS 0");
-  if (at == std::string::npos) return false;
-  settings.replace(at, 12, "#DEBUGKEYS 1");
-  std::ofstream(param) << settings;
-  return true;
+  return SetProgramSetting(dir / "home", "#DEBUGKEYS", "1");
 }
 
 }  // namespace benchsupport
