@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
@@ -50,6 +51,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
+    {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
 };
 
 }  // namespace
