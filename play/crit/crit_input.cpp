@@ -90,6 +90,7 @@ void CRITGAME::ClickPlay(const platform::Point& point) {
       for (int& index : m_Index) index = std::rand() % m_nCount;
       m_RandomButton.Press();
       changed = random = true;
+      LogLine("CRITGAME::ClickPlay - random ", m_Index[0], " ", m_Index[1], " ", m_Index[2]);
     }
     if (changed) m_pSelected = nullptr;
   }
