@@ -12,10 +12,10 @@ const std::vector<std::string> kKeys = {"ZIPPO",  "MOOBLE",    "FLANDOO",   "GRU
 
 Point AlbumButton(int critter) { return {497 + 48 * (critter % 3) + 22, 80 + 55 * (critter / 3) + 20}; }
 
-std::string CritRun::CatalogueText(int count, int numCritters, const std::vector<std::string>& pictures) {
+std::string CritRun::CatalogueText(int count, int numCritters) {
   const std::string demo = DemoData(kCatalogue);
   std::ostringstream text;
-  // The demo's layout and critters; only the count and the pictures change.
+  // The demo's layout and critters; only the count changes.
   std::istringstream lines(demo);
   int critter = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -25,11 +25,6 @@ std::string CritRun::CatalogueText(int count, int numCritters, const std::vector
     }
     if (line.rfind("#CRITTER", 0) == 0) ++critter;
     if (critter > count) break;
-    if (line.rfind("bitmap\\crit\\", 0) == 0 && critter >= 1 &&
-        static_cast<size_t>(critter) <= pictures.size()) {
-      text << pictures[static_cast<size_t>(critter - 1)] << "\n";
-      continue;
-    }
     text << line << "\n";
   }
   return text.str();

@@ -56,9 +56,8 @@ class CritRun : public testsupport::ScreenRun {
   // in lower case.
   std::vector<std::string> SoundNames() const;
   // A catalogue with the demo's layout and its first `count` critters
-  // ("#NUMCRITTERS" as given unless -1); `pictures` replaces the first
-  // critters' pictures in order.
-  static std::string CatalogueText(int count, int numCritters = -1, const std::vector<std::string>& pictures = {});
+  // ("#NUMCRITTERS" as given unless -1).
+  static std::string CatalogueText(int count, int numCritters = -1);
 };
 
 // From the sign-in screen's list, its first child signed in: in the hub's stand-in.
