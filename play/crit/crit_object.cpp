@@ -18,6 +18,7 @@ int CCritObject::LoadAndSet(CCritShared* shared, const CritRecord& record, int i
   m_nIndex = index;
   m_nVB = vb;
   m_bPictureFailed = false;
+  m_bSyllableReported = false;
   m_AlbumButton.LoadFromFile(record.albumX, record.albumY, record.albumButton.c_str(),
                              CGameButton::kNoTransparentColour);
   EnsurePicture({});
@@ -94,7 +95,9 @@ void CCritObject::DrawText() {
   const std::vector<CritRange> ranges = CritSyllableRanges(m_Record.displayName, m_Record.syllables);
   for (size_t i = 0; i < ranges.size(); ++i) {
     if (!ranges[i].Found()) {
-      LogLine("CCritObject::DrawText() syllable not found is string");
+      // Drawn empty; said once, not on every frame.
+      if (!m_bSyllableReported) LogLine("CCritObject::DrawText() syllable not found is string");
+      m_bSyllableReported = true;
       continue;
     }
     const bool saying = i < m_Record.clips.size() && IsGlobalSoundPlaying(m_Record.clips[i].c_str());

@@ -83,5 +83,6 @@ class CCritObject : public CGameObject {
   CritRecord m_Record;
   CDib m_Picture;
   bool m_bPictureFailed = false;
+  bool m_bSyllableReported = false;
   CGameButton m_AlbumButton;
 };
