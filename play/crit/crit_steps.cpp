@@ -15,6 +15,7 @@
 #include "shell/game/game_window.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
+#include "shell/game/title_timing.h"
 
 void CRITGAME::ProcessGame() {
   if (!IsNextFrameDue()) return;
@@ -32,17 +33,8 @@ void CRITGAME::ProcessGame() {
 
 void CRITGAME::TitleStep() {
   DrawTitle();
-  if (!m_bHandShown && m_Gate.m_nStepClock >= kTitleInputDelay) {
-    m_bHandShown = 1;
-    if (!m_bCursorPlaced) {
-      m_bCursorPlaced = true;
-      platform::SetCursorPos(kCentreX, kCentreY);
-    }
-  }
-  if (m_Gate.m_nGameClock >= kTitleRepeat) {
-    m_Gate.m_nGameClock = 0;
-    PlaySoundQueue(1, kTitleClip);
-  }
+  RunTitleTiming(m_Gate, {kTitleInputDelay, kTitleRepeat, kTitleClip, {kCentreX, kCentreY}}, m_bHandShown,
+                 m_bCursorPlaced);
 }
 
 // ---- The play screen ----

@@ -26,16 +26,7 @@ TEST_F(CritRun, AParentOpensItFromTheCurriculumAndLeavesThroughTheBrainScreen) {
   UseProgram("Wimbel2");
   WriteRecord("DAD", {}, testsupport::PlayerList::kParents);
   const Script toTheGame =
-      signintest::kSkipIntroToList +
-      Script()
-          .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-          .Wait(500)
-          .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-          .Wait(500)
-          .Key("s")
-          .Wait(1000)
-          .Move(curriculumtest::kRestX, curriculumtest::kRestY)
-          .Wait(200) +
+      curriculumtest::kFirstParentSignsIn +
       curriculumtest::OpenCategory(kKindergartenVisualArts) +
       Script()
           .Move(curriculumtest::kLowerBandX, curriculumtest::kLowerBandY)
