@@ -197,8 +197,9 @@ class CRITGAME : public RuzudGame {
   CSoldierGuide m_Soldier;
   CDib m_Background;
 
-  std::array<CCritObject, kMaxCritters> m_Critters;
+  // Before the critters, which point at it until they are gone.
   CCritShared m_Shared;
+  std::array<CCritObject, kMaxCritters> m_Critters;
   int m_nCount = 0;
   std::array<std::array<CCritObject*, kMaxCritters>, kCritStrips> m_Order{};
   std::array<int, kCritStrips> m_Index{};
