@@ -3,16 +3,18 @@
 // opens the game for a new player, whose title and demonstration play to
 // their end; the three step buttons are then clicked in turn, one click
 // every 400 ms (each step draws another critter's strip, near matches say
-// their lines), measured on the real clock after 40 s.
+// their lines), measured on the real clock after 40 s; against the idle
+// sign-in list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "bench/program_cpu.h"
 
 namespace {
+
+constexpr auto kMeasured = std::chrono::seconds(10);
 
 double gPlay = 0;
 
@@ -23,16 +25,12 @@ void BM_CritterPlayCpu(benchmark::State& state) {
     for (const int y : {127, 227, 327}) script += "click 440 " + std::to_string(y) + "\nmove 620 420\nwait 400\n";
   }
   gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::seconds(40),
-                                               std::chrono::seconds(10), {}, "9047,9045");
+                                               kMeasured, {}, "9047,9045");
 }
 BENCHMARK(BM_CritterPlayCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  std::printf("the critter collection in play, 10 s: %.4f of one core\n", gPlay);
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured, {{"the critter collection in play", &gPlay}});
 }

@@ -105,14 +105,7 @@ TEST_F(CritPlay, ACritterCompletedByClicksSaysItsNameSyllableBySyllableAndJoinsT
   const auto before = ReadShot("before.png");
   ASSERT_TRUE(before);
   const Point button = AlbumButton(target);
-  int changed = 0;
-  for (int y = button.y - 15; y < button.y + 15; ++y) {
-    for (int x = button.x - 18; x < button.x + 18; ++x) {
-      const testsupport::Rgb a = before->At(x, y), b = awarded->At(x, y);
-      changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60 ? 1 : 0;
-    }
-  }
-  EXPECT_GT(changed, 100);
+  EXPECT_GT(testsupport::DifferingPixels(*before, *awarded, button.x - 18, button.y - 15, 36, 30, 60), 100);
   // The random button threw the three columns.
   EXPECT_EQ(Logged("CRITGAME::ClickPlay - random "), 1);
 
