@@ -62,18 +62,23 @@ std::optional<GlyphStripLayout> LayOutGlyphStrip(const demoset::MediaFile& file)
 }
 
 std::optional<Canvas> DrawGlyphStrip(const demoset::MediaFile& file, std::string* error) {
-  const std::optional<demoset::RgbColour> key = demoset::ParseRgb(file.text);
+  const std::optional<demoset::GlyphStripColours> colours = demoset::ParseGlyphStripColours(file.text);
   const std::optional<GlyphStripLayout> layout = LayOutGlyphStrip(file);
-  if (!key || !layout) {
+  if (!colours || !layout) {
     if (error) {
-      *error = !key ? std::string("the key colour \"") + file.text + "\" is not \"R G B\""
+      *error = !colours ? std::string("the colours \"") + file.text + "\" are not \"R G B\" or \"R G B|R G B\""
                     : "a glyph strip holds 53, 63, 69 or 70 glyphs and is at least " +
                           std::to_string(kMinGlyphStripHeight) + " pixels high";
     }
     return std::nullopt;
   }
+  const demoset::RgbColour* key = &colours->key;
   const Colour keyColour{static_cast<uint8_t>(key->red), static_cast<uint8_t>(key->green),
                          static_cast<uint8_t>(key->blue)};
+  const Colour ink = colours->ink ? Colour{static_cast<uint8_t>(colours->ink->red),
+                                           static_cast<uint8_t>(colours->ink->green),
+                                           static_cast<uint8_t>(colours->ink->blue)}
+                                  : kInk;
   Canvas canvas(layout->width, file.height, kBlack);
   // The marker line: every pixel ends a run until a run is laid over it.
   canvas.FillRect(0, 1, layout->width, 1, AwayFrom(*key));
@@ -88,7 +93,7 @@ std::optional<Canvas> DrawGlyphStrip(const demoset::MediaFile& file, std::string
     glyph.Text(std::string(1, GlyphCharacter(static_cast<int>(g))), width / 2.0, rows / 2.0, size, kWhite, kGlyphFace);
     for (int y = 0; y < rows; ++y) {
       for (int x = 0; x < width; ++x) {
-        if (glyph.At(x, y).r >= kInkCut) canvas.Set(left + x, 2 + y, kInk);
+        if (glyph.At(x, y).r >= kInkCut) canvas.Set(left + x, 2 + y, ink);
       }
     }
   }

@@ -21,8 +21,8 @@ enum class MediaKind {
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour
-                // `text` ("R G B"); `height` is the picture's, its width follows
-                // from the glyphs
+                // `text` ("R G B", or "R G B|R G B" with the glyphs' ink); `height`
+                // is the picture's, its width follows from the glyphs
   kPalettePng,  // 8-bit palette PNG: a labelled card
   kIndexPng,    // 8-bit palette PNG whose pixels hold given palette indices in given
                 // rectangles and polygons (hot spots, walk and hit masks), `text`

@@ -75,9 +75,10 @@ void CheckBmpPage(const MediaFile& file, const RgbPicture& picture, std::vector<
 // display's 16-bit pixels, bottom row first.
 void CheckGlyphStrip(const MediaFile& file, const RgbPicture& picture, std::vector<std::string>& problems) {
   const std::string name = file.name;
-  const std::optional<RgbColour> key = ParseRgb(file.text);
+  const std::optional<GlyphStripColours> colours = ParseGlyphStripColours(file.text);
   const std::optional<demogen::GlyphStripLayout> layout = demogen::LayOutGlyphStrip(file);
-  if (!key || !layout) return;  // reported before the size
+  if (!colours || !layout) return;
+  const RgbColour* key = &colours->key;  // reported before the size
   const int width = picture.width, height = picture.height;
   std::vector<uint16_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
@@ -153,7 +154,7 @@ int ExpectedPictureWidth(const MediaFile& file) {
 }
 
 void CheckDrawnPicture(const MediaFile& file, const RgbPicture& picture, std::vector<std::string>& problems) {
-  if (file.kind == MediaKind::kGlyphStrip && (!ParseRgb(file.text) || !demogen::LayOutGlyphStrip(file))) {
+  if (file.kind == MediaKind::kGlyphStrip && (!ParseGlyphStripColours(file.text) || !demogen::LayOutGlyphStrip(file))) {
     problems.push_back(std::string(file.name) +
                        ": not a glyph strip's line (53, 63, 69 or 70 glyphs, a key colour \"R G B\")");
     return;

@@ -271,6 +271,18 @@ std::optional<RgbColour> ParseRgb(std::string_view text) {
   return key;
 }
 
+std::optional<GlyphStripColours> ParseGlyphStripColours(std::string_view text) {
+  const size_t bar = text.find('|');
+  GlyphStripColours colours;
+  const std::optional<RgbColour> key = ParseRgb(text.substr(0, bar));
+  if (!key) return std::nullopt;
+  colours.key = *key;
+  if (bar == std::string_view::npos) return colours;
+  colours.ink = ParseRgb(text.substr(bar + 1));
+  if (!colours.ink) return std::nullopt;
+  return colours;
+}
+
 std::optional<IndexMap> ParseIndexMap(std::string_view text, int width, int height, std::string* error) {
   std::string scratch;
   if (error == nullptr) error = &scratch;

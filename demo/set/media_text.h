@@ -81,6 +81,16 @@ struct RgbColour {
 };
 std::optional<RgbColour> ParseRgb(std::string_view text);
 
+// ---- Glyph strips: "R G B", the key colour of the marker line, or
+// "R G B|R G B", the key colour and the glyphs' ink (a red font beside a
+// dark one); without the second the ink is the set's usual dark blue.
+
+struct GlyphStripColours {
+  RgbColour key;
+  std::optional<RgbColour> ink;
+};
+std::optional<GlyphStripColours> ParseGlyphStripColours(std::string_view text);
+
 // ---- Index maps: the palette indices of an index PNG, items separated by
 // ";", each region over the ones before it.
 //

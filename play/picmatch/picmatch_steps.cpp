@@ -17,6 +17,7 @@
 #include "shell/game/hand_cursor.h"
 #include "shell/game/leave_game.h"
 #include "shell/game/screen_present.h"
+#include "shell/game/title_timing.h"
 
 void PICMATCHGAME::ProcessGame() {
   if (!IsNextFrameDue()) return;
@@ -36,17 +37,8 @@ void PICMATCHGAME::ProcessGame() {
 
 void PICMATCHGAME::TitleStep() {
   DrawTitle();
-  if (!m_bInputEnabled && m_Gate.m_nStepClock >= kTitleInputDelay) {
-    m_bInputEnabled = 1;
-    if (!m_bCursorPlaced) {
-      m_bCursorPlaced = true;
-      platform::SetCursorPos(kCentreX, kCentreY);
-    }
-  }
-  if (m_Gate.m_nGameClock >= kTitleRepeat) {
-    m_Gate.m_nGameClock = 0;
-    PlaySoundQueue(1, kTitleClip);
-  }
+  RunTitleTiming(m_Gate, {kTitleInputDelay, kTitleRepeat, kTitleClip, {kCentreX, kCentreY}}, m_bInputEnabled,
+                 m_bCursorPlaced);
 }
 
 void PICMATCHGAME::OpenBoard() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/gold/gold_game.h"
@@ -56,6 +57,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
     {kGameIdGoldCart, [] { return std::make_unique<GOLDGAME>(); }},
     {kGameIdRhymeBoard, [] { return std::make_unique<RBGAME>(); }},
+    {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
 };
 
 }  // namespace

@@ -208,6 +208,31 @@ TEST(DemoMediaKinds, GlyphStripsCutByCLetter) {
                  "bitmap\\kinds\\letter.jpg: not a glyph strip's line (53, 63, 69 or 70 glyphs, a key colour \"R G B\")");
 }
 
+TEST(DemoMediaKinds, AGlyphStripsInkIsItsSecondColour) {
+  // Two fonts cut from the same marker line, one of them red: the letters
+  // differ only in their ink.
+  const MediaFile red{"bitmap\\kinds\\red.jpg", MediaKind::kGlyphStrip, 0, 24, 53, "0 255 0|220 30 30"};
+  std::string error;
+  const auto plain = demogen::DrawGlyphStrip(WithText(red, "0 255 0"), &error);
+  const auto inked = demogen::DrawGlyphStrip(red, &error);
+  ASSERT_TRUE(plain && inked) << error;
+  int reds = 0, others = 0;
+  for (int y = 2; y < inked->Height(); ++y) {
+    for (int x = 0; x < inked->Width(); ++x) {
+      const bool inkHere = plain->At(x, y).r != 0 || plain->At(x, y).b != 0;
+      ASSERT_EQ(inkHere, inked->At(x, y).r != 0) << x << ", " << y;
+      if (!inkHere) continue;
+      ++(inked->At(x, y).r == 220 && inked->At(x, y).g == 30 ? reds : others);
+    }
+  }
+  EXPECT_GT(reds, 100);
+  EXPECT_EQ(others, 0);
+  ScratchSet set;
+  set.Make(red);
+  EXPECT_TRUE(set.Check(red).empty());
+  EXPECT_FALSE(demoset::ParseGlyphStripColours("0 255 0|red"));
+}
+
 TEST(DemoMediaKinds, IndexPngsHoldEachRegionsValue) {
   const auto map = demoset::ParseIndexMap(kMask.text, kMask.width, kMask.height, nullptr);
   ASSERT_TRUE(map);

@@ -64,17 +64,8 @@ class PicMatchPlay : public PicMatchRun {
 // curriculum screen's visual arts page, its PICTURE_PUZZLE button: on the
 // puzzle's title as it takes clicks.
 Script ParentToTheTitle() {
-  return signintest::kSkipIntroToList +
-         Script()
-             .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-             .Wait(500)
-             .Click(signintest::kCurriculumX, signintest::kCurriculumY)
-             .Wait(500)
-             .Key("s")
-             .Wait(1000)
-             .Move(curriculumtest::kRestX, curriculumtest::kRestY)
-             .Wait(200) +
-         curriculumtest::OpenCategory(kVisualArtsCategory) + Script().Click(kPuzzleButtonX, kPuzzleButtonY).Wait(2300);
+  return curriculumtest::kFirstParentSignsIn + curriculumtest::OpenCategory(kVisualArtsCategory) +
+         Script().Click(kPuzzleButtonX, kPuzzleButtonY).Wait(2300);
 }
 
 TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheBrainScreen) {

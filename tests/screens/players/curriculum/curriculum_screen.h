@@ -39,6 +39,19 @@ inline const testsupport::Script kParentSignsIn =
                                        .Move(kRestX, kRestY)
                                        .Wait(200);
 
+// The same for the first parent of the list, signed in by the debug key
+// "s" (the debug keys on).
+inline const testsupport::Script kFirstParentSignsIn =
+    signintest::kSkipIntroToList + testsupport::Script()
+                                       .Click(signintest::kCurriculumX, signintest::kCurriculumY)
+                                       .Wait(500)
+                                       .Click(signintest::kCurriculumX, signintest::kCurriculumY)
+                                       .Wait(500)
+                                       .Key("s")
+                                       .Wait(1000)
+                                       .Move(kRestX, kRestY)
+                                       .Wait(200);
+
 inline testsupport::Script OpenCategory(int category) {
   return testsupport::Script()
       .Click(kMenuButtonX, kMenuButtonY[static_cast<size_t>(category)])
