@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "play/dibview/dibview_game.h"
+#include "play/face/face_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
@@ -50,6 +51,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
+    {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
 };
 
 }  // namespace

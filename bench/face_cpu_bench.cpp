@@ -1,0 +1,49 @@
+// What the face game costs while it is played: the mixed test program
+// (headless on the real clock, on the build's demo set), whose hub
+// stand-in hands over to the game as the town's spot does, over 10 s of
+// real time as a fraction of one core: a new child's first visit, measured
+// from its opening line through the introduction, the bee flying from the
+// word's picture along the faces while they talk. The idle sign-in list is
+// the reference: the ratio to it is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "bench/program_cpu.h"
+
+namespace {
+
+constexpr auto kMeasured = std::chrono::seconds(10);
+
+double gPlay = 0;
+double gIdle = 0;
+
+void BM_FaceIntroduction(benchmark::State& state) {
+  // Signed in and the game started take some 3 s.
+  const std::string script =
+      "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 9050\nkey enter\nmove 320 300\nwait 600000\n";
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(4000),
+                                               kMeasured, {}, "9045");
+}
+BENCHMARK(BM_FaceIntroduction)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_IdleSignInList(benchmark::State& state) {
+  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n",
+                                               std::chrono::seconds(6), kMeasured);
+}
+BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
+  std::printf("face game introduction: %.4f of one core; / the idle list = %.1f\n", gPlay,
+              gIdle > 0 ? gPlay / gIdle : 0.0);
+  return 0;
+}
