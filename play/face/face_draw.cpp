@@ -68,6 +68,11 @@ void FACEGAME::DrawBoard() {
   if (m_BoardBottom.GetBits() != nullptr) {
     PasteDib(sVBHandle, &m_BoardBottom, kBoardX, kBoardY + m_BoardTop.GetHeight());
   }
+  // The sparkle of a new entry stands behind the lines.
+  if (m_bBoardSparkling) {
+    m_BoardSparkle.Draw(sVBHandle);
+    if (!m_BoardSparkle.ReadNextFrame()) m_BoardSparkle.Rewind();
+  }
   const int width = m_BoardTop.GetWidth();
   int line = 0;
   for (const FaceChampion& entry : m_Board) {
@@ -79,9 +84,6 @@ void FACEGAME::DrawBoard() {
     m_BlackFont.DrawString(score.c_str(), kBoardX + 40, y, width - 80, kBoardLineHeight, 2, 1, sVBHandle);
     ++line;
   }
-  if (!m_bBoardSparkling) return;
-  m_BoardSparkle.Draw(sVBHandle);
-  if (!m_BoardSparkle.ReadNextFrame()) m_BoardSparkle.Rewind();
 }
 
 void FACEGAME::DrawChampionsScreen() {

@@ -46,8 +46,11 @@ constexpr MediaFile kFiles[] = {
     {"flic\\face\\sparkle.fls", K::kFlicScript, 0, 0, 0, "flic\\face\\sparkle.flc|transparent 0|at 200 330"},
     // The champions board, and its sparkle at the new line.
     {"bitmap\\face\\btngal.jpg", K::kButton, 90, 40, kButtonImages, "Champions"},
-    {"bitmap\\face\\champs.jpg", K::kPicture, 516, 260, 0, "Champions"},
-    {"bitmap\\face\\champsb.jpg", K::kPicture, 516, 40, 0, ""},
+    // Its lines are written from 78 pixels down, 35 apart: names at the
+    // left, scores at the right.
+    {"bitmap\\face\\champs.jpg", K::kBackdrop, 516, 260, 0,
+     "ground 90 150 220; title 20 12 476 50: Champions; panel 20 70 476 186"},
+    {"bitmap\\face\\champsb.jpg", K::kBackdrop, 516, 40, 0, "ground 90 150 220; panel 20 4 476 28"},
     {"flic\\face\\sparkc.flc", K::kFlic, 100, 30, 8, "star"},
     {"flic\\face\\sparkc.fls", K::kFlicScript, 0, 0, 0, "flic\\face\\sparkc.flc|transparent 0"},
     // The reward pictures (the six items of the game) and their print icon.
