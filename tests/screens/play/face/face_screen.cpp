@@ -1,6 +1,5 @@
 #include "tests/screens/play/face/face_screen.h"
 
-#include <cctype>
 #include <sstream>
 
 namespace facetest {
@@ -16,23 +15,13 @@ Script FaceRun::BuildWords(const Script& start, int words) {
   Script script = start;
   for (int word = 0; word < words; ++word) {
     Fresh();
-    const auto run = Run(script);
+    Run(script);
     const LoggedPuzzle puzzle = LastPuzzle(DebugLogLines());
     if (puzzle.startRow < 0) break;
     script = script + ClickRightFaces(puzzle) + Script().Wait(kWordBuiltWait);
   }
   Fresh();
   return script;
-}
-
-std::vector<std::string> FaceRun::SoundNames() const {
-  std::vector<std::string> names;
-  for (const testsupport::SoundEvent& event : Sounds()) {
-    std::string name = event.name;
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    names.push_back(name);
-  }
-  return names;
 }
 
 Script ClickRightFaces(const LoggedPuzzle& puzzle) {

@@ -53,8 +53,6 @@ class FaceRun : public testsupport::ScreenRun {
   // showed it (the seed makes every run the same), with time for each
   // word's praise and the next puzzle.
   Script BuildWords(const Script& start, int words);
-  // The names of the sounds the last run started, in order.
-  std::vector<std::string> SoundNames() const;
 };
 
 // Clicks on the right faces of `puzzle`.
