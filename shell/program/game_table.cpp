@@ -5,6 +5,7 @@
 
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
+#include "play/face/face_game.h"
 #include "play/fourrow/fourrow_game.h"
 #include "play/gold/gold_game.h"
 #include "play/lotto/lotto_game.h"
@@ -58,6 +59,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdGoldCart, [] { return std::make_unique<GOLDGAME>(); }},
     {kGameIdRhymeBoard, [] { return std::make_unique<RBGAME>(); }},
     {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
+    {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
 };
 
 }  // namespace

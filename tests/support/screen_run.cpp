@@ -231,6 +231,12 @@ int ScreenRun::CountStarts(const std::string& name) const {
       std::count_if(sounds.begin(), sounds.end(), [&](const SoundEvent& e) { return SameSoundName(e.name, name); }));
 }
 
+std::vector<std::string> ScreenRun::SoundNames() const {
+  std::vector<std::string> names;
+  for (const SoundEvent& event : Sounds()) names.push_back(event.name);
+  return names;
+}
+
 std::string ScreenRun::DebugLog() const { return ReadText(ProgramFolder() / "OutLog.dat"); }
 
 std::vector<std::string> ScreenRun::DebugLogLines() const { return ReadLines(ProgramFolder() / "OutLog.dat"); }

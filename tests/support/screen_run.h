@@ -125,6 +125,8 @@ class ScreenRun : public testing::Test {
   // The time the named sound first started, -1 when it never did.
   long FirstStart(const std::string& name) const;
   int CountStarts(const std::string& name) const;
+  // The names of the sounds started, in order, as the log has them.
+  std::vector<std::string> SoundNames() const;
   std::filesystem::path SoundLogPath() const { return Folder() / "sounds.txt"; }
   // The program's debug log (OutLog.dat in the program folder).
   std::string DebugLog() const;

@@ -73,8 +73,9 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
   };
   // The art corner's stand-in cannot start: the factory falls back to the
   // hub, which puts the child where it was. The name game and the letter
-  // matching run as stand-ins here (their own runs start them from these spots).
-  StandIns({kGameIdSignIn, kGameIdNameGame, kGameIdLetterMatching});
+  // matching and the face game run as stand-ins here (their own runs start
+  // them from these spots).
+  StandIns({kGameIdSignIn, kGameIdNameGame, kGameIdLetterMatching, kGameIdFaceGame});
   const Case cases[] = {
       {-1, 251, kToArtCorner, 9040, 2},
       {-1, 253, kToLetterMatching, 9029, 3},
