@@ -7,6 +7,7 @@
 #include "play/fourrow/fourrow_game.h"
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
+#include "play/sort/sort_game.h"
 #include "players/brain/brain_game.h"
 #include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
@@ -50,6 +51,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdPictureViewer, [] { return std::make_unique<DIBVIEW>(); }},
     {kGameIdWordMaker, [] { return std::make_unique<FWGAME>(); }},
     {kGameIdLetterMatching, [] { return std::make_unique<MATCHGAME>(); }},
+    {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
 };
 
 }  // namespace
