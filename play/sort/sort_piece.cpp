@@ -117,9 +117,9 @@ void CSortPiece::PlayInstruction() {
 }
 
 void CSortPiece::BubbleAction() {
-  // The second clip is playing: the bubble comes on, and stays on until
-  // the next item.
-  if (GetSoundQueuePosition() == 1) sBubbleOn = true;
+  // The second clip is playing (the third is the next to start): the
+  // bubble comes on, and stays on until the next item.
+  if (gSoundQueueActive != 0 && GetSoundQueuePosition() == 2) sBubbleOn = true;
   if (gSoundQueueActive == 0) m_pStep = &CSortPiece::EmptyAction;
 }
 

@@ -1,6 +1,10 @@
 #include "tests/screens/play/sort/sort_screen.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
+
+#include "tests/support/png_image.h"
 
 namespace sorttest {
 
@@ -36,7 +40,7 @@ Script SignInAChild() { return signintest::kSkipIntroToList + Script().Key("s").
 
 Script IntoTheMachine() { return Script().Text(std::to_string(kGameIdSortingMachine)).Key("enter").Wait(500); }
 
-Script DragStrip(int from, int to, int cols) {
+Script DragStrip(int from, int to, int cols, const std::string& shot) {
   // One swap a move at most, and none while the swap's bang sounds.
   constexpr int kStepWait = 400;
   Script script;
@@ -46,6 +50,7 @@ Script DragStrip(int from, int to, int cols) {
     // Past the neighbour's far edge half a strip: beyond the held strip's edge.
     script.Move(StripX(at + step, cols), kStripY).Wait(kStepWait);
   }
+  if (!shot.empty()) script.Shot(shot);
   return script.Up(StripX(to, cols), kStripY).Wait(200);
 }
 
@@ -75,6 +80,56 @@ Script SortFrom(std::vector<int> positions) {
     positions[static_cast<size_t>(strip)] = strip;
   }
   return script;
+}
+
+}  // namespace sorttest
+
+namespace sorttest {
+
+long ScriptMilliseconds(const Script& script) {
+  std::istringstream lines(script.Lines());
+  long total = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("wait ", 0) == 0) total += std::stol(line.substr(5));
+  }
+  return total;
+}
+
+namespace {
+
+template <class Test>
+int CountPixels(const testsupport::PngImage& shot, int left, int top, int width, int height, Test test) {
+  int count = 0;
+  for (int y = std::max(top, 0); y < std::min(top + height, 480); ++y)
+    for (int x = std::max(left, 0); x < std::min(left + width, 640); ++x) count += test(shot.At(x, y), x, y) ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+int CranePixels(const testsupport::PngImage& shot, int left, int top, int width, int height) {
+  return CountPixels(shot, left, top, width, height, [](const testsupport::Rgb& p, int, int) {
+    return p.g > p.r + 50 && p.g > p.b + 50;
+  });
+}
+
+int MarkPixels(const testsupport::PngImage& shot, int left, int top, int width, int height) {
+  return CountPixels(shot, left, top, width, height, [](const testsupport::Rgb& p, int, int) {
+    return p.r > 220 && p.g > 70 && p.g < 130 && p.b < 40;
+  });
+}
+
+int ChangedPixels(const testsupport::PngImage& shot, const testsupport::PngImage& reference, int left, int top,
+                  int width, int height) {
+  return CountPixels(shot, left, top, width, height, [&reference](const testsupport::Rgb& p, int x, int y) {
+    const testsupport::Rgb q = reference.At(x, y);
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+  });
+}
+
+int CraneAbove(const testsupport::PngImage& shot, int position, int cols) {
+  const int left = kStageLeft + kStageWidth / cols * position - 3;
+  return CranePixels(shot, left, kStageTop - kCraneHeight, kCraneWidth, kCraneHeight);
 }
 
 }  // namespace sorttest

@@ -55,8 +55,9 @@ class SortRun : public testsupport::ScreenRun {
 Script SignInAChild();
 // From the hub's (or another) stand-in into the sorting machine.
 Script IntoTheMachine();
-// The strip at `from` dragged step by step to `to` (of `cols`), then let go.
-Script DragStrip(int from, int to, int cols);
+// The strip at `from` dragged step by step to `to` (of `cols`), then let
+// go; with a `shot` name, a shot just before it is let go.
+Script DragStrip(int from, int to, int cols, const std::string& shot = "");
 
 // The positions of the strips after the last shuffle, in strip order, as
 // the debug log tells them; empty when it does not.
@@ -64,5 +65,26 @@ std::vector<int> ShuffledPositions(const std::vector<std::string>& debugLog);
 // Drags that put strips standing at `positions` in order, one strip at a
 // time, each to its column.
 Script SortFrom(std::vector<int> positions);
+
+// The total of the script's waits: the virtual time it takes.
+long ScriptMilliseconds(const Script& script);
+
+}  // namespace sorttest
+
+namespace testsupport {
+struct PngImage;
+}
+
+namespace sorttest {
+
+// Pixels of the rectangle that look like the crane (green), the picked
+// mark (orange, 255 100 0) or the hint bubble's picture (what differs
+// clearly from `reference`).
+int CranePixels(const testsupport::PngImage& shot, int left, int top, int width, int height);
+int MarkPixels(const testsupport::PngImage& shot, int left, int top, int width, int height);
+int ChangedPixels(const testsupport::PngImage& shot, const testsupport::PngImage& reference, int left, int top,
+                  int width, int height);
+// The crane above the strip standing at `position` of `cols`.
+int CraneAbove(const testsupport::PngImage& shot, int position, int cols);
 
 }  // namespace sorttest
