@@ -107,6 +107,8 @@ void SORTGAME::Leave() {
 void SORTGAME::PlainExit() {
   LogLine("SORTGAME::PlainExit - message ", m_Soldier.GetExitMessage());
   m_bLeft = true;
+  m_bInputEnabled = 0;
+  HandlersOff();
   platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
   m_Steps.SetStep(&SORTGAME::LeftStep);
 }

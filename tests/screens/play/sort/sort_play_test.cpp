@@ -18,6 +18,7 @@ namespace {
 using testsupport::InOrder;
 using testsupport::SameSoundName;
 using testsupport::SoundEvent;
+using testsupport::SoundsInOrder;
 
 // The sound slots the runs count.
 constexpr int kSwapSound = 2, kWrongSound = 5, kRightSound = 6;
@@ -25,11 +26,7 @@ constexpr int kSwapSound = 2, kWrongSound = 5, kRightSound = 6;
 class SortPlay : public SortRun {
  protected:
   // The names of the sounds started, in order; id sounds as "#id".
-  std::vector<std::string> SoundNames() const {
-    std::vector<std::string> names;
-    for (const SoundEvent& e : Sounds()) names.push_back(e.id >= 0 ? "#" + std::to_string(e.id) : e.name);
-    return names;
-  }
+  std::vector<std::string> SoundNames() const { return testsupport::SoundNames(Sounds()); }
   // Starts of the sound table's slot `id` (other screens' slots share ids).
   int CountSound(int id, const std::string& name) const {
     int count = 0;
@@ -37,18 +34,6 @@ class SortPlay : public SortRun {
     return count;
   }
 };
-
-// Whether `names` holds `expected` in order, names compared without regard to case.
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected) {
-  size_t at = 0;
-  for (const std::string& want : expected) {
-    while (at < names.size() && !SameSoundName(names[at], want)) ++at;
-    if (at == names.size()) return ::testing::AssertionFailure() << want << " not found in order";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 TEST_F(SortPlay, TheFirstVisitShowsHowTheBeeSortsThePicture) {
   Overlay(kCatalogue, CatalogueText({Item{3, "bitmap\\sort\\item1.jpg", "NONE", "bitmap\\sort\\hint1.jpg 0",
@@ -173,7 +158,7 @@ TEST_F(SortPlay, TenIdleSecondsBringTheReminderWithTheDoneButtonBlinking) {
   EXPECT_LE(reminder, play + 10100);
   EXPECT_EQ(CountStarts("audio\\l36039Z.wav"), 1);
 
-  const long before = ScriptMilliseconds(intoIt);
+  const long before = intoIt.Milliseconds();
   Script watch = intoIt + Script().Wait(static_cast<int>(reminder - before - 500)).Shot("plain.png").Wait(400);
   for (int i = 0; i < 20; ++i) watch.Wait(50).Shot("blink" + std::to_string(i) + ".png");
   const auto run = Run(watch);
@@ -217,7 +202,7 @@ TEST_F(SortPlay, TheHintBubbleComesWithTheSecondVoiceAndStaysOrGoesAfter120Frame
     ASSERT_GT(second, 0);
     const auto first = ReadShot("s0.png");
     ASSERT_TRUE(first);
-    const long start = ScriptMilliseconds(intoIt);
+    const long start = intoIt.Milliseconds();
     for (int i = 0; i < kShots; ++i) {
       const long at = start + kStep * (i + 1);
       // Clear of the moments the bubble comes and goes.

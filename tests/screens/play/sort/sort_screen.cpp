@@ -86,15 +86,6 @@ Script SortFrom(std::vector<int> positions) {
 
 namespace sorttest {
 
-long ScriptMilliseconds(const Script& script) {
-  std::istringstream lines(script.Lines());
-  long total = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("wait ", 0) == 0) total += std::stol(line.substr(5));
-  }
-  return total;
-}
-
 namespace {
 
 template <class Test>

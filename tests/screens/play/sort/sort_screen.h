@@ -66,9 +66,6 @@ std::vector<int> ShuffledPositions(const std::vector<std::string>& debugLog);
 // time, each to its column.
 Script SortFrom(std::vector<int> positions);
 
-// The total of the script's waits: the virtual time it takes.
-long ScriptMilliseconds(const Script& script);
-
 }  // namespace sorttest
 
 namespace testsupport {
