@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "bench/program_cpu.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr auto kMeasured = std::chrono::seconds(10);
 
 double gPlay = 0;
-double gIdle = 0;
 
 void BM_CurtainDemonstration(benchmark::State& state) {
   // Signed in (3 s), the game started, the opening said (12 s), the third
@@ -31,21 +29,8 @@ void BM_CurtainDemonstration(benchmark::State& state) {
 }
 BENCHMARK(BM_CurtainDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n",
-                                               std::chrono::seconds(6), kMeasured);
-}
-BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gIdle);
-  std::printf("Rored Azurado demonstration: %.4f of one core; / the idle list = %.1f\n", gPlay,
-              gIdle > 0 ? gPlay / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured, {{"Rored Azurado demonstration", &gPlay}});
 }

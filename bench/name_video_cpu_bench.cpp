@@ -32,7 +32,6 @@ constexpr int kSoundRate = 22050;
 constexpr auto kSettle = std::chrono::seconds(88);
 
 double gVideo = 0;
-double gIdle = 0;
 
 // The island with its last area only.
 std::string OneAreaIsland(const std::string& demo) {
@@ -80,14 +79,9 @@ void BM_NameGameLetterVideo(benchmark::State& state) {
 }
 BENCHMARK(BM_NameGameLetterVideo)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureIdleSignInList(state, kMeasured);
-}
-BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle,
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured,
                                         {{"name game with a letter video (200 x 150, 15 frames a second)", &gVideo}});
 }

@@ -33,7 +33,6 @@ constexpr int kSoundRate = 22050;
 
 double gPage = 0;
 double gRide = 0;
-double gIdle = 0;
 
 
 
@@ -76,15 +75,10 @@ void BM_ShipRide(benchmark::State& state) {
 }
 BENCHMARK(BM_ShipRide)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void BM_IdleSignInList(benchmark::State& state) {
-  gIdle = benchsupport::MeasureIdleSignInList(state, kMeasured);
-}
-BENCHMARK(BM_IdleSignInList)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchsupport::RunCpuBenchmarks(argc, argv, gIdle,
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured,
                                         {{"scrolling curriculum page", &gPage},
                                          {"ship ride (640 x 480, 15 frames a second)", &gRide}});
 }

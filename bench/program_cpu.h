@@ -19,6 +19,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace benchsupport {
@@ -160,6 +162,38 @@ inline double MeasureScriptedProgram(benchmark::State& state, const std::string&
   }
   state.counters["cpu_fraction_of_one_core"] = fraction;
   return fraction;
+}
+
+// The reference of the "processor time over 10 s" benchmarks: the sign-in
+// list of the real program, idle.
+inline double MeasureIdleSignInList(benchmark::State& state, std::chrono::milliseconds measured) {
+  return MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", std::chrono::seconds(6),
+                                measured, {}, "");
+}
+
+// Runs the program's benchmarks and, after them, the idle list over
+// `measured`; then prints the idle list's figure and, for each measured
+// screen (its label and where its figure is kept), its figure and its ratio
+// to the idle list. 1 for arguments it does not know.
+inline int RunCpuBenchmarks(int argc, char** argv, std::chrono::milliseconds measured,
+                            const std::vector<std::pair<const char*, const double*>>& screens) {
+  double idle = 0;
+  benchmark::RegisterBenchmark("BM_IdleSignInList",
+                               [&idle, measured](benchmark::State& state) {
+                                 idle = MeasureIdleSignInList(state, measured);
+                               })
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond)
+      ->UseRealTime();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("idle sign-in list: %.4f of one core\n", idle);
+  for (const auto& [label, figure] : screens) {
+    std::printf("%s: %.4f of one core; / the idle list = %.1f\n", label, *figure, idle > 0 ? *figure / idle : 0.0);
+  }
+  return 0;
 }
 
 }  // namespace benchsupport

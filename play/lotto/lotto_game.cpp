@@ -67,11 +67,7 @@ int LLOTTOGAME::Initialize() {
   LogLine("=== LLOTTOGAME::Initialize()");
   HidePointer();
   m_ExitGuide.Load(kSoldierX, ChooseExitMessage(), 0);
-  m_Hand.SetupFromFile(0, 0, kHandPicture);
-  m_nHandWidth = m_Hand.GetWidth();
-  m_nHandHeight = m_Hand.GetHeight();
-  m_nHandThirdWidth = m_nHandWidth / 3;
-  m_nHandThirdHeight = m_nHandHeight / 3;
+  LoadHandCursor(m_Hand, kHandPicture, false, m_nHandWidth, m_nHandHeight);
   return 1;
 }
 
@@ -113,8 +109,7 @@ void LLOTTOGAME::StartShowPlayGameScreen() {
   m_pButtonUp = &LLOTTOGAME::NoClick;
   m_pMouseMove = &LLOTTOGAME::NoClick;
   m_pKeyDown = &LLOTTOGAME::KeyDownPlayGameFunc;
-  const platform::Rect clip{0, 0, 640 - m_nHandThirdWidth, 480 - m_nHandThirdHeight};
-  platform::ClipCursor(&clip);
+  ClipCursorToHand(m_nHandWidth, m_nHandHeight);
   platform::SetCursorPos(kHandStartX, 480 - m_nHandHeight - kHandStartAboveBottom);
   m_VideoCard.SetWH(kCardWidth, kCardHeight);
   InitializeGameArrays();

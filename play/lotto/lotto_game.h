@@ -159,7 +159,7 @@ class LLOTTOGAME : public RuzudGame {
 
   // ---- Pictures and objects ----
   CGameObject m_Hand;
-  int m_nHandWidth = 0, m_nHandHeight = 0, m_nHandThirdWidth = 0, m_nHandThirdHeight = 0;
+  int m_nHandWidth = 0, m_nHandHeight = 0;
   platform::Point m_Mouse{};
   CSoldierGuide m_ExitGuide;
   CMySpriteMT m_Background;

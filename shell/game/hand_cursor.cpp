@@ -12,6 +12,18 @@ constexpr int kTopCursorLine = 10;
 
 }  // namespace
 
+void LoadHandCursor(CGameObject& hand, const char* picture, bool hidden, int& width, int& height) {
+  hand.SetupFromFile(0, 0, picture);
+  if (hidden) hand.Hide();
+  width = hand.GetWidth();
+  height = hand.GetHeight();
+}
+
+void ClipCursorToHand(int handWidth, int handHeight) {
+  const platform::Rect clip{0, 0, RuzudGame::sScreenWidth - handWidth / 3, RuzudGame::sScreenHeight - handHeight / 3};
+  platform::ClipCursor(&clip);
+}
+
 void UpdateHandCursor(CGameObject& hand, int handWidth, int hotSpotY, platform::Point& cursor) {
   platform::GetCursorPos(&cursor);
   if (cursor.x >= RuzudGame::sScreenWidth - handWidth) cursor.x = RuzudGame::sScreenWidth - handWidth;

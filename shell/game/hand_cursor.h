@@ -7,6 +7,13 @@
 
 class CGameObject;
 
+// Loads the hand picture into `hand` at (0, 0), hidden when `hidden`, and
+// answers its size (a picture that cannot be loaded gives its placeholder's).
+void LoadHandCursor(CGameObject& hand, const char* picture, bool hidden, int& width, int& height);
+// Keeps the pointer where at least a third of a hand of this size, whose
+// top left is the point, stays on the screen.
+void ClipCursorToHand(int handWidth, int handHeight);
+
 // Reads the cursor into `cursor`, keeps it so that the whole hand
 // (`handWidth` wide) stays on screen on the right and the point never lies
 // above line 10, and places the hand at the point less its vertical hot

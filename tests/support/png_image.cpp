@@ -1,5 +1,6 @@
 #include "tests/support/png_image.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "demo/set/picture_read.h"
@@ -16,6 +17,18 @@ std::optional<PngImage> ReadPng(const std::string& path) {
   out.height = picture->height;
   out.rgb = std::move(picture->rgb);
   return out;
+}
+
+int DifferingPixels(const PngImage& a, const PngImage& b, int left, int top, int width, int height, int tolerance,
+                    int step) {
+  int differing = 0;
+  for (int y = top; y < top + height; y += step) {
+    for (int x = left; x < left + width; x += step) {
+      const Rgb p = a.At(x, y), q = b.At(x, y);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > tolerance;
+    }
+  }
+  return differing;
 }
 
 }  // namespace testsupport

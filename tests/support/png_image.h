@@ -28,4 +28,11 @@ struct PngImage {
 // file is missing or not a PNG.
 std::optional<PngImage> ReadPng(const std::string& path);
 
+// How many pixels of the rectangle at (left, top), `width` by `height`,
+// differ between the two pictures: pixels whose channel differences add up
+// to more than `tolerance`, looking at every `step`-th pixel of each row and
+// column. Both pictures must hold the rectangle.
+int DifferingPixels(const PngImage& a, const PngImage& b, int left, int top, int width, int height, int tolerance = 0,
+                    int step = 1);
+
 }  // namespace testsupport

@@ -50,10 +50,7 @@ int CURTAINGAME::Initialize() {
   LogLine("=== CURTAINGAME::Initialize()");
   HidePointer();
   m_Soldier.Load(kSoldierX, ChooseExitMessage(), 0);
-  m_Hand.SetupFromFile(0, 0, kHandPicture);
-  m_Hand.Hide();
-  m_nHandWidth = m_Hand.GetWidth();
-  m_nHandHeight = m_Hand.GetHeight();
+  LoadHandCursor(m_Hand, kHandPicture, true, m_nHandWidth, m_nHandHeight);
   return 1;
 }
 
@@ -110,8 +107,7 @@ void CURTAINGAME::LoadBitmapsOnce() {
 
 void CURTAINGAME::StartShowPlayGameScreen() {
   HidePointer();
-  const platform::Rect clip{0, 0, 640 - m_nHandWidth / 3, 480 - m_nHandHeight / 3};
-  platform::ClipCursor(&clip);
+  ClipCursorToHand(m_nHandWidth, m_nHandHeight);
   platform::SetCursorPos(kHandStartX, 480 - m_nHandHeight - kHandAboveBottom);
 
   m_pButtonDown = &CURTAINGAME::MouseButtonClicksPlayGameScreen;

@@ -78,10 +78,7 @@ int MATCHGAME::Initialize() {
     }
   }
   m_Soldier.Load(0, ChooseExitMessage(), 0);
-  m_Hand.SetupFromFile(0, 0, kHandPicture);
-  m_Hand.Hide();
-  m_nHandWidth = m_Hand.GetWidth();
-  m_nHandHeight = m_Hand.GetHeight();
+  LoadHandCursor(m_Hand, kHandPicture, true, m_nHandWidth, m_nHandHeight);
   return 1;
 }
 
@@ -118,8 +115,7 @@ void MATCHGAME::StartShowPlayGameScreen() {
   HidePointer();
   m_pButtonDown = &MATCHGAME::MouseButtonClicksPlayGameScreen;
   m_pKeyDown = &MATCHGAME::KeyDownPlayGameFunc;
-  const platform::Rect clip{0, 0, 640 - m_nHandWidth / 3, 480 - m_nHandHeight / 3};
-  platform::ClipCursor(&clip);
+  ClipCursorToHand(m_nHandWidth, m_nHandHeight);
   platform::SetCursorPos(320, 240);
   m_bFirstGameOfVisit = 1;
   m_nTotalWrong = m_nTotalRight = 0;

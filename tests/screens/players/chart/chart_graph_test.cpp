@@ -56,7 +56,7 @@ TEST_F(ChartGraph, ColumnsOpenTheGraphWhoseButtonsSwitchAndTheSoldierLeads) {
   EXPECT_EQ(BarTop(*mommies, 1), -1);
   // The art corner has no answers: no bars, the no-data picture.
   EXPECT_EQ(GreenIn(*art, 0, 90, 640, 302), 0);
-  EXPECT_GT(Differences(*art, *mommies, kNoDataTopLeft.x, kNoDataTopLeft.y + 40, 100, 60), 1500);
+  EXPECT_GT(testsupport::DifferingPixels(*art, *mommies, kNoDataTopLeft.x, kNoDataTopLeft.y + 40, 100, 60, 30), 1500);
   // The soldier: back to the report, scrolled as it was (the mommies' dot
   // of row 5 where the lower limit puts it), then on to the brain screen,
   // which shows the same brain.

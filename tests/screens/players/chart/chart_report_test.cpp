@@ -83,8 +83,8 @@ class ChartReportScreen : public testsupport::ScreenRun {
     // scroll down.
     // (The hand stands in the middle; the sides are compared.)
     for (const int left : {0, 360}) {
-      EXPECT_EQ(Differences(*down, *down2, left, kHeaderHeight, 280, 320), 0);
-      EXPECT_EQ(Differences(*report, *up, left, kHeaderHeight, 280, 320), 0);
+      EXPECT_EQ(testsupport::DifferingPixels(*down, *down2, left, kHeaderHeight, 280, 320, 30), 0);
+      EXPECT_EQ(testsupport::DifferingPixels(*report, *up, left, kHeaderHeight, 280, 320, 30), 0);
     }
     EXPECT_GT(GreenIn(*report, kArrowTopLeft.x, kArrowTopLeft.y, 40, 38), 100);
     EXPECT_EQ(GreenIn(*up, kArrowTopLeft.x, kArrowTopLeft.y, 40, 38), 0);

@@ -24,18 +24,6 @@ int InkIn(const testsupport::PngImage& shot, int left, int top, int width, int h
   return ink;
 }
 
-int Differences(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int width,
-                int height) {
-  int count = 0;
-  for (int y = top; y < top + height; ++y) {
-    for (int x = left; x < left + width; ++x) {
-      const auto p = a.At(x, y), q = b.At(x, y);
-      count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
-    }
-  }
-  return count;
-}
-
 int GreenIn(const testsupport::PngImage& shot, int left, int top, int width, int height) {
   int green = 0;
   for (int y = top; y < top + height; ++y) {

@@ -52,9 +52,6 @@ Dot DotAt(const testsupport::PngImage& shot, Point at);
 // Dark (ink) pixels in a rectangle of a shot: text written there.
 int InkIn(const testsupport::PngImage& shot, int left, int top, int width, int height);
 
-// Pixels of a rectangle that differ between two shots.
-int Differences(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int width,
-                int height);
 // Green pixels in a rectangle (the arrow, the graph's bars).
 int GreenIn(const testsupport::PngImage& shot, int left, int top, int width, int height);
 

@@ -15,17 +15,11 @@ using testsupport::PngImage;
 using testsupport::Script;
 
 // Pixels that differ between two shots in the rectangle, on a grid of 2.
-int Differences(const PngImage& a, const PngImage& b, int left, int top, int right, int bottom) {
-  int changed = 0;
-  for (int y = top; y < bottom; y += 2) {
-    for (int x = left; x < right; x += 2) changed += !(a.At(x, y) == b.At(x, y));
-  }
-  return changed;
-}
-
 // The part of a page the hand never covers in these runs: the body under
 // the head, left of the resting hand and above the lower band's.
-int BodyDifferences(const PngImage& a, const PngImage& b) { return Differences(a, b, 70, 110, 560, 390); }
+int BodyDifferences(const PngImage& a, const PngImage& b) {
+  return testsupport::DifferingPixels(a, b, 70, 110, 490, 280, 0, 2);
+}
 
 class CurriculumScreen : public testsupport::ScreenRun {
  protected:
@@ -67,7 +61,7 @@ TEST_F(CurriculumScreen, AParentSignsInToTheMenuAndEachCategoryOpensItsPage) {
     const PngImage page = Shot("page" + std::to_string(a) + ".png");
     EXPECT_GT(BodyDifferences(page, menu), 1000) << a;
     for (int b = a + 1; b < 4; ++b) {
-      EXPECT_GT(Differences(page, Shot("page" + std::to_string(b) + ".png"), 0, 0, 560, kHeadHeight), 100)
+      EXPECT_GT(testsupport::DifferingPixels(page, Shot("page" + std::to_string(b) + ".png"), 0, 0, 560, kHeadHeight, 0, 2), 100)
           << a << " " << b;
     }
   }
@@ -98,7 +92,7 @@ TEST_F(CurriculumScreen, TheLowerBandScrollsToTheEndAndStopsAndTheUpperBandBackT
   EXPECT_EQ(BodyDifferences(top, Shot("top-again.png")), 0);
   EXPECT_EQ(BodyDifferences(top, Shot("top-later.png")), 0);
   // The head stays where it is.
-  EXPECT_EQ(Differences(top, end, 0, 0, 640, kHeadHeight - 4), 0);
+  EXPECT_EQ(testsupport::DifferingPixels(top, end, 0, 0, 640, kHeadHeight - 4, 0, 2), 0);
 }
 
 TEST_F(CurriculumScreen, TheSoldierLeadsFromAPageToTheMenuAndFromTheMenuToSignIn) {

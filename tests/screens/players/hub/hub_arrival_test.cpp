@@ -16,13 +16,6 @@ using testsupport::Script;
 class HubArrival : public testsupport::ScreenRun {};
 
 // How far two shots differ in a rectangle: the pixels that changed.
-int ChangedPixels(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int w, int h) {
-  int changed = 0;
-  for (int y = top; y < top + h; ++y)
-    for (int x = left; x < left + w; ++x) changed += !(a.At(x, y) == b.At(x, y));
-  return changed;
-}
-
 TEST_F(HubArrival, ANewChildArrivesInTheHallAndEscLeadsBackToTheList) {
   UseProgram("Wimbel2");
   SetSetting(testsupport::kSettingsFile, "#HOWMANYTIMESPLAYUNNINTERRUPATBLEINTRO", -1);
@@ -55,7 +48,7 @@ TEST_F(HubArrival, ANewChildArrivesInTheHallAndEscLeadsBackToTheList) {
   const auto arriving = ReadShot("arriving.png");
   const auto arrived = ReadShot("arrived.png");
   ASSERT_TRUE(arriving && arrived);
-  EXPECT_GT(ChangedPixels(*arriving, *arrived, 280, 170, 90, 140), 500);
+  EXPECT_GT(testsupport::DifferingPixels(*arriving, *arrived, 280, 170, 90, 140), 500);
   // Esc: back to the sign-in list.
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"NAVGAME - back to the sign-in screen", "=== NAVGAME::Release()",
                                                       "=== COMBINERGAME::Start()"}));

@@ -32,14 +32,6 @@ bool IsColour(const testsupport::PngImage& shot, int x, int y, const TestGameCol
 }
 
 // Pixels that differ between two shots, on a coarse grid.
-int Differences(const testsupport::PngImage& a, const testsupport::PngImage& b) {
-  int changed = 0;
-  for (int y = 0; y < 470; y += 4) {
-    for (int x = 0; x < 640; x += 4) changed += !(a.At(x, y) == b.At(x, y));
-  }
-  return changed;
-}
-
 class Ride : public testsupport::ScreenRun {
  protected:
   void SetUp() override { StandIns({kGameIdSignIn, kGameIdHub, kGameIdCurriculum}); }
@@ -75,7 +67,7 @@ TEST_F(Ride, EachRidePlaysItsVideoAtItsRateAndReturnsToTheHub) {
     const auto second = ReadShot("second2.png");
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(IsColour(*second, 320, 240, TestGameColourOf(kGameIdHub)));
-    EXPECT_GT(Differences(*first, *second), 50);
+    EXPECT_GT(testsupport::DifferingPixels(*first, *second, 0, 0, 640, 470, 0, 4), 50);
     EXPECT_TRUE(Shows("after.png", kGameIdHub));
   }
 }

@@ -37,7 +37,7 @@ TEST_F(CurtainHubRun, TheHallsSpotStartsTheGameAndTheSoldierLeadsBack) {
   // The game's screen, then the hall again.
   const auto game = ReadShot("game.png"), back = ReadShot("back.png");
   ASSERT_TRUE(game && back);
-  EXPECT_GT(DifferingPixels(*game, *back, 0, 0, 640, 480), 640 * 480 / 2);
+  EXPECT_GT(testsupport::DifferingPixels(*game, *back, 0, 0, 640, 480, 60), 640 * 480 / 2);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(CurtainPlayRun, ANewPlayerPlaysASessionToItsEndAndLeavesThroughTheBrainSc
   EXPECT_TRUE(CellCovered(*flying, firstCell.column, firstCell.row));
   EXPECT_FALSE(CellCovered(*landed, firstCell.column, firstCell.row));
   // Between the card and the frame, the flying letter shows.
-  EXPECT_GT(DifferingPixels(*asked, *flying, 130, 0, 640, 430), 100);
+  EXPECT_GT(testsupport::DifferingPixels(*asked, *flying, 130, 0, 510, 430, 60), 100);
   // The session's end: all its cells open; another session's still covered.
   for (const char letter : deal.order) {
     const Cell cell = cellOf(letter);
@@ -175,14 +175,14 @@ TEST_F(CurtainRowRun, ACompletedRowIsSaidUnderlinedAndAnimated) {
   // Row 0's first word (columns 0-2) is underlined, then its second (4-6):
   // under the row's cells, at the bottom of the row.
   const int underY = 44 + 18;
-  const int firstWordPixels = DifferingPixels(*before, *first, 12, underY - 2, 12 + 33, underY + 4);
-  const int secondWordPixels = DifferingPixels(*before, *second, 12 + 44, underY - 2, 12 + 77, underY + 4);
+  const int firstWordPixels = testsupport::DifferingPixels(*before, *first, 12, underY - 2, 33, 6, 60);
+  const int secondWordPixels = testsupport::DifferingPixels(*before, *second, 12 + 44, underY - 2, 33, 6, 60);
   EXPECT_GT(firstWordPixels, 10);
   EXPECT_GT(secondWordPixels, 10);
-  EXPECT_LT(DifferingPixels(*before, *second, 12, underY - 2, 12 + 33, underY + 4), firstWordPixels / 2)
+  EXPECT_LT(testsupport::DifferingPixels(*before, *second, 12, underY - 2, 33, 6, 60), firstWordPixels / 2)
       << "the first word's line goes when the second's comes";
   // The animation in its frame right of the word frame.
-  EXPECT_GT(DifferingPixels(*before, *flic, 233, 36, 233 + 194, 36 + 144), 2000);
+  EXPECT_GT(testsupport::DifferingPixels(*before, *flic, 233, 36, 194, 144, 60), 2000);
 }
 
 TEST_F(CurtainRowRun, ARowWhoseAnimationIsMissingGoesOnAfterItsWait) {

@@ -43,16 +43,4 @@ bool CellCovered(const testsupport::PngImage& shot, int column, int row) {
   return white * 10 > all * 8;
 }
 
-int DifferingPixels(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int right,
-                    int bottom) {
-  int differing = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const testsupport::Rgb p = a.At(x, y), q = b.At(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++differing;
-    }
-  }
-  return differing;
-}
-
 }  // namespace curtaintest

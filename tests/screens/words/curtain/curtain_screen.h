@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "shell/game/game_ids.h"
+#include "tests/support/run_results.h"
 #include "tests/support/run_script.h"
 #include "tests/support/screen_run.h"
 
 namespace curtaintest {
+
+using testsupport::InOrderIds;
 
 // The player the runs sign in: the list's first name, signed in by the
 // sign-in screen's debug key.
@@ -99,9 +102,6 @@ inline testsupport::Script ClickAllInOrder(const Deal& deal, int wait) {
 // Whether the frame's cell (column, row) lies under its white mask in
 // `shot`: most of the cell is near white.
 bool CellCovered(const testsupport::PngImage& shot, int column, int row);
-// How many pixels of the rectangle differ clearly between two shots.
-int DifferingPixels(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int right,
-                    int bottom);
 
 
 // The program's clock when kIntoTheGame has handed over to the game.
@@ -143,13 +143,4 @@ class CurtainRun : public testsupport::ScreenRun {
   }
 };
 
-inline bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
-  auto at = ids.begin();
-  for (const int id : expected) {
-    at = std::find(at, ids.end(), id);
-    if (at == ids.end()) return false;
-    ++at;
-  }
-  return true;
-}
 }  // namespace curtaintest

@@ -27,7 +27,7 @@ void BackAgain(CPlayerStat& record) {
 // The shots' region of session button `session`.
 int ButtonDifference(const testsupport::PngImage& a, const testsupport::PngImage& b, int session) {
   const int x = kSessionButtonX[static_cast<size_t>(session)];
-  return DifferingPixels(a, b, x - 20, kSessionButtonY - 12, x + 20, kSessionButtonY + 12);
+  return testsupport::DifferingPixels(a, b, x - 20, kSessionButtonY - 12, 40, 24, 60);
 }
 
 using CurtainVisitRun = CurtainRun;
@@ -97,8 +97,8 @@ TEST_F(CurtainVisitRun, TwoWrongClicksInARowShowTheBubbleHintAtOnce) {
   // The bubble by the bird shows the asked letter, then goes.
   const auto asked = ReadShot("asked.png"), bubble = ReadShot("bubble.png"), after = ReadShot("after.png");
   ASSERT_TRUE(asked && bubble && after);
-  EXPECT_GT(DifferingPixels(*asked, *bubble, 40, 230, 130, 280), 300);
-  EXPECT_LT(DifferingPixels(*asked, *after, 40, 230, 130, 280), 50);
+  EXPECT_GT(testsupport::DifferingPixels(*asked, *bubble, 40, 230, 90, 50, 60), 300);
+  EXPECT_LT(testsupport::DifferingPixels(*asked, *after, 40, 230, 90, 50, 60), 50);
 }
 
 TEST_F(CurtainVisitRun, TwentySecondsOfWaitingShowTheHintAndCountAWrongAnswerOfTheSetOnly) {
@@ -119,7 +119,7 @@ TEST_F(CurtainVisitRun, TwentySecondsOfWaitingShowTheHintAndCountAWrongAnswerOfT
   EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 0);
   const auto asked = ReadShot("asked.png"), bubble = ReadShot("bubble.png");
   ASSERT_TRUE(asked && bubble);
-  EXPECT_GT(DifferingPixels(*asked, *bubble, 40, 230, 130, 280), 300);
+  EXPECT_GT(testsupport::DifferingPixels(*asked, *bubble, 40, 230, 90, 50, 60), 300);
 }
 
 TEST_F(CurtainVisitRun, ChangingTheSetTakesTwoClicksWithinFiveSecondsAndCoversTheUnfinishedSet) {

@@ -19,18 +19,6 @@ namespace {
 using testsupport::Script;
 using namespace lettermatch;
 
-int DifferingPixels(const testsupport::PngImage& a, const testsupport::PngImage& b, int left, int top, int right,
-                    int bottom) {
-  int differing = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const testsupport::Rgb p = a.At(x, y), q = b.At(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++differing;
-    }
-  }
-  return differing;
-}
-
 TEST_F(MatchRun, AFirstVisitFromTheOpeningToTheNextScene) {
   const Prepare fresh = [](CPlayerStat&) {};
   // A first run finds when the bird offers its demonstration.
@@ -82,10 +70,10 @@ TEST_F(MatchRun, AFirstVisitFromTheOpeningToTheNextScene) {
   const auto hint = ReadShot("hint.png");
   ASSERT_TRUE(before && hint);
   // The bubble with the asked card at the top left.
-  EXPECT_GT(DifferingPixels(*before, *hint, 40, 0, 160, 60), 500);
+  EXPECT_GT(testsupport::DifferingPixels(*before, *hint, 40, 0, 120, 60, 60), 500);
   const auto next = ReadShot("next.png");
   ASSERT_TRUE(next);
-  EXPECT_GT(DifferingPixels(*before, *next, 0, 200, 640, 470), 5000) << "a new scene";
+  EXPECT_GT(testsupport::DifferingPixels(*before, *next, 0, 200, 640, 270, 60), 5000) << "a new scene";
 }
 
 TEST_F(MatchRun, AfterTheDinosaursTheLambsAnimationShowsAndTheLambsComeNext) {

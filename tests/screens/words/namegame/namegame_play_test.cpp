@@ -46,13 +46,6 @@ bool MostlyOf(const testsupport::PngImage& shot, Kind kind) {
   return of * 2 > all;
 }
 
-int Differing(const testsupport::PngImage& a, const testsupport::PngImage& b, int x0, int y0, int w, int h) {
-  int differing = 0;
-  for (int y = y0; y < y0 + h; y += 4)
-    for (int x = x0; x < x0 + w; x += 4) differing += a.At(x, y) != b.At(x, y);
-  return differing;
-}
-
 class NamePlay : public NameRun {
  protected:
   void SetUp() override {
@@ -116,12 +109,12 @@ TEST_F(NamePlay, ANewPlayerPlaysTheIslandThroughItsThreeStages) {
   EXPECT_TRUE(MostlyOf(*letter, orange));
   EXPECT_TRUE(MostlyOf(*map, green));
   // The portrait, and the figures beside the letters, differ from the stage's ground.
-  EXPECT_GT(Differing(*portrait, *letter, 40, 70, 160, 200), 200);
-  EXPECT_GT(Differing(*letter, *portrait, 40, 60, 100, 340), 100);
+  EXPECT_GT(testsupport::DifferingPixels(*portrait, *letter, 40, 70, 160, 200, 0, 4), 200);
+  EXPECT_GT(testsupport::DifferingPixels(*letter, *portrait, 40, 60, 100, 340, 0, 4), 100);
   // The letter video covers its place while it plays, the map video too.
-  EXPECT_GT(Differing(*video, *letter, kVideoX, kVideoY, kVideoWidth, kVideoHeight), 600);
-  EXPECT_GT(Differing(*mapVideo, *map, kVideoX, kVideoY, kVideoWidth, kVideoHeight), 600);
-  EXPECT_LT(Differing(*video, *letter, 500, 400, 100, 60), 20);
+  EXPECT_GT(testsupport::DifferingPixels(*video, *letter, kVideoX, kVideoY, kVideoWidth, kVideoHeight, 0, 4), 600);
+  EXPECT_GT(testsupport::DifferingPixels(*mapVideo, *map, kVideoX, kVideoY, kVideoWidth, kVideoHeight, 0, 4), 600);
+  EXPECT_LT(testsupport::DifferingPixels(*video, *letter, 500, 400, 100, 60, 0, 4), 20);
 }
 
 TEST_F(NamePlay, TheContinentsEndLeadsThroughTheBrainScreenToTheNextContinent) {
