@@ -3,13 +3,12 @@
 // stand-in hands over to the machine. A new player sees the bee sort the
 // first picture; on the second (two strips) a strip is held and dragged
 // from one end of the stage to the other and back every half second,
-// measured over 10 s of real time as a fraction of one core. The reference
-// is the same machine over the same stretch with nobody touching it; the
-// ratio is printed at the end.
+// measured over 10 s of real time as a fraction of one core; beside it the
+// same machine over the same stretch with nobody touching it. Both are
+// printed at the end with their ratio to the idle sign-in list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "bench/program_cpu.h"
@@ -47,12 +46,7 @@ BENCHMARK(BM_SortIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("sorting machine, nobody touching it: %.4f of one core\n", gIdle);
-  std::printf("sorting machine, a strip dragged: %.4f of one core; / untouched = %.2f\n", gDragged,
-              gIdle > 0 ? gDragged / gIdle : 0.0);
-  return 0;
+  return benchsupport::RunCpuBenchmarks(
+      argc, argv, kMeasured,
+      {{"sorting machine, a strip dragged", &gDragged}, {"sorting machine, nobody touching it", &gIdle}});
 }

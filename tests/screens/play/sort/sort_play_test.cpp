@@ -132,7 +132,9 @@ TEST_F(SortPlay, AChildDragsTheStripsChecksWrongThenRightAndTheNextItemFollows) 
   // The next item is a different picture.
   const auto finished = ReadShot("finished.png"), next = ReadShot("next.png");
   ASSERT_TRUE(finished && next);
-  EXPECT_GT(ChangedPixels(*next, *finished, kStageLeft, kStageTop, kStageWidth, kStageHeight), 10000);
+  EXPECT_GT(testsupport::DifferingPixels(*next, *finished, kStageLeft, kStageTop, kStageWidth, kStageHeight,
+                                         kClearDifference),
+            10000);
 
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);
@@ -170,7 +172,8 @@ TEST_F(SortPlay, TenIdleSecondsBringTheReminderWithTheDoneButtonBlinking) {
   for (int i = 0; i < 20; ++i) {
     const auto shot = ReadShot("blink" + std::to_string(i) + ".png");
     ASSERT_TRUE(shot);
-    const bool lit = ChangedPixels(*shot, *plain, kDoneX - 32, kDoneY - 20, 64, 40) > 200;
+    const bool lit =
+        testsupport::DifferingPixels(*shot, *plain, kDoneX - 32, kDoneY - 20, 64, 40, kClearDifference) > 200;
     bright += lit ? 1 : 0;
     pattern += lit ? '#' : '.';
   }
@@ -209,7 +212,7 @@ TEST_F(SortPlay, TheHintBubbleComesWithTheSecondVoiceAndStaysOrGoesAfter120Frame
       if (std::abs(at - second) < 300 || std::abs(at - (second + 6000)) < 400) continue;
       const auto shot = ReadShot("s" + std::to_string(i) + ".png");
       ASSERT_TRUE(shot);
-      const bool shown = ChangedPixels(*shot, *first, 50, 5, 150, 80) > 2000;
+      const bool shown = testsupport::DifferingPixels(*shot, *first, 50, 5, 150, 80, kClearDifference) > 2000;
       const bool expected = at > second && (c.lasts || at < second + 6000);
       EXPECT_EQ(shown, expected) << "at " << at << ", the second voice at " << second;
     }

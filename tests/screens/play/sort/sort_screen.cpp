@@ -1,7 +1,6 @@
 #include "tests/screens/play/sort/sort_screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "tests/support/png_image.h"
@@ -107,14 +106,6 @@ int CranePixels(const testsupport::PngImage& shot, int left, int top, int width,
 int MarkPixels(const testsupport::PngImage& shot, int left, int top, int width, int height) {
   return CountPixels(shot, left, top, width, height, [](const testsupport::Rgb& p, int, int) {
     return p.r > 220 && p.g > 70 && p.g < 130 && p.b < 40;
-  });
-}
-
-int ChangedPixels(const testsupport::PngImage& shot, const testsupport::PngImage& reference, int left, int top,
-                  int width, int height) {
-  return CountPixels(shot, left, top, width, height, [&reference](const testsupport::Rgb& p, int x, int y) {
-    const testsupport::Rgb q = reference.At(x, y);
-    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
   });
 }
 

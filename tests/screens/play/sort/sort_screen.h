@@ -74,13 +74,12 @@ struct PngImage;
 
 namespace sorttest {
 
-// Pixels of the rectangle that look like the crane (green), the picked
-// mark (orange, 255 100 0) or the hint bubble's picture (what differs
-// clearly from `reference`).
+// Pixels of the rectangle that look like the crane (green) or the picked
+// mark (orange, 255 100 0).
 int CranePixels(const testsupport::PngImage& shot, int left, int top, int width, int height);
 int MarkPixels(const testsupport::PngImage& shot, int left, int top, int width, int height);
-int ChangedPixels(const testsupport::PngImage& shot, const testsupport::PngImage& reference, int left, int top,
-                  int width, int height);
+// Pixels of the rectangle that differ clearly between two shots.
+inline constexpr int kClearDifference = 60;
 // The crane above the strip standing at `position` of `cols`.
 int CraneAbove(const testsupport::PngImage& shot, int position, int cols);
 
