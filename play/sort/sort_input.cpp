@@ -23,20 +23,8 @@ constexpr int kAfterBrainGame = 10026;
 void SORTGAME::HandleButtonDown(uint32_t, int x, int y) {
   if (!m_bInputEnabled) return;
   const platform::Point point{x, y};
-  // The soldier first: while he walks off a click brings him back; a click
-  // on him leaves, through the brain screen once a picture is solved.
-  if (m_Soldier.IsAway()) {
-    m_Soldier.Toggle();
-    return;
-  }
-  if (m_Soldier.IsHitBy(point)) {
-    if (m_nPicturesThisVisit == 0) {
-      m_Soldier.Toggle();
-    } else {
-      ExitFlow();
-    }
-    return;
-  }
+  // The soldier first: through the brain screen once a picture is solved.
+  if (TakeSoldierClick(m_Soldier, point, m_nPicturesThisVisit > 0, [this] { ExitFlow(); })) return;
   (this->*m_pDownHandler)(point);
 }
 
