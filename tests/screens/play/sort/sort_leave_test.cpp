@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/screens/play/sort/sort_screen.h"
+#include "tests/screens/players/brain/brain_screen.h"
 #include "tests/support/screen_run.h"
 
 namespace sorttest {
@@ -78,17 +79,25 @@ TEST_F(SortLeave, OnceAPictureIsSolvedTheSoldierAndEscLeadThroughTheBrainScreen)
       {"soldier", Script().Click(kSoldierX, kSoldierY).Wait(1000)},
       {"Esc", Script().Key("esc").Wait(1000)},
   };
+  // The brain screen is the program's own: it shows the machine's items
+  // and hands over to the hub after it.
+  StandIns({kGameIdHub, kGameIdCurriculum});
+  const std::string hub = std::to_string(kGameIdHub);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteRecord("ANN", [](CPlayerStat& r) { r.m_SortGame.firstTime = 0; });
-    const auto run = Run(Into(Script()) + SolveTwo() + SolveTwo() + c.leave);
+    const auto run =
+        Run(Into(Script()) + SolveTwo() + SolveTwo() + c.leave + braintest::LeaveTheBrainScreen() + Script().Wait(300));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
-    EXPECT_TRUE(InOrder(DebugLogLines(), {"SORTGAME::ExitFlow - 2 solved", "=== SORTGAME::Release()",
-                                          "TestGame 9039 record hub -1 after-brain 10026 curriculum 0"}));
+    EXPECT_TRUE(InOrder(DebugLogLines(),
+                        {"SORTGAME::ExitFlow - 2 solved", "=== SORTGAME::Release()",
+                         "BRAINGAME::Initialize - brain 2 awarded game " + std::to_string(kStatsIndex),
+                         "BRAINGAME::LeaveByAfterBrainId - after-brain game 10026", "TestGame " + hub + " Start"}));
     const auto record = ReadRecord("ANN");
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->CountNewItems(kStatsIndex), 2);
+    // Two items, shown by the brain screen.
+    EXPECT_EQ(record->CountNewItems(kStatsIndex) + record->CountSeenItems(kStatsIndex), 2);
     EXPECT_EQ(record->GetTotalCorrect(kStatsIndex), 2);
     EXPECT_EQ(record->GetTotalIncorrect(kStatsIndex), 0);
     EXPECT_EQ(record->m_SortGame.currentItem, 3);

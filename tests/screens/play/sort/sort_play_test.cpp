@@ -49,6 +49,18 @@ TEST_F(SortPlay, TheFirstVisitShowsHowTheBeeSortsThePicture) {
   EXPECT_TRUE(SoundsInOrder(names, {"audio\\l36039.wav", "audio\\l36039a.wav", "#0", "audio\\l36039b.wav", "#3",
                                     "audio\\l36039c.wav", "audio\\l36039d.wav", "#4", "#6", "#7",
                                     "audio\\l36039e.wav", "#8", "audio\\srt2a.wav", "audio\\srt2b.wav"}));
+  // The bee carried the strips under the crane, and its press of the done
+  // button solved the picture.
+  int carried = 0;
+  for (int i = 0; i < 60; ++i) {
+    const auto shot = ReadShot("demo" + std::to_string(i) + ".png");
+    ASSERT_TRUE(shot);
+    carried += CranePixels(*shot, 0, kStageTop - kCraneHeight, 640, kCraneHeight) > 100 ? 1 : 0;
+  }
+  EXPECT_GT(carried, 0);
+  EXPECT_TRUE(InOrder(DebugLogLines(), {"SORTGAME::LoadAndSet - item 1 of 2", "SORTGAME::Check - solved, 1",
+                                        "SORTGAME::LoadAndSet - item 2 of 2"}));
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "SORTGAME::Check - not yet"), 0);
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_SortGame.currentItem, 2);
