@@ -21,20 +21,8 @@ constexpr unsigned kCtrlN = 14;
 void PICMATCHGAME::HandleButtonDown(uint32_t, int x, int y) {
   if (!m_bInputEnabled) return;
   const platform::Point point{x, y};
-  // The soldier first: while he walks off a click brings him back; a click
-  // on him leaves, through the brain screen once a puzzle is solved.
-  if (m_Soldier.IsAway()) {
-    m_Soldier.Toggle();
-    return;
-  }
-  if (m_Soldier.IsHitBy(point)) {
-    if (m_nSolved == 0) {
-      m_Soldier.Toggle();
-    } else {
-      ExitFlow();
-    }
-    return;
-  }
+  // The soldier first: through the brain screen once a puzzle is solved.
+  if (TakeSoldierClick(m_Soldier, point, m_nSolved > 0, [this] { ExitFlow(); })) return;
   (this->*m_pClickHandler)(point);
 }
 

@@ -4,7 +4,28 @@
 // screen, or the hub).
 #pragma once
 
+#include "platform/input.h"
+
 class RuzudGame;
+
+// The exit soldier's share of a click, as the activities take it: while he
+// walks off, a click calls him back; a click on him sends him off when the
+// visit earned nothing (`earned` false), otherwise `leave` runs (the
+// game's way through the brain screen). True when the click was his.
+template <class Soldier, class Leave>
+bool TakeSoldierClick(Soldier& soldier, const platform::Point& point, bool earned, Leave leave) {
+  if (soldier.IsAway()) {
+    soldier.Toggle();
+    return true;
+  }
+  if (!soldier.IsHitBy(point)) return false;
+  if (earned) {
+    leave();
+  } else {
+    soldier.Toggle();
+  }
+  return true;
+}
 
 // Where "back" leads: 9044 (the curriculum screen) while the player
 // record's curriculum flag says the child came from there, else 10026 (the

@@ -11,6 +11,7 @@
 #include "play/lotto/lotto_game.h"
 #include "play/picmatch/picmatch_game.h"
 #include "play/pyramid/pyramid_game.h"
+#include "play/sort/sort_game.h"
 #include "players/brain/brain_game.h"
 #include "players/chart/chart_game.h"
 #include "players/curriculum/curriculum_game.h"
@@ -60,6 +61,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdRhymeBoard, [] { return std::make_unique<RBGAME>(); }},
     {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
     {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
+    {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
 };
 
 }  // namespace

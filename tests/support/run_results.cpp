@@ -82,4 +82,21 @@ bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected) {
   return true;
 }
 
+std::vector<std::string> SoundNames(const std::vector<SoundEvent>& events) {
+  std::vector<std::string> names;
+  for (const SoundEvent& e : events) names.push_back(e.id >= 0 ? "#" + std::to_string(e.id) : e.name);
+  return names;
+}
+
+::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
+                                         const std::vector<std::string>& expected) {
+  size_t at = 0;
+  for (const std::string& want : expected) {
+    while (at < names.size() && !SameSoundName(names[at], want)) ++at;
+    if (at == names.size()) return ::testing::AssertionFailure() << want << " not found in order";
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace testsupport

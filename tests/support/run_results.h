@@ -25,6 +25,13 @@ std::vector<int> SoundIdsFrom(const std::vector<SoundEvent>& events, long from);
 long SoundIdStart(const std::vector<SoundEvent>& events, int id, int n = 0);
 // Each expected id is found after the one before it.
 bool InOrderIds(const std::vector<int>& ids, const std::vector<int>& expected);
+// The sounds started, in order: a sound played by name as its name, one
+// played by id as "#id".
+std::vector<std::string> SoundNames(const std::vector<SoundEvent>& events);
+// Each expected name of SoundNames is found after the one before it, names
+// compared without regard to case.
+::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
+                                         const std::vector<std::string>& expected);
 
 // The texts of the message boxes a run answered by itself: each
 // "message box: TEXT" line of standard error, with the lines after it up to

@@ -1,5 +1,8 @@
 #include "tests/support/run_script.h"
 
+#include <sstream>
+#include <string>
+
 namespace testsupport {
 
 namespace {
@@ -37,5 +40,18 @@ Script& Script::Then(const Script& more) {
 }
 
 Script operator+(Script first, const Script& second) { return std::move(first.Then(second)); }
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+long Script::Milliseconds() const {
+  std::istringstream lines(lines_);
+  long total = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("wait ", 0) == 0) total += std::stol(line.substr(5));
+  }
+  return total;
+}
 
 }  // namespace testsupport

@@ -45,6 +45,8 @@ class Script {
   Script& Then(const Script& more);
 
   const std::string& Lines() const { return lines_; }
+  // The total of its waits: the virtual time it takes.
+  long Milliseconds() const;
 
  private:
   Script& Line(const std::string& line);

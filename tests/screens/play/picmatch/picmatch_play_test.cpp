@@ -24,6 +24,7 @@ namespace {
 using testsupport::InOrder;
 using testsupport::SameSoundName;
 using testsupport::SoundEvent;
+using testsupport::SoundsInOrder;
 
 constexpr int kStatsIndex = 3;
 // The curriculum's kindergarten visual arts page holds the PICTURE_PUZZLE
@@ -34,11 +35,7 @@ constexpr int kPuzzleButtonX = 415, kPuzzleButtonY = 310;
 class PicMatchPlay : public PicMatchRun {
  protected:
   // The names of the sounds started, in order; id sounds as "#id".
-  std::vector<std::string> SoundNames() const {
-    std::vector<std::string> names;
-    for (const SoundEvent& e : Sounds()) names.push_back(e.id >= 0 ? "#" + std::to_string(e.id) : e.name);
-    return names;
-  }
+  std::vector<std::string> SoundNames() const { return testsupport::SoundNames(Sounds()); }
   // The first start of a sound: played by name (id -1) or by its id.
   std::optional<SoundEvent> FirstSound(const std::string& name, int id = -1) const {
     for (const SoundEvent& e : Sounds()) {
@@ -47,18 +44,6 @@ class PicMatchPlay : public PicMatchRun {
     return std::nullopt;
   }
 };
-
-// Whether `names` holds `expected` in order, names compared without regard to case.
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected) {
-  size_t at = 0;
-  for (const std::string& want : expected) {
-    while (at < names.size() && !SameSoundName(names[at], want)) ++at;
-    if (at == names.size()) return ::testing::AssertionFailure() << want << " not found in order";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The parent of the parents' list signed in by the debug key, the
 // curriculum screen's visual arts page, its PICTURE_PUZZLE button: on the
@@ -130,13 +115,13 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   const auto row2 = FirstSound("audio\\pm01r2.wav");
   const auto wi = FirstSound("audio\\wi.wav");
   ASSERT_TRUE(titleClick && row1 && row2 && wi);
-  const long offset = static_cast<long>(titleClick->time) - ScriptMilliseconds(toTheTitle);
+  const long offset = static_cast<long>(titleClick->time) - toTheTitle.Milliseconds();
   std::vector<int> rowsSeen;
   bool completionSeen = false;
   for (int i = 0; i < kShots; ++i) {
     const auto shot = ReadShot("solved" + std::to_string(i) + ".png");
     ASSERT_TRUE(shot) << i;
-    const long time = offset + ScriptMilliseconds(solved) + (i + 1) * kShotStep;
+    const long time = offset + solved.Milliseconds() + (i + 1) * kShotStep;
     const int row = PointerRow(*shot, *board, 3);
     EXPECT_NE(row, -2) << "shot " << i;
     EXPECT_NE(row, 2) << "shot " << i;

@@ -85,15 +85,6 @@ Script SolveFrom(const std::vector<int>& tiles, int rows, int cols) {
   return script;
 }
 
-long ScriptMilliseconds(const Script& script) {
-  std::istringstream lines(script.Lines());
-  long total = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("wait ", 0) == 0) total += std::stol(line.substr(5));
-  }
-  return total;
-}
-
 }  // namespace picmatchtest
 
 #include <cstdlib>

@@ -78,9 +78,6 @@ std::vector<int> ScrambledTiles(const std::vector<std::string>& debugLog);
 // after every piece put right but the last, on which the script ends.
 Script SolveFrom(const std::vector<int>& tiles, int rows, int cols);
 
-// The total of the script's waits: the virtual time it takes.
-long ScriptMilliseconds(const Script& script);
-
 }  // namespace picmatchtest
 
 namespace testsupport {
