@@ -93,7 +93,11 @@ std::vector<std::string> SoundNames(const std::vector<SoundEvent>& events) {
   size_t at = 0;
   for (const std::string& want : expected) {
     while (at < names.size() && !SameSoundName(names[at], want)) ++at;
-    if (at == names.size()) return ::testing::AssertionFailure() << want << " not found in order";
+    if (at == names.size()) {
+      std::string all;
+      for (const std::string& name : names) all += " " + name;
+      return ::testing::AssertionFailure() << want << " not found in order in" << all;
+    }
     ++at;
   }
   return ::testing::AssertionSuccess();

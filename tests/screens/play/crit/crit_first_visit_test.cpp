@@ -46,7 +46,7 @@ TEST_F(CritRun, AFirstVisitShowsTheDemonstrationWhichEarnsTheFirstCritter) {
                        "CRITGAME::DemoAwardFirst - the strips match: 1", "CRITGAME::StartAward - critter 0 ZIPPO",
                        "CRITGAME::DemoDone"}));
   EXPECT_EQ(Logged("CRITGAME::DemoPress"), 5);
-  EXPECT_TRUE(SoundsInOrder(SoundNames(), {"audio\\l36042.wav", "#0", "audio\\l36044.wav", "audio\\l36001.wav", "#25", "#0",
+  EXPECT_TRUE(testsupport::SoundsInOrder(testsupport::SoundNames(Sounds()), {"audio\\l36042.wav", "#0", "audio\\l36044.wav", "audio\\l36001.wav", "#25", "#0",
                               "#25", "#0", "#26", "#0", "#26", "#0", "#26", "#0", "#4", "#1", "audio\\crit\\zippo0.wav",
                               "audio\\crit\\zippo1.wav", "audio\\crit\\zippo2.wav", "#21", "audio\\l36002.wav", "#0"}));
   EXPECT_GE(SoundIdStart(Sounds(), 2), 0);

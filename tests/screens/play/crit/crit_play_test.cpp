@@ -72,7 +72,7 @@ TEST_F(CritPlay, ACritterCompletedByClicksSaysItsNameSyllableBySyllableAndJoinsT
   EXPECT_GE(Logged("CRITGAME::ClickPlay - near match"), 1);
   EXPECT_EQ(Logged("CRITGAME::StartAward - critter " + std::to_string(target) + " " + key), 1);
   // A near match: one of the lines 4 to 13, then "almost".
-  const std::vector<std::string> names = SoundNames();
+  const std::vector<std::string> names = testsupport::SoundNames(Sounds());
   bool nearSaid = false;
   for (size_t i = 0; i + 1 < names.size() && !nearSaid; ++i) {
     for (int id = 4; id <= 13; ++id) nearSaid = nearSaid || (names[i] == "#" + std::to_string(id) && names[i + 1] == "#20");
@@ -80,7 +80,7 @@ TEST_F(CritPlay, ACritterCompletedByClicksSaysItsNameSyllableBySyllableAndJoinsT
   EXPECT_TRUE(nearSaid);
   // The whole critter: the click, the chime, its clips in order, the award.
   const std::string clip = "audio\\crit\\" + lower;
-  EXPECT_TRUE(SoundsInOrder(names, {"#0", "#1", clip + "0.wav", clip + "1.wav", clip + "2.wav", "#21"}));
+  EXPECT_TRUE(testsupport::SoundsInOrder(names, {"#0", "#1", clip + "0.wav", clip + "1.wav", clip + "2.wav", "#21"}));
   EXPECT_GE(SoundIdStart(Sounds(), 2), 0);
 
   // Its syllables red in turn, left to right, never the whole name at once.
@@ -139,8 +139,8 @@ TEST_F(CritPlay, AnEarnedCrittersAlbumButtonShowsItWholeAndItsNameIsSaidOnlyWhen
   });
   const auto run = Run(shown + Script().Click(onName.x, onName.y).Wait(4000).Key("esc").Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const std::vector<std::string> names = SoundNames();
-  EXPECT_TRUE(SoundsInOrder(names, {"audio\\crit\\grumplin0.wav", "audio\\crit\\grumplin1.wav",
+  const std::vector<std::string> names = testsupport::SoundNames(Sounds());
+  EXPECT_TRUE(testsupport::SoundsInOrder(names, {"audio\\crit\\grumplin0.wav", "audio\\crit\\grumplin1.wav",
                                     "audio\\crit\\grumplin2.wav"}));
   EXPECT_EQ(CountStarts("audio\\crit\\grumplin0.wav"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "#1"), 0);

@@ -66,31 +66,6 @@ int CritRun::StepsTo(int strip, int from, int critter) const {
 
 int CritRun::Logged(const std::string& text) const { return testsupport::CountLinesHolding(DebugLogLines(), text); }
 
-std::vector<std::string> CritRun::SoundNames() const {
-  std::vector<std::string> names;
-  for (const testsupport::SoundEvent& e : Sounds()) {
-    std::string name = e.name;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    names.push_back(e.id >= 0 ? "#" + std::to_string(e.id) : name);
-  }
-  return names;
-}
-
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected) {
-  size_t at = 0;
-  for (const std::string& want : expected) {
-    while (at < names.size() && names[at] != want) ++at;
-    if (at == names.size()) {
-      std::string all;
-      for (const std::string& name : names) all += " " + name;
-      return ::testing::AssertionFailure() << want << " not found in order in" << all;
-    }
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 Script SignInAChild() { return signintest::kSkipIntroToList + Script().Key("s").Wait(300); }
 
 Script IntoTheGame() {

@@ -52,9 +52,6 @@ class CritRun : public testsupport::ScreenRun {
   // the place of `critter`.
   int StepsTo(int strip, int from, int critter) const;
   int Logged(const std::string& text) const;
-  // The sounds started, in order: "#id" for a sound by id, else its name
-  // in lower case.
-  std::vector<std::string> SoundNames() const;
   // A catalogue with the demo's layout and its first `count` critters
   // ("#NUMCRITTERS" as given unless -1).
   static std::string CatalogueText(int count, int numCritters = -1);
@@ -70,9 +67,6 @@ Script Through(int id);
 // `times` clicks on a step button, each given time to play its click.
 Script Press(int strip, int times);
 
-// Whether `names` holds `expected` in order, whole names each.
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected);
 
 // Whether the name box shows red letters (the syllable being said) and
 // where: the columns holding red ink, -1/-1 when none.

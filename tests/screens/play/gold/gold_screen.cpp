@@ -87,12 +87,6 @@ int RightmostCartEdge(const testsupport::PngImage& shot) {
   return -1;
 }
 
-std::vector<std::string> GoldRun::SoundNames() const {
-  std::vector<std::string> names;
-  for (const testsupport::SoundEvent& e : Sounds()) names.push_back(e.name);
-  return names;
-}
-
 int GoldRun::CountIdStarts(int id) const {
   int count = 0;
   for (const testsupport::SoundEvent& e : Sounds()) count += e.id == id ? 1 : 0;

@@ -54,8 +54,6 @@ class GoldRun : public testsupport::ScreenRun {
   std::string GoldLog() const;
   // The first line holding `text`, "" when none.
   std::string FirstLineHolding(const std::string& text) const;
-  // The names of the sounds started, in order, and how often sound `id` started.
-  std::vector<std::string> SoundNames() const;
   int CountIdStarts(int id) const;
 };
 

@@ -58,18 +58,18 @@ TEST_F(PyramidPlay, AClassicBoardClearedByClicksEarnsAStickerAndLeadsThroughTheB
   // Each pair said its face, the last pair went with the pop and the fade,
   // the board's end, the sticker's voice, then through the brain screen
   // back to the block hunt.
-  const std::vector<std::string> names = SoundNames(Sounds());
+  const std::vector<std::string> names = SoundNames();
   for (int face : faces) {
     EXPECT_EQ(CountStarts(FaceClip(face)), static_cast<int>(std::count(faces.begin(), faces.end(), face)) / 2)
         << "each pair says its face once";
   }
-  EXPECT_TRUE(SoundsInOrder(names, {"audio\\popsuck.wav", "audio\\disolve.wav"}));
+  EXPECT_TRUE(testsupport::SoundsInOrder(names, {"audio\\popsuck.wav", "audio\\disolve.wav"}));
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);
   const StickerPair sticker = record->m_PyramidGame.stickers[0];
   EXPECT_EQ(sticker.second, 1);
   EXPECT_EQ(record->m_PyramidGame.stickers[1].second, -1);
-  EXPECT_TRUE(SoundsInOrder(names, {"audio\\disolve.wav", "audio\\p36013", "audio\\p" +
+  EXPECT_TRUE(testsupport::SoundsInOrder(names, {"audio\\disolve.wav", "audio\\p36013.wav", "audio\\p" +
                                         std::to_string(sticker.number + 36101) + ".wav", "audio\\doink.wav",
                                     "audio\\bing.wav"}))
       << "sticker " << sticker.number;
@@ -114,7 +114,7 @@ TEST_F(PyramidPlay, WhenTheTimerMusicEndsTheTurnIsAMissAndTheHintTakesAPair) {
   // The timeout: a miss, "let me help you", the takeable tiles blink with
   // the bird's line, then a pair is taken with the pop.
   EXPECT_TRUE(InOrder(DebugLogLines(), {"PYRAMIDGAME::TimeOut - player 1, run 1", "matched tiles"}));
-  EXPECT_TRUE(SoundsInOrder(SoundNames(Sounds()),
+  EXPECT_TRUE(testsupport::SoundsInOrder(SoundNames(),
                             {"audio\\timer1.wav", "audio\\p36039.wav", "audio\\p36003.wav", "audio\\popsuck.wav"}));
 }
 
@@ -135,10 +135,10 @@ TEST_F(PyramidPlay, TwoPlayersTakeTurnsAndTheOneWithMorePairsWins) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   // The first two-player game: the rules, the arrow on the cards, and the
   // second player begins; three pairs: the second player takes two.
-  const std::vector<std::string> names = SoundNames(Sounds());
-  EXPECT_TRUE(SoundsInOrder(names, {"audio\\p36020.wav", "audio\\p36021.wav", "audio\\p36022.wav",
+  const std::vector<std::string> names = SoundNames();
+  EXPECT_TRUE(testsupport::SoundsInOrder(names, {"audio\\p36020.wav", "audio\\p36021.wav", "audio\\p36022.wav",
                                     "audio\\p36022A.wav", "audio\\p36026.wav", "audio\\p36041.wav",
-                                    "audio\\p36041.wav", "audio\\p36027", "audio\\p36030.wav"}));
+                                    "audio\\p36041.wav", "audio\\p36027.wav", "audio\\p36030.wav"}));
   EXPECT_TRUE(InOrder(DebugLogLines(), {"StartTurn - player 2", "StartTurn - player 1", "StartTurn - player 2",
                                         "BoardOver - cleared"}));
   const auto record = ReadRecord("ANN");
@@ -162,9 +162,9 @@ TEST_F(PyramidPlay, TheBirdPlaysTheDemonstrationByItselfAndTheStartScreenComesBa
   WriteRecord("ANN");  // a new player: level -9
   const auto run = Run(IntoTheBlockHunt() + Choose(kDemoX, 45000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_TRUE(SoundsInOrder(SoundNames(Sounds()),
+  EXPECT_TRUE(testsupport::SoundsInOrder(SoundNames(),
                             {"audio\\p36004.wav", "audio\\p36005.wav", "audio\\p36006D.wav", "audio\\p36003.wav",
-                             "audio\\popsuck.wav", "audio\\p36003.wav", "audio\\popsuck.wav", "audio\\p36013"}));
+                             "audio\\popsuck.wav", "audio\\p36003.wav", "audio\\popsuck.wav", "audio\\p36013.wav"}));
   EXPECT_TRUE(InOrder(DebugLogLines(), {"BeginGame - players 1, the demonstration", "BoardOver - cleared",
                                         "PYRAMIDGAME::StartScreen"}));
   EXPECT_EQ(CountStarts("audio\\timer1.wav"), 0);

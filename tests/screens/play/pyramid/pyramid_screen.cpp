@@ -19,28 +19,6 @@ std::vector<FixtureTile> Pairs(int count) {
   return tiles;
 }
 
-std::vector<std::string> SoundNames(const std::vector<testsupport::SoundEvent>& sounds) {
-  std::vector<std::string> names;
-  for (const testsupport::SoundEvent& e : sounds) names.push_back(e.name);
-  return names;
-}
-
-namespace {
-
-std::vector<std::string> Lowered(std::vector<std::string> texts) {
-  for (std::string& text : texts) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return texts;
-}
-
-}  // namespace
-
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected) {
-  return testsupport::InOrder(Lowered(names), Lowered(expected));
-}
-
 std::string BoardText(const FixtureBoard& board) {
   std::ostringstream t;
   std::ostringstream record;

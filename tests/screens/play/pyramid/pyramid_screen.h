@@ -75,11 +75,5 @@ Script ClearBoard(const FixtureBoard& board, const std::vector<int>& faces, int 
 // Tiles in rows of two, each with one side open: every tile takeable by
 // both rules.
 std::vector<FixtureTile> Pairs(int count);
-// The names of the sounds a run started, in order.
-std::vector<std::string> SoundNames(const std::vector<testsupport::SoundEvent>& sounds);
-// Whether `names` holds `expected` in order, each a part of a name (without
-// regard to case: "p36013" stands for "audio\\p36013.wav" and "...a.wav").
-::testing::AssertionResult SoundsInOrder(const std::vector<std::string>& names,
-                                         const std::vector<std::string>& expected);
 
 }  // namespace pyramidtest
