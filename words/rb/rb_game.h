@@ -61,7 +61,10 @@ class RBGAME : public RuzudGame {
   static constexpr int kBirdHomeX = 420, kBirdHomeY = 380, kBirdAwayX = 200, kBirdAwayY = 160;
   static constexpr int kBubbleX = 60, kBubbleY[2] = {120, 250};
   static constexpr int kSoldierX = 575;
-  static constexpr uint32_t kHintTime = 18000;
+  // Idle time before a waiting turn's hint: the car not yet moved (click
+  // plus or minus), or moved (click the happy face).
+  static constexpr uint32_t kHintTime = 20000;
+  static constexpr uint32_t kMovedHintTime = 18000;
 
   RBGAME();
   ~RBGAME() override;

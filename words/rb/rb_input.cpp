@@ -141,8 +141,19 @@ void RBGAME::GameScreen() {
     ActChildDrives();
     return;
   }
-  if (m_pClick != &RBGAME::GameClick || gSoundQueueActive != 0 || m_Seq.IdleTime() < kHintTime) return;
+  if (m_pClick != &RBGAME::GameClick || gSoundQueueActive != 0) return;
+  const bool moved = Current().Square() != m_nTurnStart;
+  if (m_Seq.IdleTime() < (moved ? kMovedHintTime : kHintTime)) return;
   m_Seq.ClearIdleTime();
+  if (moved) {
+    // The car stands where the child drove it: the happy face is what is
+    // left to click.
+    LogLine("RBGAME::GameScreen - hint: the happy face");
+    PlayFlic("flic\\rb\\hapyhint.fls");
+    m_Happy.StartBlinkingFor(5);
+    return;
+  }
+  LogLine("RBGAME::GameScreen - hint: plus and minus");
   PlayFlic("flic\\rb\\clichint.fls");
   PlaySoundQueue(1, m_nPlayers == 1 ? "audio\\p33012.wav" : "audio\\p33014.wav");
   m_Plus.StartBlinkingFor(5);

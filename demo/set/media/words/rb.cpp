@@ -20,7 +20,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\rb\\bgscro.jpg", K::kPicture, 640, 480, 0, "The end of the road!|Well driven"},
     {"bitmap\\rb\\handown.jpg", K::kIcon, 40, 40, 0, "hand-down"},
     {"bitmap\\rb\\letter.jpg", K::kGlyphStrip, 0, 16, 53, "255 255 255"},
-    {"bitmap\\rb\\letter2.jpg", K::kGlyphStrip, 0, 16, 53, "255 255 255"},
+    {"bitmap\\rb\\letter2.jpg", K::kGlyphStrip, 0, 16, 53, "255 255 255|200 30 30"},
     // A lit square shows its tile behind the word.
     {"bitmap\\rb\\t1.jpg", K::kLabelStrip, 70, 24, 1, "yellow:1"},
     {"bitmap\\rb\\t2.jpg", K::kLabelStrip, 70, 24, 1, "yellow:2"},

@@ -19,8 +19,9 @@ using testsupport::Script;
 
 const char* const kHint = "audio\\p33012.wav";
 
-// The child's turn waits; its hint comes after 18 s of idle time: a click
-// 15 s after the turn began lands in the turn with no voice running.
+// The child's turn waits; its hint comes after 20 s of idle time while the
+// car has not moved: a click 17 s after the turn began lands in the turn
+// with no voice running.
 Script UntilInTurn(const Script& sofar, long hintAt) {
   return Script().Wait(static_cast<int>(hintAt - 3000 - ScriptMs(sofar)));
 }
@@ -98,6 +99,27 @@ TEST_F(RBRun, TheChildDrivesRightThenWrongAndTheGameEndsInTheBrainScreen) {
   }
   EXPECT_TRUE(prize == "9028" || prize == "9034") << GameLog();
   EXPECT_TRUE(InOrder(DebugLogLines(), {"RBGAME::LeaveAfterGame", "after-brain game " + prize})) << DebugLog();
+}
+
+// Once the car has moved, the hint after 18 s points at the happy face
+// instead: no plus-and-minus clip.
+TEST_F(RBRun, AMovedCarsHintPointsAtTheHappyFace) {
+  WriteRecord(kPlayer);
+  const Script start = IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY);
+  auto run = Run(start + Script().Wait(200000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const long firstHint = ClipStart(Sounds(), kHint);
+  ASSERT_GT(firstHint, 0) << GameLog();
+
+  const Script moved = start + UntilInTurn(start, firstHint) + ClickAndRest(kPlusX, kPlusY);
+  const long movedAt = ScriptMs(moved);
+  WriteRecord(kPlayer);
+  run = Run(moved + Script().Wait(19500).Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(GameLines(), {"ActChildDrives - car 2", "RBGAME::GameScreen - hint: the happy face"}))
+      << GameLog();
+  EXPECT_EQ(testsupport::CountLinesHolding(GameLines(), "hint: plus and minus"), 0) << GameLog();
+  EXPECT_LT(ClipStart(Sounds(), kHint, movedAt), 0);
 }
 
 }  // namespace
