@@ -5,6 +5,14 @@
 
 #include "platform/screen_size.h"
 
+namespace {
+
+// The word birds fly at 200 and land within 5 pixels of their target.
+constexpr double kWordBirdVelocity = 200;
+constexpr int kWordBirdTolerance = 5;
+
+}  // namespace
+
 int LoadBirdBitmaps(CBeeMT& bird, std::span<CMySpriteMT, CBeeMT::kFrameCount> frames, const char* folder,
                     CObjectOwner* owner, int x, int y, const BirdSounds& sounds) {
   constexpr size_t kStrips = std::size(kWordBirdStrips);
@@ -30,4 +38,27 @@ platform::Point BirdPointingOffset(const CBeeMT& bird) {
   if (bird.m_pFrames.empty()) return {0, 0};
   const CSprite& hover = bird.m_pFrames[CBeeMT::kHoverFirst].m_Sprite;
   return {hover.mWidth / 2, hover.mHeight / 2};
+}
+
+platform::Point BirdPointFor(const CBeeMT& bird, int x, int y, int width, int height) {
+  const platform::Point offset = BirdPointingOffset(bird);
+  return {x + width / 2 - offset.x + 20, y + height / 2 - offset.y + 10};
+}
+
+void FlyWordBirdTo(CBeeMT& bird, platform::Point target) {
+  bird.FlyRight();
+  bird.SetupFlying(target.x, target.y, kWordBirdVelocity, kWordBirdTolerance);
+  bird.SetMoveAction(&CBeeMT::FlyToTarget);
+}
+
+void FlyWordBirdHome(CBeeMT& bird) {
+  bird.FlyLeft();
+  bird.SetupFlying(bird.m_nOrigX, bird.m_nOrigY, kWordBirdVelocity, kWordBirdTolerance);
+  bird.SetMoveAction(&CBeeMT::WalkAround);
+}
+
+bool WordBirdArrived(CBeeMT& bird) {
+  if (!bird.m_bReachedTarget) return false;
+  bird.m_bReachedTarget = 0;
+  return true;
 }

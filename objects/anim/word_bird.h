@@ -42,3 +42,14 @@ int LoadBirdBitmaps(CBeeMT& bird, std::span<CMySpriteMT, CBeeMT::kFrameCount> fr
 // middle of its first hover frame (half its width and height). A bird that
 // points at a thing flies to the thing's point less this offset.
 platform::Point BirdPointingOffset(const CBeeMT& bird);
+
+// Where the bird flies to point at the middle of a thing at (x, y), `width`
+// by `height`: that middle less the pointing offset, 20 pixels right and 10
+// down, so that the finger lands on the thing.
+platform::Point BirdPointFor(const CBeeMT& bird, int x, int y, int width, int height);
+// Faces right and flies to `target` at the word birds' speed.
+void FlyWordBirdTo(CBeeMT& bird, platform::Point target);
+// Faces left and flies back to where it was set up, walking about there.
+void FlyWordBirdHome(CBeeMT& bird);
+// True once for each arrival at the flight's target (the arrival is taken).
+bool WordBirdArrived(CBeeMT& bird);

@@ -83,8 +83,6 @@ class CURTAINGAME : public RuzudGame {
   static constexpr int kHandStartX = 320, kHandStartY = 380, kHandAboveBottom = 50;
 
   // ---- Timing ----
-  static constexpr double kBirdVelocity = 200;
-  static constexpr int kBirdTolerance = 5;
   static constexpr int kBirdTalkFrameTime = 2;
   static constexpr uint32_t kIdleWait = 20000;
   static constexpr uint32_t kBubbleTime = 4000;
@@ -185,11 +183,7 @@ class CURTAINGAME : public RuzudGame {
   bool WaitOver() const { return m_Screen.IsPauseOver(m_nGameClock); }
   void NextStep(int step) { m_Screen.SetMyTimerGameStep(step); }
   int GameStep() const { return m_Screen.m_nGameStep; }
-  // Fly to (x, y) facing right (toward a card or the frame), or home facing left.
-  void FlyBirdTo(int x, int y);
-  void FlyBirdHome();
-  // The bird's arrival flag, cleared as it is read.
-  bool BirdArrived();
+  // Where the bird flies to point at a card, or at the end of a row.
   platform::Point CardBirdPoint(int letter) const;
   platform::Point RowBirdPoint(int row) const;
 

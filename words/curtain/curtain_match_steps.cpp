@@ -63,7 +63,7 @@ bool CURTAINGAME::RowShowPhase(int phase, int row, bool replay) {
       if (replay) {
         m_bReady = 1;
       } else {
-        FlyBirdHome();
+        FlyWordBirdHome(m_Bird);
       }
       return true;
     default: return false;
@@ -124,13 +124,13 @@ void CURTAINGAME::TimerForShowingCorrectMatchScreen() {
     case 6: {
       if (!WaitOver()) break;
       const platform::Point p = RowBirdPoint(m_nCompletedRow);
-      FlyBirdTo(p.x, p.y);
+      FlyWordBirdTo(m_Bird, p);
       m_Bird.FlyRightPoint();
       NextStep(7);
       break;
     }
     case 7:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       m_Bird.FlyLeft();
       Wait(1000);
       NextStep(8);
@@ -152,7 +152,7 @@ void CURTAINGAME::TimerForShowingCorrectMatchScreen() {
       if (RowShowPhase(step - 9, m_nCompletedRow, false)) NextStep(step + 1);
       break;
     case 16:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       if (m_bFinishedAllPairs) {
         Wait(2000);
         NextStep(99);
@@ -202,13 +202,13 @@ void CURTAINGAME::TimerForShowingFiniScreen() {
       // To the first row, a little left of the slot past its end.
       m_nCompletedRow = 0;
       const platform::Point past = SlotPoint({kRowLength[0] + 1, 0});
-      FlyBirdTo(past.x - 20, RowBirdPoint(0).y);
+      FlyWordBirdTo(m_Bird, {past.x - 20, RowBirdPoint(0).y});
       m_Bird.FlyRightPoint();
       NextStep(3);
       break;
     }
     case 3:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       m_Bird.FlyLeft();
       Wait(1000);
       NextStep(4);
@@ -242,7 +242,7 @@ void CURTAINGAME::TimerForShowingFiniScreen() {
       if (RowShowPhase(step - 7, m_nCompletedRow, false)) NextStep(step + 1);
       break;
     case 14:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       BirdTalk(kSilence05, kFiniClip3, kSilence05);
       NextStep(15);
       break;

@@ -13,28 +13,9 @@ using namespace curtain;
 
 // ---- The bird ----
 
-void CURTAINGAME::FlyBirdTo(int x, int y) {
-  m_Bird.FlyRight();
-  m_Bird.SetupFlying(x, y, kBirdVelocity, kBirdTolerance);
-  m_Bird.SetMoveAction(&CBeeMT::FlyToTarget);
-}
-
-void CURTAINGAME::FlyBirdHome() {
-  m_Bird.FlyLeft();
-  m_Bird.SetupFlying(m_Bird.m_nOrigX, m_Bird.m_nOrigY, kBirdVelocity, kBirdTolerance);
-  m_Bird.SetMoveAction(&CBeeMT::WalkAround);
-}
-
-bool CURTAINGAME::BirdArrived() {
-  if (!m_Bird.m_bReachedTarget) return false;
-  m_Bird.m_bReachedTarget = 0;
-  return true;
-}
-
 platform::Point CURTAINGAME::CardBirdPoint(int letter) const {
   const CPictLetter& card = m_Cards[static_cast<size_t>(letter)];
-  const platform::Point offset = BirdPointingOffset(m_Bird);
-  return {card.m_nX + card.GetWidth() / 2 - offset.x + 20, card.m_nY + card.GetHeight() / 2 - offset.y + 10};
+  return BirdPointFor(m_Bird, card.m_nX, card.m_nY, card.GetWidth(), card.GetHeight());
 }
 
 platform::Point CURTAINGAME::RowBirdPoint(int row) const {
@@ -224,12 +205,12 @@ void CURTAINGAME::TimerForShowingDemo12Screen() {
     case 2: {
       if (!Quiet()) break;
       const platform::Point p = CardBirdPoint(m_nCurrentLetter);
-      FlyBirdTo(p.x, p.y);
+      FlyWordBirdTo(m_Bird, p);
       NextStep(5);
       break;
     }
     case 5:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       Wait(1000);
       NextStep(6);
       break;
@@ -249,11 +230,11 @@ void CURTAINGAME::TimerForShowingDemo12Screen() {
       break;
     case 8:
       if (!WaitOver()) break;
-      FlyBirdHome();
+      FlyWordBirdHome(m_Bird);
       NextStep(9);
       break;
     case 9:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       card.Reset(m_nLevel);
       Wait(1000);
       NextStep(10);
@@ -292,12 +273,12 @@ void CURTAINGAME::TimerForShowingDemo03Screen() {
     case 2: {
       if (!Quiet()) break;
       const platform::Point p = CardBirdPoint(m_nDemoLetter);
-      FlyBirdTo(p.x - 20, p.y);
+      FlyWordBirdTo(m_Bird, {p.x - 20, p.y});
       NextStep(3);
       break;
     }
     case 3:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       Wait(1000);
       NextStep(4);
       break;
@@ -328,11 +309,11 @@ void CURTAINGAME::TimerForShowingDemo03Screen() {
       break;
     case 8:
       if (!Quiet()) break;
-      FlyBirdHome();
+      FlyWordBirdHome(m_Bird);
       NextStep(9);
       break;
     case 9:
-      if (!BirdArrived()) break;
+      if (!WordBirdArrived(m_Bird)) break;
       Card(m_nDemoLetter).Reset(m_nLevel);
       Wait(1000);
       NextStep(10);

@@ -358,16 +358,12 @@ void MATCHGAME::TimerForShowingDemoScreen() {
       const CMySpriteMT* babyFrame = baby.GetCurrentFrameSprite();
       const int bw = babyFrame != nullptr ? babyFrame->m_Sprite.GetWidth() : 0;
       const int bh = babyFrame != nullptr ? babyFrame->m_Sprite.GetHeight() : 0;
-      const platform::Point half = BirdPointingOffset(m_Bird);
-      m_Bird.FlyRight();
-      m_Bird.SetupFlying(baby.m_nX + bw / 2 - half.x + 20, baby.m_nY + bh / 2 - half.y + 10, 200, 5);
-      m_Bird.SetMoveAction(&CBeeMT::FlyToTarget);
+      FlyWordBirdTo(m_Bird, BirdPointFor(m_Bird, baby.m_nX, baby.m_nY, bw, bh));
       NextStep(5);
       break;
     }
     case 5:
-      if (!m_Bird.m_bReachedTarget) break;
-      m_Bird.m_bReachedTarget = 0;
+      if (!WordBirdArrived(m_Bird)) break;
       Wait(1000);
       NextStep(6);
       break;
@@ -389,9 +385,7 @@ void MATCHGAME::TimerForShowingDemoScreen() {
       break;
     case 8: {
       if (!WaitOver()) break;
-      m_Bird.FlyLeft();
-      m_Bird.SetupFlying(m_Bird.m_nOrigX, m_Bird.m_nOrigY, 200, 5);
-      m_Bird.SetMoveAction(&CBeeMT::WalkAround);
+      FlyWordBirdHome(m_Bird);
       CChildObject& baby = AskedBaby();
       baby.StartWalkAnim();
       baby.StartMoveBackward();
