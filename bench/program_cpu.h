@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "players/record/player_stat.h"
+#include "tests/support/screen_run.h"
 
 namespace benchsupport {
 
@@ -211,19 +212,7 @@ inline int RunCpuBenchmarks(int argc, char** argv, std::chrono::milliseconds mea
 // list and the debug keys on, so that the script's "key s" signs her in
 // (a fresh program folder has nobody to sign in, and S is a debug key).
 inline bool PrepareChildSignedInByS(const std::filesystem::path& dir) {
-  const std::filesystem::path data = dir / "home" / "wimbel2" / kPlayDataFolder;
-  const std::filesystem::path folder = data / (std::string("ANN") + kRecordFolderSuffix);
-  std::filesystem::create_directories(folder);
-  FILE* file = std::fopen((folder / kRecordFileName).c_str(), "w");
-  if (file == nullptr) return false;
-  CPlayerStat().WriteRecordFile(file);
-  std::fclose(file);
-  std::ifstream in(folder / kRecordFileName);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string userTag = "#USERNAME ";
-  if (text.rfind(userTag, 0) == 0) text.insert(userTag.size(), "ANN");
-  std::ofstream(folder / kRecordFileName) << text;
-  std::ofstream(data / "players.dat") << " ANN#!";
+  if (!testsupport::WritePlayerRecord(dir / "home" / "wimbel2" / kPlayDataFolder, "ANN", CPlayerStat())) return false;
   // The debug keys on, for the S.
   return SetProgramSetting(dir / "home", "#DEBUGKEYS", "1");
 }

@@ -159,13 +159,12 @@ void ScreenRun::UseMediaDamaging(const std::string& name, const std::string& byt
 
 std::string ScreenRun::MediaName(const std::string& name) const { return mediaCopy_.string() + "/" + name; }
 
-void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CPlayerStat&)>& fields, PlayerList list) {
-  CPlayerStat record;
-  if (fields) fields(record);
-  const fs::path path = PlayData() / (name + kRecordFolderSuffix) / kRecordFileName;
+bool WritePlayerRecord(const fs::path& playData, const std::string& name, const CPlayerStat& record,
+                       PlayerList list) {
+  const fs::path path = playData / (name + kRecordFolderSuffix) / kRecordFileName;
   fs::create_directories(path.parent_path());
   FILE* file = std::fopen(path.c_str(), "w");
-  ASSERT_NE(file, nullptr) << path;
+  if (file == nullptr) return false;
   record.WriteRecordFile(file);
   std::fclose(file);
   // The record names its player on its first line, as the program writes it.
@@ -174,7 +173,7 @@ void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CP
   if (text.rfind(userTag, 0) == 0) text.insert(userTag.size(), name);
   WriteText(path, text);
 
-  const fs::path listFile = PlayData() / (list == PlayerList::kChildren ? "players.dat" : "parent.dat");
+  const fs::path listFile = playData / (list == PlayerList::kChildren ? "players.dat" : "parent.dat");
   std::string names = ReadText(listFile);
   const size_t end = names.rfind('!');
   const std::string entry = " " + name + "#";
@@ -184,6 +183,13 @@ void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CP
     names.insert(end, entry);
   }
   WriteText(listFile, names);
+  return true;
+}
+
+void ScreenRun::WriteRecord(const std::string& name, const std::function<void(CPlayerStat&)>& fields, PlayerList list) {
+  CPlayerStat record;
+  if (fields) fields(record);
+  ASSERT_TRUE(WritePlayerRecord(PlayData(), name, record, list)) << PlayData() / name;
 }
 
 std::unique_ptr<CPlayerStat> ScreenRun::ReadRecord(const std::string& name) const {

@@ -48,6 +48,13 @@ void WritePathsFile(const std::filesystem::path& programFolder, const std::files
 
 enum class PlayerList { kChildren, kParents };
 
+// Writes `record` as `name`'s record under the play-data folder `playData`,
+// named on its first line as the program writes it, and adds the name to
+// the children's or the parents' list there. False when the record cannot
+// be written.
+bool WritePlayerRecord(const std::filesystem::path& playData, const std::string& name, const CPlayerStat& record,
+                       PlayerList list = PlayerList::kChildren);
+
 class ScreenRun : public testing::Test {
  protected:
   // ---- Folders -------------------------------------------------------------
