@@ -19,6 +19,7 @@
 
 #include "demo/generator/media_maker.h"
 #include "demo/set/demo_media_table.h"
+#include "demo/set/paint_table.h"
 #include "drawing_version.h"  // made by the build
 
 namespace {
@@ -39,6 +40,8 @@ uint64_t Fingerprint(const MediaFile& file) {
   mix(demoset::MediaKindName(file.kind));
   mix(std::to_string(file.width) + "x" + std::to_string(file.height) + "x" + std::to_string(file.frames));
   mix(file.text);
+  // A painting file is drawn from its table too.
+  if (file.paint != nullptr) mix(demoset::DescribePaintDrawing(*file.paint));
   return h;
 }
 

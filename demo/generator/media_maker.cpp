@@ -17,6 +17,7 @@
 #include "demo/generator/glyph_strip.h"
 #include "demo/generator/icon_pictures.h"
 #include "demo/generator/index_pictures.h"
+#include "demo/generator/paint_pictures.h"
 #include "demo/generator/picture_files.h"
 #include "demo/generator/screen_pictures.h"
 #include "demo/generator/sound_files.h"
@@ -336,6 +337,9 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     case MediaKind::kFont: return MakeFont(file, error);
     case MediaKind::kIdFile: return TextBytes(std::string("Wimbel2 demo media: ") + file.text + "\n");
     case MediaKind::kFlic: return MakeFlic(file, error);
+    case MediaKind::kPaintDrawing:
+    case MediaKind::kPaintFlic:
+    case MediaKind::kPaintRegions: return MakePaintFile(file, error);
     case MediaKind::kFlicScript: return MakeFlicScript(file, error);
     case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
     case MediaKind::kVideoScript: return MakeVideoScript(file, error);

@@ -12,6 +12,7 @@
 #include "demo/set/demo_media_table.h"
 #include "demo/set/drawn_picture_check.h"
 #include "demo/set/movie_check.h"
+#include "demo/set/paint_check.h"
 #include "demo/set/picture_read.h"
 #include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
@@ -200,6 +201,12 @@ void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vect
   const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
   if (!path) {
     problems.push_back(std::string(file.name) + ": missing");
+    return;
+  }
+  if (file.kind == MediaKind::kPaintDrawing || file.kind == MediaKind::kPaintRegions ||
+      file.kind == MediaKind::kPaintFlic) {
+    if (IsPictureKind(file.kind)) CheckPicture(file, *path, problems);
+    CheckPaintFile(file, *path, problems);
     return;
   }
   if (IsPictureKind(file.kind)) {
