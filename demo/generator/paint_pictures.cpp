@@ -239,6 +239,12 @@ std::vector<uint8_t> MakePaintFlic(const MediaFile& file, const PaintOptions& op
   for (const std::vector<RgbColour>& frame : frames) {
     demotools::FlicPicture picture(frame.size());
     for (size_t p = 0; p < frame.size(); ++p) {
+      // Runs of one colour are long: the pixel before is looked up first.
+      if (p > 0 && frame[p].red == frame[p - 1].red && frame[p].green == frame[p - 1].green &&
+          frame[p].blue == frame[p - 1].blue) {
+        picture[p] = picture[p - 1];
+        continue;
+      }
       const auto key = std::make_tuple(frame[p].red, frame[p].green, frame[p].blue);
       auto it = index.find(key);
       if (it == index.end()) {

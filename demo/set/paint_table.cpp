@@ -113,16 +113,24 @@ bool ShapeCovers(const PaintShape& shape, int x, int y) {
 
 PixelBox ShapeBox(const PaintShape& shape) {
   const std::vector<double>& v = shape.numbers;
-  double left = 0, top = 0, right = 0, bottom = 0;
+  double left = v[0], top = v[1], right = v[0], bottom = v[1];
   switch (shape.form) {
-    case PaintShape::Form::kRect: left = v[0], top = v[1], right = v[0] + v[2], bottom = v[1] + v[3]; break;
-    case PaintShape::Form::kOval: left = v[0] - v[2], top = v[1] - v[3], right = v[0] + v[2], bottom = v[1] + v[3]; break;
+    case PaintShape::Form::kRect:
+      right = v[0] + v[2];
+      bottom = v[1] + v[3];
+      break;
+    case PaintShape::Form::kOval:
+      left = v[0] - v[2];
+      top = v[1] - v[3];
+      right = v[0] + v[2];
+      bottom = v[1] + v[3];
+      break;
     case PaintShape::Form::kPoly:
-      left = right = v[0];
-      top = bottom = v[1];
       for (size_t i = 0; i + 1 < v.size(); i += 2) {
-        left = std::min(left, v[i]), right = std::max(right, v[i]);
-        top = std::min(top, v[i + 1]), bottom = std::max(bottom, v[i + 1]);
+        left = std::min(left, v[i]);
+        right = std::max(right, v[i]);
+        top = std::min(top, v[i + 1]);
+        bottom = std::max(bottom, v[i + 1]);
       }
       break;
   }
@@ -143,7 +151,10 @@ std::optional<std::pair<int, int>> PointInside(const char* text) {
     for (int x = box.x; x < box.x + box.w; ++x) {
       if (!ShapeCovers(*shape, x, y)) continue;
       const double d = (x + 0.5 - mx) * (x + 0.5 - mx) + (y + 0.5 - my) * (y + 0.5 - my);
-      if (!best || d < bestDistance) best = std::make_pair(x, y), bestDistance = d;
+      if (!best || d < bestDistance) {
+        best = std::make_pair(x, y);
+        bestDistance = d;
+      }
     }
   }
   return best;

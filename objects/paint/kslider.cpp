@@ -2,6 +2,7 @@
 
 #include "common/debug_log.h"
 #include "media/sound/sound_wrappers.h"
+#include "objects/paint/animation_frame.h"
 
 namespace {
 
@@ -41,20 +42,10 @@ void CKSlider::Setup(int direction, int openX, int openY, int openSound, int clo
   PutAtHiddenPlace();
 }
 
-int CKSlider::FrameWidth() const {
-  const CMySpriteMT* frame = GetCurrentFrameSprite();
-  return frame != nullptr ? frame->m_Sprite.mWidth : 0;
-}
-
-int CKSlider::FrameHeight() const {
-  const CMySpriteMT* frame = GetCurrentFrameSprite();
-  return frame != nullptr ? frame->m_Sprite.mHeight : 0;
-}
-
 void CKSlider::PutAtHiddenPlace() {
   switch (m_nDirection) {
-    case kFromLeft: m_nX = -FrameWidth(); break;
-    case kFromTop: m_nY = -FrameHeight(); break;
+    case kFromLeft: m_nX = -CurrentFrameWidth(*this); break;
+    case kFromTop: m_nY = -CurrentFrameHeight(*this); break;
     case kFromRight: m_nX = m_nScreenWidth; break;
     case kFromBottom: m_nY = m_nScreenHeight; break;
     default: break;
@@ -93,9 +84,9 @@ void CKSlider::Opening() {
   bool arrived = true;
   switch (m_nMoveDirection) {
     case kRight: arrived = StepUpTo(m_nX, m_nDX, m_nOpenX); break;
-    case kLeft: arrived = StepDownTo(m_nX, m_nDX, m_nScreenWidth - m_nOpenX - FrameWidth()); break;
+    case kLeft: arrived = StepDownTo(m_nX, m_nDX, m_nScreenWidth - m_nOpenX - CurrentFrameWidth(*this)); break;
     case kDown: arrived = StepUpTo(m_nY, m_nDY, m_nOpenY); break;
-    case kUp: arrived = StepDownTo(m_nY, m_nDY, m_nScreenHeight - m_nOpenY - FrameHeight()); break;
+    case kUp: arrived = StepDownTo(m_nY, m_nDY, m_nScreenHeight - m_nOpenY - CurrentFrameHeight(*this)); break;
     default: break;
   }
   if (!arrived) return;
@@ -121,9 +112,9 @@ void CKSlider::Closing() {
   bool arrived = true;
   switch (m_nMoveDirection) {
     case kRight: arrived = StepUpTo(m_nX, m_nDX, m_nScreenWidth); break;
-    case kLeft: arrived = StepDownTo(m_nX, m_nDX, -FrameWidth()); break;
+    case kLeft: arrived = StepDownTo(m_nX, m_nDX, -CurrentFrameWidth(*this)); break;
     case kDown: arrived = StepUpTo(m_nY, m_nDY, m_nScreenHeight); break;
-    case kUp: arrived = StepDownTo(m_nY, m_nDY, -FrameHeight()); break;
+    case kUp: arrived = StepDownTo(m_nY, m_nDY, -CurrentFrameHeight(*this)); break;
     default: break;
   }
   if (!arrived) return;

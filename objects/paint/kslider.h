@@ -43,8 +43,6 @@ class CKSlider : public CAnimationMT {
   int m_nOpenSound = 0, m_nCloseSound = 0;
 
  private:
-  int FrameWidth() const;
-  int FrameHeight() const;
   void PutAtHiddenPlace();
   void PlayIfAny(int sound);
   void StopIfPlaying(int sound);

@@ -6,6 +6,7 @@
 
 #include "common/debug_log.h"
 #include "media/sound/sound_wrappers.h"
+#include "objects/paint/animation_frame.h"
 #include "objects/paint/draw_buffer16.h"
 
 CMopEraser::CMopEraser() { Initialize(); }
@@ -22,17 +23,12 @@ void CMopEraser::Initialize() {
   SetFrameRange(0, 0);
 }
 
-int CMopEraser::PictureWidth() const {
-  const CMySpriteMT* frame = GetCurrentFrameSprite();
-  return frame != nullptr ? frame->m_Sprite.mWidth : 0;
-}
-
 void CMopEraser::StartMoveRight() {
   m_nState = kSweepingRight;
   m_bVisible = 1;
   m_nRightX = 0;
   m_bReachedEnd = 0;
-  m_nX = -PictureWidth();
+  m_nX = -CurrentFrameWidth(*this);
   m_nWipeX = -m_nWipeMargin;
   LogLine("SND_SQUEEGEE");
   if (m_nSoundIndex >= 0) PlaySoundOn(GetDirectSound(), m_nSoundIndex);
@@ -40,7 +36,7 @@ void CMopEraser::StartMoveRight() {
 }
 
 void CMopEraser::MoveRight() {
-  const int width = PictureWidth();
+  const int width = CurrentFrameWidth(*this);
   m_nX += m_nDX;
   m_nState = kSweepingRight;
   m_nRightX = m_nX + width;
@@ -59,7 +55,7 @@ void CMopEraser::MoveRight() {
 }
 
 void CMopEraser::MoveLeft() {
-  const int width = PictureWidth();
+  const int width = CurrentFrameWidth(*this);
   m_nX -= m_nDX;
   m_nState = kSweepingLeft;
   m_nRightX = m_nX + width;

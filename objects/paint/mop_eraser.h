@@ -48,9 +48,6 @@ class CMopEraser : public CAnimationMT {
   int m_nWipeX;
   uint8_t m_nWipeMargin;
   uint8_t m_bReachedEnd;
-
- private:
-  int PictureWidth() const;
 };
 
 // Wipes the paint of `drawing` (its clean copy back over the work copy) in
