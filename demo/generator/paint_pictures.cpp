@@ -102,7 +102,7 @@ RgbColour AreaColour(const PaintDrawing& drawing, int area, PaintSet set) {
 }
 
 // What one picture of a line shows, before it is sampled into the file.
-struct PaintLayerSpec {
+struct PaintLayer {
   bool mask = false;    // frame 0 of an animation, or a regions picture
   int shownAreas = -1;  // areas drawn (from the first chosen), -1 all
 };
@@ -117,13 +117,13 @@ class PaintRenderer {
     map_ = MapAreas(drawing_, options.firstArea, options.lastArea, worldWidth_, worldHeight_);
   }
 
-  std::vector<RgbColour> Render(const PaintLayerSpec& spec) const {
+  std::vector<RgbColour> Render(const PaintLayer& layer) const {
     const bool regions = file_.kind == MediaKind::kPaintRegions;
-    const bool mask = spec.mask || regions;
+    const bool mask = layer.mask || regions;
     const RgbColour ground = options_.ground.value_or(mask ? kPaintBlack : kPaintWhite);
     std::vector<RgbColour> world(static_cast<size_t>(worldWidth_) * worldHeight_, ground);
-    const int lastShown = spec.shownAreas < 0 ? options_.lastArea : options_.firstArea + spec.shownAreas - 1;
-    const PaintSet areaSet = spec.mask && !regions ? options_.mask : options_.fill;
+    const int lastShown = layer.shownAreas < 0 ? options_.lastArea : options_.firstArea + layer.shownAreas - 1;
+    const PaintSet areaSet = layer.mask && !regions ? options_.mask : options_.fill;
     for (size_t p = 0; p < world.size(); ++p) {
       const int owner = map_.owner[p];
       if (owner < 0 || owner > lastShown) continue;
@@ -138,15 +138,15 @@ class PaintRenderer {
                                      : drawing_.line;
       }
     }
-    DrawPots(world, spec);
+    DrawPots(world, layer);
     return Sample(world);
   }
 
  private:
-  void DrawPots(std::vector<RgbColour>& world, const PaintLayerSpec& spec) const {
+  void DrawPots(std::vector<RgbColour>& world, const PaintLayer& layer) const {
     PaintSet set = PaintSet::kNone;
     if (file_.kind == MediaKind::kPaintFlic) {
-      if (spec.mask) set = options_.pots.value_or(options_.mask);
+      if (layer.mask) set = options_.pots.value_or(options_.mask);
     } else {
       set = options_.pots.value_or(PaintSet::kNone);
     }
