@@ -20,7 +20,7 @@ extern char** environ;
 namespace platform {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using RealClock = std::chrono::steady_clock;
 
 // The argument vector execv and posix_spawn take, made before any fork:
 // the child of a program with threads may not allocate.
@@ -68,12 +68,12 @@ int Spawn(pid_t* pid, const std::string& program, char* const* argv, const posix
 // Waits (in real time) for the child's end, up to `ms`; true when it ended
 // (reaped then, its status in `status`).
 bool WaitForEnd(pid_t child, int ms, int* status) {
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(ms);
+  const auto deadline = RealClock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     const pid_t got = waitpid(child, status, WNOHANG);
     if (got == child) return true;
     if (got < 0 && errno != EINTR) return true;
-    if (SteadyClock::now() >= deadline) return false;
+    if (RealClock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
@@ -182,11 +182,11 @@ std::optional<std::string> RunForOutput(const std::string& program, const std::v
   // Reads to the end of its output (what is past maxBytes is read and
   // dropped, so the program never blocks on a full pipe), then waits for its
   // end; all within the time allowed.
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+  const auto deadline = RealClock::now() + std::chrono::milliseconds(timeoutMs);
   std::string output;
   bool inTime = true;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - RealClock::now()).count();
     if (left <= 0) {
       inTime = false;
       break;
@@ -209,7 +209,7 @@ std::optional<std::string> RunForOutput(const std::string& program, const std::v
     output.append(buffer, std::min(room, static_cast<size_t>(got)));
   }
   int status = 0;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - RealClock::now()).count();
   if (!inTime || !WaitForEnd(pid, static_cast<int>(std::max<long long>(0, left)), &status)) {
     kill(-pid, SIGKILL);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

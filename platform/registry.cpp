@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimLine(std::string_view s) {
   const size_t first = s.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   const size_t last = s.find_last_not_of(kBlanks);
@@ -88,16 +88,16 @@ std::optional<std::string> FindKeyFileValue(std::string_view text, std::string_v
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A line holding a NUL or a lone carriage return is not a line of ours.
     if (line.find('\0') != std::string_view::npos || line.find('\r') != std::string_view::npos) continue;
-    line = Trim(line);
+    line = TrimLine(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[') {
-      inKey = line.size() >= 2 && line.back() == ']' && SameName(Trim(line.substr(1, line.size() - 2)), key);
+      inKey = line.size() >= 2 && line.back() == ']' && SameName(TrimLine(line.substr(1, line.size() - 2)), key);
       continue;
     }
     if (!inKey) continue;
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), valueName)) continue;
-    std::string_view value = Trim(line.substr(equals + 1));
+    if (equals == std::string_view::npos || !SameName(TrimLine(line.substr(0, equals)), valueName)) continue;
+    std::string_view value = TrimLine(line.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return std::string(value);
   }
