@@ -5,9 +5,10 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
-# What the program needs to run: itself and the demo set (media, fonts,
-# catalogues and settings).
-RUN_TARGETS = Wimbel2 demo-media demo-data
+# What the program needs to run: itself, the demo set (media, fonts,
+# catalogues and settings), and the setup launcher it starts when its folder
+# cannot be written (with the install script and the user guide).
+RUN_TARGETS = Wimbel2 demo-media demo-data Installer
 
 SHELL := /bin/bash
 .SHELLFLAGS := -o pipefail -c
