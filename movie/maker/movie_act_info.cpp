@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "movie/maker/movie_path_point.h"
 #include "objects/anim/archive.h"
 
 void CMovieActInfo::Reset() {
@@ -18,8 +17,8 @@ void CMovieActInfo::Reset() {
 }
 
 void CMovieActInfo::Serialize(CArchive& ar) {
-  int* const fields[] = {&m_bEnable,     &m_bVisible,  &m_bAnim, &m_nGroup, &m_nStartIndex,
-                         &m_nEndIndex, &m_nX,        &m_nY,    &m_nTotalTime};
+  int* const fields[] = {&m_bEnable,   &m_bVisible, &m_bAnim, &m_nGroup,     &m_nStartIndex,
+                         &m_nEndIndex, &m_nX,       &m_nY,    &m_nTotalTime};
   for (int* field : fields) {
     if (ar.IsStoring()) {
       ar << static_cast<int32_t>(*field);
@@ -28,13 +27,5 @@ void CMovieActInfo::Serialize(CArchive& ar) {
       ar >> value;
       *field = value;
     }
-  }
-}
-
-void MoviePathPoint::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << bVisible << bStartAnim << bStopAnim << bMirror << dt << dx << dy << group << sizeFactor;
-  } else {
-    ar >> bVisible >> bStartAnim >> bStopAnim >> bMirror >> dt >> dx >> dy >> group >> sizeFactor;
   }
 }

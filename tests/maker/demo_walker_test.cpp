@@ -3,12 +3,15 @@
 // at either end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "movie/maker/demo_file.h"
 #include "movie/maker/demo_walker.h"
+#include "movie/maker/select_outline.h"
+#include "tests/objects/object_fixture.h"
 
 namespace {
 
@@ -130,6 +133,56 @@ TEST(DemoWalker, StepsAlongItsPointsFacingTheWayItGoes) {
   walker.Reset();
   EXPECT_EQ(walker.m_bSelected, 0);
   EXPECT_EQ(walker.m_nDirection, CChildObjSTM::kStanding);
+}
+
+// A 20 x 10 frame, red on its left half, blue on its right, drawn full
+// size: as it is while the walker faces left, mirrored while it faces
+// right, blinking as the animated objects blink, outlined when selected.
+class DemoWalkerDrawTest : public objecttest::ObjectTest {};
+
+TEST_F(DemoWalkerDrawTest, DrawsFullSizeFacingItsWayAndOutlinedWhenSelected) {
+  using objecttest::Pack;
+  std::array<CMySpriteMT, 1> frames;
+  objecttest::MakeSprite(frames[0].m_Sprite, 20, 10,
+                         [](int x, int) { return x < 10 ? Pack(220, 0, 0) : Pack(0, 0, 220); });
+  CChildObjSTM walker;
+  walker.Set(50, 60, 0, 0, 0, 0, frames, nullptr, 640, 480);
+  walker.m_bVisible = 1;
+  walker.DrawWalker();
+  EXPECT_GT(objecttest::Red(At(52, 65)), 150);
+  EXPECT_GT(objecttest::Blue(At(67, 65)), 150);
+  Clear();
+  walker.m_bFacing = CChildObjSTM::kFacingRight;
+  walker.DrawWalker();
+  EXPECT_GT(objecttest::Blue(At(52, 65)), 150);
+  EXPECT_GT(objecttest::Red(At(67, 65)), 150);
+
+  // Blinking: drawn on the draws 3 to 5 of each six.
+  walker.StartBlinking();
+  std::vector<int> shown;
+  for (int draw = 1; draw <= 6; ++draw) {
+    Clear();
+    walker.DrawWalker();
+    shown.push_back(At(60, 65) != 0);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1, 1, 0}));
+  EXPECT_EQ(walker.m_nBlinkCount, 1);
+  walker.StopBlinking();
+
+  // Selected: the dotted outline round the first frame, from (50, 60) to
+  // (70, 70), over the active buffer.
+  Clear();
+  walker.m_bSelected = 1;
+  walker.DrawWalker();
+  const uint16_t outline = Pack(kMovieSelectRed, kMovieSelectGreen, kMovieSelectBlue);
+  int onTop = 0, onLeft = 0;
+  for (int x = 50; x < 70; ++x) onTop += At(x, 60) == outline;
+  for (int y = 60; y < 70; ++y) onLeft += At(50, y) == outline;
+  EXPECT_GT(onTop, 5);
+  EXPECT_LT(onTop, 15);
+  EXPECT_GT(onLeft, 2);
+  EXPECT_EQ(At(60, 65) != 0, true);
+  EXPECT_EQ(At(75, 65), 0);
 }
 
 }  // namespace
