@@ -1,4 +1,4 @@
-// The demonstration's walker paths, the text file "data\STMovie\demo.dat":
+// The demonstration's walker paths, the movie maker's demo file (text):
 // two records, each a label word, an orientation (non-zero: the walker
 // faces left at its start), a point count n and n pairs "x y", numbers
 // written as C's "%d" reads them, separated by white space.
@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-inline constexpr const char* kMovieDemoFile = "data\\STMovie\\demo.dat";
 inline constexpr int kDemoWalkerMaxPoints = 150;
 inline constexpr int kDemoWalkerRecords = 2;
 // A point on the page; the demo's hand is placed from it.
