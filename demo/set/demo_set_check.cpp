@@ -13,6 +13,7 @@
 #include "demo/set/drawn_picture_check.h"
 #include "demo/set/movie_check.h"
 #include "demo/set/picture_read.h"
+#include "demo/set/screen_layout_check.h"
 #include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
 #include "platform/wave_file.h"
@@ -354,6 +355,8 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
   for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
   CheckCatalogueNames(dataFolder, problems);
+  CheckRhymeRoadLayout(dataFolder, problems);
+  CheckMirroredFigures(dataFolder, problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);
