@@ -69,6 +69,18 @@ Canvas DrawCard(const MediaFile& file) {
 
 constexpr std::string_view kYellowLabel = "yellow:";
 constexpr Colour kYellowCard{250, 220, 40};
+constexpr std::string_view kMirroredLabel = "mirrored:";
+
+// Turns the columns x0 .. x0 + w - 1 of the canvas around.
+void MirrorColumns(Canvas& canvas, int x0, int w) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int left = x0, right = x0 + w - 1; left < right; ++left, --right) {
+      const Colour a = canvas.At(left, y);
+      canvas.Set(left, y, canvas.At(right, y));
+      canvas.Set(right, y, a);
+    }
+  }
+}
 
 // Frames side by side, each a card with the lines `frameLines` gives it;
 // black gutters (the sprites' transparent colour) keep the frames apart.
@@ -85,6 +97,10 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
     Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
     std::vector<std::string> lines = frameLines(i);
+    // A label "mirrored:text" is for a frame the program shows mirrored:
+    // it is written turned around, so that it reads forwards on the screen.
+    const bool mirrored = !lines.empty() && lines[0].starts_with(kMirroredLabel);
+    if (mirrored) lines[0].erase(0, kMirroredLabel.size());
     // A label "yellow:text" shows its text on a yellow card (a matched card).
     if (!lines.empty() && lines[0].starts_with(kYellowLabel)) {
       lines[0].erase(0, kYellowLabel.size());
@@ -92,6 +108,7 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     }
     canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
     DrawLabel(canvas, lines, x, gutter, w, h, kInk);
+    if (mirrored) MirrorColumns(canvas, i * file.width, file.width);
   }
   return canvas;
 }

@@ -17,7 +17,9 @@ enum class MediaKind {
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
-                // a label "yellow:a" shows "a" on a yellow card
+                // a label "yellow:a" shows "a" on a yellow card; a label
+                // "mirrored:a" is written turned around, for a frame the
+                // program draws mirrored (it then reads forwards)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour

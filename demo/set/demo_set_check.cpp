@@ -14,6 +14,7 @@
 #include "demo/set/movie_check.h"
 #include "demo/set/paint_check.h"
 #include "demo/set/picture_read.h"
+#include "demo/set/screen_layout_check.h"
 #include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
 #include "platform/wave_file.h"
@@ -361,6 +362,8 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
   for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
   CheckCatalogueNames(dataFolder, problems);
+  CheckRhymeRoadLayout(dataFolder, problems);
+  CheckMirroredFigures(dataFolder, problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);

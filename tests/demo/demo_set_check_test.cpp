@@ -95,6 +95,16 @@ struct Damage {
 
 void Remove(const fs::path& root, const char* relative) { ASSERT_TRUE(fs::remove(root / relative)) << relative; }
 
+// The first `from` in a text file of the copy replaced by `to`.
+void ReplaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+  const std::vector<uint8_t> bytes = ReadBytes(file);
+  std::string text(bytes.begin(), bytes.end());
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << ": " << from;
+  text.replace(at, from.size(), to);
+  WriteBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 // The table's line of a file.
 const MediaFile& TableLine(const std::string& name) {
   const auto files = demoset::DemoMediaFiles();
@@ -161,6 +171,15 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
        "audio\\b_art.wav: a damaged or empty wave"},
       {"an animation removed from under its script", [](const fs::path& r) { Remove(r, "demo-media/flic/hello.flc"); },
        "flic\\hello.flc: named in flic\\hello.fls, missing"},
+      {"two squares of the rhyming road laid over each other",
+       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n10 384 71 ", "\n10 384 50 "); },
+       "data\\rb\\english\\rhyme.dat: squares 9 and 10 overlap"},
+      {"a mother drawn mirrored with her label written forwards",
+       [](const fs::path& r) { ReplaceIn(r / "data/match/sheep.dat", "\n1 170 110", "\n0 170 110"); },
+       "bitmap\\match\\Sheepmom.jpg: the label of frame 7 reads mirrored (data\\match\\sheep.dat)"},
+      {"a baby that walks sideways",
+       [](const fs::path& r) { ReplaceIn(r / "data/match/lamb.dat", "104 200 104 213", "104 200 110 213"); },
+       "bitmap\\match\\lambwalk.jpg: the labels read mirrored on baby Lulu (data\\match\\lamb.dat)"},
       {"a video one frame short",
        [](const fs::path& r) {
          const MediaFile shorter{"video\\hello.bik", MediaKind::kVideo, 320, 240, 44, "Hello"};

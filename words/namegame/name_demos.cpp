@@ -45,15 +45,17 @@ void NAMEGAME::FirstDemoAtPortrait() {
   WaitForVoiceThen(&NAMEGAME::FirstDemoToOther);
 }
 
-// The other areas, at most two: fewer areas visit only those there are.
+// The other areas, at most two: fewer areas visit only those there are,
+// and one the mask does not hold is passed over.
 void NAMEGAME::FirstDemoToOther() {
   platform::Point at{};
-  if (m_nDemoStep >= 2 || m_nDemoStep >= m_World.OtherAreaCount() || !m_World.DemoPosition(m_nDemoStep, at)) {
-    FirstDemoToAsked();
+  for (; m_nDemoStep < 2 && m_nDemoStep < m_World.OtherAreaCount(); ++m_nDemoStep) {
+    if (!m_World.DemoPosition(m_nDemoStep, at)) continue;
+    FlyMothTo(at);
+    WaitForGuideThen(&NAMEGAME::FirstDemoAtOther);
     return;
   }
-  FlyMothTo(at);
-  WaitForGuideThen(&NAMEGAME::FirstDemoAtOther);
+  FirstDemoToAsked();
 }
 
 void NAMEGAME::FirstDemoAtOther() {
