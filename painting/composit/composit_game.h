@@ -225,6 +225,9 @@ class COMPOSITIONGAME : public RuzudGame {
   void ObjectModeClick(const platform::Point& point);
   void SoldierToFreshHome(const platform::Point& point);
   void DropIconUp(const platform::Point& point);
+  // The carried icon becomes the object, dragged; the held-button step
+  // runs the placement from now on.
+  void TurnIconIntoObject();
   void DropObjectUp(const platform::Point& point);
   void CornerUp(const platform::Point& point);
   void ButtonUp(const platform::Point& point);

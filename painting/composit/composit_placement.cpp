@@ -98,12 +98,25 @@ void COMPOSITIONGAME::PickModeClick(const platform::Point& point) {
   }
 }
 
-void COMPOSITIONGAME::DropIconUp(const platform::Point&) {
-  if (m_Scene.DropIcon()) {
-    SetObjectMode();
-  } else {
+void COMPOSITIONGAME::DropIconUp(const platform::Point& point) {
+  if (!m_Scene.DropIcon()) {
     SetPickMode();
+    return;
   }
+  // Let go inside the picture before a frame turned it: it turns now, and
+  // the drop is judged.
+  TurnIconIntoObject();
+  DropObjectUp(point);
+}
+
+void COMPOSITIONGAME::TurnIconIntoObject() {
+  if (m_Scene.GetCurrentIndex() == 0) {
+    StopAllGameSounds();
+    Say({compvoice::kFirstInPicture});
+  }
+  m_Scene.TurnIconIntoObject();
+  SetHandlers(&COMPOSITIONGAME::SoldierToFreshHome, &COMPOSITIONGAME::DropObjectUp, &COMPOSITIONGAME::ResetIdle);
+  SetGameStep(&COMPOSITIONGAME::HeldButtonStep);
 }
 
 void COMPOSITIONGAME::ObjectModeClick(const platform::Point& point) {
@@ -245,17 +258,9 @@ void COMPOSITIONGAME::DrawPlacement() {
   DrawSceneScreen();
   if (!m_Scene.HandlesShown() && !m_Scene.AllPlaced()) {
     m_Scene.DrawIcon();
-    if (m_Scene.IsCarrying() && m_Scene.IsIconInside()) {
-      // Carried wholly into the picture, the icon becomes the object,
-      // dragged on from where it is.
-      if (m_Scene.GetCurrentIndex() == 0) {
-        StopAllGameSounds();
-        Say({compvoice::kFirstInPicture});
-      }
-      m_Scene.TurnIconIntoObject();
-      SetHandlers(&COMPOSITIONGAME::SoldierToFreshHome, &COMPOSITIONGAME::DropObjectUp, &COMPOSITIONGAME::ResetIdle);
-      SetGameStep(&COMPOSITIONGAME::HeldButtonStep);
-    }
+    // Carried wholly into the picture, the icon becomes the object,
+    // dragged on from where it is.
+    if (m_Scene.IsCarrying() && m_Scene.IsIconInside()) TurnIconIntoObject();
   }
   if (m_Scene.HandlesShown()) {
     m_Scene.DrawObjectWithHandles();

@@ -146,6 +146,29 @@ TEST_F(CompositScene, AFirstTimePlayerSeesTheDemonstrationAndThenPlaysTheSameObj
   EXPECT_EQ(PaintAt(*after, kSunPlace), 0);
 }
 
+TEST_F(CompositScene, APlacementAfterTheTimeAllowedCountsAsWrong) {
+  std::string data = DemoData(kData);
+  const size_t at = data.find("#NOANSWERTIMELIMIT 90");
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at, 21, "#NOANSWERTIMELIMIT 1");
+  Overlay(kData, data);
+  WriteSceneOneOpen(true);
+  // The sun carried onto its place, grown to its size there, and let go
+  // again: right, but more than a second after it came in.
+  Script grow;
+  for (int i = 0; i < 5; ++i) grow = grow + ClickAt(kGrow, 150);
+  const auto run = Run(IntoTheGame() + Script().Wait(14000) + ClickAt(HomeIcon(0), 300) + Script().Wait(15500) +
+                       Drag(kIcon, {434, 94}, 12) + grow + Drag({434, 94}, {436, 95}, 2) +
+                       Script().Wait(2000).Key("esc").Wait(500).Key("esc").Wait(800));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(Logged("PlaceAndCount - object 1"), 1) << GameLog();
+  EXPECT_EQ(Logged(", late correct=0 incorrect=1"), 1) << GameLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 1);
+  EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 0);
+}
+
 TEST_F(CompositScene, AMissingFadeVideoEndsTheFade) {
   UseMediaWithout("video\\fade1.bik");
   WriteSceneOneOpen(true);

@@ -38,8 +38,8 @@ inline constexpr Point kBird{570, 420};
 // at (18, 190), 80 x 24; the buttons under the picture.
 inline constexpr int kLeft = 114, kTop = 40, kWidth = 412, kHeight = 340;
 inline constexpr Point kIcon{58, 202};
-inline constexpr Point kGrow{382, 408};
-inline constexpr Point kShrink{432, 408};
+inline constexpr Point kGrow{384, 409};
+inline constexpr Point kShrink{434, 409};
 // The objects of scene 1 (160 x 48 at their places, from the icon's 80 x 24).
 inline constexpr Point kSunPlace{kLeft + 240, kTop + 30};
 inline constexpr Point kHousePlace{kLeft + 50, kTop + 240};
