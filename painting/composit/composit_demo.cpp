@@ -81,13 +81,19 @@ void COMPOSITIONGAME::DemoToGrow() {
   ArrowTo(CentreOf(m_GrowButton), &COMPOSITIONGAME::DemoGrowing);
 }
 
-void COMPOSITIONGAME::DemoGrowing() {
+void COMPOSITIONGAME::PressDemoButton(int sound, Step pressing) {
+  // The arrow has just arrived: the button is pressed, and its step runs
+  // from now on.
   if (m_Steps.IsStep(&COMPOSITIONGAME::ArrowStep)) {
     PlaySoundOn(sDirectSound, kCompClickSound);
-    PlaySoundOn(sDirectSound, kCompGrowSound);
-    SetGameStep(&COMPOSITIONGAME::DemoGrowing);
+    PlaySoundOn(sDirectSound, sound);
+    SetGameStep(pressing);
   }
   DrawDemo();
+}
+
+void COMPOSITIONGAME::DemoGrowing() {
+  PressDemoButton(kCompGrowSound, &COMPOSITIONGAME::DemoGrowing);
   // One step a frame as far as it goes.
   if (m_Scene.Grow()) return;
   m_GrowButton.StopBlinking();
@@ -104,12 +110,7 @@ void COMPOSITIONGAME::DemoShrinkVoice() {
 void COMPOSITIONGAME::DemoToShrink() { ArrowTo(CentreOf(m_ShrinkButton), &COMPOSITIONGAME::DemoShrinking); }
 
 void COMPOSITIONGAME::DemoShrinking() {
-  if (m_Steps.IsStep(&COMPOSITIONGAME::ArrowStep)) {
-    PlaySoundOn(sDirectSound, kCompClickSound);
-    PlaySoundOn(sDirectSound, kCompShrinkSound);
-    SetGameStep(&COMPOSITIONGAME::DemoShrinking);
-  }
-  DrawDemo();
+  PressDemoButton(kCompShrinkSound, &COMPOSITIONGAME::DemoShrinking);
   // One step a frame until the size is right; a step that makes it too
   // small (or none that can be made) ends on its natural size.
   const bool stepped = m_Scene.Shrink();

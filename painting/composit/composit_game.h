@@ -221,6 +221,10 @@ class COMPOSITIONGAME : public RuzudGame {
   void SetObjectMode();
   void PlacementEntryStep();
   void HeldButtonStep();
+  // One frame of a held grow or shrink button: a step, or the boink and
+  // the button let go when none can be made; true when the object is then
+  // placed right (the success has begun).
+  bool StepHeldButton(bool& held, bool grow);
   void PickModeClick(const platform::Point& point);
   void ObjectModeClick(const platform::Point& point);
   void SoldierToFreshHome(const platform::Point& point);
@@ -248,6 +252,7 @@ class COMPOSITIONGAME : public RuzudGame {
   void DemoCarry();
   void DemoDropped();
   void DemoToGrow();
+  void PressDemoButton(int sound, Step pressing);
   void DemoGrowing();
   void DemoShrinkVoice();
   void DemoToShrink();

@@ -32,35 +32,23 @@ void COMPOSITIONGAME::PlacementEntryStep() {
   DrawPlacement();
 }
 
+bool COMPOSITIONGAME::StepHeldButton(bool& held, bool grow) {
+  if (!held) return false;
+  m_nIdleTime = 0;
+  if (!(grow ? m_Scene.Grow() : m_Scene.Shrink())) {
+    held = false;
+    if (!IsSoundPlayingOn(sDirectSound, kCompBoinkSound)) PlaySoundOn(sDirectSound, kCompBoinkSound);
+  }
+  if (!m_Scene.IsPlacedRight()) return false;
+  Success();
+  held = false;
+  m_pButtonUp = &COMPOSITIONGAME::NoPoint;
+  DrawPlacement();
+  return true;
+}
+
 void COMPOSITIONGAME::HeldButtonStep() {
-  if (m_bShrinkHeld) {
-    m_nIdleTime = 0;
-    if (!m_Scene.Shrink()) {
-      m_bShrinkHeld = false;
-      if (!IsSoundPlayingOn(sDirectSound, kCompBoinkSound)) PlaySoundOn(sDirectSound, kCompBoinkSound);
-    }
-    if (m_Scene.IsPlacedRight()) {
-      Success();
-      m_bShrinkHeld = false;
-      m_pButtonUp = &COMPOSITIONGAME::NoPoint;
-      DrawPlacement();
-      return;
-    }
-  }
-  if (m_bGrowHeld) {
-    m_nIdleTime = 0;
-    if (!m_Scene.Grow()) {
-      m_bGrowHeld = false;
-      if (!IsSoundPlayingOn(sDirectSound, kCompBoinkSound)) PlaySoundOn(sDirectSound, kCompBoinkSound);
-    }
-    if (m_Scene.IsPlacedRight()) {
-      Success();
-      m_bGrowHeld = false;
-      m_pButtonUp = &COMPOSITIONGAME::NoPoint;
-      DrawPlacement();
-      return;
-    }
-  }
+  if (StepHeldButton(m_bShrinkHeld, false) || StepHeldButton(m_bGrowHeld, true)) return;
   if (m_nIdleTime > kIdleComment && !IsCommentPlaying()) {
     StopVoices();
     StopAllGameSounds();

@@ -18,6 +18,13 @@ using testsupport::SoundsInOrder;
 
 class CompositHome : public CompositRun {};
 
+// The two ways out of the home: Esc at once, the soldier once he has walked off.
+struct WayOut {
+  const char* name;
+  Script leave;
+};
+const WayOut kWaysOut[] = {{"Esc", Script().Key("esc").Wait(300)}, {"soldier", ClickAt(kSoldier, 4000)}};
+
 TEST_F(CompositHome, WithoutARewardTheBirdSaysSoAndTheGameLeavesByItself) {
   WriteRewards({0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {});
   const auto run = Run(IntoTheGame() + Script().Wait(20000));
@@ -87,12 +94,7 @@ TEST_F(CompositHome, AnIconNotNextOnlySaysSoAndALockedOneBeeps) {
 
 TEST_F(CompositHome, EscOnTheHomeLeavesAtOnceAndTheSoldierWalksOff) {
   WriteRewards({3, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {"ELECTRONIC_COLORING_BOOK"});
-  struct Case {
-    const char* name;
-    Script leave;
-  };
-  const Case cases[] = {{"Esc", Script().Key("esc").Wait(300)}, {"soldier", ClickAt(kSoldier, 4000)}};
-  for (const Case& c : cases) {
+  for (const WayOut& c : kWaysOut) {
     SCOPED_TRACE(c.name);
     const auto run = Run(IntoTheGame() + Script().Wait(14000) + c.leave);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
@@ -121,12 +123,7 @@ TEST_F(CompositHome, CurriculumModeOpensEverySceneNamedByItsBrainGame) {
 TEST_F(CompositHome, AnEmptyDataFileSaysWhatIsMissingAndTheWaysOutStillLeave) {
   Overlay(kData, "");
   WriteRewards({3, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {"ELECTRONIC_COLORING_BOOK"});
-  struct Case {
-    const char* name;
-    Script leave;
-  };
-  const Case cases[] = {{"Esc", Script().Key("esc").Wait(300)}, {"soldier", ClickAt(kSoldier, 4000)}};
-  for (const Case& c : cases) {
+  for (const WayOut& c : kWaysOut) {
     SCOPED_TRACE(c.name);
     Script answers;
     for (int box = 0; box < 6; ++box) answers.Answer("OK");
