@@ -81,6 +81,22 @@ TEST_F(CompositHome, NewRewardsGoToTheFirstLockedScenesInListOrder) {
   EXPECT_EQ(CountNear(*home, HomeIcon(1).x - 50, HomeIcon(1).y - 30, 20, 10, 250, 220, 40), 0);
 }
 
+TEST_F(CompositHome, ARewardWithoutALockedSceneWaitsAndTakesNone) {
+  // Every scene open or finished; the colouring book has a new reward.
+  WriteRewards({1, 3, 2, 3, 3, 3, 3}, {1, 1, 2, 1, 1, 1},
+               {"TALKING_HEADS", "CANDY_TIME", "CROSSWORD", "NAME_GAME", "TALE_OF_FOUR_SEASONS", "SEE_A_SOUND"});
+  const auto run = Run(IntoTheGame() + Script().Wait(14000).Key("esc").Wait(800));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  EXPECT_EQ(Logged("error, earn invalid picture index for ELECTRONIC_COLORING_BOOK"), 1) << GameLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  // Nothing changed: the last scene keeps its game, the reward waits.
+  EXPECT_EQ(record->m_Composition.pictureStatus, (std::array<int, 6>{1, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(record->m_Composition.pictureSource[5], "SEE_A_SOUND");
+  EXPECT_EQ(record->GetBrainRewardStatus(9), 1);
+}
+
 TEST_F(CompositHome, AnIconNotNextOnlySaysSoAndALockedOneBeeps) {
   // Scenes 1 and 2 open: the second shows frame 3; scene 4 is locked.
   WriteRewards({3, 3, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {"ELECTRONIC_COLORING_BOOK", "TALKING_HEADS"});
