@@ -108,6 +108,33 @@ TEST_F(CompositHome, AnIconNotNextOnlySaysSoAndALockedOneBeeps) {
   EXPECT_TRUE(SoundsInOrder(SoundNames(), {"audio\\cgclick.wav", "audio\\p47007a.wav", "audio\\cgclick.wav", "audio\\cgbeep.wav"}));
 }
 
+TEST_F(CompositHome, TheMovieButtonWithAnUnfinishedSceneInHandHandsOverTheFirstScene) {
+  // Scene 1 finished, scene 2 open; the record still names scene 5.
+  WriteRecord(kPlayer, [](CPlayerStat& r) {
+    r.SetBrainRewardStatus(9, 2);
+    r.SetBrainRewardStatus(10, 3);
+    for (const int game : {9, 10}) {
+      for (int item = 0; item < 6; ++item) r.SetItemStatus(game, item, kItemSeen);
+    }
+    r.m_Composition.pictureStatus = {2, 1, 0, 0, 0, 0};
+    r.m_Composition.pictureSource[0] = "ELECTRONIC_COLORING_BOOK";
+    r.m_Composition.pictureSource[1] = "TALKING_HEADS";
+    r.m_Composition.currentPicture = 4;
+    r.m_Composition.firstTimePlayerNonFreeMode = 0;
+  });
+  // Scene 2 begun and left with Esc, then the home's movie button.
+  const auto run = Run(IntoTheGame() + Script().Wait(14000) + ClickAt(HomeIcon(1), 3000) +
+                       Script().Key("esc").Wait(4000) + ClickAt(kHomeMovie, 1500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(GameLines(), {"StartScene - scene 2", "EnterFreshHome", "HandOverToMovieMaker - picture 0",
+                                    "TestGame 9059 Start"}))
+      << GameLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Composition.currentPicture, 0);
+  EXPECT_EQ(record->m_Composition.pictureStatus, (std::array<int, 6>{2, 1, 0, 0, 0, 0}));
+}
+
 TEST_F(CompositHome, EscOnTheHomeLeavesAtOnceAndTheSoldierWalksOff) {
   WriteRewards({3, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {"ELECTRONIC_COLORING_BOOK"});
   for (const WayOut& c : kWaysOut) {
