@@ -367,7 +367,10 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
         if (error) *error = reason;
         return {};
       }
-      bytes = EncodeJpeg(canvas);
+      // A hole's black must decode as black right up to its edge, as an
+      // icon's does.
+      const auto layout = demoset::ParseBackdropLayout(file.text, file.width, file.height, nullptr);
+      bytes = layout && layout->HasHole() ? EncodeJpeg(canvas, kIconQuality, true) : EncodeJpeg(canvas);
       break;
     }
     case MediaKind::kButton:

@@ -95,12 +95,10 @@ class NAMEGAME : public RuzudGame {
  private:
   // ---- Step machinery ----
   void SetStep(Step step) { m_Steps.SetStep(step); }
-  // Waits for the voice queue (or for the moth to arrive), then makes
-  // `then` current; without it the step before the wait comes back and
-  // `next` runs once.
-  void WaitForVoiceThen(Step next, Step then = nullptr);
+  // Waits for the moth to arrive, then makes `then` current; without it
+  // the step before the wait comes back and `next` runs once (as the step
+  // machine's PlayThenStep does after a voice).
   void WaitForGuideThen(Step next, Step then = nullptr);
-  void ReturnToStepBeforeWait();
   // Only redraws.
   void IdleStep() { DrawScene(); }
   void OpeningStep();
