@@ -83,7 +83,15 @@ bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device) {
   CodecPtr decoder(avcodec_alloc_context3(codec));
   if (decoder == nullptr || avcodec_parameters_to_context(decoder.get(), parameters) < 0) return false;
   decoder->thread_count = 1;
-  if (avcodec_open2(decoder.get(), codec, nullptr) < 0 || decoder->sample_rate <= 0) return false;
+  decoder->max_samples = kMaxDecodedSamples;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return false;
+  // A rate or channel count no sound track has can only come from a broken
+  // header; played, a rate of a few hertz would turn each packet into
+  // minutes of sound at the mixer's rate. The video plays silently.
+  if (decoder->sample_rate < kMinTrackRate || decoder->sample_rate > kMaxTrackRate ||
+      decoder->ch_layout.nb_channels > kMaxTrackChannels) {
+    return false;
+  }
   p.mixerRate = device->GetMixer().Rate();
   auto stream = device->GetMixer().CreateStreamBuffer(static_cast<size_t>(MsToFrames(p.mixerRate, kSoundStreamMs)));
   FramePtr frame(av_frame_alloc());
