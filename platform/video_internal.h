@@ -129,6 +129,10 @@ struct VideoPlayback {
   // frame.
   std::unique_ptr<StreamBuffer> stream;
   std::unique_ptr<SwrContext, SwrFree> resampler;
+  // The sound the resampler reads: channels, sample format, rate.
+  int resamplerChannels = 0;
+  int resamplerFormat = -1;
+  int resamplerRate = 0;
   FramePtr soundFrame;
   int mixerRate = kMixerRate;
   std::vector<int16_t> pending;

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/video.h"
 #include "tests/support/temp_dir.h"
+#include "tests/video/changing_track_clip.h"
 #include "tests/video/video_clips.h"
 
 namespace {
@@ -482,6 +483,24 @@ TEST_F(VideoSoundTest, HeadersStatingMoreThanAVideoCanBeAreBounded) {
     }
     EXPECT_EQ(video->FrameNum, 12u);
   }
+}
+
+// A stream may change its channels on the way; the frames after the change
+// are resampled as they are, not read as the first ones were.
+TEST_F(VideoSoundTest, ATrackThatTurnsMonoOnTheWayPlaysOn) {
+  const auto path = dir_.Path() / "turns.bik";
+  videotest::WriteClipWithChangingTrack(path, 8, 2);
+  Video video = Open(path.string());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->NumTracks, 1u);
+  for (uint32_t frame = 1; frame <= 8; ++frame) {
+    ASSERT_EQ(platform::BinkDoFrame(video.get()), 0) << frame;
+    EXPECT_EQ(device_->GetMixer().PlayingCount(), 1u) << frame;
+    Mix(100);
+    platform::BinkWait(video.get());
+    platform::BinkNextFrame(video.get());
+  }
+  EXPECT_EQ(video->FrameNum, 8u);
 }
 
 TEST_F(VideoSoundTest, WithoutADeviceTheVideoIsSilent) {
