@@ -4,6 +4,7 @@
 // index map of the extra player.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "tests/flic/flic_fixture.h"
@@ -115,6 +116,34 @@ TEST_F(Drawing, DrawIfInsideOnlyWhenWhollyInsideTheClipSize) {
     Open(player, 3, c.x, c.y);  // transparent, yet drawn opaque
     player.DrawIfInside(screen_);
     ExpectBlock(c.x, c.y, [&](int x, int y) { return c.drawn ? OpaquePixel(x, y) : kBackground; });
+  }
+}
+
+// A script may place an animation anywhere; one far off the screen is held
+// where its sums cannot overflow, and no draw reaches the screen.
+TEST_F(Drawing, APositionFarOffTheScreenDrawsNothing) {
+  constexpr int kFar = CFlcPlay::kFarOffScreen;
+  const struct {
+    int x, y;
+    int heldX, heldY;
+  } cases[] = {
+      {0, INT_MAX, 0, kFar},       {INT_MAX, 0, kFar, 0},        {INT_MAX, INT_MAX, kFar, kFar},
+      {0, INT_MIN, 0, -kFar},      {INT_MIN, INT_MIN, -kFar, -kFar}, {kFar + 1, -kFar - 1, kFar, -kFar},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    rastertest::FillSlot(screen_, kBackground);
+    CFlcPlay player;
+    Open(player, 3, c.x, c.y);
+    EXPECT_EQ(player.GetX(), c.heldX);
+    EXPECT_EQ(player.GetY(), c.heldY);
+    EXPECT_FALSE(player.HitTest(0, 0));
+    player.Draw(screen_);
+    player.DrawClipped(screen_);
+    player.DrawIfInside(screen_);
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) ASSERT_EQ(Pixel16(screen_, x, y), kBackground) << x << "," << y;
+    }
   }
 }
 
