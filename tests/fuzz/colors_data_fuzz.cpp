@@ -16,18 +16,21 @@ namespace {
 
 using fuzzinput::Check;
 
-void ReadSlice(const uint8_t* data, size_t size, int number, int width, int height) {
-  std::FILE* file = fuzzinput::TempFileWith(data, size);
-  if (file == nullptr) return;
+constexpr size_t kCutPixels = 64 * 64;
+
+void ReadSlice(std::FILE* file, int number, int width, int height) {
+  std::rewind(file);
   ColorsSlice slice{-7, -7};
   const std::string message = ReadColorsSlice(file, number, width, height, &slice);
-  std::fclose(file);
   if (!message.empty()) {
     Check(slice.width == -7 && slice.height == -7);
     return;
   }
   Check(slice.width >= 1 && slice.width <= width);
   Check(slice.height >= 1 && slice.height <= height);
+  // Cutting is checked on the small pictures only: a full-screen cut per
+  // input would slow the search down to a crawl.
+  if (static_cast<size_t>(width) * height > kCutPixels) return;
   const std::vector<uint16_t> picture(static_cast<size_t>(width) * height, 0);
   CPatternTile tile;
   Check(tile.Cut(picture.data(), width, height, slice.width, slice.height));
@@ -38,7 +41,13 @@ void ReadSlice(const uint8_t* data, size_t size, int number, int width, int heig
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  for (const int number : {-1, 1, 3, 5, 9}) ReadSlice(data, size, number, 640, 330);
-  ReadSlice(data, size, 2, 1, 1);
+  // One file for every read: making a temporary file costs more than
+  // reading it.
+  std::FILE* file = fuzzinput::TempFileWith(data, size);
+  if (file == nullptr) return 0;
+  for (const int number : {-1, 1, 3, 5, 9}) ReadSlice(file, number, 640, 330);
+  ReadSlice(file, 2, 48, 24);
+  ReadSlice(file, 4, 1, 1);
+  std::fclose(file);
   return 0;
 }

@@ -1,8 +1,8 @@
 // The colouring book: five line pictures with their coloured examples for
 // the panels, the background with its bar of paint pots and the bar's mask
-// (white under the pots, the eraser's colours under the eraser spot), the brush hand and its
-// mask, the pointing hand, the squeegee, the three buttons, the voices, the
-// sounds and the two tunes. The drawings are tables
+// (white under the pots, the eraser's colours under the eraser spot), the
+// brush hand and its mask, the pointing hand, the squeegee, the three
+// buttons, the voices, the sounds and the two tunes. The drawings are tables
 // (demo/set/media/painting/colpat_drawings.h); the tile sizes of the
 // pattern show are in demo/data/colpat/english/colors.dat.
 #include "demo/set/media/painting/colpat_drawings.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/screens/painting/colpat/colpat_screen.h"
+#include "tests/screens/words/wordmaker/wordmaker_screen.h"
 
 namespace colpattest {
 namespace {
@@ -26,23 +27,8 @@ TEST_F(ColPatRun, AfterAWholeWordMakerGameEscGoesThroughTheBrainScreen) {
   SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
   SetEnv("WIMBEL2_MAX_MS", "600000");
   // In through the hub's stand-in, as the hall's door hands over.
-  const Script script = Script()
-                            .Wait(300)
-                            .Key("l")
-                            .Text(std::to_string(kGameIdHub))
-                            .Key("enter")
-                            .Wait(300)
-                            .Text("5")
-                            .Key("h")
-                            .Text(std::to_string(kGameIdWordMaker))
-                            .Key("enter")
-                            .Wait(500)
-                            .Key("a")
-                            .Wait(200000)
-                            .Shot("book.png")
-                            .Key("esc")
-                            .Wait(1000);
-  const auto run = Run(script);
+  const auto run = Run(wordmakertest::IntoWordMaker() +
+                       Script().Wait(500).Key("a").Wait(200000).Shot("book.png").Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(InOrder(DebugLogLines(), {"FWGAME::EndGame - game 2", "=== COLPAT::Initialize()",

@@ -86,8 +86,8 @@ TEST_F(ColPatRun, ThePatternShowColoursDriftsBuzzesAndPrints) {
   if (!testsupport::CupsdInstalled()) GTEST_SKIP() << "cupsd is not installed (the cups package)";
   ASSERT_TRUE(UsePrinter());
   const Script script = IntoColouringBook("3") + Script().Wait(kVoicesMs) + ClickAt(kPatternButton) +
-                        Script().Wait(100).Shot("first.png").Wait(1500).Shot("more.png").Wait(4000).Shot(
-                            "drift1.png").Wait(550).Shot("drift2.png") +
+                        Script().Wait(100).Shot("first.png").Wait(1500).Shot("more.png") +
+                        Script().Wait(4000).Shot("drift1.png").Wait(550).Shot("drift2.png") +
                         ClickAt(kTopToggle) + ClickAt(kEraseButton) + Script().Wait(600).Shot("buzzed.png") +
                         ClickAt(kPrintIcon) + Script().Wait(500) + ClickAt(kPrintIcon) + Script().Wait(21000) +
                         ClickAt(kPatternButton) + Script().Wait(500).Shot("back.png");
@@ -95,9 +95,9 @@ TEST_F(ColPatRun, ThePatternShowColoursDriftsBuzzesAndPrints) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_EQ(Logged("COLPAT::EnterPatternShow"), 1);
-  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"COLPAT::EnterPatternShow", "COLPAT::Print - Pattern, pages printed 1",
-                                                     "COLPAT::PrintWaitStep - the wait is over",
-                                                     "COLPAT::EnterColouring"}));
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(),
+                                   {"COLPAT::EnterPatternShow", "COLPAT::Print - Pattern, pages printed 1",
+                                    "COLPAT::PrintWaitStep - the wait is over", "COLPAT::EnterColouring"}));
 
   const auto first = ReadShot("first.png"), more = ReadShot("more.png"), drift1 = ReadShot("drift1.png"),
              drift2 = ReadShot("drift2.png"), buzzed = ReadShot("buzzed.png"), back = ReadShot("back.png");
