@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "painting/composit/composit_game.h"
+#include "painting/colpat/colpat_game.h"
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/face/face_game.h"
@@ -64,6 +65,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
     {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
     {kGameIdComposition, [] { return std::make_unique<COMPOSITIONGAME>(); }},
+    {kGameIdColouringBook, [] { return std::make_unique<COLPAT>(); }},
 };
 
 }  // namespace
