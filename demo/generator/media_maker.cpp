@@ -346,7 +346,10 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
         if (error) *error = reason;
         return {};
       }
-      bytes = EncodeJpeg(canvas);
+      // A window's black stays black to its edge only at full quality.
+      const std::optional<demoset::BackdropLayout> layout =
+          demoset::ParseBackdropLayout(file.text, file.width, file.height, nullptr);
+      bytes = layout && demoset::HasWindow(*layout) ? EncodeJpeg(canvas, kIconQuality, true) : EncodeJpeg(canvas);
       break;
     }
     case MediaKind::kButton:

@@ -68,6 +68,7 @@ constexpr ItemWord kItemWords[] = {
     {"note", LayoutItemKind::kNote, true},
     {"title", LayoutItemKind::kTitle, true},
     {"icon", LayoutItemKind::kIcon, true},
+    {"window", LayoutItemKind::kWindow, false},
 };
 
 // One item other than the ground: "word X Y W H" and, for the kinds that
@@ -243,6 +244,11 @@ std::optional<BackdropLayout> ParseBackdropLayout(std::string_view text, int wid
     layout.items.push_back(std::move(*box));
   }
   return layout;
+}
+
+bool HasWindow(const BackdropLayout& layout) {
+  return std::any_of(layout.items.begin(), layout.items.end(),
+                     [](const LayoutItem& item) { return item.kind == LayoutItemKind::kWindow; });
 }
 
 std::optional<VideoScriptText> ParseVideoScriptText(std::string_view text) {

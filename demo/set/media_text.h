@@ -28,7 +28,7 @@ struct IconShape {
 
 inline constexpr IconShape kIconShapes[] = {
     {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-left", false}, {"arrow-right", false},
-    {"brush", false},  {"hand", false},     {"hand-down", false},  {"caret", true},
+    {"brush", false},  {"hand", false},     {"hand-down", false},  {"hand-up-left", false}, {"caret", true},
 };
 
 // The shape of that name; none when it is not one of kIconShapes.
@@ -52,11 +52,13 @@ std::optional<IconText> ParseIconText(std::string_view text);
 //                            wrapped to its width
 //   title X Y W H: TEXT      large text without a card, "|" between lines
 //   icon X Y W H: SHAPE      an icon of kIconShapes, drawn without its black
+//   window X Y W H           pure black, the sprites' transparent colour: a
+//                            frame drawn over another picture shows it there
 //
 // Coordinates are pixels from the top left; every item lies inside the
 // picture.
 
-enum class LayoutItemKind { kGround, kHills, kPanel, kNote, kTitle, kIcon };
+enum class LayoutItemKind { kGround, kHills, kPanel, kNote, kTitle, kIcon, kWindow };
 
 struct LayoutItem {
   LayoutItemKind kind = LayoutItemKind::kPanel;
@@ -72,6 +74,9 @@ struct BackdropLayout {
 // The layout of a backdrop of `width` x `height` pixels; none, with the
 // reason in `error`, when an item cannot be read or does not fit.
 std::optional<BackdropLayout> ParseBackdropLayout(std::string_view text, int width, int height, std::string* error);
+// Whether a backdrop's layout has a window: its picture then keeps its
+// black black (it is written at full quality).
+bool HasWindow(const BackdropLayout& layout);
 
 // ---- Colours: "R G B", 0 to 255 each (a backdrop's ground, the key colour
 // of a glyph strip's marker line as the screen passes it to CLetter::Load).
