@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "common/debug_log.h"
 #include "common/message_box.h"
@@ -129,7 +130,15 @@ void MTSCENARIO5GAME::Release() {
   m_szDataFilename.clear();
   m_szRecordFilename.clear();
   m_StageFrame.Release();
+  m_Background.Release();
   m_MovieSpObjArray.ReleaseArray();
+  for (const std::span<CMySpriteMT> frames : {std::span<CMySpriteMT>(m_HeadingFrames), std::span<CMySpriteMT>(m_ArrowLeftFrames),
+                       std::span<CMySpriteMT>(m_ArrowRightFrames), std::span<CMySpriteMT>(m_ClockFrames),
+                       std::span<CMySpriteMT>(m_ButtonFrames), std::span<CMySpriteMT>(m_SceneFrames),
+                       std::span<CMySpriteMT>(m_BirdFrames)}) {
+    for (CMySpriteMT& frame : frames) frame.Release();
+  }
+  m_bScreenLoaded = false;
   for (CCategoryObjectST& entry : m_Catalogue) {
     entry.m_Icon.Release();
     for (CMySpriteMT& frame : entry.m_Frames) frame.Release();

@@ -23,7 +23,10 @@
 #include "movie/maker/maker_catalogue.h"
 #include "movie/maker/movie_sprite_array.h"
 #include "movie/maker/movie_sprite_owner.h"
+#include "objects/anim/button_mouse_over.h"
+#include "objects/anim/button_mt.h"
 #include "objects/anim/my_sprite_mt.h"
+#include "objects/anim/talking_object_mt.h"
 #include "objects/guides/soldier_guide.h"
 #include "objects/sprite/game_object.h"
 #include "platform/input.h"
@@ -38,6 +41,11 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
  public:
   using PointHandler = void (MTSCENARIO5GAME::*)(const platform::Point&);
   using KeyHandler = void (MTSCENARIO5GAME::*)(unsigned int);
+
+  // Whether `point` lies in `rect` (right and bottom outside).
+  static bool MakerInRect(const platform::Rect& rect, const platform::Point& point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+  }
 
   // ---- Sounds ----
   // The guide's voice lines are 100 to 141; the effects follow.
@@ -201,13 +209,89 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // m_nMaxPtsDatapath over every sprite.
   void MaxDatapathPoints();
 
-  // ---- The edit screen (maker_draw.cpp, maker_steps.cpp) ----
+  // ---- The edit screen (maker_edit_screen.cpp, maker_draw.cpp) ----
   void EnterShowMovieEditScreen();
+  // Loads the screen's pictures not loaded yet, then the current category's.
+  void InitializeShowMovieEditScreen();
+  void StartShowMovieEditScreen();
   void ExitMovieEditScreen();
-  void TimerForShowingMovieEditScreen();
+  // The scene of the current slot in the current light (`demo`: the
+  // first scene by day).
+  void GetNewBackground(int demo);
+  // An empty movie in the current slot; mode 1 also resets the selection,
+  // the status and the buttons.
+  void SetupCreateNewMovie(int mode);
+  // Clears the pressed flags of one group of buttons (0, 2 to 6, 99).
+  void UnClickButtons(int group);
+  void KeyDownScenario5MovieEditFunc(unsigned int character);
   void DrawMovieEditScreen();
   // The hand at the cursor, drawn while it is shown.
   void UpdateCursor();
+
+  // ---- The edit screen's buttons (maker_buttons.cpp) ----
+  // The idle edit screen's button-down handler.
+  void MBCMS5(const platform::Point& point);
+  void ClickCategoryArrow(int step);
+  void ClickPathClock();
+  void ClickWand();
+  void ClickPlay();
+  void ClickTrash();
+  void ClickErase();
+  void ClickScene(int scene);
+  void ClickEnlarge();
+  void ClickShrink();
+  // Every sound stopped and the guide quiet.
+  void StopAllMakerSounds();
+  // The bird says voice `index`.
+  void GuideSays(int index);
+  // A refused press: 147 and nothing else.
+  void Refuse();
+
+  // ---- Placing, paths and resizing (maker_gestures.cpp) ----
+  // A press in the movie area: an icon of the column, else a sprite.
+  void PressInMovieArea(const platform::Point& point);
+  bool PressOnIcon(const platform::Point& point);
+  bool PressOnSprite(const platform::Point& point);
+  // The depth factor of a new sprite at its icon's y: 0.5 at the stage's
+  // top, 1.0 at its bottom, not capped below it.
+  static float IconDepthFactor(int iconY);
+  // A new sprite of icon `index` of the current category at the icon's
+  // place, sized to show as tall as the icon; its depth and size factors
+  // in rf1 and sf. Null (nothing added) when its pictures did not load.
+  CMovieSprite* MakeSpriteFromIcon(int index, float* rf1, float* sf);
+  void MouseMoveStateDrag2Add(const platform::Point& point);
+  void MouseMoveDrag2Add(const platform::Point& point);
+  void MouseButtonUpFinishDrag2Add(const platform::Point& point);
+  void MouseMoveDrag2AddPositionStatObj(const platform::Point& point);
+  void MouseMoveSetupDragPath(const platform::Point& point);
+  void MouseMoveDragMovieSpObjAlongNewPath(const platform::Point& point);
+  void MouseButtonUpFinishDragNewPath(const platform::Point& point);
+  void MouseButtonUpFinishSelecting(const platform::Point& point);
+  void MouseButtonUpFinishResizing(const platform::Point& point);
+  void StartCreateMoviePath();
+  void ResumeCreatingMoviePath();
+  void MouseButtonClicksEnlarge();
+  void MouseButtonClicksShrink();
+  // A held resize has reached a limit: its sound stops and 147 plays, once.
+  void StopResizing(int sound, const char* why);
+  void StartAnimatingObjects();
+  void StopAnimatingObjects();
+  // No sprite selected, no selection mark, Erase disabled.
+  void SelectRectOff();
+  // The selected sprite, null when none is.
+  CMovieSprite* SelectedSprite() const;
+  // The selected sprite's place under the cursor, and the cursor clip
+  // that keeps it on the screen above the button bar.
+  void PlaceSelectedUnderCursor(const platform::Point& point);
+  // Removes sprite `index` from the movie; the selection goes with it.
+  void RemoveSprite(int index);
+  // Back to the idle edit screen's handlers.
+  void InstallIdleHandlers();
+  void MouseMoveButtonHelpS5MovieEdit(const platform::Point&) {}
+
+  // ---- Steps (maker_steps.cpp) ----
+  void TimerForShowingMovieEditScreen();
+  void TimerClickToSelectOrDragSprite();
   // One tick of the game clock: false until a frame is due; then the
   // movie clock moves too while a movie plays or a path is recorded.
   bool TickMovieClock();
@@ -248,6 +332,50 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   platform::Point m_ptCursor{};
   CSoldierGuide m_ExitGuide;
   CMySpriteMT m_StageFrame;
+
+  // ---- The edit screen's objects and working state ----
+  enum EditButton : int { kWand, kEnlarge, kShrink, kPlay, kRecord1, kRecord2, kErase, kTrash, kEditButtons };
+  static constexpr int kButtonFrames = 3;
+  static constexpr int kSceneButtons = 6;
+  static constexpr int kClockFrames = 25;
+  static constexpr int kBirdFrames = 40;
+  static constexpr int kNoIcon = -99;
+  // The edit screen's idle step, and the step that times the idle prompt.
+  static constexpr int kEditStepIdle = 3003;
+  static constexpr int kEditStepWaiting = 3004;
+  static constexpr float kSizeStep = 0.04f;
+  static constexpr float kSizeMax = 3.0f;
+  CMySpriteMT m_Background;
+  std::array<CMySpriteMT, kMovieCategories> m_HeadingFrames;
+  CAnimationMT m_Heading;
+  std::array<CMySpriteMT, 2> m_ArrowLeftFrames, m_ArrowRightFrames;
+  CButtonMT m_ArrowLeft, m_ArrowRight;
+  std::array<CMySpriteMT, kClockFrames> m_ClockFrames;
+  CAnimationMT m_PathClock;
+  std::array<CMySpriteMT, kEditButtons * kButtonFrames> m_ButtonFrames;
+  std::array<CButtonMouseOver, kEditButtons> m_Buttons;
+  std::array<int, kEditButtons> m_bButtonEnabled{};
+  std::array<int, kEditButtons> m_bButtonPressed{};
+  std::array<CMySpriteMT, kSceneButtons * kButtonFrames> m_SceneFrames;
+  std::array<CButtonMouseOver, kSceneButtons> m_SceneButtons;
+  std::array<int, kSceneButtons> m_bScenePressed{};
+  // The scene buttons shown: those of the scenes earned in a row.
+  int m_nSceneButtons = 0;
+  std::array<CMySpriteMT, kBirdFrames> m_BirdFrames;
+  CTalkingObjectMT m_Bird;
+  bool m_bScreenLoaded = false;
+  int m_bTrashConfirm = 0;
+  int m_bPlaying = 0;
+  int m_nSelectedIndex = -1;
+  int m_nSelectedIcon = kNoIcon;
+  int m_nGrabDX = 0, m_nGrabDY = 0;
+  // A critter was pressed: the click-or-drag step reads it.
+  int m_bCritterButtonDown = 0;
+  uint32_t m_dwPressStart = 0;
+  int m_bResizeStopped = 0;
+  // The cursor clip of the edit screen.
+  platform::Rect m_rcFullClip{};
+  uint32_t m_dwTimerUserPromptStart = 0;
 
   // The user-prompt state.
   int m_nUserPrompt = 0;

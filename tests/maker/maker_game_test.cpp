@@ -197,4 +197,73 @@ TEST_F(MakerCatalogue, NoSpriteIsMadeOfAnIndexOutsideTheCategoryOrOfAStripThatDi
   platform::ClearResolverMisses();
 }
 
+TEST_F(MakerCatalogue, ANewSpriteShowsAsTallAsItsIconWhateverTheIconsDepth) {
+  // The frog's strip is 56 high (its icons 20): the size factor makes up
+  // for both the strip's height and the depth at the icon's y.
+  PutCategory(0, 20);
+  game_.m_nCategory = 0;
+  game_.LoadCritterBitmaps();
+  struct Case {
+    int iconY;
+    float depth;
+  };
+  const Case cases[] = {{25, 0.5f}, {10, 0.5f}, {196, 0.75f}, {367, 1.0f}, {410, 1.0f + 0.5f * 43 / 342}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iconY);
+    EXPECT_FLOAT_EQ(MTSCENARIO5GAME::IconDepthFactor(c.iconY), c.depth);
+    game_.Entry(0, 0).m_Icon.m_nY = c.iconY;
+    float rf1 = 0, sf = 0;
+    CMovieSprite* sprite = game_.MakeSpriteFromIcon(0, &rf1, &sf);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(rf1, c.depth);
+    sprite->ScaleMovieSprite();
+    EXPECT_EQ(sprite->m_nScaledHeight, 20);
+  }
+}
+
+TEST_F(MakerCatalogue, EnlargeAndShrinkRefuseNearTheirLimitsAndStepUpToThem) {
+  PutCategory(3, 20);
+  game_.m_nCategory = 3;
+  game_.LoadCritterBitmaps();
+  // The boy (smallest size factor 0.5) in the middle of the stage.
+  ASSERT_NE(game_.SetupMovieObject(0, 300, 200, 40, 1.0f, 0), nullptr);
+  CMovieSprite& boy = *game_.m_MovieSpObjArray.GetAt(0);
+  game_.m_nSelectedIndex = 0;
+  game_.m_bButtonEnabled.fill(1);
+  struct Press {
+    bool enlarge;
+    float size;
+    bool accepted;
+  };
+  const Press presses[] = {
+      {true, 2.85f, true}, {true, 2.9f, false}, {true, 2.95f, false},
+      {false, 0.55f, true}, {false, 0.54f, false}, {false, 0.5f, false},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.size);
+    boy.m_fSizeFactor = p.size;
+    game_.m_nStatus = MTSCENARIO5GAME::kStatusIdle;
+    p.enlarge ? game_.ClickEnlarge() : game_.ClickShrink();
+    const int pressed = p.enlarge ? MTSCENARIO5GAME::kStatusEnlarging : MTSCENARIO5GAME::kStatusShrinking;
+    EXPECT_EQ(game_.m_nStatus == pressed, p.accepted);
+  }
+  // Held, each step goes 0.04 on while the next size is within 3.0 or the
+  // smallest factor: from 2.8 up to 3.0, from 0.6 down to 0.52 (each
+  // resize takes the factor that gives its whole pixels).
+  boy.m_fSizeFactor = 2.8f;
+  for (int step = 0; step < 10; ++step) game_.MouseButtonClicksEnlarge();
+  EXPECT_NEAR(boy.m_fSizeFactor, 3.0f, 0.01f);
+  EXPECT_LE(boy.m_fSizeFactor, 3.0f);
+  boy.m_fSizeFactor = 0.6f;
+  boy.SetMovieSpriteSizeBot();
+  for (int step = 0; step < 10; ++step) game_.MouseButtonClicksShrink();
+  EXPECT_NEAR(boy.m_fSizeFactor, 0.52f, 0.01f);
+  EXPECT_GE(boy.m_fSizeFactor, 0.5f);
+  // At the top of the screen Enlarge stops at once.
+  boy.m_nY = 1;
+  const float before = boy.m_fSizeFactor;
+  game_.MouseButtonClicksEnlarge();
+  EXPECT_EQ(boy.m_fSizeFactor, before);
+}
+
 }  // namespace

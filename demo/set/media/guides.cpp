@@ -40,6 +40,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\bird\\ppdtalk.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     {"bitmap\\bird\\ppdtalke.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     {"bitmap\\bird\\pdtalk2.jpg", K::kStrip, 80, 80, 40, "bird talks"},
+    {"bitmap\\bird\\pdtalk3.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     {"bitmap\\bird\\pdtalke2.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     // The exit soldier: standing, walking right and left (9 frames), blinking (2).
     {"bitmap\\common\\soldier.jpg", K::kPicture, 60, 120, 0, "Exit"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/game/game_ids.h"
+#include "tests/support/movie_bytes.h"
 #include "tests/support/run_script.h"
 #include "tests/support/screen_run.h"
 
@@ -20,29 +21,12 @@ inline constexpr const char* kPlayer = "Tester";
 // The stage's window onto the scene, a point of the frame around it (the
 // catalogue column, below its icons), and where the hand starts.
 inline constexpr int kStageLeft = 124, kStageTop = 25, kStageRight = 601, kStageBottom = 367;
-inline constexpr int kFrameX = 60, kFrameY = 375;
-inline constexpr int kHandX = 320, kHandY = 380;
+inline constexpr int kFrameX = 95, kFrameY = 370;
+inline constexpr int kHandX = 362, kHandY = 196;
 
-// A point of a movie path: time, step, facing, size.
-struct PathPoint {
-  int dt = 0, dx = 0, dy = 0;
-  int mirror = 1;
-  int group = 0;
-  float size = 1.0f;
-};
-
-// One sprite record of a movie file, field by field.
-struct SpriteRecord {
-  int endFrame = 0;
-  int enable = 0, visible = 1, anim = 0, group = 0, start = 0, end = 0, x = 0, y = 0, total = 0;
-  int id = 0, placedX = 0, placedY = 0, heightOrig = 0;
-  float sizeOrig = 1.0f;
-  int advanceFrame = 0;
-  std::vector<PathPoint> path;  // written only when anim is set
-};
-
-// The bytes of a movie file: effect, music, count, the records.
-std::string MovieBytes(int visualFX, int music, const std::vector<SpriteRecord>& records);
+using testsupport::MovieBytes;
+using testsupport::PathPoint;
+using testsupport::SpriteRecord;
 
 // A frog (16 frames) walking a 3-point path from (200, 150) and an apple
 // standing at (300, 250), as the program writes them after a load: the
