@@ -264,6 +264,9 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void MouseButtonUpFinishDrag2Add(const platform::Point& point);
   void MouseMoveDrag2AddPositionStatObj(const platform::Point& point);
   void MouseMoveSetupDragPath(const platform::Point& point);
+  // Moves a recorded sprite to follow the cursor and adds the point; the
+  // step in x.
+  int StepAlongPath(CMovieSprite& sprite, const platform::Point& point);
   void MouseMoveDragMovieSpObjAlongNewPath(const platform::Point& point);
   void MouseButtonUpFinishDragNewPath(const platform::Point& point);
   void MouseButtonUpFinishSelecting(const platform::Point& point);

@@ -241,19 +241,23 @@ void MTSCENARIO5GAME::ResumeCreatingMoviePath() {
   m_PathClock.m_bAnimating = 1;
 }
 
+int MTSCENARIO5GAME::StepAlongPath(CMovieSprite& sprite, const platform::Point& point) {
+  sprite.ScaleMovieSprite();
+  const float rf = sprite.m_fReductionFactor;
+  const int stepX = point.x - MakerRound(static_cast<float>(m_nGrabDX) * rf) - sprite.m_nX;
+  const int stepY = point.y - MakerRound(static_cast<float>(m_nGrabDY) * rf) - sprite.m_nY;
+  if (sprite.m_bVisible) {
+    sprite.m_nX += stepX;
+    sprite.m_nY += stepY;
+    sprite.AddPointsInPath(sprite.m_nX, sprite.m_nY, sprite.m_bShowMirrorImage);
+  }
+  return stepX;
+}
+
 void MTSCENARIO5GAME::MouseMoveDragMovieSpObjAlongNewPath(const platform::Point& point) {
   CMovieSprite* sprite = SelectedSprite();
   if (sprite == nullptr) return;
-  sprite->ScaleMovieSprite();
-  const float rf = sprite->m_fReductionFactor;
-  const int stepX = point.x - MakerRound(static_cast<float>(m_nGrabDX) * rf) - sprite->m_nX;
-  const int stepY = point.y - MakerRound(static_cast<float>(m_nGrabDY) * rf) - sprite->m_nY;
-  if (sprite->m_bVisible) {
-    sprite->m_nX += stepX;
-    sprite->m_nY += stepY;
-    sprite->AddPointsInPath(sprite->m_nX, sprite->m_nY, sprite->m_bShowMirrorImage);
-  }
-  sprite->DetermineLROrientation(stepX);
+  sprite->DetermineLROrientation(StepAlongPath(*sprite, point));
   PlaceSelectedUnderCursor(point);
 }
 
@@ -264,16 +268,8 @@ void MTSCENARIO5GAME::MouseButtonUpFinishDragNewPath(const platform::Point& poin
   m_bButtonEnabled[kPlay] = 1;
   CMovieSprite* sprite = SelectedSprite();
   if (sprite != nullptr) {
-    sprite->ScaleMovieSprite();
-    const float rf = sprite->m_fReductionFactor;
-    const int stepX = point.x - MakerRound(static_cast<float>(m_nGrabDX) * rf) - sprite->m_nX;
-    const int stepY = point.y - MakerRound(static_cast<float>(m_nGrabDY) * rf) - sprite->m_nY;
-    if (sprite->m_bVisible) {
-      sprite->m_nX += stepX;
-      sprite->m_nY += stepY;
-      sprite->AddPointsInPath(sprite->m_nX, sprite->m_nY, sprite->m_bShowMirrorImage);
-      sprite->FinishedAddPointsInPath();
-    }
+    const int stepX = StepAlongPath(*sprite, point);
+    if (sprite->m_bVisible) sprite->FinishedAddPointsInPath();
     m_nMaxPtsDatapath = std::max(m_nMaxPtsDatapath, sprite->m_ActInfo.m_nEndIndex);
     sprite->DetermineLROrientation(stepX);
     LogLine("MTS5 path of sprite ", sprite->m_nID, " ends at point ", sprite->m_ActInfo.m_nEndIndex);
@@ -308,6 +304,16 @@ void MakerKeepNewSize(CMovieSprite& sprite, uint32_t now, int oldX, int oldY) {
   }
 }
 
+// The new size from the bottom edge (the feet stay where they stand),
+// the placed y following, and kept.
+void MakerResizeFromBottom(CMovieSprite& sprite, float size, uint32_t now) {
+  const int oldX = sprite.m_nX, oldY = sprite.m_nY;
+  sprite.m_fSizeFactor = size;
+  sprite.SetMovieSpriteSizeBot();
+  sprite.m_nPlacedY = sprite.m_nY;
+  MakerKeepNewSize(sprite, now, oldX, oldY);
+}
+
 }  // namespace
 
 void MTSCENARIO5GAME::StopResizing(int sound, const char* why) {
@@ -331,11 +337,7 @@ void MTSCENARIO5GAME::MouseButtonClicksEnlarge() {
     StopResizing(kEnlargeSound, "MAXIMUM SIZE FACTOR EXCEEDED");
     return;
   }
-  const int oldX = sprite->m_nX, oldY = sprite->m_nY;
-  sprite->m_fSizeFactor = size;
-  sprite->SetMovieSpriteSizeBot();
-  sprite->m_nPlacedY = sprite->m_nY;
-  MakerKeepNewSize(*sprite, m_nGameClock, oldX, oldY);
+  MakerResizeFromBottom(*sprite, size, m_nGameClock);
 }
 
 void MTSCENARIO5GAME::MouseButtonClicksShrink() {
@@ -346,11 +348,7 @@ void MTSCENARIO5GAME::MouseButtonClicksShrink() {
     StopResizing(kShrinkSound, "MINIMUM SIZE FACTOR EXCEEDED");
     return;
   }
-  const int oldX = sprite->m_nX, oldY = sprite->m_nY;
-  sprite->m_fSizeFactor = size;
-  sprite->SetMovieSpriteSizeBot();
-  sprite->m_nPlacedY = sprite->m_nY;
-  MakerKeepNewSize(*sprite, m_nGameClock, oldX, oldY);
+  MakerResizeFromBottom(*sprite, size, m_nGameClock);
 }
 
 void MTSCENARIO5GAME::StartAnimatingObjects() {
