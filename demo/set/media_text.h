@@ -28,7 +28,7 @@ struct IconShape {
 
 inline constexpr IconShape kIconShapes[] = {
     {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-left", false}, {"arrow-right", false},
-    {"brush", false},  {"hand", false},     {"hand-down", false},  {"caret", true},
+    {"brush", false},  {"hand", false},     {"hand-down", false},  {"hand-up-left", false}, {"caret", true},
 };
 
 // The shape of that name; none when it is not one of kIconShapes.

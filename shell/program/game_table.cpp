@@ -5,6 +5,7 @@
 
 #include "painting/composit/composit_game.h"
 #include "painting/colpat/colpat_game.h"
+#include "movie/maker/maker_game.h"
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/face/face_game.h"
@@ -66,6 +67,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
     {kGameIdComposition, [] { return std::make_unique<COMPOSITIONGAME>(); }},
     {kGameIdColouringBook, [] { return std::make_unique<COLPAT>(); }},
+    {kGameIdMovieMaker, [] { return std::make_unique<MTSCENARIO5GAME>(); }},
 };
 
 }  // namespace

@@ -249,6 +249,7 @@ TEST(DemoSetCheck, DamagedScreenPicturesAreReportedByName) {
   const char* const kBackdrop = "bitmap\\signin\\signin.jpg";
   const char* const kTitle = "bitmap\\signin\\ctitle.jpg";
   const char* const kScript = "video\\signin.bis";
+  const char* const kStageFrame = "bitmap\\STMovie\\bg5Open.jpg";
   const ScreenDamage cases[] = {
       {"a button of three images", kButton, {kButton},
        [](const fs::path& r) {
@@ -288,6 +289,11 @@ TEST(DemoSetCheck, DamagedScreenPicturesAreReportedByName) {
                 [](demogen::Canvas& c) { c.Text("ANN", 355, 200, 14, {26, 26, 26}); });
        },
        "bitmap\\signin\\signin.jpg: panel at 226,102 is not plain"},
+      {"a grey speck in the movie stage frame's window", kStageFrame, {kStageFrame},
+       [](const fs::path& r) {
+         Redraw(r, "bitmap\\STMovie\\bg5Open.jpg", [](demogen::Canvas& c) { c.FillRect(300, 200, 6, 6, {90, 90, 90}); });
+       },
+       "bitmap\\STMovie\\bg5Open.jpg: hole at 124,25 is not transparent black throughout"},
       {"a black band across the title plate", kTitle, {kTitle},
        [](const fs::path& r) {
          Redraw(r, "bitmap\\signin\\ctitle.jpg", [](demogen::Canvas& c) { c.FillRect(0, 0, c.Width(), 4, {}); });

@@ -45,6 +45,9 @@ TEST(ScreenPictureText, BackdropLayouts) {
       {"", ""},
       {"  panel 0 0 640 480 ;; ", ""},
       {"note 10 10 100 50: Pencil: delete a player", ""},
+      {"ground 90 60 40; hole 124 25 477 342", ""},
+      {"hole 124 25 477 342: stage", "carries no text"},
+      {"hole 600 25 41 10", "does not fit"},
       {"panel 10 10 100", "needs X Y W H"},
       {"panel 10 10 100 x", "is not a number"},
       {"panel 600 10 41 10", "does not fit"},
@@ -211,6 +214,29 @@ TEST(ScreenPictureBackdrops, AHoleIsTransparentBlackRightUpToItsEdge) {
   std::vector<std::string> problems;
   demoset::CheckScreenPicture(file, *picture, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
+TEST(ScreenPictureIcons, TheHandUpLeftPointsAtItsTopLeftCorner) {
+  // The movie maker draws its hand with the picture's top-left at the
+  // cursor: the finger's tip is the hand's highest point, a few pixels from
+  // that corner, and the hand lies below and right of it.
+  const auto built = SetPicture("bitmap\\STMovie\\hand.jpg");
+  ASSERT_TRUE(built);
+  auto transparent = [&](int x, int y) {
+    const uint8_t* px = built->rgb.data() + (static_cast<size_t>(y) * built->width + x) * 3;
+    return demoset::PacksToTransparent(px[0], px[1], px[2]);
+  };
+  int tipX = -1, tipY = -1;
+  for (int y = 0; y < built->height && tipY < 0; ++y) {
+    for (int x = 0; x < built->width; ++x) {
+      if (!transparent(x, y)) {
+        tipX = x;
+        tipY = y;
+        break;
+      }
+    }
+  }
+  EXPECT_LE(tipX, 7);
+  EXPECT_LE(tipY, 4);
+  EXPECT_FALSE(transparent(built->width / 2, built->height * 2 / 5));
 }
 
 TEST(ScreenPictureSignIn, TheListRowsLieOnPlainLightPaper) {
