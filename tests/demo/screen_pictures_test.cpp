@@ -214,6 +214,8 @@ TEST(ScreenPictureBackdrops, AHoleIsTransparentBlackRightUpToItsEdge) {
   std::vector<std::string> problems;
   demoset::CheckScreenPicture(file, *picture, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST(ScreenPictureIcons, TheHandUpLeftPointsAtItsTopLeftCorner) {
   // The movie maker draws its hand with the picture's top-left at the
   // cursor: the finger's tip is the hand's highest point, a few pixels from

@@ -261,14 +261,12 @@ constexpr MediaFile kFiles[] = {
     {"audio\\p47061.wav", K::kVoice, 0, 0, 0, "Click a critter, then hold this button to make it bigger."},
     {"audio\\p47062.wav", K::kVoice, 0, 0, 0, "Click a critter, then hold this button to make it smaller."},
     // The effects (click, boing5, clickfil, magic and turtsuc are the set's
-    // already), and the two silences the guide waits through.
+    // already; cgpick, cgGrow and cgShrink are the composition game's, which
+    // shares them), and the two silences the guide waits through.
     {"audio\\doink02.wav", K::kEffect, 300, 0, 0, "pop"},
-    {"audio\\cgpick.wav", K::kEffect, 150, 0, 0, "click"},
     {"audio\\bloopSTM.wav", K::kEffect, 200, 0, 0, "pop"},
     {"audio\\tail.wav", K::kEffect, 500, 0, 0, "chime"},
     {"audio\\boingSTM.wav", K::kEffect, 400, 0, 0, "chime"},
-    {"audio\\cgGrow.wav", K::kEffect, 900, 0, 0, "tick"},
-    {"audio\\cgShrink.wav", K::kEffect, 900, 0, 0, "tick"},
     {"audio\\boiyong1.wav", K::kEffect, 500, 0, 0, "buzz"},
     {"audio\\sil5P60a.wav", K::kEffect, 5000, 0, 0, "silence"},
     {"audio\\sil5P36.wav", K::kEffect, 5000, 0, 0, "silence"},

@@ -63,8 +63,8 @@ TEST_F(CompositScene, SceneOneIsBuiltJudgedToldAndHandedToTheMovieMaker) {
   EXPECT_TRUE(SoundsInOrder(SoundNames(),
                             {"audio\\p47024.wav", "audio\\p47022.wav", "audio\\cggrow.wav", "audio\\cggrow.wav", "audio\\cggrow.wav", "audio\\cggrow.wav", "audio\\cggrow.wav", "audio\\cggrow.wav", "audio\\cgshrink.wav",
                              "audio\\pause.wav", "audio\\p47025.wav", "audio\\p47031.wav", "audio\\p47032.wav",
-                             "audio\\p47040.wav", "audio\\p47041.wav", "audio\\cgboink2.wav", "audio\\p47041.wav",
-                             "audio\\cgpick.wav", "audio\\p47042.wav", "audio\\p47043.wav", "audio\\p47044.wav",
+                             "audio\\p47140.wav", "audio\\p47141.wav", "audio\\cgboink2.wav", "audio\\p47141.wav",
+                             "audio\\cgpick.wav", "audio\\p47142.wav", "audio\\p47143.wav", "audio\\p47144.wav",
                              "audio\\p47033a.wav", "audio\\p47033b.wav", "audio\\p47034.wav", "audio\\p47035.wav",
                              "audio\\p47004a.wav", "audio\\p47006.wav"}));
 
