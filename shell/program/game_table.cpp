@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "painting/art/art_game.h"
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/face/face_game.h"
@@ -62,6 +63,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
     {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
     {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
+    {kGameIdArtCorner, [] { return std::make_unique<ARTGAME>(); }},
 };
 
 }  // namespace
