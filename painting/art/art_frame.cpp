@@ -22,20 +22,6 @@ void ARTGAME::ProcessGame() {
   PresentScreenBuffer(sVBHandle);
 }
 
-void ARTGAME::TimerForEmptyScreen() {
-  // Until the screens come: the picture's drawing on the pad.
-  if (m_Screen.m_nGameStep == 0) {
-    OpenDetailAnimation();
-    while (m_Detail.player.ReadNextFrame()) {
-    }
-    TakeDetailDrawing();
-    m_Screen.SetMyTimerGameStep(1);
-  }
-  RunIconActions();
-  RunCharacters();
-  DrawPlayGameScreen();
-}
-
 void ARTGAME::RunIconActions() {
   for (CButtonMT& icon : m_Icons) icon.DoAction();
 }
@@ -52,7 +38,7 @@ namespace {
 // An animation's frame: read first when it advances, then put into the
 // screen (without its frame's sound when `sound` is false).
 template <class Animation>
-void DrawAnimation(Animation& animation, int vb, bool sound = true) {
+void DrawArtAnimation(Animation& animation, int vb, bool sound = true) {
   if (!animation.m_bShow) return;
   if (animation.m_bAdvance) animation.player.ReadNextFrame();
   if (sound) {
@@ -62,17 +48,17 @@ void DrawAnimation(Animation& animation, int vb, bool sound = true) {
   }
 }
 
-void DrawIfShown(CMySpriteMT& picture) {
+void DrawArtPictureIfShown(CMySpriteMT& picture) {
   if (picture.m_bVisible) picture.Draw(0);
 }
 
 }  // namespace
 
 void ARTGAME::DrawAnimations() {
-  DrawAnimation(m_FadeIn, sVBHandle);
-  DrawAnimation(m_Shape, sVBHandle);
-  DrawAnimation(m_Detail, sVBHandle, m_nScreenNumber != kDetailsScreen);
-  DrawAnimation(m_NightFade, sVBHandle);
+  DrawArtAnimation(m_FadeIn, sVBHandle);
+  DrawArtAnimation(m_Shape, sVBHandle);
+  DrawArtAnimation(m_Detail, sVBHandle, m_nScreenNumber != kDetailsScreen);
+  DrawArtAnimation(m_NightFade, sVBHandle);
   // The reward always runs on.
   if (m_Reward.m_bShow) {
     m_Reward.player.ReadNextFrame();
@@ -80,30 +66,76 @@ void ARTGAME::DrawAnimations() {
   }
 }
 
+void ARTGAME::DrawCurrentPalette() {
+  switch (m_nPaletteMode) {
+    case kDayPalette:
+      DrawArtPictureIfShown(m_DayPalette);
+      break;
+    case kNightPalette:
+      DrawArtPictureIfShown(m_NightPalette);
+      break;
+    default:
+      DrawArtPictureIfShown(m_FreePaletteSprite);
+      break;
+  }
+}
+
 void ARTGAME::DrawPlayGameScreen() {
   m_PlayBackground.DrawXY(0, 0, 1);
   if (m_bShowDrawingPad) m_DrawBuffer.Draw(sVBHandle);
   m_PaintbrushButton.Draw(0);
-  switch (m_nPaletteMode) {
-    case kDayPalette:
-      DrawIfShown(m_DayPalette);
-      break;
-    case kNightPalette:
-      DrawIfShown(m_NightPalette);
-      break;
-    default:
-      DrawIfShown(m_FreePaletteSprite);
-      break;
-  }
+  DrawCurrentPalette();
   for (CButtonMT& icon : m_Icons) icon.Draw(0);
   m_EraseButton.Draw(0);
   m_PrintButton.Draw(0);
   m_MopButton.Draw(0);
-  if (m_nPaletteMode != kFreePalette) DrawIfShown(CurrentTeacher());
+  if (m_nPaletteMode != kFreePalette) DrawArtPictureIfShown(CurrentTeacher());
   DrawAnimations();
+  DrawCharactersAndCursor();
+}
+
+void ARTGAME::DrawCharactersAndCursor() {
   m_Bird.Draw(0);
   m_ExitGuide.Draw();
   DrawCursor();
+}
+
+void ARTGAME::DrawDemoScreen() {
+  m_PlayBackground.DrawXY(0, 0, 1);
+  m_PaintbrushButton.Draw(0);
+  m_DemoPalette.Draw(0);
+  m_DemoPaletteBlink.Draw(0);
+  for (CButtonMT& icon : m_Icons) icon.Draw(0);
+  m_DrawBuffer.Draw(sVBHandle);
+  m_MopButton.Draw(0);
+  m_DemoTeacher.Draw(0);
+  m_DemoTeacherBlink.Draw(0);
+  DrawCharactersAndCursor();
+}
+
+void ARTGAME::DrawEraserMopScreen() {
+  m_PlayBackground.DrawXY(0, 0, 1);
+  m_DrawBuffer.Draw(sVBHandle);
+  m_PaintbrushButton.Draw(0);
+  DrawCurrentPalette();
+  for (CButtonMT& icon : m_Icons) icon.Draw(0);
+  m_EraseButton.Draw(0);
+  m_PrintButton.Draw(0);
+  m_MopButton.Draw(0);
+  m_Mop.Draw(0);
+  if (m_nPaletteMode != kFreePalette) DrawArtPictureIfShown(CurrentTeacher());
+  DrawCharactersAndCursor();
+}
+
+void ARTGAME::DrawCompareDayNiteScreen() {
+  m_CompareBackground.DrawXY(0, 0, 1);
+  for (const bool night : {false, true}) {
+    const platform::Rect place = CompareExampleRect(night);
+    (night ? m_NightTeacher : m_DayTeacher).DrawXY(place.left, place.top, 0);
+  }
+  m_PaintbrushButton.Draw(0);
+  for (CButtonMT& icon : m_Icons) icon.Draw(0);
+  DrawCharactersAndCursor();
 }
 
 void ARTGAME::DrawCursor() {

@@ -24,7 +24,6 @@ using namespace art;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
 // The hand's start: centred, 50 above the bottom.
 constexpr int kHandStartX = 320, kHandStartAboveBottom = 50;
 
@@ -179,7 +178,7 @@ void ARTGAME::SetupNewGame() {
   ForgetMaskColour();
   m_nScreenNumber = kOpeningScreen;
   m_nSavedScreenNumber = kOpeningScreen;
-  m_Screen.SetMyTimer(&ARTGAME::TimerForEmptyScreen);
+  m_Screen.SetMyTimer(&ARTGAME::TimerForOpeningScreen);
   LogLine("ARTGAME::SetupNewGame - picture ", m_nCurrentPicture + 1);
 }
 
@@ -255,7 +254,7 @@ void ARTGAME::LeaveGame(bool byEscape) {
 }
 
 void ARTGAME::MainKeyDownFunc(unsigned int character) {
-  if (character != kEscape) return;
+  if (character != kEscapeKey) return;
   LogLine("===== Pressed ESCAPE KEY (main)=====");
   LeaveGame(true);
 }

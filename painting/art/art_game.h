@@ -139,6 +139,11 @@ class ARTGAME : public RuzudGame {
   void MainKeyDownFunc(unsigned int character);
   void KeyDownPlayGameFunc(unsigned int character);
   void MouseButtonClicksPlayGameScreen(const platform::Point& point);
+  // The dispatch's pieces: a picture icon, the bird and a teacher example
+  // (true when the click was theirs).
+  bool ClickPictureIcon(const platform::Point& point);
+  void ClickBird();
+  bool ClickTeacherExample(const platform::Point& point);
   void NoClick(const platform::Point&) {}
   void NoKey(unsigned int) {}
   // The two-click buttons.
@@ -155,14 +160,57 @@ class ARTGAME : public RuzudGame {
   // Stops a two-click prompt the bird is saying.
   void StopButtonPrompt();
 
+  // ---- The screens (art_first_screens.cpp, art_colour_screens.cpp) ----
+  void TimerForOpeningScreen();
+  void TimerForClickShapeScreen();
+  void TimerForDetailShapeScreen();
+  void TimerForDemoScreen();
+  void TimerForForcedDayColorScreen();
+  void TimerForForcedNightColorScreen();
+  void TimerForCompareDayNiteDrawingScreen();
+  void TimerForFreePaintingScreen();
+  void TimerForPrintingScreen();
+  void TimerForEraserMopScreen();
+  // The screens' waits and moves: silent, pause n, pause over, next step.
+  bool Quiet() const;
+  void Pause(uint32_t ms);
+  bool PauseOver() const;
+  void NextStep(int step);
+  // The icons, the characters and the play screen: the end of a frame of
+  // screens 101-103; the colouring screens also run the mop button.
+  void EndPlayFrame();
+  void EndColouringFrame();
+  // The demonstration's flights: the bird (facing right) to `spot` less its
+  // fly-right frame's size.
+  void FlyBirdTo(const platform::Point& spot);
+  // The forced colouring's reminder: the example while no colour is picked
+  // or few areas are left, else "pick and click".
+  void SayForcedReminder(int areas);
+  // Where a teacher example stands on the comparison screen.
+  platform::Rect CompareExampleRect(bool night) const;
+  // The first picture whose icon shows and which is not finished;
+  // kNoPicture when there is none.
+  int FirstUnfinishedShownPicture() const;
+  // What free painting blinks for the child: the paintbrush button when it
+  // is offered, else icon U (the first icon when U is below 1).
+  CAnimationMT& FreePaintingBlinker();
+  // Printing and the mop: the screen, its step and number kept, the clicks
+  // off, `screen` entered; and everything handed back.
+  void InterruptScreen(Step screen);
+  void ResumeInterruptedScreen();
+
   // ---- The frame (art_frame.cpp) ----
-  // The screen until the screens are installed: the play screen drawn.
-  void TimerForEmptyScreen();
   // What every screen function ends with: the icons' actions, the bird's
   // and the exit guide's steps.
   void RunIconActions();
   void RunCharacters();
   void DrawPlayGameScreen();
+  void DrawCurrentPalette();
+  void DrawDemoScreen();
+  void DrawEraserMopScreen();
+  void DrawCompareDayNiteScreen();
+  // The bird, the exit guide and the cursor: what every draw ends with.
+  void DrawCharactersAndCursor();
   void DrawAnimations();
   void DrawCursor();
   // The bird says `ids` one after another.
@@ -209,6 +257,12 @@ class ARTGAME : public RuzudGame {
   int m_bPaintbrushOffered = 0;
   int m_bFirstSetup = 1;
   int m_nFlicFrameCounter = -1;
+  // The sound a detail frame names (-1 when it is not registered).
+  int m_nDetailSound = -1;
+  // The demonstration's green, read from the colour mask.
+  int m_nDemoColour = 0;
+  // The comparison's choice: 0 day, 1 night, -1 none.
+  int m_nChosenExample = -1;
   int m_nLastMaskRed = kNoColour, m_nLastMaskGreen = kNoColour, m_nLastMaskBlue = kNoColour;
 
   // ---- The drawing and its tools ----

@@ -12,8 +12,6 @@ using namespace art;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
-
 // How a two-click button waits for its second click, and what the bird
 // says on the first.
 struct TwoClickSetting {
@@ -44,7 +42,7 @@ const TwoClickSetting& SettingOf(ARTGAME::Button button) {
 // ---- Keys ----
 
 void ARTGAME::KeyDownPlayGameFunc(unsigned int character) {
-  if (character == kEscape) {
+  if (character == kEscapeKey) {
     LeaveGame(true);
     return;
   }
@@ -173,5 +171,169 @@ void ARTGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
   } else if (m_ExitGuide.IsHitBy(point)) {
     LogLine("<<<<< clicked EXIT button >>>>>");
   }
-  TakeSoldierClick(m_ExitGuide, point, m_bBrainPower != 0, [this] { LeaveGame(false); });
+  if (TakeSoldierClick(m_ExitGuide, point, m_bBrainPower != 0, [this] { LeaveGame(false); })) return;
+  if (m_bButtonBlinking) return;
+  if (m_bPaintbrushOffered && m_PaintbrushButton.m_bVisible && m_PaintbrushButton.IsHitBy(point)) {
+    if (ArmOrConfirm(m_PaintbrushButton, Button::kPaintbrush)) {
+      m_PaintbrushButton.m_bVisible = 0;
+      m_bPaintbrushOffered = 0;
+      m_nCurrentPicture = m_nPaintbrushButtonPosIndex - 1;
+      ResetPlayGameScreen();
+    }
+    return;
+  }
+  if (ClickPictureIcon(point)) return;
+  if (m_PrintButton.m_bVisible && m_PrintButton.IsHitBy(point)) {
+    LogLine("  <<< clicked <PRINT> = ", m_PrintButton.m_nHitCount);
+    if (!m_PrintButton.m_bEnabled) {
+      m_PrintButton.Reset();
+      PlaySoundOn(sDirectSound, kDudSound);
+      return;
+    }
+    PlaySoundOn(sDirectSound, kClickSound);
+    m_Screen.SetMyTimerGameStep(2020);
+    m_Bird.StopTalking();
+    if (ArmOrConfirm(m_PrintButton, Button::kPrint)) {
+      InterruptScreen(&ARTGAME::TimerForPrintingScreen);
+      PrintDrawing();
+    }
+    return;
+  }
+  if (m_EraseButton.m_bVisible && m_EraseButton.IsHitBy(point)) {
+    LogLine("<<< clicked <ERASER> button> >>>");
+    m_Bird.StopTalking();
+    PlaySoundOn(sDirectSound, kClickSound);
+    m_bEraseMode = 1;
+    ResetOtherButtons(Button::kErase);
+    m_Brush.Reset();
+    UseBrushCursor();
+    return;
+  }
+  if (m_MopButton.m_bVisible && m_MopButton.IsHitBy(point)) {
+    LogLine("  <<< clicked <MOP> = ", m_MopButton.m_nHitCount);
+    if (!m_bMopEnabled) {
+      m_MopButton.Reset();
+      LogLine("SND_DUD");
+      PlaySoundOn(sDirectSound, kDudSound);
+      return;
+    }
+    if (ArmOrConfirm(m_MopButton, Button::kMop)) {
+      m_bMopEnabled = 0;
+      InterruptScreen(&ARTGAME::TimerForEraserMopScreen);
+    }
+    return;
+  }
+  if (!m_bMouseClicksEnabled) {
+    LogLine("MOUSE CLICK DISABLED");
+    if (!(m_nScreenNumber == kClickShapesScreen && m_Shape.m_bAdvance)) PlaySoundOn(sDirectSound, kDudSound);
+    return;
+  }
+  if (m_Bird.m_bClickable && m_Bird.IsHitBy(point)) {
+    ClickBird();
+    return;
+  }
+  if (ClickTeacherExample(point)) return;
+  if (IsInside(kDrawingPad, point)) {
+    LogLine("<<< clicked <DRAWING PAD> >>>");
+    StopButtonPrompt();
+    if (m_bShapeClickingEnabled) {
+      ResetOtherButtons(Button::kShapes);
+      ClickRedShapes(point);
+    } else if (m_bColoringEnabled && m_nScreenNumber == kForcedColouringScreen) {
+      ResetOtherButtons(Button::kForced);
+      ForcedPaintObjects(point);
+    } else if (m_bColoringEnabled && m_nScreenNumber == kFreePaintingScreen) {
+      ResetOtherButtons(Button::kFree);
+      if (m_bEraseMode) {
+        EraseColoredArea(point);
+      } else {
+        FreePaintObjects(point);
+      }
+    }
+    return;
+  }
+  if (IsInside(kColourPalette, point)) {
+    LogLine("<<< clicked <COLOR PALETTE> >>>");
+    if (m_bColoringEnabled && (m_nScreenNumber == kForcedColouringScreen || m_nScreenNumber == kFreePaintingScreen)) {
+      GetPaletteColor(point);
+    }
+  }
+}
+
+bool ARTGAME::ClickPictureIcon(const platform::Point& point) {
+  for (int p = 0; p < kPictures; ++p) {
+    CButtonMT& icon = m_Icons[static_cast<size_t>(p)];
+    if (!icon.m_bVisible || !icon.IsHitBy(point)) continue;
+    LogLine("  <<< clicked <PIC ICON[", p, "]");
+    if (m_bDemoPlaying) {
+      LogLine("PLAYING DEMO");
+      icon.Reset();
+      PlaySoundOn(sDirectSound, kDudSound);
+      return true;
+    }
+    if (ArmOrConfirm(icon, Button::kIcon, p)) {
+      m_nCurrentPicture = p - 1;
+      ResetPlayGameScreen();
+    }
+    return true;
+  }
+  return false;
+}
+
+void ARTGAME::ClickBird() {
+  LogLine("<<< clicked <BIRD> button >>>");
+  m_Bird.StopTalking();
+  PlaySoundOn(sDirectSound, kFillSound);
+  switch (m_nScreenNumber) {
+    case kDemoScreen:
+      LogLine("   HELP DEMO");
+      m_Screen.SetMyTimerGameStep(2010);
+      break;
+    case kClickShapesScreen:
+      if (!m_bShapeClickingEnabled) break;
+      LogLine("   CLICK RED SHAPE");
+      m_Bird.m_bClickable = 0;
+      m_bShapeClickingEnabled = 0;
+      m_Shape.Hide();
+      m_Screen.SetMyTimerGameStep(2002);
+      Pause(0);
+      break;
+    case kForcedColouringScreen:
+      Pause(0);
+      m_Screen.SetMyTimerGameStep(m_nPaletteMode == kNightPalette ? 2015 : 2012);
+      break;
+    case kFreePaintingScreen:
+      BirdTalk(kSilence05, kAnyColourLine);
+      break;
+    default:
+      break;
+  }
+}
+
+bool ARTGAME::ClickTeacherExample(const platform::Point& point) {
+  for (const bool night : {false, true}) {
+    CMySpriteMT& example = night ? m_NightTeacher : m_DayTeacher;
+    if (!example.m_bVisible) continue;
+    const bool comparing = m_nScreenNumber == kCompareScreen;
+    if (comparing ? !IsInside(CompareExampleRect(night), point) : !example.IsHitBy(point)) continue;
+    // By day and by night only the current example is shown.
+    if (!comparing && night != (m_nPaletteMode == kNightPalette)) continue;
+    LogLine("<<< clicked <TEACHER EXAMPLE> i = ", night ? 1 : 0);
+    if (!(night ? m_bNightTeacherClickable : m_bDayTeacherClickable)) {
+      LogLine("DUD");
+      PlaySoundOn(sDirectSound, kDudSound);
+    } else if (m_nScreenNumber == kForcedColouringScreen) {
+      LogLine("FORCED COLORING");
+      PlaySoundOn(sDirectSound, kClickSound);
+      BirdTalk(kTeacherExampleLine);
+    } else if (comparing) {
+      LogLine("COMPARE DRAWINGS");
+      PlaySoundOn(sDirectSound, kFillSound);
+      m_nChosenExample = night ? 1 : 0;
+      m_bDayTeacherClickable = m_bNightTeacherClickable = 0;
+      m_Screen.SetMyTimerGameStep(2019);
+    }
+    return true;
+  }
+  return false;
 }

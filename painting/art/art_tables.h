@@ -14,6 +14,7 @@
 namespace art {
 
 inline constexpr int kPictures = 4;
+inline constexpr unsigned kEscapeKey = 27;
 inline constexpr int kMaxShapes = 9;
 
 struct PictureTable {

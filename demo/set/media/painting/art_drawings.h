@@ -65,11 +65,11 @@ inline constexpr PaintArea kHouseAreas[] = {
     {"rect 256 148 36 30", 274, 163, {250, 240, 150}, {250, 220, 90}},
     {"rect 305 178 30 61", 320, 210, {125, 75, 35}, {60, 40, 25}},
     // the tree's crown (half an oval) and trunk, a bush
-    {"poly 548 150 544 119 534 93 518 76 500 70 482 76 466 93 456 119 452 150", 510, 125, kHouseGreen, {20, 70, 40}},
+    {"poly 540 150 536 119 528 93 516 76 500 70 484 76 472 93 464 119 460 150", 510, 125, kHouseGreen, {20, 70, 40}},
     {"rect 490 150 20 75", 500, 190, {125, 75, 35}, {60, 40, 25}},
     {"oval 150 240 40 20", 150, 240, kHouseGreen, {20, 70, 40}},
     // the path, a pond, three flowers
-    {"poly 305 239 335 239 365 319 275 319", 320, 290, {215, 190, 140}, {100, 90, 80}},
+    {"poly 305 239 335 239 360 310 280 310", 320, 290, {215, 190, 140}, {100, 90, 80}},
     {"oval 420 262 45 14", 420, 262, {70, 140, 230}, {30, 50, 110}},
     {"oval 140 292 9 9", 140, 292, {240, 110, 170}, {120, 60, 100}},
     {"oval 420 295 9 9", 420, 295, {240, 110, 170}, {120, 60, 100}},
@@ -99,7 +99,7 @@ inline constexpr PaintDrawing kHouse{kHouseAreas, kHouseDayPots, kHouseNightPots
 inline constexpr PaintArea kHouseShapeAreas[] = {
     {"poly 185 132 275 70 365 132", 275, 115, kShapeRed, kShapeRed},
     {"rect 200 140 150 100", 275, 200, kShapeRed, kShapeRed},
-    {"poly 548 150 544 119 534 93 518 76 500 70 482 76 466 93 456 119 452 150", 500, 110, kShapeRed, kShapeRed},
+    {"poly 540 150 536 119 528 93 516 76 500 70 484 76 472 93 464 119 460 150", 500, 110, kShapeRed, kShapeRed},
     {"rect 490 155 20 70", 500, 190, kShapeRed, kShapeRed},
     {"rect 212 148 36 30", 230, 163, kShapeRed, kShapeRed},
     {"rect 256 148 36 30", 274, 163, kShapeRed, kShapeRed},
@@ -314,7 +314,7 @@ inline constexpr PaintPot kGreenPotMark[] = {{"oval 355 394 26 21", {255, 255, 2
                                              {"oval 355 394 20 16", {0, 0, 0}}};
 inline constexpr PaintDrawing kGreenPotOverlay{{}, kGreenPotMark, {}};
 inline constexpr PaintArea kTreeMarkAreas[] = {
-    {"poly 548 150 544 119 534 93 518 76 500 70 482 76 466 93 456 119 452 150", 510, 125, {255, 255, 120}, {}}};
+    {"poly 540 150 536 119 528 93 516 76 500 70 484 76 472 93 464 119 460 150", 510, 125, {255, 255, 120}, {}}};
 inline constexpr PaintDrawing kTreeOverlay{kTreeMarkAreas, {}, {}, {255, 255, 120}};
 
 // ---- The brush: a handle and its bristles, the tip at the bottom-left

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "demo/set/media/painting/art_drawings.h"
+#include "painting/art/art_sounds.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 #include "tests/support/run_script.h"
@@ -21,6 +23,53 @@ inline constexpr int kSoldierX = 30, kSoldierY = 420;
 // From the sign-in stand-in straight into the art corner.
 inline const testsupport::Script kIntoTheArtCorner =
     testsupport::Script().Wait(300).Key("l").Text(std::to_string(kGameIdArtCorner)).Key("enter").Wait(200);
+
+// The bird's line `id` as the sound log names it.
+inline std::string BirdLine(int id) {
+  char name[40];
+  std::snprintf(name, sizeof name, "AUDIO\\BIRD\\X37%03d.WAV", art::BirdLineNumber(id));
+  return name;
+}
+
+// Every shape of `picture` (0-3) clicked in turn, each three times 3 s
+// apart (the shape may still be drawing itself, or already found: those
+// clicks only give the dud).
+inline testsupport::Script ClickShapes(int picture) {
+  const demoset::art::ArtPicture& p = demoset::art::kArtPictures[static_cast<size_t>(picture)];
+  testsupport::Script script;
+  for (const demoset::art::ArtShape& shape : p.shapeAreas) {
+    const demoset::PaintArea& area = p.shapes->areas[static_cast<size_t>(shape.firstArea)];
+    for (int i = 0; i < 3; ++i) script.Click(area.seedX, area.seedY).Wait(3000);
+  }
+  return script;
+}
+
+// A click on the pot of `colour` in the day or night palette of `picture`.
+inline testsupport::Script PickPot(int picture, const demoset::RgbColour& colour, bool night) {
+  const demoset::PaintDrawing& d = *demoset::art::kArtPictures[static_cast<size_t>(picture)].drawing;
+  for (const demoset::PaintPot& pot : night ? d.nightPots : d.dayPots) {
+    if (pot.colour.red == colour.red && pot.colour.green == colour.green && pot.colour.blue == colour.blue) {
+      const auto inside = demoset::PointInside(pot.shape);
+      if (inside) return testsupport::Script().Click(inside->first, inside->second).Wait(300);
+    }
+  }
+  return {};
+}
+
+// Every area of `picture` coloured by day or by night: its pot, then its
+// seed, 1.5 s apart; `shot` names a shot after each fill ("" none).
+inline testsupport::Script ColourAll(int picture, bool night, const std::string& shot = "") {
+  const demoset::PaintDrawing& d = *demoset::art::kArtPictures[static_cast<size_t>(picture)].drawing;
+  testsupport::Script script;
+  int filled = 0;
+  for (const demoset::PaintArea& area : d.areas) {
+    const demoset::RgbColour c = night ? area.night : area.day;
+    if (c.red == 0 && c.green == 0 && c.blue == 0) continue;
+    script.Then(PickPot(picture, c, night)).Click(area.seedX, area.seedY).Wait(1500);
+    if (!shot.empty()) script.Shot(shot + std::to_string(++filled) + ".png");
+  }
+  return script;
+}
 
 // The runs: the sign-in screen and the hub stand-ins, the player's record
 // written first.

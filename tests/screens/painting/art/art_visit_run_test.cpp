@@ -2,7 +2,7 @@
 // spot, the curriculum page) and back out by Esc; the record's picture
 // choosing the picture played and its tune, a damaged value starting the
 // first; a visit without a fill adding no progress; and a picture without
-// its details' animation: the loader's message, and the ways out still
+// its opening animation: the loader's message, and the ways out still
 // work and save the record.
 #include <gtest/gtest.h>
 
@@ -66,8 +66,9 @@ TEST_F(ArtRun, TheRecordsPictureIsPlayedWithItsTuneAndAVisitWithoutAFillAddsNoPr
   }
 }
 
-TEST_F(ArtRun, WithoutTheDetailsAnimationTheLoaderSaysSoAndTheWaysOutStillSaveTheRecord) {
-  UseMediaWithout("flic\\art\\p04\\detail.flc");
+TEST_F(ArtRun, WithoutThePicturesAnimationTheLoaderSaysSoAndTheWaysOutStillSaveTheRecord) {
+  // The first animation a visit opens: the picture building up.
+  UseMediaWithout("flic\\art\\p04\\fadeDay.flc");
   struct Case {
     const char* way;
     Script leave;
