@@ -133,6 +133,8 @@ bool ARTGAME::ArmOrConfirm(CButtonMT& button, Button kind, int icon) {
   // The print button acts on its second click only; a count past it (a
   // click that came while it printed) only resets it.
   const bool acts = kind != Button::kPrint || count == 2;
+  // The prompt of the first click is over once the child confirms.
+  StopButtonPrompt();
   button.Reset();
   return acts;
 }

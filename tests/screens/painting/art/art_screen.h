@@ -19,6 +19,10 @@ namespace arttest {
 // loads the record the test wrote).
 inline constexpr const char* kPlayer = "Tester";
 inline constexpr int kSoldierX = 30, kSoldierY = 420;
+// The first picture's icon, the mop and print buttons.
+inline constexpr int kIcon1X = 127, kIcon1Y = 448;
+inline constexpr int kMopX = 600, kMopY = 304;
+inline constexpr int kPrintX = 588, kPrintY = 174;
 
 // From the sign-in stand-in straight into the art corner.
 inline const testsupport::Script kIntoTheArtCorner =
@@ -31,15 +35,15 @@ inline std::string BirdLine(int id) {
   return name;
 }
 
-// Every shape of `picture` (0-3) clicked in turn, each three times 3 s
+// Every shape of `picture` (0-3) clicked in turn, each `clicks` times 3 s
 // apart (the shape may still be drawing itself, or already found: those
 // clicks only give the dud).
-inline testsupport::Script ClickShapes(int picture) {
+inline testsupport::Script ClickShapes(int picture, int clicks = 3) {
   const demoset::art::ArtPicture& p = demoset::art::kArtPictures[static_cast<size_t>(picture)];
   testsupport::Script script;
   for (const demoset::art::ArtShape& shape : p.shapeAreas) {
     const demoset::PaintArea& area = p.shapes->areas[static_cast<size_t>(shape.firstArea)];
-    for (int i = 0; i < 3; ++i) script.Click(area.seedX, area.seedY).Wait(3000);
+    for (int i = 0; i < clicks; ++i) script.Click(area.seedX, area.seedY).Wait(3000);
   }
   return script;
 }
