@@ -40,8 +40,47 @@ void ARTGAME::EndColouringFrame() {
   DrawPlayGameScreen();
 }
 
+bool ARTGAME::RunForcedColouringStep(const ForcedColouringSteps& steps, int areas) {
+  const int step = m_Screen.m_nGameStep;
+  if (step == steps.reminderWait) {
+    if (!Quiet()) return true;
+    Pause(kReminderMs);
+    NextStep(steps.reminder);
+  } else if (step == steps.reminder) {
+    if (!PauseOver() || !Quiet() || IsHeld()) return true;
+    SayForcedReminder(areas);
+    NextStep(steps.reminderWait);
+  } else if (step == steps.reward) {
+    if (!Quiet()) return true;
+    OpenReward(steps.rewardNumber);
+    m_Reward.m_bShow = 1;
+    NextStep(steps.rewardOver);
+  } else if (step == steps.rewardOver) {
+    if (!m_Reward.player.IsDone() || !Quiet() || IsHeld()) return true;
+    BirdTalk(kSilence05, kWholePictureLine);
+    NextStep(step + 1);
+  } else if (step == steps.rewardOver + 1) {
+    if (!Quiet()) return true;
+    Pause(2000);
+    NextStep(step + 1);
+  } else if (step == steps.rewardOver + 2) {
+    if (!PauseOver() || !Quiet() || IsHeld()) return true;
+    BirdTalk(steps.lastLine);
+    NextStep(step + 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void ARTGAME::TimerForForcedDayColorScreen() {
   const PictureTable& picture = m_Pictures[static_cast<size_t>(m_nCurrentPicture)];
+  // The reminder at 2011-2012, the reward from 2013, then 3-5.
+  static constexpr ForcedColouringSteps kDaySteps{2011, 2012, 2013, 1, 3, kNowAtNightLine};
+  if (RunForcedColouringStep(kDaySteps, picture.dayAreas)) {
+    EndColouringFrame();
+    return;
+  }
   switch (m_Screen.m_nGameStep) {
     case 0:
       if (!Quiet() || IsHeld()) break;
@@ -61,37 +100,6 @@ void ARTGAME::TimerForForcedDayColorScreen() {
       m_Bird.m_bClickable = 1;
       NextStep(2011);
       break;
-    case 2011:
-      if (!Quiet()) break;
-      Pause(kReminderMs);
-      NextStep(2012);
-      break;
-    case 2012:
-      if (!PauseOver() || !Quiet() || IsHeld()) break;
-      SayForcedReminder(picture.dayAreas);
-      NextStep(2011);
-      break;
-    case 2013:
-      if (!Quiet()) break;
-      OpenReward(1);
-      m_Reward.m_bShow = 1;
-      NextStep(3);
-      break;
-    case 3:
-      if (!m_Reward.player.IsDone() || !Quiet() || IsHeld()) break;
-      BirdTalk(kSilence05, kWholePictureLine);
-      NextStep(4);
-      break;
-    case 4:
-      if (!Quiet()) break;
-      Pause(2000);
-      NextStep(5);
-      break;
-    case 5:
-      if (!PauseOver() || !Quiet() || IsHeld()) break;
-      BirdTalk(kNowAtNightLine);
-      NextStep(6);
-      break;
     case 6:
       if (Quiet()) m_Screen.SetMyTimer(&ARTGAME::TimerForForcedNightColorScreen);
       break;
@@ -103,6 +111,12 @@ void ARTGAME::TimerForForcedDayColorScreen() {
 
 void ARTGAME::TimerForForcedNightColorScreen() {
   const PictureTable& picture = m_Pictures[static_cast<size_t>(m_nCurrentPicture)];
+  // The reminder at 2014-2015, the reward from 2016, then 6-8.
+  static constexpr ForcedColouringSteps kNightSteps{2014, 2015, 2016, 2, 6, kNightDoneLine};
+  if (RunForcedColouringStep(kNightSteps, picture.nightAreas)) {
+    EndColouringFrame();
+    return;
+  }
   switch (m_Screen.m_nGameStep) {
     case 0:
       if (!Quiet() || IsHeld()) break;
@@ -152,37 +166,6 @@ void ARTGAME::TimerForForcedNightColorScreen() {
       m_Bird.m_bClickable = 1;
       m_bColoringEnabled = 1;
       NextStep(2014);
-      break;
-    case 2014:
-      if (!Quiet()) break;
-      Pause(kReminderMs);
-      NextStep(2015);
-      break;
-    case 2015:
-      if (!PauseOver() || !Quiet() || IsHeld()) break;
-      SayForcedReminder(picture.nightAreas);
-      NextStep(2014);
-      break;
-    case 2016:
-      if (!Quiet()) break;
-      OpenReward(2);
-      m_Reward.m_bShow = 1;
-      NextStep(6);
-      break;
-    case 6:
-      if (!m_Reward.player.IsDone() || !Quiet() || IsHeld()) break;
-      BirdTalk(kSilence05, kWholePictureLine);
-      NextStep(7);
-      break;
-    case 7:
-      if (!Quiet()) break;
-      Pause(2000);
-      NextStep(8);
-      break;
-    case 8:
-      if (!PauseOver() || !Quiet() || IsHeld()) break;
-      BirdTalk(kNightDoneLine);
-      NextStep(9);
       break;
     case 9:
       if (!Quiet()) break;

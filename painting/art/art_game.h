@@ -186,6 +186,15 @@ class ARTGAME : public RuzudGame {
   // The forced colouring's reminder: the example while no colour is picked
   // or few areas are left, else "pick and click".
   void SayForcedReminder(int areas);
+  // The steps forced colouring by day and by night share: the reminder's
+  // wait and voice, the reward opened, then after it the praise, a pause
+  // and the palette's last line.
+  struct ForcedColouringSteps {
+    int reminderWait, reminder, reward, rewardNumber, rewardOver;
+    int lastLine;
+  };
+  // One of those steps when the screen is on one (true), else false.
+  bool RunForcedColouringStep(const ForcedColouringSteps& steps, int areas);
   // Where a teacher example stands on the comparison screen.
   platform::Rect CompareExampleRect(bool night) const;
   // The first picture whose icon shows and which is not finished;
