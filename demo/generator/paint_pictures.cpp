@@ -234,7 +234,19 @@ std::vector<uint8_t> MakePaintFlic(const MediaFile& file, const PaintOptions& op
   std::vector<std::vector<RgbColour>> frames;
   const int areaCount = options.lastArea - options.firstArea + 1;
   frames.push_back(renderer.Render(FirstLayer(options)));
-  for (int i = 1; i < file.frames; ++i) frames.push_back(renderer.Render({false, AreasShown(i, file.frames, areaCount)}));
+  // A long animation shows the same areas over many frames: such a frame
+  // is the one before it again, not drawn anew.
+  int lastShown = -1;
+  for (int i = 1; i < file.frames; ++i) {
+    const int shown = AreasShown(i, file.frames, areaCount);
+    if (i > 1 && shown == lastShown) {
+      std::vector<RgbColour> again = frames.back();
+      frames.push_back(std::move(again));
+    } else {
+      frames.push_back(renderer.Render({false, shown}));
+    }
+    lastShown = shown;
+  }
 
   // One palette for every frame: index 0 is left black and unused (the
   // player draws pixel value 0 in a grey of its own), the colours follow.

@@ -162,7 +162,9 @@ void ARTGAME::OpenNightFade() {
 
 void ARTGAME::OpenReward(int reward) {
   m_Reward.Hide();
-  m_Reward.player.OpenScript(ArtFileName(kRewardScript, m_nCurrentPicture + 1, reward).c_str(), 640, 480, sDirectSound);
+  const std::string script = ArtFileName(kRewardScript, m_nCurrentPicture + 1, reward);
+  LogLine("ARTGAME::OpenReward - ", script);
+  m_Reward.player.OpenScript(script.c_str(), 640, 480, sDirectSound);
 }
 
 void ARTGAME::TakeFadeInDrawing() {

@@ -83,8 +83,9 @@ TEST_F(ArtPlayRun, AFirstTimePlayerColoursTheHouseAndThePaintbrushStartsTheNextP
       log, {"MOUSE CLICK DISABLED", "<<< HIT RED SHAPE MASK >>>", "FINI CLICK PRIMITIVE SHAPES",
             // The house's details go straight to the pinged frames.
             "ADVANCE DETAIL FLIC FRAME", "BIRD: AND THE BACKGROUND", "BIRD: WOW", "BIRD CLICKS TREE TARGET",
-            "<<< WRONG COLOR >>>", "COLOR FILLED ALL AREAS", "FINISH NIGHT-COLORED FADEOUT FLIC",
-            "COLOR FILLED ALL AREAS", "COMPARE DRAWINGS", "ARTGAME::SetupNewGame - picture 2"}));
+            "<<< WRONG COLOR >>>", "COLOR FILLED ALL AREAS", "OpenReward - flic\\art\\p01\\reward01.fls",
+            "FINISH NIGHT-COLORED FADEOUT FLIC", "COLOR FILLED ALL AREAS", "OpenReward - flic\\art\\p01\\reward02.fls",
+            "COMPARE DRAWINGS", "ARTGAME::SetupNewGame - picture 2"}));
   EXPECT_EQ(testsupport::CountLinesHolding(log, "<<< HIT RED SHAPE MASK >>>"), 9);
   EXPECT_TRUE(testsupport::InOrder(log, {"BIRD START FLY TO GREEN TARGET", "clicked <PIC ICON[0]", "PLAYING DEMO",
                                          "BIRD CLICKS TREE TARGET"}));
