@@ -212,6 +212,12 @@ int AreasShown(int frame, int frames, int areaCount) {
   return static_cast<int>((static_cast<int64_t>(frame) * areaCount + drawingFrames - 1) / drawingFrames);
 }
 
+// Frame 0 of an animation: the colour mask, or with "mask none" the bare
+// ground (no area drawn yet).
+PaintLayer FirstLayer(const PaintOptions& options) {
+  return options.mask == PaintSet::kNone ? PaintLayer{false, 0} : PaintLayer{true, -1};
+}
+
 Canvas ToCanvas(const std::vector<RgbColour>& pixels, int width, int height) {
   Canvas canvas(width, height);
   for (int y = 0; y < height; ++y) {
@@ -227,8 +233,20 @@ std::vector<uint8_t> MakePaintFlic(const MediaFile& file, const PaintOptions& op
   const PaintRenderer renderer(file, options);
   std::vector<std::vector<RgbColour>> frames;
   const int areaCount = options.lastArea - options.firstArea + 1;
-  frames.push_back(renderer.Render({true, -1}));
-  for (int i = 1; i < file.frames; ++i) frames.push_back(renderer.Render({false, AreasShown(i, file.frames, areaCount)}));
+  frames.push_back(renderer.Render(FirstLayer(options)));
+  // A long animation shows the same areas over many frames: such a frame
+  // is the one before it again, not drawn anew.
+  int lastShown = -1;
+  for (int i = 1; i < file.frames; ++i) {
+    const int shown = AreasShown(i, file.frames, areaCount);
+    if (i > 1 && shown == lastShown) {
+      std::vector<RgbColour> again = frames.back();
+      frames.push_back(std::move(again));
+    } else {
+      frames.push_back(renderer.Render({false, shown}));
+    }
+    lastShown = shown;
+  }
 
   // One palette for every frame: index 0 is left black and unused (the
   // player draws pixel value 0 in a grey of its own), the colours follow.
@@ -327,7 +345,7 @@ std::optional<std::vector<RgbColour>> RenderPaintFrame(const MediaFile& file, in
   const PaintRenderer renderer(file, *options);
   if (file.kind != MediaKind::kPaintFlic) return renderer.Render({false, -1});
   const int areaCount = options->lastArea - options->firstArea + 1;
-  if (frame <= 0) return renderer.Render({true, -1});
+  if (frame <= 0) return renderer.Render(FirstLayer(*options));
   return renderer.Render({false, AreasShown(std::min(frame, file.frames - 1), file.frames, areaCount)});
 }
 

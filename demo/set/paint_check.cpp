@@ -19,8 +19,10 @@ constexpr int kPaintJpegTolerance = 40;
 // The share of pixels (per thousand) that may be wrong, along the edges.
 constexpr int kPaintJpegWrongPerMille = 10;
 
-// The frames of an FLC file as palette colours, rows top first; none when
-// a frame cannot be decoded.
+// The frames of an FLC file, every one decoded; the first and the last (the
+// two the check compares) as palette colours, rows top first, the others
+// left empty (a long animation would otherwise hold hundreds of full
+// frames). None when a frame cannot be decoded.
 std::optional<std::vector<std::vector<RgbColour>>> DecodePaintFlic(const std::vector<uint8_t>& bytes, int& width,
                                                                    int& height) {
   if (bytes.size() < flic::kHeaderSize || flic::ReadU16(bytes.data() + flic::kHeaderMagicAt) != flic::kFlcMagic) {
@@ -44,8 +46,10 @@ std::optional<std::vector<std::vector<RgbColour>>> DecodePaintFlic(const std::ve
                                    {pixels.data(), width, height}, state)) {
         return std::nullopt;
       }
-      std::vector<RgbColour> frame(pixels.size());
-      for (size_t p = 0; p < pixels.size(); ++p) {
+      std::vector<RgbColour> frame;
+      const bool kept = out.empty() || static_cast<int>(out.size()) + 1 == frames;
+      if (kept) frame.resize(pixels.size());
+      for (size_t p = 0; kept && p < pixels.size(); ++p) {
         const flic::PaletteColor& c = state.palette[pixels[p]];
         frame[p] = {c.red, c.green, c.blue};
       }

@@ -187,8 +187,10 @@ std::optional<PaintOptions> ParsePaintOptions(std::string_view text, const Paint
     if (item.empty()) continue;
     const std::vector<std::string> w = PaintWords(item);
     const std::string& key = w[0];
-    if ((key == "mask" || key == "fill") && w.size() == 2 && ReadSet(w[1]) && *ReadSet(w[1]) != PaintSet::kNone) {
-      (key == "mask" ? options.mask : options.fill) = *ReadSet(w[1]);
+    if (key == "mask" && w.size() == 2 && ReadSet(w[1])) {
+      options.mask = *ReadSet(w[1]);
+    } else if (key == "fill" && w.size() == 2 && ReadSet(w[1]) && *ReadSet(w[1]) != PaintSet::kNone) {
+      options.fill = *ReadSet(w[1]);
     } else if (key == "pots" && (w.size() == 2 || w.size() == 5) && ReadSet(w[1])) {
       options.pots = *ReadSet(w[1]);
       if (w.size() == 5) {

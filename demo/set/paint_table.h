@@ -23,7 +23,10 @@
 //
 // A line's `text` chooses what is drawn, items separated by ";" (every item
 // may be left out):
-//   mask day|night          (animations) the colours of frame 0; day
+//   mask day|night|none     (animations) the colours of frame 0; day;
+//                           none: frame 0 shows the bare ground (an
+//                           animation no game reads a mask of, which opens
+//                           on an empty picture)
 //   fill day|night          the areas filled with those colours (teacher
 //                           examples, or an animation fading to night);
 //                           without it the areas show the ground

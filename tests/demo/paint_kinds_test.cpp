@@ -56,13 +56,15 @@ const MediaFile kTeacher{"bitmap\\paint\\tchrD.jpg", MediaKind::kPaintDrawing, 1
 const MediaFile kDetail{"flic\\paint\\detail.flc", MediaKind::kPaintFlic, 640, 480, 5, "mask day", &kHouse};
 const MediaFile kNight{"flic\\paint\\fadeNite.flc", MediaKind::kPaintFlic, 640, 480, 3, "mask night; fill night",
                        &kHouse};
+const MediaFile kFadeIn{"flic\\paint\\fadeDay.flc", MediaKind::kPaintFlic, 640, 480, 4, "mask none; fill day; ground 0 0 0",
+                        &kHouse};
 const MediaFile kShape{"flic\\paint\\shape02.flc", MediaKind::kPaintFlic, 640, 480, 4, "areas 2; lines own", &kHouse};
 const MediaFile kPalette{"bitmap\\paint\\palD.jpg", MediaKind::kPaintRegions, 640, 150, 0,
                          "ground 200 190 170; pots day; view 0 330 640 150", &kHouse};
 const MediaFile kBarMask{"bitmap\\paint\\bmask.jpg", MediaKind::kPaintRegions, 640, 150, 0,
                          "pots night 255 255 255; view 0 330 640 150", &kHouse};
 
-const MediaFile* const kLines[] = {&kDrawing, &kBlackDrawing, &kTeacher, &kDetail, &kNight, &kShape, &kPalette, &kBarMask};
+const MediaFile* const kLines[] = {&kDrawing, &kBlackDrawing, &kTeacher, &kDetail, &kNight, &kFadeIn, &kShape, &kPalette, &kBarMask};
 
 // A scratch set of the painting lines.
 class PaintSet {
@@ -136,6 +138,15 @@ TEST(PaintKinds, TheMaskHoldsTheTableColoursAndTheDrawingKeepsEachFillInItsArea)
   ASSERT_TRUE(roof);
   EXPECT_TRUE(Same(At(*roof, 640, 180, 53), kHouseAreas[2].day));
   EXPECT_TRUE(Same(At(*roof, 640, 100, 200), RgbColour{255, 255, 255}));
+
+  // Without a mask the animation opens on its bare ground and builds the
+  // picture up: frame 0 black everywhere, the last frame filled.
+  const auto bare = demogen::RenderPaintFrame(kFadeIn, 0, nullptr);
+  const auto built = demogen::RenderPaintFrame(kFadeIn, 3, nullptr);
+  ASSERT_TRUE(bare && built);
+  EXPECT_TRUE(Same(At(*bare, 640, 130, 200), RgbColour{0, 0, 0}));
+  EXPECT_TRUE(Same(At(*bare, 640, 120, 377), RgbColour{0, 0, 0})) << "no pots";
+  EXPECT_TRUE(Same(At(*built, 640, 130, 200), kHouseAreas[0].day));
 
   // The palette strip shows the day pots where the mask has them, 330 up.
   const auto palette = demogen::RenderPaintFrame(kPalette, 0, nullptr);
