@@ -23,6 +23,7 @@
 #include <sys/file.h>
 
 #include "demo/generator/media_maker.h"
+#include "demo/generator/voice_helper.h"
 #include "demo/set/demo_media_table.h"
 #include "drawing_version.h"  // made by the build
 
@@ -124,6 +125,11 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     } else {
       work.push_back(&f);
     }
+  }
+
+  // The voices' helper process is started while this program has one thread.
+  if (std::any_of(work.begin(), work.end(), [](const MediaFile* f) { return f->kind == demoset::MediaKind::kVoice; })) {
+    demogen::StartVoiceHelper();
   }
 
   // `jobs` files are made at once. The videos take longest: they go first,
