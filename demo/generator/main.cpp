@@ -127,9 +127,10 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     }
   }
 
-  // The voices' helper process is started while this program has one thread.
+  // The voices' helper processes, one a job, are started while this
+  // program has one thread.
   if (std::any_of(work.begin(), work.end(), [](const MediaFile* f) { return f->kind == demoset::MediaKind::kVoice; })) {
-    demogen::StartVoiceHelper();
+    demogen::StartVoiceHelpers(jobs);
   }
 
   // `jobs` files are made at once. The videos take longest: they go first,

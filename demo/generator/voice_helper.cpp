@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -103,91 +105,117 @@ bool Answer(int fd, Outcome outcome, int rate, const std::vector<int16_t>& sampl
 
 // --- The generator's side. ---
 
-struct Helper {
+// The helpers, each with the generator's end of its socket; a text goes to
+// one that is idle, so `count` texts are spoken at once.
+struct Helpers {
   std::mutex mutex;
+  std::condition_variable freed;
   bool started = false;
-  int fd = -1;
-  std::string failure;  // why there is no helper
+  std::vector<int> idle;  // the sockets of the helpers waiting for a text
+  int running = 0;        // the helpers that have not stopped
+  std::string failure;    // why there is no helper
 };
 
-Helper& TheHelper() {
-  static Helper helper;
-  return helper;
+Helpers& TheHelpers() {
+  static Helpers helpers;
+  return helpers;
 }
 
-void StartLocked(Helper& helper) {
-  if (helper.started) return;
-  helper.started = true;
-  int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    helper.failure = std::string("cannot start the voice helper: ") + std::strerror(errno);
-    return;
+void StartLocked(Helpers& helpers, unsigned count) {
+  if (helpers.started) return;
+  helpers.started = true;
+  for (unsigned i = 0; i < count; ++i) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+      helpers.failure = std::string("cannot start the voice helper: ") + std::strerror(errno);
+      break;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // The other helpers' sockets are not this one's: each helper must see
+      // its own socket close when the generator ends.
+      for (int other : helpers.idle) ::close(other);
+      ::close(ends[0]);
+      RunHelper(ends[1]);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+      helpers.failure = std::string("cannot start the voice helper: ") + std::strerror(errno);
+      ::close(ends[0]);
+      break;
+    }
+    helpers.idle.push_back(ends[0]);
+    ++helpers.running;
   }
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(ends[0]);
-    RunHelper(ends[1]);
-  }
-  ::close(ends[1]);
-  if (pid < 0) {
-    helper.failure = std::string("cannot start the voice helper: ") + std::strerror(errno);
-    ::close(ends[0]);
-    return;
-  }
-  helper.fd = ends[0];
 }
 
-bool Stopped(Helper& helper, std::string* error) {
-  ::close(helper.fd);
-  helper.fd = -1;
-  helper.failure = "the voice helper stopped";
-  if (error) *error = helper.failure;
-  return false;
+// Why a helper's answer cannot be used.
+enum class Exchanged { kSpoken, kRefused, kStopped };
+
+Exchanged SpeakOn(int fd, const std::string& text, Speech* speech, std::string* error) {
+  const auto size = static_cast<uint32_t>(text.size());
+  AnswerHead head{};
+  if (!SendAll(fd, &size, sizeof size) || !SendAll(fd, text.data(), size) || !ReceiveAll(fd, &head, sizeof head)) {
+    return Exchanged::kStopped;
+  }
+  if (head.outcome == kNoVoice) {
+    if (error) *error = std::string("espeak-ng cannot load the voice ") + kVoiceName + " (is espeak-ng-data installed?)";
+    return Exchanged::kRefused;
+  }
+  if (head.outcome == kNotSpoken) {
+    if (error) *error = "espeak-ng failed";
+    return Exchanged::kRefused;
+  }
+  if (head.outcome != kSpoken || head.rate <= 0 || head.samples < 0 || head.samples > kMaxSamples) {
+    return Exchanged::kStopped;
+  }
+  speech->rate = static_cast<uint32_t>(head.rate);
+  speech->samples.assign(static_cast<size_t>(head.samples), 0);
+  if (!ReceiveAll(fd, speech->samples.data(), speech->samples.size() * sizeof(int16_t))) return Exchanged::kStopped;
+  return Exchanged::kSpoken;
 }
 
 }  // namespace
 
-void StartVoiceHelper() {
-  Helper& helper = TheHelper();
-  std::lock_guard<std::mutex> lock(helper.mutex);
-  StartLocked(helper);
+void StartVoiceHelpers(unsigned count) {
+  Helpers& helpers = TheHelpers();
+  std::lock_guard<std::mutex> lock(helpers.mutex);
+  StartLocked(helpers, std::max(1u, count));
 }
 
 bool SpeakWithHelper(const std::string& text, Speech* speech, std::string* error) {
-  Helper& helper = TheHelper();
-  std::lock_guard<std::mutex> lock(helper.mutex);
-  StartLocked(helper);
-  if (helper.fd < 0) {
-    if (error) *error = helper.failure;
-    return false;
-  }
   if (text.size() > kMaxTextBytes) {
     if (error) *error = "a voice line longer than " + std::to_string(kMaxTextBytes) + " bytes";
     return false;
   }
-  const auto size = static_cast<uint32_t>(text.size());
-  AnswerHead head{};
-  if (!SendAll(helper.fd, &size, sizeof size) || !SendAll(helper.fd, text.data(), size) ||
-      !ReceiveAll(helper.fd, &head, sizeof head)) {
-    return Stopped(helper, error);
+  Helpers& helpers = TheHelpers();
+  int fd = -1;
+  {
+    std::unique_lock<std::mutex> lock(helpers.mutex);
+    StartLocked(helpers, 1);
+    helpers.freed.wait(lock, [&] { return !helpers.idle.empty() || helpers.running == 0; });
+    if (helpers.idle.empty()) {
+      if (error) *error = helpers.failure;
+      return false;
+    }
+    fd = helpers.idle.back();
+    helpers.idle.pop_back();
   }
-  if (head.outcome == kNoVoice) {
-    if (error) *error = std::string("espeak-ng cannot load the voice ") + kVoiceName + " (is espeak-ng-data installed?)";
-    return false;
+  const Exchanged outcome = SpeakOn(fd, text, speech, error);
+  {
+    std::lock_guard<std::mutex> lock(helpers.mutex);
+    if (outcome == Exchanged::kStopped) {
+      ::close(fd);
+      --helpers.running;
+      helpers.failure = "the voice helper stopped";
+      if (error) *error = helpers.failure;
+    } else {
+      helpers.idle.push_back(fd);
+    }
   }
-  if (head.outcome == kNotSpoken) {
-    if (error) *error = "espeak-ng failed";
-    return false;
-  }
-  if (head.outcome != kSpoken || head.rate <= 0 || head.samples < 0 || head.samples > kMaxSamples) {
-    return Stopped(helper, error);
-  }
-  speech->rate = static_cast<uint32_t>(head.rate);
-  speech->samples.assign(static_cast<size_t>(head.samples), 0);
-  if (!ReceiveAll(helper.fd, speech->samples.data(), speech->samples.size() * sizeof(int16_t))) {
-    return Stopped(helper, error);
-  }
-  return true;
+  // A helper back in the pool, or one fewer: either may end a wait.
+  helpers.freed.notify_all();
+  return outcome == Exchanged::kSpoken;
 }
 
 }  // namespace demogen

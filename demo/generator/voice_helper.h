@@ -1,4 +1,4 @@
-// The demo set's voices, spoken by espeak-ng's library in a helper process
+// The demo set's voices, spoken by espeak-ng's library in helper processes
 // of the generator's own. The library carries state from one text to the
 // next, so the helper loads the voice once and forks a child for each text:
 // every voice starts from the same freshly loaded engine and comes out as
@@ -12,9 +12,10 @@
 
 namespace demogen {
 
-// Starts the helper unless it runs already. The generator calls it before
-// it starts its threads; SpeakWithHelper starts it itself when needed.
-void StartVoiceHelper();
+// Starts `count` helpers, so as many texts are spoken at once, unless they
+// run already. The generator calls it before it starts its threads;
+// SpeakWithHelper starts one itself when none was started.
+void StartVoiceHelpers(unsigned count);
 
 // Mono 16-bit samples at `rate` samples a second.
 struct Speech {
@@ -24,7 +25,7 @@ struct Speech {
 
 // `text` spoken in the demo set's voice. False, with the reason in `error`,
 // when espeak-ng or its voice is missing or the helper has stopped. Safe to
-// call from several threads; the texts are spoken one at a time.
+// call from several threads: a thread waits while every helper is busy.
 bool SpeakWithHelper(const std::string& text, Speech* speech, std::string* error);
 
 }  // namespace demogen
