@@ -4,7 +4,7 @@
 # test.
 PRESET ?= default
 JOBS ?= $(shell nproc)
-BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
+BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 # What the program needs to run: itself, the demo set (media, fonts,
 # catalogues and settings), and the setup launcher it starts when its folder
 # cannot be written (with the install script and the user guide).
@@ -41,4 +41,4 @@ run: build-program
 	@bash scripts/run.sh $(BUILD_DIR)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-ci build-asan build-fuzz build-demo

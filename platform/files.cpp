@@ -34,7 +34,7 @@ struct ResolverState {
   std::vector<std::string> misses;
 };
 
-ResolverState& State() {
+ResolverState& Resolver() {
   static ResolverState* state = new ResolverState;
   return *state;
 }
@@ -240,7 +240,7 @@ ReadResolution ResolveForReading(const std::string& name) {
 }
 
 void RecordMiss(const std::string& name) {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.misses.push_back(name);
   if (const char* logName = std::getenv(kResolverLogVariable); logName != nullptr && *logName != '\0') {
@@ -439,7 +439,7 @@ std::string UserProgramFolder(std::string* failure) {
 
 std::string InstalledDataFolder() {
   {
-    ResolverState& state = State();
+    ResolverState& state = Resolver();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.dataFolder) return *state.dataFolder;
   }
@@ -449,7 +449,7 @@ std::string InstalledDataFolder() {
 }
 
 void SetInstalledDataFolder(const std::string& path) {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   if (path.empty()) {
     state.dataFolder.reset();
@@ -459,13 +459,13 @@ void SetInstalledDataFolder(const std::string& path) {
 }
 
 std::vector<std::string> ResolverMisses() {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   return state.misses;
 }
 
 void ClearResolverMisses() {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.misses.clear();
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kMinFramesPerSecond = 1;
 constexpr uint32_t kMaxFramesPerSecond = 1000;
 constexpr uint32_t kDefaultFramesPerSecond = 15;
-constexpr uint32_t kMsPerSecond = 1000;
+constexpr uint32_t kVideoMsPerSecond = 1000;
 
 AudioDevice* gSoundSystem = nullptr;
 std::string gLastError;
@@ -36,7 +36,7 @@ bool Usable(HBINK bink) { return bink != nullptr && bink->playback != nullptr; }
 
 // Milliseconds from the anchor frame to `frames` frames later.
 uint32_t FramesToMs(const BINK& bink, uint32_t frames) {
-  return static_cast<uint32_t>(static_cast<uint64_t>(frames) * bink.FrameRateDiv * kMsPerSecond / bink.FrameRate);
+  return static_cast<uint32_t>(static_cast<uint64_t>(frames) * bink.FrameRateDiv * kVideoMsPerSecond / bink.FrameRate);
 }
 
 void SetRate(BINK& bink, AVRational rate) {

@@ -342,7 +342,7 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     case MediaKind::kIndexPng: return MakeIndexPng(file, error);
     case MediaKind::kPaletteBmp:
     case MediaKind::kBmpPage: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
-    case MediaKind::kVoice: return SpeakVoice(file.text, scratchFolder, error);
+    case MediaKind::kVoice: return SpeakVoice(file.text, error);
     case MediaKind::kEffect:
       bytes = SynthEffect(file.text, file.width);
       if (bytes.empty() && error) *error = std::string("unknown effect ") + file.text;

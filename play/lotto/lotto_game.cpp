@@ -27,7 +27,7 @@ using namespace lotto;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 // The hand's start: centred, above the buttons.
 constexpr int kHandStartX = 320, kHandStartAboveBottom = 50;
 // The saved game is a few hundred bytes; reading stops well past that.
@@ -305,7 +305,7 @@ void LLOTTOGAME::LeaveGame(bool byEscape) {
 }
 
 void LLOTTOGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }
 
 // ---- Input: the slots pass the point or key to the current handler ----

@@ -23,7 +23,9 @@ using demoset::MediaFile;
 using demoset::MediaKind;
 using demotest::SetCopy;
 
+// A new file in place of `path`: a copy's file may be a link to the build's.
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::remove(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -211,6 +213,10 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
         << "expected: " << c.expected << "\nreported:\n"
         << demotest::Lines(problems);
   }
+  // The copy's media are links to the build's files: its damage must have
+  // left the build's own set whole.
+  const auto buildSet = CheckDemoSet(demotest::BuildFolder(), {});
+  EXPECT_TRUE(buildSet.empty()) << demotest::Lines(buildSet);
 }
 
 // The files of some table lines, copied from the build's set into a folder

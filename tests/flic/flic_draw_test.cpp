@@ -18,13 +18,13 @@ uint16_t Rgb565(const FlicColor& c) {
   return static_cast<uint16_t>(((c.red >> 3) << 11) | ((c.green >> 2) << 5) | (c.blue >> 3));
 }
 
-constexpr uint8_t kSub = 9;      // the grey nearest entry 0's black
+constexpr uint8_t kDrawSub = 9;      // the grey nearest entry 0's black
 constexpr uint8_t kMarker = 40;  // colour (2, 2, 2)
 
 FlicPalette DrawPalette() {
   FlicPalette palette = RampPalette();
   palette[0] = {0, 0, 0};
-  palette[kSub] = {1, 1, 1};
+  palette[kDrawSub] = {1, 1, 1};
   palette[kMarker] = {2, 2, 2};
   palette[200] = {255, 0, 0};
   palette[201] = {0, 255, 0};
@@ -33,12 +33,12 @@ FlicPalette DrawPalette() {
 }
 
 // 4x3: a red, green and blue pixel, value 0, the substitute, the marker.
-const FlicPicture kPicture = Rows({{200, 201, 202, 0}, {kSub, kMarker, 201, 201}, {202, 202, 200, 0}});
+const FlicPicture kPicture = Rows({{200, 201, 202, 0}, {kDrawSub, kMarker, 201, 201}, {202, 202, 200, 0}});
 
 // The screen pixel the frame's (x, y) gets drawn opaque.
 uint16_t OpaquePixel(int x, int y) {
   const uint8_t v = kPicture[static_cast<size_t>(y) * 4 + x];
-  return v == 0 || v == kSub ? 0 : Rgb565(DrawPalette()[v]);
+  return v == 0 || v == kDrawSub ? 0 : Rgb565(DrawPalette()[v]);
 }
 
 class Drawing : public FlicTest {
@@ -52,7 +52,7 @@ class Drawing : public FlicTest {
     script.position = {{x, y}};
     ASSERT_EQ(player.OpenScript(WriteAnimation("draw", writer, script).c_str(), 640, 480, &sound_), 1);
     ASSERT_EQ(player.ReadNextFrame(), 1);
-    ASSERT_EQ(player.GetSubstituteIndex(), kSub);
+    ASSERT_EQ(player.GetSubstituteIndex(), kDrawSub);
   }
   // Checks the 4x3 block at (x, y) and one pixel around it.
   void ExpectBlock(int x, int y, const std::function<uint16_t(int, int)>& expected) {

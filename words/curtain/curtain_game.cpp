@@ -21,7 +21,7 @@ using namespace curtain;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 // Pictures are loaded with colour 0 as their transparent colour.
 constexpr int kTransparentBlack = 0;
 
@@ -275,5 +275,5 @@ void CURTAINGAME::HandleKeyDown(unsigned int character) {
 }
 
 void CURTAINGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }

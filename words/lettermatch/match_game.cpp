@@ -24,7 +24,7 @@ using namespace lettermatch;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 constexpr int kTransparentBlack = 0;
 
 void ShowLoadingClock() {
@@ -214,5 +214,5 @@ void MATCHGAME::HandleKeyDown(unsigned int character) {
 }
 
 void MATCHGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }
