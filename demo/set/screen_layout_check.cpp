@@ -20,6 +20,9 @@
 
 namespace demoset {
 namespace {
+// The layout check's own helpers, apart from the other checks' (the set's
+// files are compiled together in some builds).
+namespace layout {
 
 namespace fs = std::filesystem;
 
@@ -129,9 +132,11 @@ std::vector<std::pair<std::string, Box>> FixedPieces() {
   return pieces;
 }
 
+}  // namespace layout
 }  // namespace
 
-void CheckRhymeRoadLayout(const fs::path& dataFolder, std::vector<std::string>& problems) {
+void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
+  using namespace layout;
   const std::string where = std::string(kRhymeFile) + ": ";
   const auto file = OpenInSet(dataFolder, kRhymeFile);
   if (!file) return;  // a missing catalogue is the set check's to report
@@ -185,7 +190,8 @@ void CheckRhymeRoadLayout(const fs::path& dataFolder, std::vector<std::string>& 
   }
 }
 
-void CheckMirroredFigures(const fs::path& dataFolder, std::vector<std::string>& problems) {
+void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
+  using namespace layout;
   for (const lettermatch::Scene& scene : lettermatch::kSceneTable) {
     MatchPaths paths;
     const auto mothers = OpenInSet(dataFolder, scene.motherFile);

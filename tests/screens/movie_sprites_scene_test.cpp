@@ -46,12 +46,12 @@ Found Find(const PngImage& shot, const int* colour, int x0, int x1, int y0 = 0, 
   return f;
 }
 
-struct SceneRun {
+struct MovieSceneRun {
   PngImage shot;
   std::string said;
 };
 
-SceneRun RunScene(const char* mode) {
+MovieSceneRun RunScene(const char* mode) {
   testsupport::TempDir dir(std::string("moviescene-") + mode);
   const auto run = testsupport::RunProgram(
       "scene-movie_sprites", dir.Path().string(),
@@ -63,7 +63,7 @@ SceneRun RunScene(const char* mode) {
   return {shot ? *shot : PngImage{}, run.standardError};
 }
 
-void CheckShot(const SceneRun& run, bool dotted) {
+void CheckShot(const MovieSceneRun& run, bool dotted) {
   const PngImage& shot = run.shot;
   ASSERT_EQ(shot.width, 640);
 

@@ -310,10 +310,10 @@ constexpr MediaFile kFiles[] = {
     {"audio\\bird\\shapes\\body.wav", K::kVoice, 0, 0, 0, "This is the body."},
     {"audio\\bird\\shapes\\face.wav", K::kVoice, 0, 0, 0, "Here is the face."},
     {"audio\\bird\\shapes\\frontlgs.wav", K::kVoice, 0, 0, 0, "These are the front legs."},
-    // The effects the set lacked: the icons' and overlays' blink, the mop,
-    // a colour picked, a detail frame's ping, a shape drawing itself.
+    // The effects the set lacked: the icons' and overlays' blink, a colour
+    // picked, a detail frame's ping, a shape drawing itself (the mop's
+    // squeegee is the colouring book's, which wipes with the same sound).
     {"audio\\Boink02.wav", K::kEffect, 150, 0, 0, "pop"},
-    {"audio\\squeegee.wav", K::kEffect, 500, 0, 0, "buzz"},
     {"audio\\bloop.wav", K::kEffect, 200, 0, 0, "pop"},
     {"audio\\turtpop.wav", K::kEffect, 120, 0, 0, "tick"},
     {"audio\\whooshk1.wav", K::kEffect, 600, 0, 0, "buzz"},
