@@ -16,7 +16,8 @@
 
 namespace {
 
-using namespace moviescene;
+// The scene's names stay qualified: a unity build puts other tests' own
+// constants of the same names beside them.
 using testsupport::PngImage;
 using testsupport::Rgb;
 
@@ -69,25 +70,25 @@ void CheckShot(const MovieSceneRun& run, bool dotted) {
 
   // The clipped sprite: 54 x 36 at its depth, from x 100, cut at the
   // stage's left edge 124; mirrored, its head at its right end.
-  const Found body = Find(shot, kBody, 0, 300);
+  const Found body = Find(shot, moviescene::kBody, 0, 300);
   EXPECT_EQ(body.left, 124);
   EXPECT_EQ(body.right, 100 + 54 - 1);
   EXPECT_EQ(body.top, 300);
   EXPECT_EQ(body.bottom, 300 + 36 - 1);
-  const Found head = Find(shot, kHead, 0, 300);
+  const Found head = Find(shot, moviescene::kHead, 0, 300);
   EXPECT_GT(head.left, 140);
   EXPECT_EQ(head.right, 153);
   // Mirrored, its empty top half is on the left.
-  EXPECT_EQ(Find(shot, kBody, 124, 126, 300, 310).count, 0);
-  EXPECT_TRUE(Near(shot.At(120, 320), kBackground));
+  EXPECT_EQ(Find(shot, moviescene::kBody, 124, 126, 300, 310).count, 0);
+  EXPECT_TRUE(Near(shot.At(120, 320), moviescene::kBackground));
 
   // The selected sprite: full size at the stage's top, head on the left.
-  const Found whole = Find(shot, kBody, 300, 639);
+  const Found whole = Find(shot, moviescene::kBody, 300, 639);
   EXPECT_GE(whole.left, 400);  // the outline's left side covers column 400
   EXPECT_LE(whole.left, 401);
   EXPECT_EQ(whole.right, 459);
   EXPECT_EQ(whole.bottom, 64);
-  const Found itsHead = Find(shot, kHead, 300, 639);
+  const Found itsHead = Find(shot, moviescene::kHead, 300, 639);
   EXPECT_LE(itsHead.left, 401);
   EXPECT_LE(itsHead.right, 410);
 
@@ -112,8 +113,8 @@ void CheckShot(const MovieSceneRun& run, bool dotted) {
     }
   }
   // Nothing of the sprites outside the stage.
-  EXPECT_EQ(Find(shot, kBody, 0, 123).count + Find(shot, kBody, 601, 639).count, 0);
-  EXPECT_EQ(Find(shot, kBody, 0, 639, 0, 24).count + Find(shot, kBody, 0, 639, 367, 479).count, 0);
+  EXPECT_EQ(Find(shot, moviescene::kBody, 0, 123).count + Find(shot, moviescene::kBody, 601, 639).count, 0);
+  EXPECT_EQ(Find(shot, moviescene::kBody, 0, 639, 0, 24).count + Find(shot, moviescene::kBody, 0, 639, 367, 479).count, 0);
 
   EXPECT_EQ(run.said,
             "press 420 30: sprite 1\n"

@@ -1,7 +1,6 @@
-// The composition game in the program itself, where the movie maker is not
-// yet there: from the saloon's spot in the town into the game, the story
-// and its final screen, and make-a-movie, which the program answers with
-// its message and the saloon; the finished scene stays saved.
+// The composition game in the program itself: from the saloon's spot in
+// the town into the game, the story and its final screen, and make-a-movie,
+// which opens the movie maker; the finished scene stays saved.
 #include <gtest/gtest.h>
 
 #include "tests/screens/painting/composit/composit_screen.h"
@@ -13,7 +12,7 @@ namespace {
 
 class CompositInProgram : public testsupport::ScreenRun {};
 
-TEST_F(CompositInProgram, MakeAMovieIsAnsweredWithTheMessageAndTheSaloonAndTheSceneStaysFinished) {
+TEST_F(CompositInProgram, MakeAMovieOpensTheMovieMakerAndTheSceneStaysFinished) {
   UseProgram("Wimbel2");
   SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
   SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
@@ -33,14 +32,13 @@ TEST_F(CompositInProgram, MakeAMovieIsAnsweredWithTheMessageAndTheSaloonAndTheSc
                                  .Click(320, 240).Wait(4000).Steer(20, 0, 560).Wait(100).Click(320, 240).Wait(1500);
   const auto run = Run(signintest::kSkipIntroToList + Script().Key("s") + toTheSaloon +
                        Script().Wait(14000).Key("n").Wait(9000).Shot("final.png") + ClickAt(kFinalMovie, 3000) +
-                       Script().Shot("saloon.png").Key("esc").Wait(1000));
+                       Script().Shot("maker.png").Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_EQ(testsupport::MessageBoxTexts(run.standardError), (std::vector<std::string>{"Error: could not initialize game"}))
-      << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"SpotClick - value 221", "SpotClick - value 89",
                                                      "=== COMPOSITIONGAME::Start()", "COMPOSITIONGAME::EnterFinal()",
                                                      "HandOverToMovieMaker - picture 0", "next game 9059",
-                                                     "NAVGAME::Start - location 22"}));
+                                                     "=== MTSCENARIO5GAME::Start()"}));
   const auto record = ReadRecord("ANN");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_Composition.pictureStatus[0], 2);

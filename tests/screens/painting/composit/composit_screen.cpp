@@ -9,7 +9,8 @@
 namespace composittest {
 
 void CompositRun::SetUp() {
-  StandIns({kGameIdSignIn, kGameIdHub, kGameIdCurriculum});
+  // The movie maker's stand-in takes the hand-over and hands back.
+  StandIns({kGameIdSignIn, kGameIdHub, kGameIdCurriculum, kGameIdMovieMaker});
   SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
   SetEnv("WIMBEL2_SEED", "3");
   SetEnv("WIMBEL2_MAX_MS", "900000");
