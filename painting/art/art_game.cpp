@@ -240,18 +240,7 @@ void ARTGAME::Release() {
   LogLine("--- END OF ARTGAME::Release()");
 }
 
-void ARTGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    // A picture was finished: the brain screen shows the new item first.
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_ExitGuide.GetExitMessage()));
-  } else {
-    m_ExitGuide.Toggle();
-  }
-}
+void ARTGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape); }
 
 void ARTGAME::MainKeyDownFunc(unsigned int character) {
   if (character != kEscapeKey) return;

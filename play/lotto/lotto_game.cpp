@@ -291,18 +291,7 @@ void LLOTTOGAME::Release() {
   RuzudGame::Release();
 }
 
-void LLOTTOGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    // A set was finished: the brain screen shows the new item first.
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_ExitGuide.GetExitMessage()));
-  } else {
-    m_ExitGuide.Toggle();
-  }
-}
+void LLOTTOGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape); }
 
 void LLOTTOGAME::MainKeyDownFunc(unsigned int character) {
   if (character == kEscapeChar) LeaveGame(true);

@@ -231,18 +231,9 @@ void CURTAINGAME::Release() {
 }
 
 void CURTAINGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    // A session was finished: the brain screen shows the new item first.
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
-    return;
-  }
-  m_Soldier.Toggle();
+  LeaveByBrainOrSoldier(m_Soldier, m_bBrainPower != 0, byEscape);
   // While the soldier walks off, keys wait; a click brings him back.
-  m_pKeyDown = &CURTAINGAME::NoKey;
+  if (!m_bBrainPower && !byEscape) m_pKeyDown = &CURTAINGAME::NoKey;
 }
 
 void CURTAINGAME::LoadPlayMusic(int session) {

@@ -180,17 +180,7 @@ void MATCHGAME::Release() {
   RuzudGame::Release();
 }
 
-void MATCHGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
-    return;
-  }
-  m_Soldier.Toggle();
-}
+void MATCHGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_Soldier, m_bBrainPower != 0, byEscape); }
 
 void MATCHGAME::LeaveOnBadPaths(const std::string& message) {
   LogLine("MATCHGAME::LeaveOnBadPaths - ", message);
