@@ -58,6 +58,29 @@ function(wimbel_test_environment out name)
     PARENT_SCOPE)
 endfunction()
 
+# With WIMBEL2_PCH, a test program's files start from one precompiled header
+# of GoogleTest and the standard headers the tests use most, compiled once
+# for every test program (the target wimbel_test_pch). It saves a second or
+# more of each unity chunk's compile in the fresh builds of CI; the default
+# build leaves it off, so a changed header rebuilds no more than it includes.
+function(wimbel_test_headers name)
+  if(NOT WIMBEL2_PCH)
+    return()
+  endif()
+  if(NOT TARGET wimbel_test_pch)
+    set(source ${CMAKE_BINARY_DIR}/test_pch.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// The precompiled header's own file: it holds nothing else.\n")
+    endif()
+    add_library(wimbel_test_pch OBJECT ${source})
+    target_link_libraries(wimbel_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(wimbel_test_pch PRIVATE
+      <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
+      <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM wimbel_test_pch)
+endfunction()
+
 # wimbel_gtest(NAME DIR DEPS ...): one GoogleTest program of every .cpp in DIR,
 # each test registered with CTest with a timeout.
 function(wimbel_gtest name dir)
@@ -71,6 +94,7 @@ function(wimbel_gtest name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} wimbel_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  wimbel_test_headers(${name})
   wimbel_test_environment(env ${name})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
   gtest_discover_tests(${name}
