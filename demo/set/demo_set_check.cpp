@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "demo/set/demo_media_table.h"
 #include "demo/set/drawn_picture_check.h"
 #include "demo/set/movie_check.h"
@@ -259,12 +261,83 @@ class CheckedFiles {
   }
   void Remember(const std::string& key, const std::vector<std::string>& problems) {
     std::lock_guard<std::mutex> lock(mutex_);
-    found_[key] = problems;
+    if (found_.insert_or_assign(key, problems).second) ++unsaved_;
+  }
+
+  // What another process kept in `file`, added to what this one found. The
+  // file holds records of a key and its problems, each text preceded by its
+  // length; a file cut short or written otherwise adds nothing.
+  void Load(const fs::path& file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!loaded_.insert(file.string()).second) return;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    std::map<std::string, std::vector<std::string>> read;
+    std::string header;
+    if (!std::getline(in, header) || header != kResultsHeader) return;
+    size_t records = 0;
+    if (!(in >> records)) return;
+    for (size_t r = 0; r < records; ++r) {
+      std::string key;
+      size_t count = 0;
+      if (!ReadText(in, key) || !(in >> count) || count > kMaxProblemsPerFile) return;
+      std::vector<std::string> problems(count);
+      for (std::string& problem : problems) {
+        if (!ReadText(in, problem)) return;
+      }
+      read[key] = std::move(problems);
+    }
+    for (auto& [key, problems] : read) found_.emplace(key, std::move(problems));
+  }
+
+  // Everything this process knows, written to `file` through a file of its
+  // own renamed over it, so a process reading it never sees half a file.
+  void Save(const fs::path& file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (unsaved_ == 0) return;
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    fs::path partial = file;
+    partial += "." + std::to_string(getpid()) + ".new";
+    {
+      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+      out << kResultsHeader << '\n' << found_.size() << '\n';
+      for (const auto& [key, problems] : found_) {
+        WriteText(out, key);
+        out << problems.size() << '\n';
+        for (const std::string& problem : problems) WriteText(out, problem);
+      }
+      if (!out.flush()) {
+        out.close();
+        fs::remove(partial, error);
+        return;
+      }
+    }
+    fs::rename(partial, file, error);
+    if (error) {
+      fs::remove(partial, error);
+      return;
+    }
+    unsaved_ = 0;
   }
 
  private:
+  static constexpr const char* kResultsHeader = "demo set check results 1";
+  static constexpr size_t kMaxTextLength = 1 << 20;
+  static constexpr size_t kMaxProblemsPerFile = 1 << 16;
+
+  static void WriteText(std::ostream& out, const std::string& text) { out << text.size() << '\n' << text << '\n'; }
+  static bool ReadText(std::istream& in, std::string& text) {
+    size_t length = 0;
+    if (!(in >> length) || length > kMaxTextLength || in.get() != '\n') return false;
+    text.resize(length);
+    return in.read(text.data(), static_cast<std::streamsize>(length)) && in.get() == '\n';
+  }
+
   std::mutex mutex_;
   std::map<std::string, std::vector<std::string>> found_;
+  std::set<std::string> loaded_;
+  size_t unsaved_ = 0;
 };
 
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
@@ -423,7 +496,9 @@ std::vector<std::string> CheckSetFile(const fs::path& dataFolder, const MediaFil
 
 std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOptions& options) {
   std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
+  if (!options.resultsFile.empty()) CheckedFiles::Instance().Load(options.resultsFile);
   for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
+  if (!options.resultsFile.empty()) CheckedFiles::Instance().Save(options.resultsFile);
   CheckCatalogueNames(dataFolder, problems);
   CheckRhymeRoadLayout(dataFolder, problems);
   CheckMirroredFigures(dataFolder, problems);

@@ -56,6 +56,13 @@ struct CheckOptions {
   std::filesystem::path sourceRoot;
   // Names the code gives that the set does not hold yet, on purpose.
   std::vector<std::string> notYetInSet;
+  // A file in which the checks of every process that names it keep what they
+  // found in each file of a set, by the file's table line and bytes, so that
+  // a later process checks again only the files whose bytes it has not seen.
+  // It must be named for one build of the check (the same code finds the
+  // same problems in the same bytes); a file that cannot be read is ignored
+  // and written anew. Empty: only this process remembers.
+  std::filesystem::path resultsFile;
 };
 
 struct MediaFile;

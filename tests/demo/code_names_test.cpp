@@ -67,7 +67,7 @@ TEST(DemoCodeNames, ANameOfTheCodeMissingFromTheSetFailsTheCheck) {
   testsupport::TempDir tree("code-missing");
   tree.Write("shell/game/clock.cpp", "const char* kNames[] = {\"clk_be.jpg\", \"clk_zz.jpg\"};\n"
                                      "const char* kSound = \"audio\\\\nowhere.wav\";\n");
-  const auto problems = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {}});
+  const auto problems = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {}, demotest::CheckResults()});
   const auto has = [&](const std::string& line) {
     return std::find(problems.begin(), problems.end(), line) != problems.end();
   };
@@ -77,7 +77,7 @@ TEST(DemoCodeNames, ANameOfTheCodeMissingFromTheSetFailsTheCheck) {
                           [](const std::string& p) { return p.find("clk_be.jpg") != std::string::npos; }),
             0);
   // A name excused as not yet in the set is not reported.
-  const auto excused = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {"audio\\nowhere.wav"}});
+  const auto excused = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {"audio\\nowhere.wav"}, demotest::CheckResults()});
   EXPECT_EQ(std::find(excused.begin(), excused.end(), "audio\\nowhere.wav: named at shell/game/clock.cpp:2, missing"),
             excused.end());
 }

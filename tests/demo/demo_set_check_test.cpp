@@ -215,7 +215,7 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
   }
   // The copy's media are links to the build's files: its damage must have
   // left the build's own set whole.
-  const auto buildSet = CheckDemoSet(demotest::BuildFolder(), {});
+  const auto buildSet = CheckDemoSet(demotest::BuildFolder(), {{}, {}, demotest::CheckResults()});
   EXPECT_TRUE(buildSet.empty()) << demotest::Lines(buildSet);
 }
 

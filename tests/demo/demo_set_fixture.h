@@ -29,7 +29,24 @@ inline const std::vector<std::string>& NotYetInSet() {
   return names;
 }
 
-inline demoset::CheckOptions FullCheck() { return {SourceFolder(), NotYetInSet()}; }
+// Where the checks of this test program keep what they found in each file,
+// for the program's later runs: each test is a process of its own, and a
+// check of the whole set draws every picture again. The name carries the
+// program's size and time, so a program built anew starts afresh.
+inline std::filesystem::path CheckResults() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto size = fs::file_size(self, error);
+  if (error) return {};
+  const auto time = fs::last_write_time(self, error).time_since_epoch().count();
+  if (error) return {};
+  return BuildFolder() / "test-home" / "demo-check" /
+         (self.filename().string() + "-" + std::to_string(size) + "-" + std::to_string(time));
+}
+
+inline demoset::CheckOptions FullCheck() { return {SourceFolder(), NotYetInSet(), CheckResults()}; }
 
 inline std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
