@@ -74,11 +74,17 @@ function(wimbel_test_headers name)
     endif()
     add_library(wimbel_test_pch OBJECT ${source})
     target_link_libraries(wimbel_test_pch PRIVATE GTest::gtest)
+    # The compiler refuses a precompiled header where a macro the header's
+    # code asks about is defined otherwise: SDL's flags define _REENTRANT
+    # (a no-op for the GNU C library) for the programs that use it, so every
+    # test program and the header define it alike.
+    target_compile_definitions(wimbel_test_pch PRIVATE _REENTRANT)
     target_precompile_headers(wimbel_test_pch PRIVATE
       <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
       <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
   endif()
   target_precompile_headers(${name} REUSE_FROM wimbel_test_pch)
+  target_compile_definitions(${name} PRIVATE _REENTRANT)
 endfunction()
 
 # wimbel_gtest(NAME DIR DEPS ...): one GoogleTest program of every .cpp in DIR,
