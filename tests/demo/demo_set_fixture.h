@@ -40,7 +40,7 @@ inline std::filesystem::path CheckResults() {
   if (error) return {};
   const auto size = fs::file_size(self, error);
   if (error) return {};
-  const auto time = fs::last_write_time(self, error).time_since_epoch().count();
+  const auto time = static_cast<unsigned long long>(fs::last_write_time(self, error).time_since_epoch().count());
   if (error) return {};
   return BuildFolder() / "test-home" / "demo-check" /
          (self.filename().string() + "-" + std::to_string(size) + "-" + std::to_string(time));
