@@ -22,8 +22,9 @@ constexpr int kMsPerSecond = 1000;
 constexpr int kDeviceFrames = 1024;
 // Largest piece mixed into nothing at once.
 constexpr size_t kSilentChunkFrames = 4096;
-// How often the real-clock thread catches up.
-constexpr auto kRealClockPeriod = std::chrono::milliseconds(5);
+// How often the real-clock thread catches up while a sound plays: once a
+// device period, as a sound card asks for its next piece.
+constexpr auto kRealClockPeriod = std::chrono::microseconds(int64_t{kDeviceFrames} * 1'000'000 / kMixerRate);
 
 std::optional<AudioPacing> gTestPacing;
 
