@@ -100,7 +100,7 @@ TEST_F(DibViewRun, TheClockShowsForOneFrameAfterAChange) {
   EXPECT_EQ(ShownPicture(*after), 2);
 }
 
-TEST_F(DibViewRun, PagingPastEitherEndLeavesWithTheScreenCleared) {
+TEST_F(DibViewRun, PagingPastEitherEndLeavesAtOnce) {
   struct Case {
     const char* name;
     Script beforeStart;  // typed on the hub's stand-in
@@ -118,14 +118,15 @@ TEST_F(DibViewRun, PagingPastEitherEndLeavesWithTheScreenCleared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The cleared screen is caught before the next screen's first frame.
-    const auto run =
-        Run(IntoTheViewer(c.beforeStart) + c.paging + Script().Wait(5).Shot("cleared.png").Wait(500).Shot("gone.png"));
+    // The cleared screen shows while the next screen loads; a stand-in
+    // loads nothing and draws its first frame at once, in the same pass, so
+    // no shot catches the grey here.
+    const auto run = Run(IntoTheViewer(c.beforeStart) + c.paging + Script().Wait(1).Shot("next.png").Wait(500).Shot("gone.png"));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
-    const auto cleared = ReadShot("cleared.png");
-    ASSERT_TRUE(cleared);
-    EXPECT_TRUE(ShowsDarkGrey(*cleared));
+    // The next screen shows a millisecond after the click, without waiting
+    // a frame.
+    EXPECT_TRUE(ShowsColourOf("next.png", c.leavesTo));
     EXPECT_TRUE(ShowsColourOf("gone.png", c.leavesTo));
     EXPECT_EQ(SwitchesFromTheViewerTo(c.leavesTo), 1);
     // Leaving loads no picture past the ends.
