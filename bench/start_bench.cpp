@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/program_cpu.h"
+#include "bench/ratio_reporter.h"
 #include "platform/video.h"
 
 namespace {
@@ -95,16 +96,13 @@ void Report(const char* what, double seconds, double program, double loop) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Report("the first 1.5 s", 1.5, gMoments, gLoopMoments);
-  Report("the first 10 s (opening video, then the list)", 10, gSeconds, gLoopSeconds);
-  if (gVideo >= 0 && gSeconds >= 0) {
-    std::printf("the opening video's frames decoded and converted: %.2f s of processor time; the first 10 s / it = "
-                "%.1f\n",
-                gVideo, gVideo > 0 ? gSeconds * 10 / gVideo : 0.0);
-  }
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter&) {
+    Report("the first 1.5 s", 1.5, gMoments, gLoopMoments);
+    Report("the first 10 s (opening video, then the list)", 10, gSeconds, gLoopSeconds);
+    if (gVideo >= 0 && gSeconds >= 0) {
+      std::printf("the opening video's frames decoded and converted: %.2f s of processor time; the first 10 s / it = "
+                  "%.1f\n",
+                  gVideo, gVideo > 0 ? gSeconds * 10 / gVideo : 0.0);
+    }
+  });
 }
