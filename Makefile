@@ -4,10 +4,11 @@
 # test.
 PRESET ?= default
 JOBS ?= $(shell nproc)
-BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
-# What the program needs to run: itself and the demo set (media, fonts,
-# catalogues and settings).
-RUN_TARGETS = Wimbel2 demo-media demo-data
+BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
+# What the program needs to run: itself, the demo set (media, fonts,
+# catalogues and settings), and the setup launcher it starts when its folder
+# cannot be written (with the install script and the user guide).
+RUN_TARGETS = Wimbel2 demo-media demo-data Installer
 
 SHELL := /bin/bash
 .SHELLFLAGS := -o pipefail -c
@@ -40,4 +41,4 @@ run: build-program
 	@bash scripts/run.sh $(BUILD_DIR)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-ci build-asan build-fuzz build-demo

@@ -14,6 +14,8 @@ function(wimbel_install_programs)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL wimbel_install_programs)
 
-install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/fonts DESTINATION share/wimbel2)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/demo-media DESTINATION share/wimbel2
+# The fonts and media come from the clone's shared set, which the build
+# folder only links to.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${WIMBEL2_DEMO_SET_DIR}/fonts DESTINATION share/wimbel2)
+install(DIRECTORY ${WIMBEL2_DEMO_SET_DIR}/demo-media DESTINATION share/wimbel2
   PATTERN ".generated" EXCLUDE)

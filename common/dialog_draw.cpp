@@ -13,8 +13,6 @@ using platform::Rgb;
 constexpr int kBorderWidth = 3;
 constexpr int kShadowOffset = 7;
 constexpr int kScallopSize = 18;  // the banner's lower edge: a row of half circles
-constexpr int kButtonDepth = 4;   // the darker edge under a button
-constexpr int kFocusRingGap = 4;
 constexpr int kBalloonSize = 15;
 constexpr int kBalloonString = 9;
 
@@ -179,30 +177,42 @@ void DrawFields(platform::Dc& dc, const DialogForm& form, const DialogLayout& la
 }
 
 void DrawButtons(platform::Dc& dc, const DialogForm& form, const DialogLayout& layout, const DialogLook& look) {
-  dc.SetBkMode(platform::TRANSPARENT);
-  dc.SelectFont(DialogFont(kDialogButtonFontHeight, true));
+  const std::shared_ptr<platform::Font> font = DialogFont(kDialogButtonFontHeight, true);
   for (size_t i = 0; i < layout.buttons.size() && i < form.buttons.size(); ++i) {
     const int index = static_cast<int>(i);
-    const platform::Rect& r = layout.buttons[i];
-    const ColorRef face = DialogButtonColour(form.buttons[i].role);
-    const bool pressed = look.pressed == index && look.hover == index;
-    const int sink = pressed ? kButtonDepth - 1 : 0;
-    if (look.focus == index) {
-      dc.SetPen(platform::PS_SOLID, 3, kDialogBorderColour);
-      dc.SetBrush(false, 0);
-      dc.RoundRect(r.left - kFocusRingGap, r.top - kFocusRingGap, r.right + kFocusRingGap,
-                   r.bottom + kButtonDepth + kFocusRingGap, kDialogButtonHeight, kDialogButtonHeight);
-    }
-    FillRound(dc, {r.left, r.top + kButtonDepth, r.right, r.bottom + kButtonDepth}, kDialogButtonHeight, Darker(face));
-    const ColorRef shown = pressed ? Darker(face) : (look.hover == index ? Lighter(face) : face);
-    FillRound(dc, {r.left, r.top + sink, r.right, r.bottom + sink}, kDialogButtonHeight, shown);
-    dc.SetTextColor(kDialogLabelColour);
-    dc.DrawText(form.buttons[i].label, r.left, r.top + sink, r.right, r.bottom + sink,
-                platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
+    DialogButtonState state;
+    state.focus = look.focus == index;
+    state.hover = look.hover == index;
+    state.pressed = look.pressed == index && look.hover == index;
+    state.enabled = form.buttons[i].enabled;
+    DrawDialogButton(dc, layout.buttons[i], form.buttons[i].label, DialogButtonColour(form.buttons[i].role), state,
+                     font);
   }
 }
 
 }  // namespace
+
+void DrawDialogButton(platform::Dc& dc, const platform::Rect& r, const std::string& label, ColorRef face,
+                      const DialogButtonState& state, const std::shared_ptr<platform::Font>& font, int focusGap) {
+  const int corner = std::min(kDialogButtonHeight, r.bottom - r.top);
+  if (!state.enabled) face = kDialogDisabledColour;
+  const bool pressed = state.enabled && state.pressed;
+  const int sink = pressed ? kDialogButtonDepth - 1 : 0;
+  if (state.focus) {
+    dc.SetPen(platform::PS_SOLID, 3, kDialogBorderColour);
+    dc.SetBrush(false, 0);
+    dc.RoundRect(r.left - focusGap, r.top - focusGap, r.right + focusGap, r.bottom + kDialogButtonDepth + focusGap,
+                 corner, corner);
+  }
+  FillRound(dc, {r.left, r.top + kDialogButtonDepth, r.right, r.bottom + kDialogButtonDepth}, corner, Darker(face));
+  const ColorRef shown = pressed ? Darker(face) : (state.hover && state.enabled ? Lighter(face) : face);
+  FillRound(dc, {r.left, r.top + sink, r.right, r.bottom + sink}, corner, shown);
+  dc.SetBkMode(platform::TRANSPARENT);
+  dc.SelectFont(font);
+  dc.SetTextColor(state.enabled ? kDialogLabelColour : kDialogDisabledLabelColour);
+  dc.DrawText(label, r.left, r.top + sink, r.right, r.bottom + sink,
+              platform::DT_CENTER | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
+}
 
 ColorRef DialogButtonColour(DialogButtonRole role) {
   switch (role) {

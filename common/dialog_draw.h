@@ -4,6 +4,8 @@
 // quit, orange to try again, lavender to ignore).
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -20,6 +22,8 @@ inline constexpr platform::ColorRef kDialogInkColour = platform::Rgb(38, 42, 72)
 inline constexpr platform::ColorRef kDialogNoteColour = platform::Rgb(110, 110, 130);
 inline constexpr platform::ColorRef kDialogLabelColour = platform::Rgb(255, 255, 255);
 inline constexpr platform::ColorRef kDialogChoiceColour = platform::Rgb(56, 142, 232);
+inline constexpr platform::ColorRef kDialogDisabledColour = platform::Rgb(214, 214, 220);
+inline constexpr platform::ColorRef kDialogDisabledLabelColour = platform::Rgb(146, 146, 158);
 
 // The face colour of a button at rest.
 platform::ColorRef DialogButtonColour(DialogButtonRole role);
@@ -35,6 +39,24 @@ struct DialogLook {
   std::vector<int> values;
   int field = -1;
 };
+
+// How one button shows what the person is doing with it.
+struct DialogButtonState {
+  bool focus = false;
+  bool hover = false;
+  bool pressed = false;  // held down, with the pointer over it
+  bool enabled = true;   // greyed when not
+};
+inline constexpr int kDialogButtonDepth = 4;  // the darker edge under a button
+inline constexpr int kDialogFocusRingGap = 4;
+
+// Draws one round button: its face in `face` (lighter under the pointer,
+// darker and sunk while pressed, grey when disabled) over `r`, the darker
+// edge kDialogButtonDepth below it, the label in white in `font`, and the
+// focus ring `focusGap` pixels around face and edge.
+void DrawDialogButton(platform::Dc& dc, const platform::Rect& r, const std::string& label, platform::ColorRef face,
+                      const DialogButtonState& state, const std::shared_ptr<platform::Font>& font,
+                      int focusGap = kDialogFocusRingGap);
 
 // Draws the dialog on `target` (a 16-bit surface holding the picture it
 // goes over).

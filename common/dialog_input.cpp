@@ -6,10 +6,16 @@ namespace {
 
 int Wrap(int value, int count) { return count <= 0 ? -1 : ((value % count) + count) % count; }
 
+bool IsEnabled(const DialogForm& form, int button) {
+  return button >= 0 && button < static_cast<int>(form.buttons.size()) &&
+         form.buttons[static_cast<size_t>(button)].enabled;
+}
+
 std::optional<int> Press(const DialogForm& form, int button) {
-  if (button < 0 || button >= static_cast<int>(form.buttons.size())) return std::nullopt;
+  if (!IsEnabled(form, button)) return std::nullopt;
   return form.buttons[button].id;
 }
+
 
 bool IsNumberField(const DialogForm& form, int field) {
   return field >= 0 && field < static_cast<int>(form.fields.size()) &&
@@ -45,11 +51,20 @@ void TypeIntoField(const DialogForm& form, DialogLook& look, unsigned character)
 
 }  // namespace
 
+int DialogMoveFocus(const DialogForm& form, int from, int step) {
+  const int count = static_cast<int>(form.buttons.size());
+  int at = from;
+  for (int i = 0; i < count; ++i) {
+    at = Wrap(at + step, count);
+    if (IsEnabled(form, at)) return at;
+  }
+  return from;
+}
+
 DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
                                     const platform::Msg& msg) {
   DialogInputResult result;
   const DialogLook before = look;
-  const int buttons = static_cast<int>(form.buttons.size());
   const int choices = static_cast<int>(form.choices.size());
   switch (msg.message) {
     case platform::WM_MOUSEMOVE:
@@ -60,7 +75,8 @@ DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& 
       result.input = true;
       const int x = platform::GetXLParam(msg.lParam);
       const int y = platform::GetYLParam(msg.lParam);
-      const int button = DialogButtonAt(layout, x, y);
+      int button = DialogButtonAt(layout, x, y);
+      if (!IsEnabled(form, button)) button = -1;
       look.hover = button;
       if (msg.message == platform::WM_LBUTTONDOWN) {
         look.pressed = button;
@@ -86,20 +102,30 @@ DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& 
           break;
         case platform::VK_TAB: {
           const bool back = platform::GetKeyState(platform::VK_SHIFT) < 0;
-          look.focus = Wrap(look.focus + (back ? -1 : 1), buttons);
+          look.focus = DialogMoveFocus(form, look.focus, back ? -1 : 1);
           break;
         }
         case platform::VK_RIGHT:
-          look.focus = Wrap(look.focus + 1, buttons);
+          look.focus = DialogMoveFocus(form, look.focus, 1);
           break;
         case platform::VK_LEFT:
-          look.focus = Wrap(look.focus - 1, buttons);
+          look.focus = DialogMoveFocus(form, look.focus, -1);
           break;
+        // Up and down pick a choice; without choices they move the focus,
+        // as in a column of buttons.
         case platform::VK_DOWN:
-          if (choices > 0) look.choice = Wrap(look.choice + 1, choices);
+          if (choices > 0) {
+            look.choice = Wrap(look.choice + 1, choices);
+          } else {
+            look.focus = DialogMoveFocus(form, look.focus, 1);
+          }
           break;
         case platform::VK_UP:
-          if (choices > 0) look.choice = Wrap(look.choice < 0 ? 0 : look.choice - 1, choices);
+          if (choices > 0) {
+            look.choice = Wrap(look.choice < 0 ? 0 : look.choice - 1, choices);
+          } else {
+            look.focus = DialogMoveFocus(form, look.focus, -1);
+          }
           break;
         default:
           break;

@@ -18,5 +18,9 @@ struct DialogInputResult {
   std::optional<int> closeId;  // the dialog ends with this id
 };
 
+// The next enabled button from `from` (-1: before the first) in the
+// direction `step` (+1 or -1), going round; `from` when none is enabled.
+int DialogMoveFocus(const DialogForm& form, int from, int step);
+
 DialogInputResult HandleDialogInput(const DialogForm& form, const DialogLayout& layout, DialogLook& look,
                                     const platform::Msg& msg);

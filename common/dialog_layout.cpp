@@ -29,7 +29,7 @@ class Measurer {
   platform::Dc dc_;
 };
 
-bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsFileNameSeparator(char c) { return c == '\\' || c == '/'; }
 
 // The pieces a word too wide for a line is broken into: after each path
 // separator, and a piece still too wide after as many characters as fit.
@@ -37,7 +37,7 @@ std::vector<std::string> WordPieces(const std::string& word, int width, int font
   std::vector<std::string> pieces;
   size_t start = 0;
   for (size_t i = 0; i < word.size(); ++i) {
-    if (IsPathSeparator(word[i]) || i + 1 == word.size()) {
+    if (IsFileNameSeparator(word[i]) || i + 1 == word.size()) {
       std::string piece = word.substr(start, i + 1 - start);
       while (measurer.TextWidth(piece, fontHeight) > width && piece.size() > 1) {
         size_t fit = 1;

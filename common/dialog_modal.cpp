@@ -93,7 +93,7 @@ std::optional<DialogResult> ResultOfAnswer(const DialogForm& form, const platfor
   }
   const std::string value = Upper(answer.value);
   for (const DialogButton& b : form.buttons) {
-    if (std::find(b.answers.begin(), b.answers.end(), value) != b.answers.end()) {
+    if (b.enabled && std::find(b.answers.begin(), b.answers.end(), value) != b.answers.end()) {
       result.id = b.id;
       return result;
     }

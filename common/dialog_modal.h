@@ -37,6 +37,8 @@ struct DialogButton {
   DialogButtonRole role = DialogButtonRole::kGo;
   // Scripted answers that press it, in capitals ("OK", "RETRY").
   std::vector<std::string> answers;
+  // A disabled button is drawn greyed and takes no click, focus or answer.
+  bool enabled = true;
 };
 
 enum class DialogTextStyle {

@@ -1,5 +1,7 @@
 #include "common/tagged_text.h"
 
+#include <string.h>
+
 #include <climits>
 #include <cstring>
 
@@ -23,20 +25,6 @@ bool IsWordSeparator(int c) {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-// Holds the stream's lock for a whole read, so the characters can be read
-// with getc_unlocked: a catalogue is read a character at a time, and the
-// per-character lock of getc would double the cost of every search.
-class StreamLock {
- public:
-  explicit StreamLock(FILE* file) : file_(file) { flockfile(file_); }
-  ~StreamLock() { funlockfile(file_); }
-  StreamLock(const StreamLock&) = delete;
-  StreamLock& operator=(const StreamLock&) = delete;
-
- private:
-  FILE* file_;
-};
-
 // Skips white space; returns the first other character, or EOF.
 int SkipSeparators(FILE* file) {
   int c = getc_unlocked(file);
@@ -59,6 +47,84 @@ std::size_t ReadWordLocked(FILE* file, char* buffer, std::size_t size) {
   if (c != EOF) std::ungetc(c, file);
   if (buffer != nullptr && size > 0) buffer[length < size ? length : size - 1] = '\0';
   return length;
+}
+
+// The tag as the next whole word from the current position, read word by
+// word so that every word can be shown. The position ends just after the
+// tag, or at the end of the file.
+long FindWordTraced(FILE* file, const char* string, std::size_t tagLength) {
+  char word[kTaggedWordBufferSize];
+  for (;;) {
+    const std::size_t length = ReadWordLocked(file, word, sizeof word);
+    if (length == 0) return -1;
+    ShowMessageBox(word);
+    // A cut word (length of the buffer or more) never matches: the buffer
+    // holds only a prefix of what the file holds.
+    if (length == tagLength && length < sizeof word && std::memcmp(word, string, length) == 0) {
+      return std::ftell(file);
+    }
+  }
+}
+
+// The same search without looking at every word: the bytes are read in
+// blocks and only the places where the tag's bytes stand are checked for a
+// separator (or the search start) before and a separator (or the end of the
+// file) after. A word that is the tag is found there whatever its
+// neighbours, and nothing else is, so the result is the word-by-word one;
+// data files are searched from their start for every tag, and this keeps
+// each search a scan at the speed of memory.
+long FindWord(FILE* file, const char* string, std::size_t tagLength) {
+  // An empty tag or one no word buffer holds never matches; the search
+  // still ends at the end of the file.
+  const bool matchable = tagLength > 0 && tagLength < kTaggedWordBufferSize;
+  constexpr std::size_t kBlockBytes = 8192;
+  const long start = std::ftell(file);
+  if (start < 0) return -1;
+  // The file from `offset` on, as far as read: what is left of the last
+  // block (less than a tag) and the next block.
+  char bytes[kTaggedWordBufferSize + kBlockBytes];
+  std::size_t size = 0;
+  long offset = start;
+  std::size_t from = 0;  // the first place not yet checked
+  bool ended = false;
+  while (!ended) {
+    const std::size_t got = std::fread(bytes + size, 1, kBlockBytes, file);
+    ended = got < kBlockBytes;
+    if (!matchable) continue;
+    size += got;
+    while (from + tagLength <= size) {
+      const void* hit = memmem(bytes + from, size - from, string, tagLength);
+      if (hit == nullptr) {
+        from = size - tagLength + 1;
+        break;
+      }
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+      const std::size_t end = at + tagLength;
+      // Whether a separator follows is known only once the byte after the
+      // tag is read, or the file has ended.
+      if (end == size && !ended) {
+        from = at;
+        break;
+      }
+      const bool startsWord = (at == 0 && offset == start) || (at > 0 && IsWordSeparator(bytes[at - 1]));
+      const bool endsWord = end == size || IsWordSeparator(bytes[end]);
+      if (startsWord && endsWord) {
+        const long position = offset + static_cast<long>(end);
+        return std::fseek(file, position, SEEK_SET) == 0 ? position : -1;
+      }
+      from = at + 1;
+    }
+    // Keep the unchecked places (fewer than the tag's length) and the byte
+    // before them, which tells whether a word starts there.
+    if (from > 1) {
+      const std::size_t drop = from - 1;
+      std::memmove(bytes, bytes + drop, size - drop);
+      size -= drop;
+      offset += static_cast<long>(drop);
+      from = 1;
+    }
+  }
+  return -1;
 }
 
 }  // namespace
@@ -108,18 +174,9 @@ long SeekStringOnFile(FILE* file, const char* string, int seekStartPos, int show
   if (trace) ShowMessageBoxWithTitle(kStartFindingText, string);
 
   const std::size_t tagLength = std::strlen(string);
-  char word[kTaggedWordBufferSize];
   StreamLock lock(file);
-  for (;;) {
-    const std::size_t length = ReadWordLocked(file, word, sizeof word);
-    if (length == 0) break;
-    if (trace) ShowMessageBox(word);
-    // A cut word (length of the buffer or more) never matches: the buffer
-    // holds only a prefix of what the file holds.
-    if (length == tagLength && length < sizeof word && std::memcmp(word, string, length) == 0) {
-      return std::ftell(file);
-    }
-  }
+  const long found = trace ? FindWordTraced(file, string, tagLength) : FindWord(file, string, tagLength);
+  if (found >= 0) return found;
   if (showErrorMessage) ShowMessageBoxWithTitle(kNotFoundText, string);
   return -1;
 }

@@ -54,3 +54,17 @@ std::size_t ReadNextWord(FILE* file, char* buffer, std::size_t size);
 // the range of int is clamped to it. Returns false (and leaves `value`
 // unchanged) when no digit follows.
 bool ReadNextInt(FILE* file, int* value);
+
+// Holds a stream's lock for a whole read, so that its characters can be read
+// with getc_unlocked: the data files are read a character at a time, and the
+// per-character lock of getc would double the cost of every search.
+class StreamLock {
+ public:
+  explicit StreamLock(FILE* file) : file_(file) { flockfile(file_); }
+  ~StreamLock() { funlockfile(file_); }
+  StreamLock(const StreamLock&) = delete;
+  StreamLock& operator=(const StreamLock&) = delete;
+
+ private:
+  FILE* file_;
+};

@@ -38,7 +38,7 @@ struct ResolverState {
   std::vector<std::string> misses;
 };
 
-ResolverState& State() {
+ResolverState& Resolver() {
   static ResolverState* state = new ResolverState;
   return *state;
 }
@@ -351,7 +351,7 @@ ReadResolution ResolveForReading(const std::string& name) {
 }
 
 void RecordMiss(const std::string& name) {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.misses.push_back(name);
   if (const char* logName = std::getenv(kResolverLogVariable); logName != nullptr && *logName != '\0') {
@@ -562,7 +562,7 @@ std::string UserProgramFolder(std::string* failure) {
 
 std::string InstalledDataFolder() {
   {
-    ResolverState& state = State();
+    ResolverState& state = Resolver();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.dataFolder) return *state.dataFolder;
   }
@@ -572,7 +572,7 @@ std::string InstalledDataFolder() {
 }
 
 void SetInstalledDataFolder(const std::string& path) {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   if (path.empty()) {
     state.dataFolder.reset();
@@ -582,13 +582,13 @@ void SetInstalledDataFolder(const std::string& path) {
 }
 
 std::vector<std::string> ResolverMisses() {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   return state.misses;
 }
 
 void ClearResolverMisses() {
-  ResolverState& state = State();
+  ResolverState& state = Resolver();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.misses.clear();
 }

@@ -89,7 +89,7 @@ bool IsDriveDevice(const MountEntry& e) {
   return false;
 }
 
-bool IsFolder(const std::string& path) {
+bool IsMountFolder(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -137,7 +137,7 @@ std::vector<Drive> GetDrives() {
     if (replaced) continue;
     // Bind mounts show a disk a second time, or single files of it
     // (containers mount their hosts and resolv.conf so).
-    if (devicesSeen.count(e.device) != 0 || !IsFolder(e.mountPoint)) continue;
+    if (devicesSeen.count(e.device) != 0 || !IsMountFolder(e.mountPoint)) continue;
     if (next > 'Z') break;
     devicesSeen.insert(e.device);
     drives.push_back({next++, e.mountPoint, TypeOf(e.type)});

@@ -17,14 +17,14 @@ namespace {
 // Longest real-clock wait between looks at the script and the time limit.
 constexpr uint32_t kLongestRealWaitMs = 100;
 
-std::mutex gMutex;
+std::mutex gQueueMutex;
 std::condition_variable gReady;
 std::deque<Msg> gQueue;
 bool gWaitingInWindow = false;  // the main thread sleeps in the window's event wait
 int gExitCode = 0;
 
 bool QueueHasMessage() {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gQueueMutex);
   return !gQueue.empty();
 }
 
@@ -41,7 +41,7 @@ void Gather() {
 void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   bool wakeWindow;
   {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gQueueMutex);
     gQueue.push_back({message, wParam, lParam});
     wakeWindow = gWaitingInWindow;
   }
@@ -51,7 +51,7 @@ void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 
 void PostQuitMessage(int exitCode) {
   {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gQueueMutex);
     gExitCode = exitCode;
   }
   PostMessage(WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
@@ -60,7 +60,7 @@ void PostQuitMessage(int exitCode) {
 bool PeekMessage(Msg* msg) {
   Gather();
   {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gQueueMutex);
     if (!gQueue.empty()) {
       if (msg) *msg = gQueue.front();
       return true;
@@ -75,7 +75,7 @@ bool PumpMessage(Msg* msg) {
   WaitMessage();
   Msg taken;
   {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gQueueMutex);
     taken = gQueue.front();
     gQueue.pop_front();
   }
@@ -100,15 +100,15 @@ void WaitMessage() {
     const uint32_t timeout = std::clamp<uint32_t>(due.value_or(kLongestRealWaitMs), 1, kLongestRealWaitMs);
     if (IsWindowOpen()) {
       {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gQueueMutex);
         if (!gQueue.empty()) return;
         gWaitingInWindow = true;
       }
       WaitWindowEvent(static_cast<int>(timeout));
-      std::lock_guard lock(gMutex);
+      std::lock_guard lock(gQueueMutex);
       gWaitingInWindow = false;
     } else {
-      std::unique_lock lock(gMutex);
+      std::unique_lock lock(gQueueMutex);
       gReady.wait_for(lock, std::chrono::milliseconds(timeout), [] { return !gQueue.empty(); });
     }
   }
@@ -120,17 +120,17 @@ bool WaitMessageFor(uint32_t ms) {
   if (IsVirtualClock() || ms == 0) return false;
   if (IsWindowOpen()) {
     {
-      std::lock_guard lock(gMutex);
+      std::lock_guard lock(gQueueMutex);
       if (!gQueue.empty()) return true;
       gWaitingInWindow = true;
     }
     WaitWindowEvent(static_cast<int>(ms));
     {
-      std::lock_guard lock(gMutex);
+      std::lock_guard lock(gQueueMutex);
       gWaitingInWindow = false;
     }
   } else {
-    std::unique_lock lock(gMutex);
+    std::unique_lock lock(gQueueMutex);
     gReady.wait_for(lock, std::chrono::milliseconds(ms), [] { return !gQueue.empty(); });
   }
   Gather();
@@ -138,12 +138,12 @@ bool WaitMessageFor(uint32_t ms) {
 }
 
 int QuitExitCode() {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gQueueMutex);
   return gExitCode;
 }
 
 void ClearMessages() {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gQueueMutex);
   gQueue.clear();
   gExitCode = 0;
 }

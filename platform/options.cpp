@@ -135,6 +135,10 @@ RunOptions ReadRunOptions(EnvLookup getenv, const std::string& startFolder) {
       Complain("WIMBEL2_MAX_MS", maxMs, "using 600000");
     }
   }
+  if (const char* memory = getenv("WIMBEL2_FREE_MEMORY"); memory && *memory) {
+    o.freeMemory = ParseNumber<uint64_t>(memory);
+    if (!o.freeMemory) Complain("WIMBEL2_FREE_MEMORY", memory, "using the system's figure");
+  }
   return o;
 }
 

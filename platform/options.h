@@ -1,7 +1,7 @@
 // Run options read once from the WIMBEL2_* environment variables, in place of
 // the command line the program never had: headless and scripted runs, the
 // virtual clock, fixed seeds and dates, the microphone stand-in and the
-// virtual-time limit.
+// virtual-time limit and a stand-in for the free memory.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,9 @@ struct RunOptions {
   std::optional<uint32_t> micBusyMs;  // for MicMode::kBusy; none = busy for good
   uint32_t maxMs = kDefaultMaxMs;     // WIMBEL2_MAX_MS
   bool maxMsGiven = false;            // the variable was set
+  // WIMBEL2_FREE_MEMORY: bytes of free memory the program reports in place
+  // of the system's figure (platform/memory_status.h).
+  std::optional<uint64_t> freeMemory;
   // The folder the program was started in, before it changes to its program
   // folder; relative names of the variables and of script shots resolve here.
   std::string startFolder;

@@ -68,7 +68,7 @@ struct InstanceState {
   std::thread listener;
 };
 
-InstanceState& State() {
+InstanceState& Instance() {
   static InstanceState state;
   return state;
 }
@@ -129,7 +129,7 @@ void StopListening(InstanceState& state) {
 }  // namespace
 
 InstanceLock AcquireInstanceLock(const std::string& folder) {
-  InstanceState& state = State();
+  InstanceState& state = Instance();
   std::lock_guard lock(state.mutex);
   if (state.lockFd >= 0) return InstanceLock::kAcquired;
   const std::string path = LockPath(folder);
@@ -159,7 +159,7 @@ InstanceLock AcquireInstanceLock(const std::string& folder) {
 }
 
 void ReleaseInstanceLock() {
-  InstanceState& state = State();
+  InstanceState& state = Instance();
   std::lock_guard lock(state.mutex);
   StopListening(state);
   if (state.lockFd >= 0) close(state.lockFd);  // closing drops the lock
@@ -167,7 +167,7 @@ void ReleaseInstanceLock() {
 }
 
 bool HoldsInstanceLock() {
-  InstanceState& state = State();
+  InstanceState& state = Instance();
   std::lock_guard lock(state.mutex);
   return state.lockFd >= 0;
 }

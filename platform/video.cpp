@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kMinFramesPerSecond = 1;
 constexpr uint32_t kMaxFramesPerSecond = 1000;
 constexpr uint32_t kDefaultFramesPerSecond = 15;
-constexpr uint32_t kMsPerSecond = 1000;
+constexpr uint32_t kVideoMsPerSecond = 1000;
 
 AudioDevice* gSoundSystem = nullptr;
 std::string gLastError;
@@ -36,7 +36,7 @@ bool Usable(HBINK bink) { return bink != nullptr && bink->playback != nullptr; }
 
 // Milliseconds from the anchor frame to `frames` frames later.
 uint32_t FramesToMs(const BINK& bink, uint32_t frames) {
-  return static_cast<uint32_t>(static_cast<uint64_t>(frames) * bink.FrameRateDiv * kMsPerSecond / bink.FrameRate);
+  return static_cast<uint32_t>(static_cast<uint64_t>(frames) * bink.FrameRateDiv * kVideoMsPerSecond / bink.FrameRate);
 }
 
 void SetRate(BINK& bink, AVRational rate) {
@@ -53,14 +53,16 @@ void SetRate(BINK& bink, AVRational rate) {
 }
 
 // Frames of a file that does not state its count: its picture packets.
-uint32_t CountPictures(VideoPlayback& p) {
-  uint32_t count = 0;
+// "" or the reason it could not count them.
+std::string CountPictures(VideoPlayback& p, uint32_t* count) {
+  *count = 0;
   AVPacket* packet = p.packet.get();
   while (av_read_frame(p.input.format, packet) >= 0) {
-    if (packet->stream_index == p.pictureStream && count < UINT32_MAX) ++count;
+    if (packet->stream_index == p.pictureStream && *count < UINT32_MAX) ++*count;
     av_packet_unref(packet);
+    if (p.input.OverBudget()) return kTooLongToOpen;
   }
-  return count;
+  return RestartInput(p);
 }
 
 // Finds the picture stream and its decoder, the size, rate and count.
@@ -71,9 +73,8 @@ std::string OpenPictures(BINK& bink, VideoPlayback& p) {
   const AVStream* stream = format->streams[index];
   const AVCodecParameters* parameters = stream->codecpar;
   if (parameters->width <= 0 || parameters->height <= 0) return "the video has no picture size";
-  if (static_cast<uint32_t>(parameters->width) > kMaxVideoSide ||
-      static_cast<uint32_t>(parameters->height) > kMaxVideoSide) {
-    return "the video's picture is too large";
+  if (std::string tooLarge = TooLargeAPicture(parameters->width, parameters->height); !tooLarge.empty()) {
+    return tooLarge;
   }
   const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
   if (codec == nullptr) return "no decoder for the video's format";
@@ -83,6 +84,9 @@ std::string OpenPictures(BINK& bink, VideoPlayback& p) {
   // One thread: frames come out as they go in, and a run decodes the same
   // way every time.
   decoder->thread_count = 1;
+  // A picture the stream announces later (a size change inside the data)
+  // is held to the same bound.
+  decoder->max_pixels = kMaxDecodedPixels;
   if (result >= 0) result = avcodec_open2(decoder.get(), codec, nullptr);
   if (result < 0) return AvErrorText(result);
   p.picture = std::move(decoder);
@@ -91,11 +95,13 @@ std::string OpenPictures(BINK& bink, VideoPlayback& p) {
   bink.Height = static_cast<uint32_t>(parameters->height);
   SetRate(bink, stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate);
 
-  if (stream->nb_frames > 0 && stream->nb_frames <= UINT32_MAX) {
+  // Every frame takes at least a byte of the file: a larger count is not
+  // the file's, and its frames are counted instead.
+  const int64_t size = p.input.Size();
+  if (stream->nb_frames > 0 && stream->nb_frames <= UINT32_MAX && (size == 0 || stream->nb_frames <= size)) {
     bink.Frames = static_cast<uint32_t>(stream->nb_frames);
   } else {
-    bink.Frames = CountPictures(p);
-    const std::string error = RestartInput(p);
+    const std::string error = CountPictures(p, &bink.Frames);
     if (!error.empty()) return error;
   }
   if (bink.Frames == 0) return "the video has no frames";
@@ -113,8 +119,10 @@ HBINK OpenFrom(std::unique_ptr<VideoPlayback> p, const std::string& name) {
   if (p->packet == nullptr || p->current == nullptr || p->incoming == nullptr) {
     error = "out of memory";
   } else {
+    p->input.StartBudget();
     error = p->input.Open();
     if (error.empty()) error = OpenPictures(*bink, *p);
+    p->input.EndBudget();
   }
   if (!error.empty()) {
     gLastError = name + ": " + error;

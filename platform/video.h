@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/screen_size.h"
+
 namespace platform {
 
 class AudioDevice;
@@ -25,9 +27,18 @@ struct VideoPlayback;
 constexpr int kBinkSurface565 = 1;  // red bits 11-15, green 5-10, blue 0-4
 constexpr int kBinkSurface555 = 2;  // red bits 10-14, green 5-9, blue 0-4
 
-// The largest picture side a video may have: a larger one can only come
-// from a broken file, and is refused at open.
-constexpr uint32_t kMaxVideoSide = 4096;
+// The largest picture a video may have: twice the screen's width and
+// height. Videos are shown unscaled on the 640x480 screen, so a larger one
+// can only come from a broken or hostile file, and decoding it would cost
+// far more time and memory than any video of the program; it is refused at
+// open.
+constexpr uint32_t kMaxVideoWidth = 2 * kScreenWidth;
+constexpr uint32_t kMaxVideoHeight = 2 * kScreenHeight;
+// The processor time an open may spend (reading the header, probing the
+// streams, counting the frames of a file that does not state them) before
+// the file is refused as one that cannot be played. Processor time, not
+// time on the clock: a slow disk or a CD drive spinning up does not use it.
+constexpr uint32_t kVideoOpenBudgetMs = 1000;
 
 // An open video. The program reads the numbers; the rest is the library's.
 struct BINK {
@@ -62,8 +73,10 @@ void BinkSetSoundSystem(AudioDevice* device);
 // Opens the video file `name`, a program file name ("video\\ride.bik")
 // resolved as every file is. `flags` are accepted for the callers' sake and
 // change nothing. Null on failure, with the reason in BinkGetError. A file
-// without video frames, or with a picture larger than kMaxVideoSide, is
-// refused.
+// without video frames, with a picture larger than kMaxVideoWidth x
+// kMaxVideoHeight, or that takes more than kVideoOpenBudgetMs to open, is
+// refused. A frame count larger than the file's size in bytes is not
+// believed: the frames are counted instead.
 HBINK BinkOpen(const char* name, uint32_t flags);
 // The same for a whole file held in memory (`size` bytes). The memory must
 // stay untouched until the video is closed.

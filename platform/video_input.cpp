@@ -1,9 +1,12 @@
 // Reading a video's packets: the demuxer over a file or a memory block, the
 // picture packets queued for the decoder and the sound packets decoded as
 // they come, and the way back to the first packet.
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/video_internal.h"
 
@@ -11,6 +14,42 @@ namespace platform {
 namespace {
 
 constexpr int kMemoryIoBufferBytes = 32 * 1024;
+// What the stream probe may read and decode: the program's videos show
+// their streams in their first frames, far inside these.
+constexpr int64_t kProbeBytes = 2 * 1024 * 1024;
+constexpr int64_t kAnalyseMicroseconds = 2 * AV_TIME_BASE;
+constexpr unsigned kMaxStreams = 16;
+
+int64_t ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// FFmpeg asks between reads and between probed packets whether to stop.
+int StopWhenOverBudget(void* opaque) { return static_cast<const VideoInput*>(opaque)->OverBudget() ? 1 : 0; }
+
+// The options of the decoders the stream probe opens, one set per stream:
+// the same limits as the program's own decoders.
+class ProbeOptions {
+ public:
+  explicit ProbeOptions(unsigned streams) : options_(streams, nullptr) {
+    for (AVDictionary*& set : options_) {
+      av_dict_set_int(&set, "max_pixels", kMaxDecodedPixels, 0);
+      av_dict_set_int(&set, "max_samples", kMaxDecodedSamples, 0);
+    }
+  }
+  ~ProbeOptions() {
+    for (AVDictionary*& set : options_) av_dict_free(&set);
+  }
+  ProbeOptions(const ProbeOptions&) = delete;
+  ProbeOptions& operator=(const ProbeOptions&) = delete;
+
+  AVDictionary** get() { return options_.empty() ? nullptr : options_.data(); }
+
+ private:
+  std::vector<AVDictionary*> options_;
+};
 
 int ReadMemory(void* opaque, uint8_t* buffer, int size) {
   auto* in = static_cast<MemoryInput*>(opaque);
@@ -48,10 +87,30 @@ std::string AvErrorText(int error) {
   return text;
 }
 
+std::string TooLargeAPicture(int width, int height) {
+  if (static_cast<int64_t>(width) <= kMaxVideoWidth && static_cast<int64_t>(height) <= kMaxVideoHeight) return {};
+  return "the video's picture is too large (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+}
+
+void VideoInput::StartBudget() { budgetEndNs = ThreadCpuNs() + static_cast<int64_t>(kVideoOpenBudgetMs) * 1000000; }
+
+bool VideoInput::OverBudget() const { return budgetEndNs != 0 && ThreadCpuNs() > budgetEndNs; }
+
+int64_t VideoInput::Size() const {
+  if (path.empty()) return static_cast<int64_t>(memory.size);
+  const int64_t size = format != nullptr && format->pb != nullptr ? avio_size(format->pb) : -1;
+  return size > 0 ? size : 0;
+}
+
 std::string VideoInput::Open() {
   Close();
   format = avformat_alloc_context();
   if (format == nullptr) return "out of memory";
+  format->probesize = kProbeBytes;
+  format->max_analyze_duration = kAnalyseMicroseconds;
+  format->max_streams = static_cast<int>(kMaxStreams);
+  format->interrupt_callback.callback = &StopWhenOverBudget;
+  format->interrupt_callback.opaque = this;
   if (path.empty()) {
     memory.position = 0;
     auto* buffer = static_cast<uint8_t*>(av_malloc(kMemoryIoBufferBytes));
@@ -78,12 +137,25 @@ std::string VideoInput::Open() {
     // avformat_open_input frees the context on failure.
     format = nullptr;
     Close();
-    return AvErrorText(result);
+    return OverBudget() ? kTooLongToOpen : AvErrorText(result);
   }
-  result = avformat_find_stream_info(format, nullptr);
-  if (result < 0) {
+  // A picture larger than any the program shows is refused before its
+  // frames are probed: decoding them is what costs the time and memory.
+  for (unsigned i = 0; i < format->nb_streams; ++i) {
+    const AVStream* stream = format->streams[i];
+    const bool coverPicture = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+    if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || coverPicture) continue;
+    const std::string tooLarge = TooLargeAPicture(stream->codecpar->width, stream->codecpar->height);
+    if (!tooLarge.empty()) {
+      Close();
+      return tooLarge;
+    }
+  }
+  ProbeOptions probe(format->nb_streams);
+  result = avformat_find_stream_info(format, probe.get());
+  if (result < 0 || OverBudget()) {
     Close();
-    return AvErrorText(result);
+    return OverBudget() ? kTooLongToOpen : AvErrorText(result);
   }
   return {};
 }

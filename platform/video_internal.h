@@ -70,10 +70,21 @@ struct VideoInput {
   std::string Open();
   void Close();
 
+  // The processor time of an open: from StartBudget until EndBudget, the
+  // demuxer is stopped (and OverBudget is true) once kVideoOpenBudgetMs of
+  // this thread's processor time are spent.
+  void StartBudget();
+  void EndBudget() { budgetEndNs = 0; }
+  bool OverBudget() const;
+
+  // The size of the file in bytes (0 when unknown).
+  int64_t Size() const;
+
   std::string path;  // the resolved file; empty for memory
   MemoryInput memory;
   AVFormatContext* format = nullptr;
   AVIOContext* io = nullptr;  // memory input only
+  int64_t budgetEndNs = 0;  // on the thread's processor clock; 0: none
 };
 
 struct VideoPlayback {
@@ -118,6 +129,10 @@ struct VideoPlayback {
   // frame.
   std::unique_ptr<StreamBuffer> stream;
   std::unique_ptr<SwrContext, SwrFree> resampler;
+  // The sound the resampler reads: channels, sample format, rate.
+  int resamplerChannels = 0;
+  int resamplerFormat = -1;
+  int resamplerRate = 0;
   FramePtr soundFrame;
   int mixerRate = kMixerRate;
   std::vector<int16_t> pending;
@@ -130,6 +145,23 @@ struct VideoPlayback {
   uint32_t anchorMs = 0;
   uint32_t anchorFrame = 1;
 };
+
+// The sound tracks played: rates and channel counts that sound tracks have.
+constexpr int kMinTrackRate = 4000;
+constexpr int kMaxTrackRate = 192000;
+constexpr int kMaxTrackChannels = 8;
+// What the decoders may allocate: pictures no larger than a video may be,
+// and sound frames of at most kMaxTrackFrameSeconds at the highest rate.
+constexpr int kMaxTrackFrameSeconds = 2;
+constexpr int64_t kMaxDecodedPixels = static_cast<int64_t>(kMaxVideoWidth) * kMaxVideoHeight;
+constexpr int64_t kMaxDecodedSamples = static_cast<int64_t>(kMaxTrackRate) * kMaxTrackFrameSeconds;
+
+// The reason given for a file whose open ran out of its processor time.
+inline constexpr const char* kTooLongToOpen = "the video takes too long to open";
+
+// "" for a picture size a video may have, else the reason it is refused
+// (larger than kMaxVideoWidth x kMaxVideoHeight).
+std::string TooLargeAPicture(int width, int height);
 
 // Reading (video_input.cpp). Reads one packet: picture packets join the
 // queue, sound packets are decoded into the track. False at the input's end.

@@ -72,8 +72,8 @@ bool ConvertToRgb(VideoPlayback& p) {
   const AVFrame* frame = p.current.get();
   const int width = frame->width;
   const int height = frame->height;
-  if (width <= 0 || height <= 0 || width > static_cast<int>(kMaxVideoSide) ||
-      height > static_cast<int>(kMaxVideoSide)) {
+  if (width <= 0 || height <= 0 || width > static_cast<int>(kMaxVideoWidth) ||
+      height > static_cast<int>(kMaxVideoHeight)) {
     return false;
   }
   // Same size in and out: the scaler only converts the pixels.

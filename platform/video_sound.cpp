@@ -11,24 +11,33 @@ namespace {
 
 int64_t MsToFrames(int rate, int64_t ms) { return static_cast<int64_t>(rate) * ms / 1000; }
 
-bool MakeResampler(VideoPlayback& p) {
-  AVCodecContext* decoder = p.sound.get();
+// A rate and channel count a sound track can have: anything else can only
+// come from a broken header, and played, a rate of a few hertz would turn
+// each packet into minutes of sound at the mixer's rate.
+bool UsableTrack(int rate, int channels) {
+  return rate >= kMinTrackRate && rate <= kMaxTrackRate && channels <= kMaxTrackChannels;
+}
+
+// A resampler from sound of this layout, sample format and rate to the
+// mixer's; it replaces the one before only when it could be made.
+bool MakeResampler(VideoPlayback& p, const AVChannelLayout& layout, int format, int rate) {
   AVChannelLayout in{};
-  if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&decoder->ch_layout) == 0) {
-    av_channel_layout_default(&in, std::max(decoder->ch_layout.nb_channels, 1));
-  } else if (av_channel_layout_copy(&in, &decoder->ch_layout) < 0) {
+  if (layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&layout) == 0) {
+    av_channel_layout_default(&in, std::max(layout.nb_channels, 1));
+  } else if (av_channel_layout_copy(&in, &layout) < 0) {
     return false;
   }
   AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
   SwrContext* resampler = nullptr;
-  int result = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, p.mixerRate, &in, decoder->sample_fmt,
-                                   decoder->sample_rate, 0, nullptr);
+  int result = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_S16, p.mixerRate, &in,
+                                   static_cast<AVSampleFormat>(format), rate, 0, nullptr);
   // A mono track sounds at its own level on both sides, as mono sounds of
   // the mixer do, not lowered as a centre channel would be.
   if (result >= 0 && in.nb_channels == 1) {
     const double monoToBothSides[2] = {1.0, 1.0};
     result = swr_set_matrix(resampler, monoToBothSides, 1);
   }
+  const int channels = in.nb_channels;
   av_channel_layout_uninit(&in);
   if (result >= 0) result = swr_init(resampler);
   if (result < 0) {
@@ -36,11 +45,31 @@ bool MakeResampler(VideoPlayback& p) {
     return false;
   }
   p.resampler.reset(resampler);
+  p.resamplerChannels = channels;
+  p.resamplerFormat = format;
+  p.resamplerRate = rate;
   return true;
+}
+
+bool MakeResamplerForDecoder(VideoPlayback& p) {
+  const AVCodecContext* decoder = p.sound.get();
+  return MakeResampler(p, decoder->ch_layout, decoder->sample_fmt, decoder->sample_rate);
 }
 
 // Appends the frames of one decoded sound frame, after the ones still to drop.
 void Resample(VideoPlayback& p, const AVFrame* frame) {
+  // A track may change its channels, sample format or rate on the way (a
+  // stream of stereo frames, then mono ones): the resampler reads the
+  // frame as it was made for, so it is made again for the frame as it is.
+  // A frame no track could have is a moment of silence.
+  if (frame->ch_layout.nb_channels != p.resamplerChannels || frame->format != p.resamplerFormat ||
+      frame->sample_rate != p.resamplerRate) {
+    if (frame->ch_layout.nb_channels < 1 || frame->format < 0 ||
+        !UsableTrack(frame->sample_rate, frame->ch_layout.nb_channels) ||
+        !MakeResampler(p, frame->ch_layout, frame->format, frame->sample_rate)) {
+      return;
+    }
+  }
   SwrContext* resampler = p.resampler.get();
   const int room = swr_get_out_samples(resampler, frame->nb_samples);
   if (room <= 0) return;
@@ -83,13 +112,16 @@ bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device) {
   CodecPtr decoder(avcodec_alloc_context3(codec));
   if (decoder == nullptr || avcodec_parameters_to_context(decoder.get(), parameters) < 0) return false;
   decoder->thread_count = 1;
-  if (avcodec_open2(decoder.get(), codec, nullptr) < 0 || decoder->sample_rate <= 0) return false;
+  decoder->max_samples = kMaxDecodedSamples;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return false;
+  // A track no sound track could be leaves the video silent.
+  if (!UsableTrack(decoder->sample_rate, decoder->ch_layout.nb_channels)) return false;
   p.mixerRate = device->GetMixer().Rate();
   auto stream = device->GetMixer().CreateStreamBuffer(static_cast<size_t>(MsToFrames(p.mixerRate, kSoundStreamMs)));
   FramePtr frame(av_frame_alloc());
   if (stream == nullptr || frame == nullptr) return false;
   p.sound = std::move(decoder);
-  if (!MakeResampler(p)) {
+  if (!MakeResamplerForDecoder(p)) {
     p.sound.reset();
     return false;
   }
@@ -131,7 +163,7 @@ void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint3
   p.stream->Stop();
   p.stream->Flush();
   // A new resampler: the old one holds the tail of what was playing.
-  MakeResampler(p);
+  MakeResamplerForDecoder(p);
   if (frame > 1 && frameRate > 0) {
     p.skipFrames = static_cast<uint64_t>(frame - 1) * frameRateDiv * static_cast<uint64_t>(p.mixerRate) / frameRate;
   }

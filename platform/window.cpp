@@ -43,6 +43,11 @@ struct WindowState {
   bool relativeMouse = false;  // relative mode is on (a screen steers)
   double pendingDx = 0;  // relative motion below one picture pixel
   double pendingDy = 0;
+  // A window of its own size (OpenSizedWindow): its picture fills it pixel
+  // for pixel, under the desktop's pointer.
+  bool sized = false;
+  int pictureWidth = kScreenWidth;
+  int pictureHeight = kScreenHeight;
 };
 
 WindowState gWin;
@@ -85,16 +90,30 @@ bool StartVideo() {
   return true;
 }
 
+// Where the picture lies in an output: the fit of the 4:3 picture, or the
+// whole of a window of its own size.
+Letterbox FitIn(int w, int h) { return gWin.sized ? Letterbox{0, 0, w, h} : ComputeLetterbox(w, h); }
+
 Letterbox WindowBox() {
   int w = kScreenWidth, h = kScreenHeight;
   SDL_GetWindowSize(gWin.window, &w, &h);
-  return ComputeLetterbox(w, h);
+  return FitIn(w, h);
 }
 
 Letterbox OutputBox() {
   int w = kScreenWidth, h = kScreenHeight;
   if (SDL_GetRendererOutputSize(gWin.renderer, &w, &h) != 0) SDL_GetWindowSize(gWin.window, &w, &h);
-  return ComputeLetterbox(w, h);
+  return FitIn(w, h);
+}
+
+// A point of the window in picture coordinates.
+Point WindowToPicture(int x, int y) {
+  const Letterbox box = WindowBox();
+  if (!gWin.sized) return OutputToPicture(box, x, y);
+  if (box.w <= 0 || box.h <= 0) return {0, 0};
+  return {std::clamp(static_cast<int>(static_cast<long long>(x) * gWin.pictureWidth / box.w), 0, gWin.pictureWidth - 1),
+          std::clamp(static_cast<int>(static_cast<long long>(y) * gWin.pictureHeight / box.h), 0,
+                     gWin.pictureHeight - 1)};
 }
 
 SDL_Texture* MakeArrowTexture(SDL_Renderer* renderer) {
@@ -126,7 +145,7 @@ void DrawPicture(const Letterbox& box) {
   SDL_Rect dst{box.x, box.y, box.w, box.h};
   const int step = WholeStepFor(box);
   const bool wholeSteps = box.w == kScreenWidth * step && box.h == kScreenHeight * step;
-  if (wholeSteps || !SDL_RenderTargetSupported(gWin.renderer)) {
+  if (gWin.sized || wholeSteps || !SDL_RenderTargetSupported(gWin.renderer)) {
     SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
     return;
   }
@@ -288,7 +307,7 @@ void HandleEvent(const SDL_Event& e) {
         gWin.pendingDy -= dy;
         if (dx != 0 || dy != 0) InjectMouseRelative(dx, dy);
       } else {
-        const Point p = OutputToPicture(WindowBox(), e.motion.x, e.motion.y);
+        const Point p = WindowToPicture(e.motion.x, e.motion.y);
         InjectMouseMove(p.x, p.y);
       }
       break;
@@ -300,7 +319,7 @@ void HandleEvent(const SDL_Event& e) {
       if (gWin.relativeMouse) {
         InjectButtonHere(button, down);
       } else {
-        const Point p = OutputToPicture(WindowBox(), e.button.x, e.button.y);
+        const Point p = WindowToPicture(e.button.x, e.button.y);
         InjectButton(button, down, p.x, p.y);
       }
       break;
@@ -361,7 +380,29 @@ Point OutputToPicture(const Letterbox& box, int x, int y) {
   return {map(x, box.x, box.w, kScreenWidth), map(y, box.y, box.h, kScreenHeight)};
 }
 
-bool OpenWindow() {
+namespace {
+
+// What OpenSizedWindow asks for.
+struct SizedWindow {
+  std::string title;
+  int width = kScreenWidth;
+  int height = kScreenHeight;
+  const FrameView* icon = nullptr;
+};
+
+void SetIcon(const FrameView& icon) {
+  if (icon.pixels == nullptr || icon.format.bitsPerPixel != 16) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(const_cast<uint8_t*>(icon.pixels), icon.width, icon.height, 16,
+                                                  icon.pitch, icon.format.redMask, icon.format.greenMask,
+                                                  icon.format.blueMask, 0);
+  if (surface == nullptr) return;
+  SDL_SetColorKey(surface, SDL_TRUE, 0);
+  SDL_SetWindowIcon(gWin.window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// The program's window (`sized` null) or a window of its own size.
+bool OpenAnyWindow(const SizedWindow* sized) {
   if (gOpen) return true;
   const RunOptions& options = Options();
   if (options.headless) return true;
@@ -392,7 +433,11 @@ bool OpenWindow() {
   }
   int width = kScreenWidth, height = kScreenHeight;
   Uint32 flags = 0;
-  if (options.windowed) {
+  if (sized != nullptr) {
+    // Fixed, at the size asked for: the dialog is laid out for it.
+    width = std::clamp(sized->width, 1, kScreenWidth);
+    height = std::clamp(sized->height, 1, kScreenHeight);
+  } else if (options.windowed) {
     // The largest whole step that leaves room for the desktop's panels.
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -411,8 +456,9 @@ bool OpenWindow() {
     }
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
   }
-  const int position = options.windowed ? SDL_WINDOWPOS_CENTERED : 0;
-  gWin.window = SDL_CreateWindow("Wimbel2", position, position, width, height, flags);
+  const int position = options.windowed || sized != nullptr ? SDL_WINDOWPOS_CENTERED : 0;
+  gWin.window = SDL_CreateWindow(sized != nullptr ? sized->title.c_str() : "Wimbel2", position, position, width,
+                                 height, flags);
   if (gWin.window == nullptr) {
     std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
     return false;
@@ -425,10 +471,18 @@ bool OpenWindow() {
     gWin = WindowState{};
     return false;
   }
-  gWin.arrow = MakeArrowTexture(gWin.renderer);
-  SDL_DisableScreenSaver();
-  // The system cursor is hidden over the window: the program draws its own.
-  SDL_ShowCursor(SDL_DISABLE);
+  if (sized != nullptr) {
+    gWin.sized = true;
+    gWin.pictureWidth = width;
+    gWin.pictureHeight = height;
+    if (sized->icon != nullptr) SetIcon(*sized->icon);
+    SDL_ShowCursor(SDL_ENABLE);
+  } else {
+    gWin.arrow = MakeArrowTexture(gWin.renderer);
+    SDL_DisableScreenSaver();
+    // The system cursor is hidden over the window: the program draws its own.
+    SDL_ShowCursor(SDL_DISABLE);
+  }
   SDL_StartTextInput();
   {
     std::lock_guard lock(gWakeMutex);
@@ -440,6 +494,15 @@ bool OpenWindow() {
   ApplyPointerMode();
   Render();
   return true;
+}
+
+}  // namespace
+
+bool OpenWindow() { return OpenAnyWindow(nullptr); }
+
+bool OpenSizedWindow(const std::string& title, int width, int height, const FrameView* icon) {
+  const SizedWindow sized{title, width, height, icon};
+  return OpenAnyWindow(&sized);
 }
 
 void CloseWindow() {
@@ -527,7 +590,7 @@ void WarpPointer(int x, int y) {
   // Only a pointer that is over the focused window, in its own place: a
   // steering screen's cursor is not the pointer's, and a pointer elsewhere
   // on the desktop is not the program's to move.
-  if (!gOpen || gWin.window == nullptr || gWin.relativeMouse || !gWin.focused) return;
+  if (!gOpen || gWin.window == nullptr || gWin.sized || gWin.relativeMouse || !gWin.focused) return;
   if (SDL_GetMouseFocus() != gWin.window) return;
   const Point at = PictureToOutput(WindowBox(), x, y);
   SDL_WarpMouseInWindow(gWin.window, at.x, at.y);

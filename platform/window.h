@@ -9,6 +9,8 @@
 // while a screen steers (SetRelativeSteering). Headless runs open nothing.
 #pragma once
 
+#include <string>
+
 #include "platform/input.h"
 #include "platform/present.h"
 #include "platform/screen_size.h"
@@ -36,6 +38,14 @@ Point PictureToOutput(const Letterbox& box, int x, int y);
 // memory without SDL_VIDEODRIVER asking for it) is such a failure, told with
 // how to run without one.
 bool OpenWindow();
+// Opens a window of its own size instead, for a small program's dialog (the
+// launcher): titled `title`, `width` x `height` pixels (at most the 640x480
+// the cursor covers), centred on the desktop, not resizable, showing frames
+// of that size pixel for pixel with the desktop's own pointer over them, and
+// `icon` (when given; pixel value 0 transparent) as its icon. Headless:
+// nothing to open, true; frames of that size are kept for shots. Fails as
+// OpenWindow does.
+bool OpenSizedWindow(const std::string& title, int width, int height, const FrameView* icon = nullptr);
 void CloseWindow();
 bool IsWindowOpen();
 

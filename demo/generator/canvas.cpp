@@ -5,16 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 #include "demo/tools/fgf_writer.h"
 
 namespace demogen {
 namespace {
 
-// One FreeType face, opened per call: the generator draws pictures on
-// several threads and FreeType objects are not shared between threads.
+// One FreeType face at one size. The generator draws pictures on several
+// threads and FreeType objects are not shared between threads: each thread
+// opens its own (OpenFace).
 struct Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
@@ -38,6 +41,16 @@ struct Face {
   Face& operator=(const Face&) = delete;
   bool Ok() const { return face != nullptr; }
 };
+
+// The faces a thread has opened, kept for its next pictures: opening a face
+// and setting its size runs the font's own programs, which costs more than
+// drawing a label.
+const Face& OpenFace(const std::string& fileName, int pixelSize) {
+  thread_local std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
+  std::unique_ptr<Face>& face = faces[{fileName, pixelSize}];
+  if (!face) face = std::make_unique<Face>(fileName, pixelSize);
+  return *face;
+}
 
 // Labels are plain ASCII; anything else is drawn as it comes, byte by byte.
 int Advance(FT_Face face, unsigned char ch) {
@@ -202,14 +215,14 @@ int Canvas::TextWidth(const std::string& text, int pixelSize, const std::string&
 
 std::vector<int> Canvas::TextAdvances(const std::string& text, int pixelSize, const std::string& face) {
   std::vector<int> advances(text.size(), 0);
-  Face f(face, pixelSize);
+  const Face& f = OpenFace(face, pixelSize);
   if (!f.Ok()) return advances;
   for (size_t i = 0; i < text.size(); ++i) advances[i] = Advance(f.face, static_cast<unsigned char>(text[i]));
   return advances;
 }
 
 bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, Colour c, const std::string& face) {
-  Face f(face, pixelSize);
+  const Face& f = OpenFace(face, pixelSize);
   if (!f.Ok()) return false;
   int width = 0;
   for (unsigned char ch : text) width += Advance(f.face, ch);

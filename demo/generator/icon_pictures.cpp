@@ -165,16 +165,30 @@ Sketch Arrow(int width, int height, ArrowWay way) {
 // finger's rounded top lies one outline width below y 20. Reference box
 // 40 x 40. Turned to point down and to the left, the tip of the finger is
 // the lowest point of a box of 26 x 26, near its bottom-left corner, where
-// the puzzle's hand cursor has its hot spot.
-Sketch Hand(int width, int height, bool downLeft) {
-  Sketch s(downLeft ? 26 : 40, downLeft ? 26 : 40, width, height);
+// the puzzle's hand cursor has its hot spot. Tilted a third of a right
+// angle to the left, the tip is near the top-left corner of a box of 28 x
+// 24, for a cursor drawn with its top-left at the point.
+enum class HandWay { kUp, kDownLeft, kUpLeft };
+
+Sketch Hand(int width, int height, HandWay way) {
+  constexpr struct {
+    int w, h;
+  } kBoxes[] = {{40, 40}, {26, 26}, {28, 24}};
+  const auto box = kBoxes[static_cast<int>(way)];
+  Sketch s(box.w, box.h, width, height);
   // The hand is drawn pointing up; turned by 225 degrees about the tip
-  // (20, 20), the tip goes to (6, 25).
+  // (20, 20), the tip goes to (6, 25); turned by 30 degrees the other way,
+  // to (4, 2).
   constexpr double kHalfRoot2 = 0.70710678;
-  auto at = [downLeft](double x, double y) {
-    if (!downLeft) return std::pair{x, y};
+  constexpr double kCos30 = 0.8660254, kSin30 = 0.5;
+  auto at = [way](double x, double y) {
     const double dx = x - 20, dy = y - 20;
-    return std::pair{6 + kHalfRoot2 * (dy - dx), 25 - kHalfRoot2 * (dx + dy)};
+    switch (way) {
+      case HandWay::kDownLeft: return std::pair{6 + kHalfRoot2 * (dy - dx), 25 - kHalfRoot2 * (dx + dy)};
+      case HandWay::kUpLeft: return std::pair{4 + kCos30 * dx + kSin30 * dy, 2 - kSin30 * dx + kCos30 * dy};
+      case HandWay::kUp: break;
+    }
+    return std::pair{x, y};
   };
   auto bar = [&](double x0, double y0, double x1, double y1, double thickness, Colour c, bool detail = false) {
     const auto [ax, ay] = at(x0, y0);
@@ -245,8 +259,9 @@ Sketch ShapeSketch(std::string_view name, const std::string& label, int width, i
   if (name == "arrow-down") return Arrow(width, height, ArrowWay::kDown);
   if (name == "arrow-left") return Arrow(width, height, ArrowWay::kLeft);
   if (name == "arrow-right") return Arrow(width, height, ArrowWay::kRight);
-  if (name == "hand") return Hand(width, height, false);
-  if (name == "hand-down") return Hand(width, height, true);
+  if (name == "hand") return Hand(width, height, HandWay::kUp);
+  if (name == "hand-down") return Hand(width, height, HandWay::kDownLeft);
+  if (name == "hand-up-left") return Hand(width, height, HandWay::kUpLeft);
   if (name == "brush") return Brush(width, height, label);
   // A shape without a drawing stays empty, and the tests of the icons fail.
   return Sketch(width, height, width, height);

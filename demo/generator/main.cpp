@@ -3,9 +3,11 @@
 // DATA_FOLDER/fonts), N files at once (the build passes its job count;
 // without it, one a processor). Only files whose table line changed, or that
 // are missing, are made again; files of lines that left the table are
-// removed. A table that lists a name twice makes nothing.
+// removed. A table that lists a name twice makes nothing. A second generator
+// started on the same folder waits until the first has finished.
 // demo-generate --list prints the table: name, kind, width, height, frames.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,14 +19,22 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "demo/generator/media_maker.h"
+#include "demo/generator/voice_helper.h"
 #include "demo/set/demo_media_table.h"
+#include "demo/set/paint_table.h"
 #include "drawing_version.h"  // made by the build
 
 namespace {
 
 namespace fs = std::filesystem;
 using demoset::MediaFile;
+
+// Held by the generator at work on a folder; released when it ends.
+constexpr const char* kLockName = ".demo-generate.lock";
 
 
 uint64_t Fingerprint(const MediaFile& file) {
@@ -39,6 +49,8 @@ uint64_t Fingerprint(const MediaFile& file) {
   mix(demoset::MediaKindName(file.kind));
   mix(std::to_string(file.width) + "x" + std::to_string(file.height) + "x" + std::to_string(file.frames));
   mix(file.text);
+  // A painting file is drawn from its table too.
+  if (file.paint != nullptr) mix(demoset::DescribePaintDrawing(*file.paint));
   return h;
 }
 
@@ -91,6 +103,20 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     std::fprintf(stderr, "demo-generate: cannot make %s: %s\n", mediaFolder.c_str(), ec.message().c_str());
     return 1;
   }
+  // The build folders of a clone share one set: one generator at a time, and
+  // the next one reads what the last one made.
+  const fs::path lockPath = dataFolder / kLockName;
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock < 0) {
+    std::fprintf(stderr, "demo-generate: cannot open %s: %s\n", lockPath.c_str(), std::strerror(errno));
+    return 1;
+  }
+  if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    std::printf("demo-generate: waiting for another build folder's generator\n");
+    std::fflush(stdout);
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
   const std::map<std::string, uint64_t> previous = ReadGeneratedList(listPath);
 
   std::vector<const MediaFile*> work;
@@ -102,6 +128,12 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     } else {
       work.push_back(&f);
     }
+  }
+
+  // The voices' helper processes, one a job, are started while this
+  // program has one thread.
+  if (std::any_of(work.begin(), work.end(), [](const MediaFile* f) { return f->kind == demoset::MediaKind::kVoice; })) {
+    demogen::StartVoiceHelpers(jobs);
   }
 
   // `jobs` files are made at once. The videos take longest: they go first,

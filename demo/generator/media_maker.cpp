@@ -17,6 +17,7 @@
 #include "demo/generator/glyph_strip.h"
 #include "demo/generator/icon_pictures.h"
 #include "demo/generator/index_pictures.h"
+#include "demo/generator/paint_pictures.h"
 #include "demo/generator/picture_files.h"
 #include "demo/generator/screen_pictures.h"
 #include "demo/generator/sound_files.h"
@@ -68,6 +69,18 @@ Canvas DrawCard(const MediaFile& file) {
 
 constexpr std::string_view kYellowLabel = "yellow:";
 constexpr Colour kYellowCard{250, 220, 40};
+constexpr std::string_view kMirroredLabel = "mirrored:";
+
+// Turns the columns x0 .. x0 + w - 1 of the canvas around.
+void MirrorColumns(Canvas& canvas, int x0, int w) {
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int left = x0, right = x0 + w - 1; left < right; ++left, --right) {
+      const Colour a = canvas.At(left, y);
+      canvas.Set(left, y, canvas.At(right, y));
+      canvas.Set(right, y, a);
+    }
+  }
+}
 
 // Frames side by side, each a card with the lines `frameLines` gives it;
 // black gutters (the sprites' transparent colour) keep the frames apart.
@@ -84,6 +97,10 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
     Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
     std::vector<std::string> lines = frameLines(i);
+    // A label "mirrored:text" is for a frame the program shows mirrored:
+    // it is written turned around, so that it reads forwards on the screen.
+    const bool mirrored = !lines.empty() && lines[0].starts_with(kMirroredLabel);
+    if (mirrored) lines[0].erase(0, kMirroredLabel.size());
     // A label "yellow:text" shows its text on a yellow card (a matched card).
     if (!lines.empty() && lines[0].starts_with(kYellowLabel)) {
       lines[0].erase(0, kYellowLabel.size());
@@ -91,6 +108,7 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     }
     canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
     DrawLabel(canvas, lines, x, gutter, w, h, kInk);
+    if (mirrored) MirrorColumns(canvas, i * file.width, file.width);
   }
   return canvas;
 }
@@ -324,7 +342,7 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     case MediaKind::kIndexPng: return MakeIndexPng(file, error);
     case MediaKind::kPaletteBmp:
     case MediaKind::kBmpPage: bytes = EncodeBmp8(DrawPicture(file), GeneralPalette()); break;
-    case MediaKind::kVoice: return SpeakVoice(file.text, scratchFolder, error);
+    case MediaKind::kVoice: return SpeakVoice(file.text, error);
     case MediaKind::kEffect:
       bytes = SynthEffect(file.text, file.width);
       if (bytes.empty() && error) *error = std::string("unknown effect ") + file.text;
@@ -336,6 +354,9 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
     case MediaKind::kFont: return MakeFont(file, error);
     case MediaKind::kIdFile: return TextBytes(std::string("Wimbel2 demo media: ") + file.text + "\n");
     case MediaKind::kFlic: return MakeFlic(file, error);
+    case MediaKind::kPaintDrawing:
+    case MediaKind::kPaintFlic:
+    case MediaKind::kPaintRegions: return MakePaintFile(file, error);
     case MediaKind::kFlicScript: return MakeFlicScript(file, error);
     case MediaKind::kVideo: return MakeVideo(file, scratchFolder, error);
     case MediaKind::kVideoScript: return MakeVideoScript(file, error);
@@ -346,7 +367,10 @@ std::vector<uint8_t> MakeMediaFile(const MediaFile& file, const std::string& scr
         if (error) *error = reason;
         return {};
       }
-      bytes = EncodeJpeg(canvas);
+      // A hole's black must decode as black right up to its edge, as an
+      // icon's does.
+      const auto layout = demoset::ParseBackdropLayout(file.text, file.width, file.height, nullptr);
+      bytes = layout && layout->HasHole() ? EncodeJpeg(canvas, kIconQuality, true) : EncodeJpeg(canvas);
       break;
     }
     case MediaKind::kButton:

@@ -16,7 +16,7 @@ namespace demogen {
 Canvas DrawPicture(const demoset::MediaFile& file);
 
 // The file's bytes; empty, with the reason in `error`, on failure.
-// `scratchFolder` takes the temporary files of the speech program.
+// `scratchFolder` takes the temporary files of the video encoder.
 std::vector<uint8_t> MakeMediaFile(const demoset::MediaFile& file, const std::string& scratchFolder,
                                    std::string* error);
 

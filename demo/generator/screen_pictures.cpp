@@ -198,6 +198,7 @@ Canvas DrawBackdrop(const MediaFile& file, std::string* error) {
       case LayoutItemKind::kIcon:
         DrawIconOver(canvas, *demoset::FindIconShape(item.text), "", item.x, item.y, item.w, item.h);
         break;
+      case LayoutItemKind::kHole: canvas.FillRect(item.x, item.y, item.w, item.h, kBlack); break;
     }
   }
   return canvas;

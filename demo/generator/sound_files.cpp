@@ -1,32 +1,19 @@
 #include "demo/generator/sound_files.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <sstream>
 
+#include "demo/generator/voice_helper.h"
 #include "platform/wave_file.h"
-
-extern char** environ;
 
 namespace demogen {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kBeatsPerMinute = 150;
-// Voices: a light, friendly voice, not too fast for a child.
-constexpr const char* kVoiceName = "en-us+f3";
-constexpr const char* kVoicePitch = "60";
-constexpr const char* kVoiceSpeed = "145";
 
 std::vector<uint8_t> WaveOf(const std::vector<double>& samples) {
   std::vector<uint8_t> bytes;
@@ -75,45 +62,14 @@ double NoteFrequency(const std::string& note) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
-std::vector<uint8_t> SpeakVoice(const std::string& text, const std::string& scratchFolder, std::string* error) {
-  static std::atomic<int> counter{0};
-  const std::string scratch =
-      scratchFolder + "/voice-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".wav";
-  std::vector<std::string> args = {"espeak-ng", "-v", kVoiceName, "-p", kVoicePitch, "-s", kVoiceSpeed,
-                                   "-w",        scratch, "--", text};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, argv.data(), environ) != 0) {
-    if (error) *error = "cannot start espeak-ng (is it installed?)";
-    return {};
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  const std::vector<uint8_t> file = ReadAll(scratch);
-  ::unlink(scratch.c_str());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    if (error) *error = "espeak-ng failed";
-    return {};
-  }
-  platform::WaveInfo info;
-  const platform::WaveError parsed = platform::ParseWave(file.data(), file.size(), &info);
-  if (parsed != platform::WaveError::kNone) {
-    if (error) *error = std::string("espeak-ng wrote no usable wave: ") + platform::WaveErrorText(parsed);
-    return {};
-  }
-  // Written again in the canonical form: espeak-ng's header sizes depend on
-  // how it was stopped.
-  return platform::EncodeWave(info.format, file.data() + info.dataOffset, info.dataSize);
+std::vector<uint8_t> SpeakVoice(const std::string& text, std::string* error) {
+  Speech speech;
+  if (!SpeakWithHelper(text, &speech, error)) return {};
+  return platform::EncodeWave(platform::WaveFormat::Pcm(speech.rate, 1, 16),
+                              reinterpret_cast<const uint8_t*>(speech.samples.data()),
+                              speech.samples.size() * sizeof(int16_t));
 }
 
 std::vector<uint8_t> SynthEffect(const std::string& recipe, int ms) {

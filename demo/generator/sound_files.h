@@ -1,5 +1,5 @@
 // The bytes of the demo set's sounds, all PCM RIFF WAVE, 16-bit mono at
-// 22050 Hz: voices spoken by the espeak-ng program, effects and music
+// 22050 Hz: voices spoken by espeak-ng (voice_helper.h), effects and music
 // synthesised here.
 #pragma once
 
@@ -11,10 +11,9 @@ namespace demogen {
 
 inline constexpr uint32_t kSoundRate = 22050;
 
-// `text` spoken by espeak-ng (run as a program with -w into a temporary
-// file in `scratchFolder`). Empty, with the reason in `error`, when the
-// program is missing or fails.
-std::vector<uint8_t> SpeakVoice(const std::string& text, const std::string& scratchFolder, std::string* error);
+// `text` spoken by espeak-ng. Empty, with the reason in `error`, when it
+// cannot be spoken.
+std::vector<uint8_t> SpeakVoice(const std::string& text, std::string* error);
 // A short effect by its recipe: "tick" (a clock ticking), "click", "chime",
 // "pop", "buzz" or "silence", `ms` long. Empty for an unknown recipe.
 std::vector<uint8_t> SynthEffect(const std::string& recipe, int ms);

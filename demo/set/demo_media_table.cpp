@@ -38,13 +38,16 @@ constexpr MediaKindInfo kKinds[] = {
     {K::kButton, "button", F::kJpgBaseline, true, false},
     {K::kIcon, "icon", F::kJpgBaseline, false, false},
     {K::kBanner, "banner", F::kJpgBaseline, false, false},
+    {K::kPaintDrawing, "paint-drawing", F::kJpgBaseline, false, false},
+    {K::kPaintFlic, "paint-flic", F::kNone, false, false},
+    {K::kPaintRegions, "paint-regions", F::kJpgBaseline, false, false},
 };
 
 constexpr bool KindsInOrder() {
   for (size_t i = 0; i < std::size(kKinds); ++i) {
     if (static_cast<size_t>(kKinds[i].kind) != i) return false;
   }
-  return static_cast<size_t>(K::kBanner) + 1 == std::size(kKinds);
+  return static_cast<size_t>(K::kPaintRegions) + 1 == std::size(kKinds);
 }
 static_assert(KindsInOrder(), "kKinds holds one line a kind, in the order of MediaKind");
 

@@ -17,7 +17,9 @@ enum class MediaKind {
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
-                // a label "yellow:a" shows "a" on a yellow card
+                // a label "yellow:a" shows "a" on a yellow card; a label
+                // "mirrored:a" is written turned around, for a frame the
+                // program draws mirrored (it then reads forwards)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour
@@ -48,7 +50,15 @@ enum class MediaKind {
   kIcon,        // baseline JPG: a named shape on transparent black, `text`
                 // "shape" or "shape:label" (demo/set/media_text.h)
   kBanner,      // baseline JPG: a title plate filling the picture, no black in it
+  // The painting games' three kinds, drawn from the line's drawing table
+  // (`paint`, demo/set/paint_table.h); `text` chooses what is drawn:
+  kPaintDrawing,  // baseline JPG: the line drawing of the table's closed areas
+  kPaintFlic,     // FLC animation: frame 0 the colours of the areas and pots in their
+                  // regions, the later `frames` - 1 the outlines drawn area by area
+  kPaintRegions,  // baseline JPG: the colours of the areas or pots in their regions
 };
+
+struct PaintDrawing;
 
 // One file of the set. The fields a kind does not use are 0 or "".
 struct MediaFile {
@@ -67,8 +77,11 @@ struct MediaFile {
   // Pictures, animations and videos: the label. Voices: the words.
   // Effects: the sound's recipe ("tick", "click", "chime", "pop", "buzz",
   // "silence"). Music: the notes ("C4 E4 G4 -" : a note or a rest a beat).
-  // Fonts: the Liberation face. Scripts: the file they play.
+  // Fonts: the Liberation face. Scripts: the file they play. The painting
+  // kinds: what is drawn of the table (demo/set/paint_table.h).
   const char* text;
+  // The painting kinds: the drawing table the file is drawn from.
+  const PaintDrawing* paint = nullptr;
 };
 
 // The lines of one file under demo/set/media/, named by its path there

@@ -6,13 +6,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "demo/set/demo_media_table.h"
 #include "demo/set/drawn_picture_check.h"
 #include "demo/set/movie_check.h"
+#include "demo/set/paint_check.h"
 #include "demo/set/picture_read.h"
+#include "demo/set/screen_layout_check.h"
 #include "demo/set/screen_picture_check.h"
 #include "demo/tools/fgf_writer.h"
 #include "platform/wave_file.h"
@@ -196,33 +200,100 @@ void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::st
   }
 }
 
+// The check of one file that looks at nothing but the file: what it finds
+// depends only on the file's line and its bytes.
+void CheckOwnBytes(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  if (file.kind == MediaKind::kPaintDrawing || file.kind == MediaKind::kPaintRegions ||
+      file.kind == MediaKind::kPaintFlic) {
+    if (IsPictureKind(file.kind)) CheckPicture(file, path, problems);
+    CheckPaintFile(file, path, problems);
+    return;
+  }
+  if (IsPictureKind(file.kind)) {
+    CheckPicture(file, path, problems);
+    return;
+  }
+  switch (file.kind) {
+    case MediaKind::kFont: {
+      const auto font = demotools::DecodeFgf(ReadFileBytes(path));
+      if (!font || font->GlyphCount() != file.frames) {
+        problems.push_back(std::string(file.name) + ": not a font of " + std::to_string(file.frames) + " glyphs");
+      }
+      break;
+    }
+    case MediaKind::kFlic: CheckFlic(file, path, problems); break;
+    case MediaKind::kVideo: CheckVideo(file, path, problems); break;
+    default: break;  // the id files and the scripts, and the pictures above
+  }
+}
+
+// What the checks of this process found in each file they read, by the
+// file's line and a hash of its bytes. Decoding a file and drawing its
+// picture again costs far more than reading it, so a second check of a set
+// (a copy of it before and after it is damaged, or the same set with other
+// options) reads each file again but checks only those whose bytes changed.
+class CheckedFiles {
+ public:
+  static CheckedFiles& Instance() {
+    static CheckedFiles files;
+    return files;
+  }
+  // The key of a file's line and bytes.
+  static std::string KeyOf(const MediaFile& file, const fs::path& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    const size_t hash =
+        std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::ostringstream key;
+    key << (file.name ? file.name : "") << '\n'
+        << static_cast<int>(file.kind) << ' ' << file.width << ' ' << file.height << ' ' << file.frames << '\n'
+        << (file.text ? file.text : "") << '\n'
+        << bytes.size() << ' ' << hash;
+    return key.str();
+  }
+  bool Find(const std::string& key, std::vector<std::string>& problems) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = found_.find(key);
+    if (found == found_.end()) return false;
+    problems.insert(problems.end(), found->second.begin(), found->second.end());
+    return true;
+  }
+  void Remember(const std::string& key, const std::vector<std::string>& problems) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    found_[key] = problems;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::vector<std::string>> found_;
+};
+
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
   const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
   if (!path) {
     problems.push_back(std::string(file.name) + ": missing");
     return;
   }
-  if (IsPictureKind(file.kind)) {
-    CheckPicture(file, *path, problems);
+  // A sound's check is no more than a read of its bytes: nothing to save.
+  if (file.kind == MediaKind::kVoice || file.kind == MediaKind::kEffect || file.kind == MediaKind::kMusic) {
+    CheckSound(file, *path, problems);
     return;
   }
-  switch (file.kind) {
-    case MediaKind::kVoice:
-    case MediaKind::kEffect:
-    case MediaKind::kMusic: CheckSound(file, *path, problems); break;
-    case MediaKind::kFont: {
-      const auto font = demotools::DecodeFgf(ReadFileBytes(*path));
-      if (!font || font->GlyphCount() != file.frames) {
-        problems.push_back(std::string(file.name) + ": not a font of " + std::to_string(file.frames) + " glyphs");
-      }
-      break;
-    }
-    case MediaKind::kFlic: CheckFlic(file, *path, problems); break;
-    case MediaKind::kVideo: CheckVideo(file, *path, problems); break;
-    case MediaKind::kFlicScript: CheckFlicScript(file, *path, dataFolder, problems); break;
-    case MediaKind::kVideoScript: CheckVideoScript(file, *path, dataFolder, problems); break;
-    default: break;  // the id files, and the pictures above
+  // A script is checked against the files it names: always again.
+  if (file.kind == MediaKind::kFlicScript) {
+    CheckFlicScript(file, *path, dataFolder, problems);
+    return;
   }
+  if (file.kind == MediaKind::kVideoScript) {
+    CheckVideoScript(file, *path, dataFolder, problems);
+    return;
+  }
+  CheckedFiles& checked = CheckedFiles::Instance();
+  const std::string key = CheckedFiles::KeyOf(file, *path);
+  if (checked.Find(key, problems)) return;
+  std::vector<std::string> found;
+  CheckOwnBytes(file, *path, found);
+  checked.Remember(key, found);
+  problems.insert(problems.end(), found.begin(), found.end());
 }
 
 // Files named in the set's catalogues: words such as "bitmap\brain\i_art.jpg".
@@ -354,6 +425,8 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
   for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
   CheckCatalogueNames(dataFolder, problems);
+  CheckRhymeRoadLayout(dataFolder, problems);
+  CheckMirroredFigures(dataFolder, problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);

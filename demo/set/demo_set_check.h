@@ -3,8 +3,9 @@
 // showing what their line says, strips with their frame count drawn, sounds
 // the mixer can play, fonts that load, scripts as their line writes them),
 // every media or data file that the program's code names in quotes is
-// there, every file a catalogue names is there, and the catalogues of the
-// repository were copied.
+// there, every file a catalogue names is there, the catalogues that lay a
+// screen out keep its pieces apart and its labels readable, and the
+// catalogues of the repository were copied.
 #pragma once
 
 #include <cstdint>

@@ -128,17 +128,17 @@ void CheckIndexPng(const MediaFile& file, const RgbPicture& picture, std::vector
     for (int x = 0; x < picture.width; ++x) {
       const int value = picture.indices[static_cast<size_t>(y) * picture.width + x];
       const int region = RegionAt(*map, x, y);
-      const std::string at = " at " + std::to_string(x) + "," + std::to_string(y);
+      const auto at = [x, y] { return " at " + std::to_string(x) + "," + std::to_string(y); };
       if (region >= 0) {
         const IndexRegion& r = map->regions[static_cast<size_t>(region)];
         if (value != r.value && !reported[static_cast<size_t>(region)]) {
           reported[static_cast<size_t>(region)] = true;
-          problems.push_back(name + ": " + DescribeRegion(r) + " holds " + std::to_string(value) + at + ", " +
+          problems.push_back(name + ": " + DescribeRegion(r) + " holds " + std::to_string(value) + at() + ", " +
                              std::to_string(r.value) + " expected");
         }
       } else if (value != map->ground && value != map->labelValue && !groundReported) {
         groundReported = true;
-        problems.push_back(name + ": the ground holds " + std::to_string(value) + at + ", " +
+        problems.push_back(name + ": the ground holds " + std::to_string(value) + at() + ", " +
                            std::to_string(map->ground) + " expected");
       }
     }

@@ -68,6 +68,7 @@ constexpr ItemWord kItemWords[] = {
     {"note", LayoutItemKind::kNote, true},
     {"title", LayoutItemKind::kTitle, true},
     {"icon", LayoutItemKind::kIcon, true},
+    {"hole", LayoutItemKind::kHole, false},
 };
 
 // One item other than the ground: "word X Y W H" and, for the kinds that
@@ -202,6 +203,10 @@ std::optional<IconText> ParseIconText(std::string_view text) {
   if (icon.shape == nullptr) return std::nullopt;
   if (colon != std::string_view::npos) icon.label = std::string(Trim(text.substr(colon + 1)));
   return icon;
+}
+
+bool BackdropLayout::HasHole() const {
+  return std::any_of(items.begin(), items.end(), [](const LayoutItem& item) { return item.kind == LayoutItemKind::kHole; });
 }
 
 std::optional<BackdropLayout> ParseBackdropLayout(std::string_view text, int width, int height, std::string* error) {

@@ -28,7 +28,7 @@ struct IconShape {
 
 inline constexpr IconShape kIconShapes[] = {
     {"pencil", false}, {"arrow-up", false}, {"arrow-down", false}, {"arrow-left", false}, {"arrow-right", false},
-    {"brush", false},  {"hand", false},     {"hand-down", false},  {"caret", true},
+    {"brush", false},  {"hand", false},     {"hand-down", false},  {"hand-up-left", false}, {"caret", true},
 };
 
 // The shape of that name; none when it is not one of kIconShapes.
@@ -52,11 +52,14 @@ std::optional<IconText> ParseIconText(std::string_view text);
 //                            wrapped to its width
 //   title X Y W H: TEXT      large text without a card, "|" between lines
 //   icon X Y W H: SHAPE      an icon of kIconShapes, drawn without its black
+//   hole X Y W H             pure black, the sprites' transparent colour: a
+//                            picture put over another with black left out
+//                            shows what lies under it there
 //
 // Coordinates are pixels from the top left; every item lies inside the
 // picture.
 
-enum class LayoutItemKind { kGround, kHills, kPanel, kNote, kTitle, kIcon };
+enum class LayoutItemKind { kGround, kHills, kPanel, kNote, kTitle, kIcon, kHole };
 
 struct LayoutItem {
   LayoutItemKind kind = LayoutItemKind::kPanel;
@@ -67,6 +70,9 @@ struct LayoutItem {
 
 struct BackdropLayout {
   std::vector<LayoutItem> items;
+  // Whether an item is a hole (its edges must stay hard, so the picture is
+  // kept at full quality).
+  bool HasHole() const;
 };
 
 // The layout of a backdrop of `width` x `height` pixels; none, with the

@@ -158,7 +158,21 @@ bool DecodeBmp(const std::vector<uint8_t>& bytes, RgbPicture& out) {
 }  // namespace
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  // Read in one piece where the size is known: the set's 160 MB are read
+  // byte by byte otherwise.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (in.read(reinterpret_cast<char*>(bytes.data()), size) && in.peek() == std::ifstream::traits_type::eof()) {
+      return bytes;
+    }
+  }
+  // A file whose size cannot be told in advance, or that changed while read.
+  in.clear();
+  in.seekg(0);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -52,6 +52,10 @@ void CheckBackdrop(const MediaFile& file, const RgbPicture& p, std::vector<std::
     return;
   }
   for (const LayoutItem& item : layout->items) {
+    if (item.kind == LayoutItemKind::kHole && CountTransparent(p, item.x, item.y, item.w, item.h) != item.w * item.h) {
+      problems.push_back(std::string(file.name) + ": hole at " + std::to_string(item.x) + "," +
+                         std::to_string(item.y) + " is not transparent black throughout");
+    }
     if (item.kind != LayoutItemKind::kPanel) continue;
     const Pixel centre = At(p, item.x + item.w / 2, item.y + item.h / 2);
     bool plain = true;

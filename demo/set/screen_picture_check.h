@@ -1,8 +1,8 @@
 // The checks of the pictures a screen is built from, beyond their size:
-// a backdrop's panels are plain, a button's four images differ, an icon
-// stands on transparent black with no dark specks around it, and the
-// pictures meant to look the same with or without a transparent colour
-// hold no black.
+// a backdrop's panels are plain and its holes transparent, a button's four
+// images differ, an icon stands on transparent black with no dark specks
+// around it, and the pictures meant to look the same with or without a
+// transparent colour hold no black.
 #pragma once
 
 #include <string>

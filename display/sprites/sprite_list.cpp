@@ -20,7 +20,10 @@ int AddSpriteToArray(CSprite* sprite) {
 }
 
 int RemoveSpriteFromArray(CSprite* sprite) {
-  CSprite** end = GSpriteArray + GMaxSpritesInArray + 1;
+  // The count first: on an empty list GMaxSpritesInArray is -1, and
+  // GSpriteArray + GMaxSpritesInArray would point before the array.
+  const int count = GMaxSpritesInArray + 1;
+  CSprite** end = GSpriteArray + count;
   CSprite** found = std::find(GSpriteArray, end, sprite);
   if (found == end) return 0;
   std::copy(found + 1, end, found);

@@ -9,7 +9,7 @@
 namespace {
 
 // The frame buffer holds one byte a pixel, the 16-bit image two.
-constexpr size_t kImageBytesPerPixel = 2;
+constexpr size_t kImagePixelBytes = 2;
 constexpr uint8_t kFrameBufferFill = 0xFF;
 
 }  // namespace
@@ -26,7 +26,7 @@ bool CFlcPlay::EnsureBuffers(size_t pixels) {
   m_nBufferPixels = 0;
   m_pFrameBuffer.reset(AllocMemory(pixels, "CFlcPlay::ReadHeader"));
   if (!m_pFrameBuffer) return false;
-  m_pImage.reset(AllocMemory(pixels * kImageBytesPerPixel, "CFlcPlay::ReadHeader"));
+  m_pImage.reset(AllocMemory(pixels * kImagePixelBytes, "CFlcPlay::ReadHeader"));
   if (!m_pImage) {
     m_pFrameBuffer.reset();
     return false;
@@ -65,7 +65,7 @@ int CFlcPlay::ReadHeader() {
   m_nFirstFrameOffset = flic::ReadU32(header + flic::kHeaderFrame1At);
   if (!EnsureBuffers(m_nPixelCount)) return 0;
   std::memset(m_pFrameBuffer.get(), kFrameBufferFill, m_nPixelCount);
-  std::memset(m_pImage.get(), 0, m_nPixelCount * kImageBytesPerPixel);
+  std::memset(m_pImage.get(), 0, m_nPixelCount * kImagePixelBytes);
   Rewind();
   return 1;
 }

@@ -44,6 +44,10 @@ class CFlcPlay {
   // Width and height beyond any screen of the program: a larger header can
   // only come from a corrupt file.
   static constexpr int kMaxSide = 4096;
+  // The farthest a script may place an animation from the screen's corner:
+  // well past where any animation is out of sight, and small enough that
+  // sums of a position and sizes stay far from overflowing.
+  static constexpr int kFarOffScreen = 1 << 20;
 
   CFlcPlay();
   ~CFlcPlay();

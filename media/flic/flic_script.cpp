@@ -1,4 +1,5 @@
 // CFlcPlay: the ".fls" script and opening the animation it names.
+#include <algorithm>
 #include <array>
 
 #include "media/flic/flic_play.h"
@@ -73,6 +74,10 @@ void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
   m_nX = 0;
   m_nY = 0;
   ReadIntPairOnFile(script, "#POSITION", &m_nX, &m_nY, kSeekFromStart);
+  // A position far off the screen stays off it, but is held where adding
+  // the animation's size to it cannot overflow.
+  m_nX = std::clamp(m_nX, -kFarOffScreen, kFarOffScreen);
+  m_nY = std::clamp(m_nY, -kFarOffScreen, kFarOffScreen);
 }
 
 int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, CDirectSoundInterface* sound,

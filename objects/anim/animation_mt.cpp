@@ -114,17 +114,20 @@ CMySpriteMT* CAnimationMT::GetCurrentFrameSprite() const {
   return &m_pFrames[static_cast<size_t>(m_nCurrentFrame)];
 }
 
-void CAnimationMT::Draw(int opaque) {
-  if (!m_bVisible) return;
-  if (m_bBlinking) {
-    if (++m_nBlinkTick >= kBlinkTickWrap) m_nBlinkTick = 0;
-    const int phase = m_nBlinkTick % kBlinkCycle;
-    if (phase < kHiddenBlinkDraws) return;
-    if (phase == kBlinkSoundPhase) {
-      if (m_nSoundIndex >= 0) PlaySoundOn(GetDirectSound(), m_nSoundIndex);
-      ++m_nBlinkCount;
-    }
+bool CAnimationMT::TakeBlinkTurn(bool withSound) {
+  if (!m_bBlinking) return true;
+  if (++m_nBlinkTick >= kBlinkTickWrap) m_nBlinkTick = 0;
+  const int phase = m_nBlinkTick % kBlinkCycle;
+  if (phase < kHiddenBlinkDraws) return false;
+  if (phase == kBlinkSoundPhase) {
+    if (withSound && m_nSoundIndex >= 0) PlaySoundOn(GetDirectSound(), m_nSoundIndex);
+    ++m_nBlinkCount;
   }
+  return true;
+}
+
+void CAnimationMT::Draw(int opaque) {
+  if (!m_bVisible || !TakeBlinkTurn(true)) return;
   if (CMySpriteMT* frame = GetCurrentFrameSprite()) frame->DrawXY(m_nX, m_nY, opaque);
 }
 

@@ -136,6 +136,12 @@ class CAnimationMT {
   int m_nCounter;
   Action m_pAction;
 
+ protected:
+  // One draw's turn of the blink, for every object that blinks by this
+  // rule: false on the three hidden draws of each six; the sixth counts a
+  // blink and, with `withSound`, plays the object's sound when it has one.
+  bool TakeBlinkTurn(bool withSound);
+
  private:
   bool m_bSoundIndexGiven = false;
 };

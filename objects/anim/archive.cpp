@@ -131,3 +131,23 @@ uint32_t CArchive::ReadCount() {
   *this >> large;
   return large;
 }
+
+bool CArchive::HoldsAtLeast(size_t size) {
+  if (!IsLoading()) return true;
+  size_t left = 0;
+  if (m_pFile == nullptr) {
+    left = m_loadBytes.size() - m_nLoadPos;
+  } else {
+    const long here = std::ftell(m_pFile);
+    if (here < 0 || std::fseek(m_pFile, 0, SEEK_END) != 0) return true;
+    const long end = std::ftell(m_pFile);
+    if (std::fseek(m_pFile, here, SEEK_SET) != 0) {
+      m_bFailed = true;
+      return false;
+    }
+    left = end > here ? static_cast<size_t>(end - here) : 0;
+  }
+  if (left >= size) return true;
+  m_bFailed = true;
+  return false;
+}

@@ -61,6 +61,11 @@ class CArchive {
   // 0xFFFF followed by the count in 32 bits.
   void WriteCount(uint32_t count);
   uint32_t ReadCount();
+  // Whether a loading archive still holds `size` bytes, asked before
+  // anything is sized by a count from the data; when it does not, the
+  // archive is marked failed. A storing archive, or a file that cannot
+  // tell its length, answers true (its reads still stop at the end).
+  bool HoldsAtLeast(size_t size);
 
   // Pushes stored bytes out to the file.
   void Flush();

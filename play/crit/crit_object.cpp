@@ -1,6 +1,8 @@
 #include "play/crit/crit_object.h"
 
 #include "common/debug_log.h"
+#include "common/message_box.h"
+#include "common/settings.h"
 #include "display/pictures/picture_paths.h"
 #include "display/sprites/letter.h"
 #include "display/vb/vb.h"
@@ -95,8 +97,8 @@ void CCritObject::DrawText() {
   const std::vector<CritRange> ranges = CritSyllableRanges(m_Record.displayName, m_Record.syllables);
   for (size_t i = 0; i < ranges.size(); ++i) {
     if (!ranges[i].Found()) {
-      // Drawn empty; said once, not on every frame.
-      if (!m_bSyllableReported) LogLine("CCritObject::DrawText() syllable not found is string");
+      // Drawn empty; said once a visit for the critter, not on every frame.
+      if (!m_bSyllableReported) ReportMissingSyllable(m_Record.syllables[i]);
       m_bSyllableReported = true;
       continue;
     }
@@ -108,6 +110,13 @@ void CCritObject::DrawText() {
   CritRect& rect = m_pShared->nameRect;
   m_pShared->black->GetStringRect(name, kNameX, kNameY, kNameWidth, kNameHeight, 1, 1, rect.left, rect.right,
                                   rect.top, rect.bottom);
+}
+
+void CCritObject::ReportMissingSyllable(const std::string& syllable) const {
+  const std::string where =
+      CritCatalogueName(GetLanguageFolder()) + ": " + m_Record.key + " \"" + syllable + "\"";
+  LogLine("CCritObject::DrawText() syllable not found is string - ", where);
+  ShowMessageBoxWithTitle("CCritObject::DrawText() syllable not found is string\n", where.c_str(), 0, 0);
 }
 
 void CCritObject::SayNameAfterChange(int bing) const {

@@ -77,6 +77,9 @@ class CCritObject : public CGameObject {
   void SayName() const;
 
  private:
+  // A syllable its name does not hold: the message, naming the catalogue.
+  void ReportMissingSyllable(const std::string& syllable) const;
+
   CCritShared* m_pShared = nullptr;
   int m_nIndex = 0;
   int m_nVB = 0;

@@ -27,7 +27,7 @@ using namespace lotto;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 // The hand's start: centred, above the buttons.
 constexpr int kHandStartX = 320, kHandStartAboveBottom = 50;
 // The saved game is a few hundred bytes; reading stops well past that.
@@ -291,21 +291,10 @@ void LLOTTOGAME::Release() {
   RuzudGame::Release();
 }
 
-void LLOTTOGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    // A set was finished: the brain screen shows the new item first.
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_ExitGuide.GetExitMessage()));
-  } else {
-    m_ExitGuide.Toggle();
-  }
-}
+void LLOTTOGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape); }
 
 void LLOTTOGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }
 
 // ---- Input: the slots pass the point or key to the current handler ----

@@ -19,7 +19,7 @@ constexpr int kFlipEveryTicks = 3;
 constexpr int kPointOffsetX = 15;
 constexpr uint32_t kPointAfter = 300;
 constexpr int kPressFrame = 48;
-constexpr int kButtonPressTime = 300;
+constexpr int kSoundButtonPressTime = 300;
 constexpr uint32_t kAfterPress = 800;
 // The demonstration's card and the bird's flights.
 constexpr int kDemoSlot = 2;
@@ -54,7 +54,7 @@ bool LLOTTOGAME::PointAtSoundButton() {
       break;
     case 2:
       if (m_Bird.m_nCurrentFrame <= kPressFrame) break;
-      m_Buttons[kSoundButton].StartButtonDownUpAnim(kButtonPressTime);
+      m_Buttons[kSoundButton].StartButtonDownUpAnim(kSoundButtonPressTime);
       PlaySoundOn(sDirectSound, kClickSound);
       m_Bird.FlyLeft();
       m_Screen.StartPause(kAfterPress, m_nGameClock);

@@ -2,7 +2,9 @@
 // its layout with every tile's links.
 #include "play/pyramid/pyramid_data.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/tagged_text.h"
@@ -15,6 +17,9 @@ constexpr const char* kTileSetsTag = "#TILESETSMAINTAG";
 constexpr const char* kLevelsTag = "#LEVELSMAINTAG";
 constexpr const char* kDemoTag = "#DEMOMAINTAG";
 constexpr int kWordSize = 520;
+// How far from the screen's corner a tile may be placed: well past any
+// screen, and far from where sums of positions and sizes overflow.
+constexpr int64_t kPyramidFarthestTile = 1 << 20;
 
 std::string Located(const std::string& message, int line) {
   return message + "\n" + kPyramidUnit + ", line " + std::to_string(line);
@@ -143,9 +148,17 @@ std::string ReadLayout(FILE* file, PyramidBoardData* data) {
         if (SeekStringOnFile(file, tileTag.c_str(), kSeekFromHere) < 0) {
           return PYRAMID_ERROR("ERROR: CPyramidTile::LoadAndSet could not find item " + tileTag);
         }
+        // Summed wide: every term comes from the file, and a damaged one
+        // must not overflow. A tile placed far off any screen is refused.
+        const int64_t tileX = int64_t{d.xOffset} + x + int64_t{t - 1} * d.xSpacing;
+        const int64_t tileY = int64_t{d.yOffset} + y;
+        if (std::max(std::abs(tileX), std::abs(tileY)) > kPyramidFarthestTile) {
+          return PYRAMID_ERROR("ERROR: layout " + d.layout + " places " + tileTag + " of " + layerTag + " " + rowTag +
+                               " at " + std::to_string(tileX) + "," + std::to_string(tileY) + ", off the screen");
+        }
         PyramidTileRecord tile;
-        tile.x = d.xOffset + x + (t - 1) * d.xSpacing;
-        tile.y = d.yOffset + y;
+        tile.x = static_cast<int>(tileX);
+        tile.y = static_cast<int>(tileY);
         std::string bad = ReadLinks(file, "EAST", &tile.east);
         if (bad.empty()) bad = ReadLinks(file, "BOTTOM", &tile.bottom);
         if (!bad.empty()) return bad;

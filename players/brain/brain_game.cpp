@@ -15,6 +15,7 @@
 #include "media/sound/sound_queue.h"
 #include "media/video/bink_video.h"
 #include "platform/files.h"
+#include "players/brain/brain_choice.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/hand_cursor.h"

@@ -27,7 +27,7 @@
 #include "objects/guides/soldier_guide.h"
 #include "objects/sprite/game_object.h"
 #include "platform/input.h"
-#include "players/brain/brain_sections.h"
+#include "players/record/brain_sections.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/game/step_machine.h"

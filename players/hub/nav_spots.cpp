@@ -86,7 +86,7 @@ constexpr NavImmediate kImmediates[] = {
     {128, &NAVGAME::LoadTown, 236, 280, 0, 0, false},    {64, &NAVGAME::LoadTown, 1522, 336, 1280, 0, false},
     {199, &NAVGAME::LoadTown, 927, 335, 640, 0, false},
 };
-constexpr int kMineNoteValue = 56;
+constexpr int kMineNoteSpot = 56;
 
 struct NavProp {
   int value;
@@ -237,7 +237,7 @@ void NAVGAME::RunExit() {
 }
 
 bool NAVGAME::TryImmediate(int value) {
-  if (value == kMineNoteValue) {
+  if (value == kMineNoteSpot) {
     SetEntryPoint(720, 276, 640, 0);
     LoadHall();
     const bool seen = gpPlayerStat != nullptr && gpPlayerStat->m_HubPlace.mineNoteVideoSeen;

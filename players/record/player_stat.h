@@ -45,8 +45,10 @@ inline constexpr const char* kNoBrainDataMessage = "Stat error: Could not open b
 
 // Brain item statuses.
 enum : int { kItemNotEarned = 0, kItemNew = 1, kItemSeen = 2 };
-// Brain reward statuses.
-enum : int { kRewardNone = 0, kRewardEarned = 1, kRewardAssigned = 2 };
+// Brain reward statuses: none, earned, assigned (the composition game's
+// picture it unlocked is finished), and earned and given to a picture of
+// the composition game that is not finished yet.
+enum : int { kRewardNone = 0, kRewardEarned = 1, kRewardAssigned = 2, kRewardEarnedAndAssigned = 3 };
 
 using RecordStream = platform::UniqueFile;
 

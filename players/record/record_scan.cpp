@@ -4,12 +4,13 @@
 
 namespace {
 
-// The white space of fscanf in the C locale.
-bool IsScanSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// The white space of fscanf in the C locale: the blank, and tab, line feed,
+// vertical tab, form feed and carriage return (9 to 13).
+bool IsScanSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 void SkipSpace(FILE* file) {
-  int c = std::getc(file);
-  while (c != EOF && IsScanSpace(c)) c = std::getc(file);
+  int c = getc_unlocked(file);
+  while (c != EOF && IsScanSpace(c)) c = getc_unlocked(file);
   if (c != EOF) std::ungetc(c, file);
 }
 
@@ -18,6 +19,7 @@ void SkipSpace(FILE* file) {
 int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget> targets, bool* matched) {
   if (matched != nullptr) *matched = false;
   if (file == nullptr || format == nullptr) return 0;
+  StreamLock lock(file);
   const ScanTarget* target = targets.begin();
   int conversions = 0;
   for (const char* f = format; *f != '\0'; ++f) {
@@ -44,7 +46,7 @@ int ScanFormat(FILE* file, const char* format, std::initializer_list<ScanTarget>
     }
     // A literal character ("%%" is a literal "%").
     const char literal = (f[0] == '%' && f[1] == '%') ? *++f : *f;
-    const int c = std::getc(file);
+    const int c = getc_unlocked(file);
     if (c == EOF) return conversions;
     if (c != static_cast<unsigned char>(literal)) {
       std::ungetc(c, file);

@@ -72,9 +72,12 @@ bool AppStub::InitInstance(int* exitCode) {
   InitOutLog();
   LogLine("=== AppStub::InitInstance() in ", folder);
   // The message box's Quit and Esc end the program from inside it: the
-  // player record is saved on the way out.
+  // running game keeps what it holds, and the player record is saved on
+  // the way out.
   SetMessageBoxExitHook([this] {
-    if (m_pMainWnd) m_pMainWnd->GetPlayerStat().SaveForExit();
+    if (!m_pMainWnd) return;
+    if (RuzudGame* game = m_pMainWnd->GetGame()) game->SaveBeforeExit();
+    m_pMainWnd->GetPlayerStat().SaveForExit();
   });
 
   if (!CanWriteCurrentFolder()) {

@@ -4,7 +4,10 @@
 // screen, or the hub).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/input.h"
+#include "platform/messages.h"
 
 class RuzudGame;
 
@@ -57,6 +60,23 @@ int ChooseExitMessageAfter(int gameLeft);
 // as the game after the brain screen and 9039 (the brain screen) as the
 // next game, and posts 9024.
 void HandOverToBrainScreen(int afterBrainGame);
+
+// How most activities are left, by Esc (`byEscape`) or by their soldier:
+// through the brain screen when the visit earned brain items (`earned`),
+// back to BackGameId(); else Esc posts the soldier's exit message and the
+// soldier's own way sends him walking off.
+template <class Soldier>
+void LeaveByBrainOrSoldier(Soldier& soldier, bool earned, bool byEscape) {
+  if (earned) {
+    HandOverToBrainScreen(BackGameId());
+    return;
+  }
+  if (byEscape) {
+    platform::PostMessage(static_cast<uint32_t>(soldier.GetExitMessage()));
+    return;
+  }
+  soldier.Toggle();
+}
 
 // The exit flow many activities share: the game's screen drawn and shown
 // once more (its RestoreGameScreen), every game sound and the voice queue

@@ -66,6 +66,12 @@ class RuzudGame : public CObjectOwner {
   // screen again, e.g. through sRestoreCallback.
   virtual void RestoreGameScreen();
 
+  // The program is about to end from one of its own dialogs (Quit, Esc,
+  // an exit code a screen gives up with): the game keeps what it would
+  // have saved on its way out. Nothing in the base; the shell then saves
+  // the player record.
+  virtual void SaveBeforeExit() {}
+
   // Milliseconds until ProcessGame has its next frame to draw (its frame
   // gate's next frame), so the main loop sleeps until then instead of
   // passing once a millisecond; -1 when the game does not say.

@@ -9,6 +9,8 @@
 // the machine returns to the game's main step (the play step) and runs the
 // given routine once (the original's "callOnce"). While a wait lasts, the
 // current screen's drawing runs every frame, so the screen stays whole.
+// PlayThenStep is the voice wait that comes back to the step that was
+// current before it, whatever that was, and runs its routine there.
 //
 // A game holds one, names its main step, its drawing and what a change of
 // step resets, and uses it from its steps:
@@ -20,6 +22,8 @@
 //   m_Steps.Run();                                              // ProcessGame
 //   m_Steps.AfterVoice(&PICMATCHGAME::OpenBoard);               // main step, then OpenBoard once
 //   m_Steps.AfterFlight(m_Guide, nullptr, &PICMATCHGAME::Say);  // Say once the guide is there
+//   m_Steps.SetReturnStep(&PICMATCHGAME::PlayStep);             // PlayThenStep's step when none was current
+//   m_Steps.PlayThenStep(&PICMATCHGAME::Praise);                // the step before, then Praise once
 #pragma once
 
 #include <functional>
@@ -44,6 +48,8 @@ class CStepMachine {
   // Runs at every change of step (a wait's start and end too): where a
   // game zeroes the clocks it keeps per step.
   void SetOnStepChange(Step onChange) { m_pOnStepChange = onChange; }
+  // The step PlayThenStep comes back to when no step was current before it.
+  void SetReturnStep(Step step) { m_pReturnStep = step; }
 
   // `step` becomes the current step; the one it replaces becomes the
   // previous step. A wait that was running ends without going on.
@@ -91,6 +97,22 @@ class CStepMachine {
     Wait(std::move(done), callOnce, next);
   }
 
+  // The wait that comes back: the step that is current now (while a wait
+  // runs, the one before the first wait of the row; the return step when
+  // there is none) becomes the main step, so that a following wait
+  // without a next step goes on there.
+  void ReturnToStepBeforeWait() {
+    const Step before = IsWaiting() ? m_pPreviousStep : m_pStep;
+    m_pMainStep = before != nullptr ? before : m_pReturnStep;
+  }
+  // Waits for the voice queue, then the step before the wait is current
+  // again and `callOnce` runs once; with `next`, `next` is made current
+  // instead.
+  void PlayThenStep(Step callOnce, Step next = nullptr) {
+    ReturnToStepBeforeWait();
+    AfterVoice(callOnce, next);
+  }
+
   // The current screen's drawing once (also for the game's restore step).
   void Draw() {
     if (m_pDraw != nullptr) (m_pGame->*m_pDraw)();
@@ -122,6 +144,7 @@ class CStepMachine {
   Step m_pMainStep = nullptr;
   Step m_pDraw = nullptr;
   Step m_pOnStepChange = nullptr;
+  Step m_pReturnStep = nullptr;
   // The running wait: its condition (empty while none runs) and how it goes on.
   std::function<bool()> m_Done;
   Step m_pCallOnce = nullptr;

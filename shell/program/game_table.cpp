@@ -3,6 +3,10 @@
 #include <initializer_list>
 #include <memory>
 
+#include "movie/maker/maker_game.h"
+#include "painting/art/art_game.h"
+#include "painting/colpat/colpat_game.h"
+#include "painting/composit/composit_game.h"
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/face/face_game.h"
@@ -62,6 +66,10 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdCritters, [] { return std::make_unique<CRITGAME>(); }},
     {kGameIdFaceGame, [] { return std::make_unique<FACEGAME>(); }},
     {kGameIdSortingMachine, [] { return std::make_unique<SORTGAME>(); }},
+    {kGameIdComposition, [] { return std::make_unique<COMPOSITIONGAME>(); }},
+    {kGameIdColouringBook, [] { return std::make_unique<COLPAT>(); }},
+    {kGameIdMovieMaker, [] { return std::make_unique<MTSCENARIO5GAME>(); }},
+    {kGameIdArtCorner, [] { return std::make_unique<ARTGAME>(); }},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The brain screen's catalogue reader, its choice of brain, and what it
 // reads of the player record about a brain's sections.
-#include "players/brain/brain_sections.h"
+#include "players/record/brain_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "players/brain/brain_choice.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 

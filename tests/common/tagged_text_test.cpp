@@ -65,6 +65,29 @@ TEST(SeekStringOnFile, FindsWholeWordsOnly) {
   }
 }
 
+// Files are read in blocks: a tag, or the byte that tells whether a word
+// goes on, may stand at any place, on a block's edge too.
+TEST(SeekStringOnFile, FindsTheTagAtEveryPlaceInALongFile) {
+  for (std::size_t place = 4080; place <= 4100; ++place) {
+    for (std::size_t edge = 8180; edge <= 8200; edge += place % 2 == 0 ? 1 : 20) {
+      SCOPED_TRACE(testing::Message() << "place " << place << ", edge " << edge);
+      // "#ITEMS" and "x#ITEM" at `place`, the tag itself at `edge`.
+      std::string text(edge + 16, ' ');
+      text.replace(place, 6, "#ITEMS");
+      text.replace(place + 8, 6, "x#ITEM");
+      text.replace(edge, 7, "#ITEM 9");
+      TextFile file(text);
+      EXPECT_EQ(SeekStringOnFile(file.get(), "#ITEM", kSeekFromStart), static_cast<long>(edge + 5));
+      EXPECT_EQ(NextWord(file.get()), "9");
+      TextFile cut(text.substr(0, edge + 5));
+      EXPECT_EQ(SeekStringOnFile(cut.get(), "#ITEM", kSeekFromStart), static_cast<long>(edge + 5));
+      TextFile longer(text.substr(0, edge + 5) + "S 9");
+      EXPECT_EQ(SeekStringOnFile(longer.get(), "#ITEM", kSeekFromStart), -1);
+      EXPECT_EQ(std::fgetc(longer.get()), EOF) << "a missing tag leaves the position at the end";
+    }
+  }
+}
+
 TEST(SeekStringOnFile, ReturnsThePositionJustAfterTheTag) {
   TextFile file("  #A 12\n#B 7");
   EXPECT_EQ(SeekStringOnFile(file.get(), "#A", kSeekFromStart), 4);

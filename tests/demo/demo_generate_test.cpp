@@ -10,6 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "tests/demo/demo_set_fixture.h"
 
 namespace {
@@ -97,6 +101,29 @@ TEST(DemoGenerate, FilesItDidNotMakeAreLeftAlone) {
   std::ofstream(copy.Path() / "demo-media/bitmap/mine.jpg") << "mine";
   EXPECT_EQ(Generate(copy.Path()).removed, 0);
   EXPECT_TRUE(fs::exists(copy.Path() / "demo-media/bitmap/mine.jpg"));
+}
+
+TEST(DemoGenerate, ASecondGeneratorOnTheSameSetWaitsUntilTheFirstHasFinished) {
+  // The build folders of a clone share one set. The test holds the lock as a
+  // generator at work would, and takes a picture away while the second one
+  // waits: it finds the picture missing only after the lock is released.
+  demotest::SetCopy copy;
+  const int lock = ::open((copy.Path() / ".demo-generate.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  const std::string command = (demotest::BuildFolder() / "bin" / "demo-generate").string() + " '" +
+                              copy.Path().string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[256];
+  std::string out = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+  EXPECT_NE(out.find("waiting for another build folder's generator"), std::string::npos) << out;
+  fs::remove(copy.Path() / "demo-media/bitmap/common/paused.jpg");
+  ::close(lock);
+  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << out;
+  EXPECT_NE(out.find(": 1 made, "), std::string::npos) << out;
+  EXPECT_TRUE(fs::exists(copy.Path() / "demo-media/bitmap/common/paused.jpg"));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ using demoset::MediaFile;
 using demoset::MediaKind;
 using demotest::SetCopy;
 
+// A new file in place of `path`: a copy's file may be a link to the build's.
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::remove(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -95,6 +97,16 @@ struct Damage {
 
 void Remove(const fs::path& root, const char* relative) { ASSERT_TRUE(fs::remove(root / relative)) << relative; }
 
+// The first `from` in a text file of the copy replaced by `to`.
+void ReplaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+  const std::vector<uint8_t> bytes = ReadBytes(file);
+  std::string text(bytes.begin(), bytes.end());
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << ": " << from;
+  text.replace(at, from.size(), to);
+  WriteBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 // The table's line of a file.
 const MediaFile& TableLine(const std::string& name) {
   const auto files = demoset::DemoMediaFiles();
@@ -161,6 +173,15 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
        "audio\\b_art.wav: a damaged or empty wave"},
       {"an animation removed from under its script", [](const fs::path& r) { Remove(r, "demo-media/flic/hello.flc"); },
        "flic\\hello.flc: named in flic\\hello.fls, missing"},
+      {"two squares of the rhyming road laid over each other",
+       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n10 384 71 ", "\n10 384 50 "); },
+       "data\\rb\\english\\rhyme.dat: squares 9 and 10 overlap"},
+      {"a mother drawn mirrored with her label written forwards",
+       [](const fs::path& r) { ReplaceIn(r / "data/match/sheep.dat", "\n1 170 110", "\n0 170 110"); },
+       "bitmap\\match\\Sheepmom.jpg: the label of frame 7 reads mirrored (data\\match\\sheep.dat)"},
+      {"a baby that walks sideways",
+       [](const fs::path& r) { ReplaceIn(r / "data/match/lamb.dat", "104 200 104 213", "104 200 110 213"); },
+       "bitmap\\match\\lambwalk.jpg: the labels read mirrored on baby Lulu (data\\match\\lamb.dat)"},
       {"a video one frame short",
        [](const fs::path& r) {
          const MediaFile shorter{"video\\hello.bik", MediaKind::kVideo, 320, 240, 44, "Hello"};
@@ -192,6 +213,10 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
         << "expected: " << c.expected << "\nreported:\n"
         << demotest::Lines(problems);
   }
+  // The copy's media are links to the build's files: its damage must have
+  // left the build's own set whole.
+  const auto buildSet = CheckDemoSet(demotest::BuildFolder(), {});
+  EXPECT_TRUE(buildSet.empty()) << demotest::Lines(buildSet);
 }
 
 // The files of some table lines, copied from the build's set into a folder
@@ -230,6 +255,7 @@ TEST(DemoSetCheck, DamagedScreenPicturesAreReportedByName) {
   const char* const kBackdrop = "bitmap\\signin\\signin.jpg";
   const char* const kTitle = "bitmap\\signin\\ctitle.jpg";
   const char* const kScript = "video\\signin.bis";
+  const char* const kStageFrame = "bitmap\\STMovie\\bg5Open.jpg";
   const ScreenDamage cases[] = {
       {"a button of three images", kButton, {kButton},
        [](const fs::path& r) {
@@ -269,6 +295,11 @@ TEST(DemoSetCheck, DamagedScreenPicturesAreReportedByName) {
                 [](demogen::Canvas& c) { c.Text("ANN", 355, 200, 14, {26, 26, 26}); });
        },
        "bitmap\\signin\\signin.jpg: panel at 226,102 is not plain"},
+      {"a grey speck in the movie stage frame's window", kStageFrame, {kStageFrame},
+       [](const fs::path& r) {
+         Redraw(r, "bitmap\\STMovie\\bg5Open.jpg", [](demogen::Canvas& c) { c.FillRect(300, 200, 6, 6, {90, 90, 90}); });
+       },
+       "bitmap\\STMovie\\bg5Open.jpg: hole at 124,25 is not transparent black throughout"},
       {"a black band across the title plate", kTitle, {kTitle},
        [](const fs::path& r) {
          Redraw(r, "bitmap\\signin\\ctitle.jpg", [](demogen::Canvas& c) { c.FillRect(0, 0, c.Width(), 4, {}); });

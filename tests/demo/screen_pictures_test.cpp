@@ -1,5 +1,5 @@
 // The pictures screens are built from: the text forms of their table lines,
-// the icons' shapes, the hand cursor's hot spot, the sign-in backdrop under
+// a backdrop's hole, the icons' shapes, the hand cursor's hot spot, the sign-in backdrop under
 // the list and the buttons' labels.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "demo/set/picture_read.h"
 #include "demo/set/screen_picture_check.h"
 #include "tests/demo/demo_set_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -39,11 +40,14 @@ TEST(ScreenPictureText, BackdropLayouts) {
   };
   const Case cases[] = {
       {"ground 10 20 30; hills 400; panel 10 10 100 100; note 0 0 640 480: Head|line; title 1 2 3 4: A|B;"
-       "icon 5 5 24 22: pencil",
+       "icon 5 5 24 22: pencil; hole 20 30 200 100",
        ""},
       {"", ""},
       {"  panel 0 0 640 480 ;; ", ""},
       {"note 10 10 100 50: Pencil: delete a player", ""},
+      {"ground 90 60 40; hole 124 25 477 342", ""},
+      {"hole 124 25 477 342: stage", "carries no text"},
+      {"hole 600 25 41 10", "does not fit"},
       {"panel 10 10 100", "needs X Y W H"},
       {"panel 10 10 100 x", "is not a number"},
       {"panel 600 10 41 10", "does not fit"},
@@ -57,6 +61,8 @@ TEST(ScreenPictureText, BackdropLayouts) {
       {"ground 10 20 256", "ground needs"},
       {"hills 480", "hills needs"},
       {"banner 1 2 3 4", "unknown item"},
+      {"hole 10 10 100 50: text", "carries no text"},
+      {"hole 600 10 41 10", "does not fit"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -179,6 +185,60 @@ TEST(ScreenPictureIcons, TheHandPointsAtItsCentre) {
     demoset::RgbPicture drawn{size, size, canvas.Pixels(), "canvas"};
     check(drawn, "drawn at " + std::to_string(size));
   }
+}
+
+TEST(ScreenPictureBackdrops, AHoleIsTransparentBlackRightUpToItsEdge) {
+  // A frame laid over a scene: the hole shows what lies under it, and the
+  // picture around it covers, with no transparent pixel there.
+  const MediaFile file{"bitmap\\test\\frame.jpg", demoset::MediaKind::kBackdrop, 200, 150, 0,
+                       "ground 200 120 60; hole 23 17 121 90; note 150 20 45 60: Frame"};
+  testsupport::TempDir dir{"hole"};
+  std::string error;
+  const std::vector<uint8_t> bytes = demogen::MakeMediaFile(file, dir.Path().string(), &error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  const auto path = dir.Write("frame.jpg", std::string(bytes.begin(), bytes.end()));
+  const auto picture = demoset::ReadRgbPicture(path);
+  ASSERT_TRUE(picture);
+  int holeOpaque = 0, frameTransparent = 0;
+  for (int y = 0; y < picture->height; ++y) {
+    for (int x = 0; x < picture->width; ++x) {
+      const uint8_t* px = picture->rgb.data() + (static_cast<size_t>(y) * picture->width + x) * 3;
+      const bool transparent = demoset::PacksToTransparent(px[0], px[1], px[2]);
+      const bool inHole = x >= 23 && x < 23 + 121 && y >= 17 && y < 17 + 90;
+      holeOpaque += inHole && !transparent;
+      frameTransparent += !inHole && transparent;
+    }
+  }
+  EXPECT_EQ(holeOpaque, 0);
+  EXPECT_EQ(frameTransparent, 0);
+  std::vector<std::string> problems;
+  demoset::CheckScreenPicture(file, *picture, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(ScreenPictureIcons, TheHandUpLeftPointsAtItsTopLeftCorner) {
+  // The movie maker draws its hand with the picture's top-left at the
+  // cursor: the finger's tip is the hand's highest point, a few pixels from
+  // that corner, and the hand lies below and right of it.
+  const auto built = SetPicture("bitmap\\STMovie\\hand.jpg");
+  ASSERT_TRUE(built);
+  auto transparent = [&](int x, int y) {
+    const uint8_t* px = built->rgb.data() + (static_cast<size_t>(y) * built->width + x) * 3;
+    return demoset::PacksToTransparent(px[0], px[1], px[2]);
+  };
+  int tipX = -1, tipY = -1;
+  for (int y = 0; y < built->height && tipY < 0; ++y) {
+    for (int x = 0; x < built->width; ++x) {
+      if (!transparent(x, y)) {
+        tipX = x;
+        tipY = y;
+        break;
+      }
+    }
+  }
+  EXPECT_LE(tipX, 7);
+  EXPECT_LE(tipY, 4);
+  EXPECT_FALSE(transparent(built->width / 2, built->height * 2 / 5));
 }
 
 TEST(ScreenPictureSignIn, TheListRowsLieOnPlainLightPaper) {

@@ -53,17 +53,17 @@ std::vector<uint8_t> UpToFrameHeader(size_t extra) {
   return file;
 }
 
-constexpr int kOk = jpeg::kHeaderOk;
-constexpr int kNotJpeg = jpeg::kHeaderNotJpeg;
+constexpr int kParsedOk = jpeg::kHeaderOk;
+constexpr int kParsedNotJpeg = jpeg::kHeaderNotJpeg;
 
 const HeaderCase kHeaderCases[] = {
     // 640 wide at 4:2:0: 640 x 3 x 16.
-    {"s420_640x480", [] { return Picture(640, 480, 3, 2, 2); }, kOk, 640, 480, 3, {0x22, 0x11, 0x11}, 30720},
+    {"s420_640x480", [] { return Picture(640, 480, 3, 2, 2); }, kParsedOk, 640, 480, 3, {0x22, 0x11, 0x11}, 30720},
     // 100 wide at 4:2:0: 112 x 3 x 16.
-    {"s420_100x20", [] { return Picture(100, 20, 3, 2, 2); }, kOk, 100, 20, 3, {0x22, 0x11, 0x11}, 5376},
-    {"s422_33x8", [] { return Picture(33, 8, 3, 2, 1); }, kOk, 33, 8, 3, {0x21, 0x11, 0x11}, 48 * 3 * 8},
-    {"s444_1x1", [] { return Picture(1, 1, 3, 1, 1); }, kOk, 1, 1, 3, {0x11, 0x11, 0x11}, 8 * 3 * 8},
-    {"grey_17x9", [] { return Picture(17, 9, 1, 1, 1); }, kOk, 17, 9, 1, {0x11, 0, 0}, 24 * 3 * 8},
+    {"s420_100x20", [] { return Picture(100, 20, 3, 2, 2); }, kParsedOk, 100, 20, 3, {0x22, 0x11, 0x11}, 5376},
+    {"s422_33x8", [] { return Picture(33, 8, 3, 2, 1); }, kParsedOk, 33, 8, 3, {0x21, 0x11, 0x11}, 48 * 3 * 8},
+    {"s444_1x1", [] { return Picture(1, 1, 3, 1, 1); }, kParsedOk, 1, 1, 3, {0x11, 0x11, 0x11}, 8 * 3 * 8},
+    {"grey_17x9", [] { return Picture(17, 9, 1, 1, 1); }, kParsedOk, 17, 9, 1, {0x11, 0, 0}, 24 * 3 * 8},
     // Segments before the frame header are passed over by their length;
     // RSTn, SOI and EOI have none.
     {"app_and_comment_first",
@@ -71,7 +71,7 @@ const HeaderCase kHeaderCases[] = {
        return Inserted(Picture(40, 30, 3, 2, 2),
                        {0xFF, 0xE1, 0x00, 0x06, 'E', 'x', 'i', 'f', 0xFF, 0xFE, 0x00, 0x03, 0xC0});
      },
-     kOk,
+     kParsedOk,
      40,
      30,
      3,
@@ -81,7 +81,7 @@ const HeaderCase kHeaderCases[] = {
      [] {
        return Inserted(Picture(40, 30, 3, 2, 2), {0xFF, 0xD0, 0xFF, 0xD7, 0xFF, 0xD9});
      },
-     kOk,
+     kParsedOk,
      40,
      30,
      3,
@@ -93,31 +93,31 @@ const HeaderCase kHeaderCases[] = {
        o.progressive = true;
        return jpegtest::Encode(o);
      },
-     kNotJpeg,
+     kParsedNotJpeg,
      0,
      0,
      0,
      {0, 0, 0},
      0},
-    {"empty", [] { return std::vector<uint8_t>{}; }, kNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
+    {"empty", [] { return std::vector<uint8_t>{}; }, kParsedNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
     {"not_ff_d8",
      [] {
        return std::vector<uint8_t>{0x89, 'P', 'N', 'G'};
      },
-     kNotJpeg,
+     kParsedNotJpeg,
      0,
      0,
      0,
      {0, 0, 0},
      0},
-    {"ends_before_frame_header", [] { return UpToFrameHeader(0); }, kNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
-    {"ends_inside_frame_header", [] { return UpToFrameHeader(9); }, kNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
+    {"ends_before_frame_header", [] { return UpToFrameHeader(0); }, kParsedNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
+    {"ends_inside_frame_header", [] { return UpToFrameHeader(9); }, kParsedNotJpeg, 0, 0, 0, {0, 0, 0}, 0},
     // A length below 2 would move backwards for ever.
     {"segment_length_0",
      [] {
        return Inserted(Picture(8, 8, 3, 1, 1), {0xFF, 0xE0, 0x00, 0x00});
      },
-     kNotJpeg,
+     kParsedNotJpeg,
      0,
      0,
      0,
@@ -127,7 +127,7 @@ const HeaderCase kHeaderCases[] = {
      [] {
        return Inserted(Picture(8, 8, 3, 1, 1), {0xFF, 0xE0, 0xFF, 0xF0});
      },
-     kNotJpeg,
+     kParsedNotJpeg,
      0,
      0,
      0,
@@ -147,7 +147,7 @@ TEST_P(JpegHeaderRecord, Scan) {
   int width = 0;
   int height = 0;
   jpeg::GetSizeFromHeaderRecord(record, &width, &height);
-  if (c.result != kOk) {
+  if (c.result != kParsedOk) {
     // The record is left as it was: not filled.
     EXPECT_EQ(width, -1);
     EXPECT_EQ(height, -1);
@@ -174,7 +174,7 @@ TEST(JpegHeaderRecord, FromFile) {
   const std::vector<uint8_t> file = Picture(50, 20, 3, 2, 1);
   const auto path = dir.Write("Picture.jpg", std::string(file.begin(), file.end()));
   uint8_t record[jpeg::kHeaderRecordBytes] = {};
-  ASSERT_EQ(jpeg::ReadHeaderRecordFromFile(path.string(), record), kOk);
+  ASSERT_EQ(jpeg::ReadHeaderRecordFromFile(path.string(), record), kParsedOk);
   int width = 0;
   int height = 0;
   jpeg::GetSizeFromHeaderRecord(record, &width, &height);

@@ -4,6 +4,7 @@
 // index map of the extra player.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "tests/flic/flic_fixture.h"
@@ -17,13 +18,13 @@ uint16_t Rgb565(const FlicColor& c) {
   return static_cast<uint16_t>(((c.red >> 3) << 11) | ((c.green >> 2) << 5) | (c.blue >> 3));
 }
 
-constexpr uint8_t kSub = 9;      // the grey nearest entry 0's black
+constexpr uint8_t kDrawSub = 9;      // the grey nearest entry 0's black
 constexpr uint8_t kMarker = 40;  // colour (2, 2, 2)
 
 FlicPalette DrawPalette() {
   FlicPalette palette = RampPalette();
   palette[0] = {0, 0, 0};
-  palette[kSub] = {1, 1, 1};
+  palette[kDrawSub] = {1, 1, 1};
   palette[kMarker] = {2, 2, 2};
   palette[200] = {255, 0, 0};
   palette[201] = {0, 255, 0};
@@ -32,12 +33,12 @@ FlicPalette DrawPalette() {
 }
 
 // 4x3: a red, green and blue pixel, value 0, the substitute, the marker.
-const FlicPicture kPicture = Rows({{200, 201, 202, 0}, {kSub, kMarker, 201, 201}, {202, 202, 200, 0}});
+const FlicPicture kPicture = Rows({{200, 201, 202, 0}, {kDrawSub, kMarker, 201, 201}, {202, 202, 200, 0}});
 
 // The screen pixel the frame's (x, y) gets drawn opaque.
 uint16_t OpaquePixel(int x, int y) {
   const uint8_t v = kPicture[static_cast<size_t>(y) * 4 + x];
-  return v == 0 || v == kSub ? 0 : Rgb565(DrawPalette()[v]);
+  return v == 0 || v == kDrawSub ? 0 : Rgb565(DrawPalette()[v]);
 }
 
 class Drawing : public FlicTest {
@@ -51,7 +52,7 @@ class Drawing : public FlicTest {
     script.position = {{x, y}};
     ASSERT_EQ(player.OpenScript(WriteAnimation("draw", writer, script).c_str(), 640, 480, &sound_), 1);
     ASSERT_EQ(player.ReadNextFrame(), 1);
-    ASSERT_EQ(player.GetSubstituteIndex(), kSub);
+    ASSERT_EQ(player.GetSubstituteIndex(), kDrawSub);
   }
   // Checks the 4x3 block at (x, y) and one pixel around it.
   void ExpectBlock(int x, int y, const std::function<uint16_t(int, int)>& expected) {
@@ -115,6 +116,34 @@ TEST_F(Drawing, DrawIfInsideOnlyWhenWhollyInsideTheClipSize) {
     Open(player, 3, c.x, c.y);  // transparent, yet drawn opaque
     player.DrawIfInside(screen_);
     ExpectBlock(c.x, c.y, [&](int x, int y) { return c.drawn ? OpaquePixel(x, y) : kBackground; });
+  }
+}
+
+// A script may place an animation anywhere; one far off the screen is held
+// where its sums cannot overflow, and no draw reaches the screen.
+TEST_F(Drawing, APositionFarOffTheScreenDrawsNothing) {
+  constexpr int kFar = CFlcPlay::kFarOffScreen;
+  const struct {
+    int x, y;
+    int heldX, heldY;
+  } cases[] = {
+      {0, INT_MAX, 0, kFar},       {INT_MAX, 0, kFar, 0},        {INT_MAX, INT_MAX, kFar, kFar},
+      {0, INT_MIN, 0, -kFar},      {INT_MIN, INT_MIN, -kFar, -kFar}, {kFar + 1, -kFar - 1, kFar, -kFar},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    rastertest::FillSlot(screen_, kBackground);
+    CFlcPlay player;
+    Open(player, 3, c.x, c.y);
+    EXPECT_EQ(player.GetX(), c.heldX);
+    EXPECT_EQ(player.GetY(), c.heldY);
+    EXPECT_FALSE(player.HitTest(0, 0));
+    player.Draw(screen_);
+    player.DrawClipped(screen_);
+    player.DrawIfInside(screen_);
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) ASSERT_EQ(Pixel16(screen_, x, y), kBackground) << x << "," << y;
+    }
   }
 }
 

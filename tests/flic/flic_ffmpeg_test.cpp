@@ -88,7 +88,7 @@ struct PlannedFrame {
 
 // Palettes keep entry 0 black and entry 9 the nearest grey, so the
 // substitute stays 9 all through; the rest is random.
-constexpr uint8_t kSub = 9;
+constexpr uint8_t kFfmpegSub = 9;
 FlicPalette RandomPalette(std::mt19937& random) {
   FlicPalette palette;
   for (FlicColor& c : palette) {
@@ -96,7 +96,7 @@ FlicPalette RandomPalette(std::mt19937& random) {
     if (c.red + c.green + c.blue < 60) c.red = 200;
   }
   palette[0] = {0, 0, 0};
-  palette[kSub] = {1, 1, 1};
+  palette[kFfmpegSub] = {1, 1, 1};
   return palette;
 }
 
@@ -182,7 +182,7 @@ TEST_F(AgainstFfmpeg, FramesAndPalettesAgreeWhereThePlayerDoesNotDifferOnPurpose
     ASSERT_EQ(player.OpenScript(script.c_str(), 640, 480, &sound_), 1);
     std::vector<bool> named(256, false);
     int shift = 0;                      // of the last palette chunk
-    std::vector<int> substitutes{kSub};  // every substitute index so far
+    std::vector<int> substitutes{kFfmpegSub};  // every substitute index so far
     for (size_t n = 0; n < plan.size(); ++n) {
       SCOPED_TRACE(testing::Message() << "frame " << n);
       ASSERT_EQ(player.ReadNextFrame(), 1);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "players/brain/brain_sections.h"
+#include "players/record/brain_sections.h"
 #include "players/record/game_catalogue.h"
 
 namespace {

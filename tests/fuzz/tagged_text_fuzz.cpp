@@ -1,10 +1,12 @@
 // Runs the tagged-text readers and the settings reader over any bytes. Beyond
-// not crashing, checks what must hold for every input: positions lie inside
-// the file, a found tag is the word just before the position, words come
-// back terminated, and the first word of a file is found again by its name.
+// not crashing, checks what must hold for every input: a search from the
+// start ends just after the first word that is the tag, positions lie inside
+// the file, words come back terminated, and the first word of a file is
+// found again by its name.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "common/settings.h"
@@ -20,6 +22,22 @@ void Check(bool condition) {
 FILE* OpenBytes(std::vector<char>& bytes) {
   if (bytes.empty()) return std::tmpfile();
   return fmemopen(bytes.data(), bytes.size(), "r");
+}
+
+// Where a search from the start must end: just after the first word that
+// is the tag, or -1 when no word is.
+long FirstWordEnd(const std::vector<char>& bytes, const char* tag) {
+  const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  const std::string_view wanted(tag);
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    while (i < bytes.size() && isSpace(bytes[i])) ++i;
+    std::size_t end = i;
+    while (end < bytes.size() && !isSpace(bytes[end])) ++end;
+    if (end > i && std::string_view(bytes.data() + i, end - i) == wanted) return static_cast<long>(end);
+    i = end;
+  }
+  return -1;
 }
 
 void CheckFound(long position, const char* tag, const std::vector<char>& bytes) {
@@ -38,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static const char* const kTags[] = {"#ITEM", "#NUMITEMS", "#BLIT", "#PARTNUMBER", "#LANGUAGEFOLDER", "#"};
   for (const char* tag : kTags) {
-    CheckFound(SeekStringOnFile(file, tag, kSeekFromStart), tag, bytes);
+    Check(SeekStringOnFile(file, tag, kSeekFromStart) == FirstWordEnd(bytes, tag));
     CheckFound(SeekStringOnFile(file, tag, kSeekFromHere), tag, bytes);
     ReadIntOnFile(file, tag, kSeekFromStart);
     ReadIntOnFileInParent(file, tag, "#ITEM", kSeekFromStart);
@@ -63,9 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char first[kTaggedWordBufferSize];
   const std::size_t length = ReadNextWord(file, first, sizeof first);
   if (length > 0 && length < sizeof first && std::strlen(first) == length) {
-    const long position = SeekStringOnFile(file, first, kSeekFromStart);
-    Check(position >= 0);
-    CheckFound(position, first, bytes);
+    Check(SeekStringOnFile(file, first, kSeekFromStart) == FirstWordEnd(bytes, first));
   }
 
   const ParamSettings settings = ReadParamSettings(file);

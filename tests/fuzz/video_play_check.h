@@ -36,8 +36,8 @@ inline void PlayThroughAndClose(platform::HBINK video) {
   constexpr uint16_t kGuard = 0xBEEF;
 
   CheckVideo(video->Frames >= 1 && video->FrameNum == 1);
-  CheckVideo(video->Width >= 1 && video->Width <= platform::kMaxVideoSide);
-  CheckVideo(video->Height >= 1 && video->Height <= platform::kMaxVideoSide);
+  CheckVideo(video->Width >= 1 && video->Width <= platform::kMaxVideoWidth);
+  CheckVideo(video->Height >= 1 && video->Height <= platform::kMaxVideoHeight);
   CheckVideo(video->FrameRate > 0 && video->FrameRateDiv > 0);
 
   // The screen with a guard row after it: a copy never reaches the guard.

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "players/record/player_stat.h"
 
@@ -18,23 +22,47 @@ void Check(bool condition) {
 
 int Quiet(const char*, int, int) { return 1; }
 
-// The bytes as a read-only stream (fmemopen needs at least one byte).
-FILE* OpenBytes(const uint8_t* data, size_t size) {
-  if (size == 0) return std::tmpfile();
-  return fmemopen(const_cast<uint8_t*>(data), size, "r");
+// Every stream of the target is buffered in memory kept from input to
+// input (one stream is open at a time), so that no input spends its time
+// making and clearing a stream buffer.
+FILE* Buffered(FILE* file) {
+  static char buffer[BUFSIZ];
+  if (file != nullptr) setvbuf(file, buffer, _IOFBF, sizeof buffer);
+  return file;
 }
 
-std::string Written(const CPlayerStat& record) {
-  char* buffer = nullptr;
-  size_t length = 0;
-  FILE* out = open_memstream(&buffer, &length);
-  Check(out != nullptr);
-  record.WriteRecordFile(out);
-  std::fclose(out);
-  std::string text(buffer, length);
-  std::free(buffer);
-  return text;
+// The bytes as a read-only stream (fmemopen needs at least one byte).
+FILE* OpenBytes(const uint8_t* data, size_t size) {
+  if (size == 0) return Buffered(std::tmpfile());
+  return Buffered(fmemopen(const_cast<uint8_t*>(data), size, "r"));
 }
+
+// The record as written, in a buffer kept from input to input: the record
+// is tens of kilobytes, and a stream that grew its own buffer for every
+// input would spend the fuzzer's time in the allocator.
+class WrittenRecord {
+ public:
+  // Writes `record`; false when it did not fit (a record never comes near).
+  bool Write(const CPlayerStat& record) {
+    FILE* out = Buffered(fmemopen(buffer_.data(), buffer_.size(), "w"));
+    Check(out != nullptr);
+    record.WriteRecordFile(out);
+    std::fflush(out);
+    const long length = std::ftell(out);
+    std::fclose(out);
+    length_ = length > 0 ? static_cast<size_t>(length) : 0;
+    return length >= 0 && length_ < buffer_.size() - 1;
+  }
+  const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(buffer_.data()); }
+  size_t size() const { return length_; }
+  bool operator==(const WrittenRecord& other) const {
+    return length_ == other.length_ && std::memcmp(buffer_.data(), other.buffer_.data(), length_) == 0;
+  }
+
+ private:
+  std::vector<char> buffer_ = std::vector<char>(1 << 20);
+  size_t length_ = 0;
+};
 
 CPlayerStat& Record() {
   static CPlayerStat* record = [] {
@@ -51,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FILE* file = OpenBytes(data, size);
   if (file == nullptr) return 0;
+  // Each input starts from the same record: the same shuffle of stickers,
+  // and no item counts left by the brain data of an input before.
+  std::srand(1);
+  for (int g = 0; g < kNumStatGames; ++g) record.SetItemCount(g, 0);
   record.ResetToDefaults();
   record.ReadRecordFile(file);
   std::rewind(file);
@@ -71,14 +103,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What was read writes a file that reads back as itself. A source that
   // reads as a tag would be found as that section, so it is left out here.
-  const std::string first = Written(record);
-  if (!sourceLooksLikeATag) {
-    FILE* again = OpenBytes(reinterpret_cast<const uint8_t*>(first.data()), first.size());
+  // Reading depends only on the text, so a text whose round trip held
+  // lately is not read again: many inputs differ only where no reader
+  // looks. The texts are remembered by their hash in a table made once (an
+  // allocation per input would have the fuzzer look for a leak each time).
+  static WrittenRecord first;
+  static WrittenRecord second;
+  static std::vector<size_t> heldTexts(1 << 16);
+  Check(first.Write(record));
+  const size_t text = std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(first.data()), first.size()));
+  size_t& held = heldTexts[text % heldTexts.size()];
+  if (!sourceLooksLikeATag && held != text) {
+    held = text;
+    FILE* again = OpenBytes(first.data(), first.size());
     Check(again != nullptr);
     record.ResetToDefaults();
     record.ReadRecordFile(again);
     std::fclose(again);
-    Check(Written(record) == first);
+    Check(second.Write(record));
+    Check(second == first);
   }
   return 0;
 }

@@ -115,6 +115,48 @@ TEST(StepMachine, SettingAStepEndsAWaitAndAWaitInAWaitKeepsThePreviousStep) {
   EXPECT_TRUE(game.log.empty());
 }
 
+// PlayThenStep comes back to the step that was current before it (before
+// the first of waits in a row), or to the return step when there was none,
+// and runs its routine there once the voice queue is silent.
+TEST(StepMachine, PlayThenStepComesBackToTheStepBeforeItOrToTheReturnStep) {
+  FlagGame game;
+  struct Case {
+    const char* name;
+    FlagGame::Steps::Step before;  // null: no step was current
+    bool waitFirst;                // a wait of the game's own runs when it is asked
+    Lines frames;
+  };
+  const Case cases[] = {
+      {"a step", &FlagGame::First, false, {"draw", "draw", "changed", "once", "first"}},
+      {"a step, then a wait", &FlagGame::First, true, {"draw", "draw", "changed", "once", "first"}},
+      {"no step", nullptr, false, {"draw", "draw", "changed", "once", "second"}},
+  };
+  for (const Case& c : cases) {
+    FlagGame::Steps steps(&game);
+    steps.SetDraw(&FlagGame::Draw);
+    steps.SetOnStepChange(&FlagGame::Changed);
+    steps.SetReturnStep(&FlagGame::Second);
+    if (c.before != nullptr) steps.SetStep(c.before);
+    if (c.waitFirst) steps.AfterCondition([] { return false; }, nullptr, &FlagGame::Main);
+    gSoundQueueActive = 1;
+    steps.PlayThenStep(&FlagGame::Once);
+    game.log.clear();
+    steps.Run();
+    gSoundQueueActive = 0;
+    steps.Run();
+    steps.Run();
+    EXPECT_EQ(game.log, c.frames) << c.name;
+  }
+  // With a next step, that step instead.
+  FlagGame::Steps steps(&game);
+  steps.SetStep(&FlagGame::First);
+  steps.PlayThenStep(&FlagGame::Once, &FlagGame::Main);
+  game.log.clear();
+  steps.Run();
+  steps.Run();
+  EXPECT_EQ(game.log, (Lines{"main"}));
+}
+
 constexpr uint32_t kFrameMs = 50;
 constexpr int kGuideX = 200, kGuideY = 200;
 

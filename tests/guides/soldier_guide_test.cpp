@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kStandWidth = 30, kStandHeight = 60;
-constexpr int kHomeX = 500;
+constexpr int kSoldierHomeX = 500;
 
 class SoldierTest : public guidetest::GuideTest {
  protected:
@@ -56,8 +56,8 @@ TEST_F(SoldierTest, LoadsStandingBottomAlignedInEitherLook) {
   for (const Case& c : {Case{0, kStandHeight}, Case{1, kStandHeight + 10}}) {
     SCOPED_TRACE(c.alternate);
     CSoldierGuide soldier;
-    ASSERT_EQ(soldier.Load(kHomeX, CSoldierGuide::kBackMessage, c.alternate), 1);
-    EXPECT_EQ(soldier.m_nX, kHomeX);
+    ASSERT_EQ(soldier.Load(kSoldierHomeX, CSoldierGuide::kBackMessage, c.alternate), 1);
+    EXPECT_EQ(soldier.m_nX, kSoldierHomeX);
     EXPECT_EQ(soldier.m_nY, objecttest::kScreenHeight - c.height);
     EXPECT_EQ(soldier.m_nCurrentFrame, CSoldierGuide::kStandFrame);
     EXPECT_FALSE(soldier.IsAway());
@@ -72,7 +72,7 @@ TEST_F(SoldierTest, LoadsStandingBottomAlignedInEitherLook) {
 }
 
 TEST_F(SoldierTest, HopsThenWalksOffAndPostsItsMessageOnce) {
-  ASSERT_EQ(soldier_.Load(kHomeX, CSoldierGuide::kNextGameMessage, 0), 1);
+  ASSERT_EQ(soldier_.Load(kSoldierHomeX, CSoldierGuide::kNextGameMessage, 0), 1);
   const int groundY = soldier_.m_nY;
   soldier_.Toggle();
   EXPECT_TRUE(soldier_.IsAway());
@@ -83,7 +83,7 @@ TEST_F(SoldierTest, HopsThenWalksOffAndPostsItsMessageOnce) {
   for (int offset : expectedY) {
     Frame();
     EXPECT_EQ(soldier_.m_nY, groundY + offset);
-    EXPECT_EQ(soldier_.m_nX, kHomeX);
+    EXPECT_EQ(soldier_.m_nX, kSoldierHomeX);
   }
   EXPECT_EQ(CSoldierGuide::sHopCount, 0);
   // Walking right 10 a frame; the message goes once he reaches 640, and
@@ -106,18 +106,18 @@ TEST_F(SoldierTest, HopsThenWalksOffAndPostsItsMessageOnce) {
 }
 
 TEST_F(SoldierTest, SecondClickTurnsHimBackHomeWithoutPosting) {
-  ASSERT_EQ(soldier_.Load(kHomeX, CSoldierGuide::kBackMessage, 0), 1);
+  ASSERT_EQ(soldier_.Load(kSoldierHomeX, CSoldierGuide::kBackMessage, 0), 1);
   const int groundY = soldier_.m_nY;
   soldier_.Toggle();
   for (int i = 0; i < 11 + 5; ++i) Frame();
-  EXPECT_EQ(soldier_.m_nX, kHomeX + 50);
+  EXPECT_EQ(soldier_.m_nX, kSoldierHomeX + 50);
   soldier_.Toggle();
   EXPECT_FALSE(soldier_.IsAway());
   EXPECT_TRUE(IsGlobalSoundPlaying(CSoldierGuide::kComeBackClip));
   EXPECT_GE(soldier_.m_nFirstFrame, CSoldierGuide::kWalkLeftFirst);
   EXPECT_LE(soldier_.m_nLastFrame, CSoldierGuide::kWalkLeftLast);
   for (int i = 0; i < 11 + 10; ++i) Frame();
-  EXPECT_EQ(soldier_.m_nX, kHomeX);
+  EXPECT_EQ(soldier_.m_nX, kSoldierHomeX);
   EXPECT_EQ(soldier_.m_nY, groundY);
   EXPECT_EQ(soldier_.m_nCurrentFrame, CSoldierGuide::kStandFrame);
   EXPECT_EQ(soldier_.m_nLastFrame, CSoldierGuide::kStandFrame);
@@ -125,7 +125,7 @@ TEST_F(SoldierTest, SecondClickTurnsHimBackHomeWithoutPosting) {
 }
 
 TEST_F(SoldierTest, LeavingSaysOneOfHisFiveLines) {
-  ASSERT_EQ(soldier_.Load(kHomeX, CSoldierGuide::kBackMessage, 0), 1);
+  ASSERT_EQ(soldier_.Load(kSoldierHomeX, CSoldierGuide::kBackMessage, 0), 1);
   for (int seed = 1; seed <= 8; ++seed) {
     srand(static_cast<unsigned>(seed));
     const int expected = rand() % CSoldierGuide::kLeaveClipCount;
@@ -140,7 +140,7 @@ TEST_F(SoldierTest, LeavingSaysOneOfHisFiveLines) {
 
 TEST_F(SoldierTest, BlinkLastsUntilItsClipEndsAndTheDrawsHavePassed) {
   WriteWaveMs(CSoldierGuide::kBlinkClip, 5000);
-  ASSERT_EQ(soldier_.Load(kHomeX, CSoldierGuide::kBackMessage, 0), 1);
+  ASSERT_EQ(soldier_.Load(kSoldierHomeX, CSoldierGuide::kBackMessage, 0), 1);
   struct Case {
     bool clip;
     int drawsBeforeStop;

@@ -14,7 +14,7 @@ namespace {
 
 using soundtest::SoundLayerTest;
 
-constexpr uint32_t kFrameMs = 55;
+constexpr uint32_t kChainFrameMs = 55;
 
 class VoiceChainTest : public SoundLayerTest {
  protected:
@@ -68,7 +68,7 @@ TEST_F(VoiceChainTest, ClipsStartInOrderAtTheExpectedTimes) {
     const int before = GetSoundQueuePosition();
     ServiceSoundQueue();
     if (GetSoundQueuePosition() != before) started.push_back(std::to_string(nowMs_) + " " + GetLastStartedClipName());
-    for (uint32_t ms = 0; ms < kFrameMs; ++ms) PassOneMs();
+    for (uint32_t ms = 0; ms < kChainFrameMs; ++ms) PassOneMs();
   }
 
   // Each frame runs the step, then services the queue. one.wav ends at 100,

@@ -103,6 +103,40 @@ TEST(Archive, ShortDataReadsAsZeroAndFails) {
   EXPECT_TRUE(counts.Failed());
 }
 
+// A count from the data is weighed against the bytes left before anything
+// is sized by it, over memory and over a file, from where reading stands.
+TEST(Archive, HoldsAtLeastWeighsTheBytesLeft) {
+  const Bytes bytes = {1, 2, 3, 4, 5, 6};
+  CArchive ar{std::span<const uint8_t>(bytes)};
+  uint16_t first = 0;
+  ar >> first;
+  EXPECT_TRUE(ar.HoldsAtLeast(4));
+  EXPECT_FALSE(ar.Failed());
+  EXPECT_FALSE(ar.HoldsAtLeast(5));
+  EXPECT_TRUE(ar.Failed());
+
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  {
+    CArchive onFile(file, CArchive::kLoad);
+    onFile >> first;
+    EXPECT_TRUE(onFile.HoldsAtLeast(4));
+    uint32_t rest = 0;
+    onFile >> rest;  // the position the question left
+    EXPECT_EQ(rest, 0x06050403u);
+    EXPECT_FALSE(onFile.Failed());
+    EXPECT_FALSE(onFile.HoldsAtLeast(1));
+    EXPECT_TRUE(onFile.Failed());
+  }
+  std::fclose(file);
+
+  Bytes stored;
+  CArchive storing(stored);
+  EXPECT_TRUE(storing.HoldsAtLeast(1000));
+}
+
 TEST(Archive, WrongDirectionFails) {
   Bytes bytes;
   CArchive storing(bytes);

@@ -22,7 +22,7 @@ using platform::Mixer;
 using platform::SoundBuffer;
 using platform::WaveFormat;
 
-constexpr int kRate = 22050;
+constexpr int kMixRate = 22050;
 
 // 16-bit mono samples 0, 10, 20, ... so a position shows in the output.
 std::vector<uint8_t> Ramp16(int frames, int stepValue = 10) {
@@ -61,8 +61,8 @@ std::vector<int16_t> MixLeft(Mixer& mixer, size_t frames) {
 }
 
 TEST(MixerTest, OneShotStopsAtItsEndWithPositionBackAtZero) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(100));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
   ASSERT_EQ(buffer->Play(0), platform::DS_OK);
   EXPECT_EQ(buffer->GetStatus(), DSBSTATUS_PLAYING);
 
@@ -81,8 +81,8 @@ TEST(MixerTest, OneShotStopsAtItsEndWithPositionBackAtZero) {
 }
 
 TEST(MixerTest, OneShotEndingExactlyAtTheMixEndStopsInThatMix) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(64));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(64));
   buffer->Play(0);
   MixLeft(mixer, 64);
   EXPECT_EQ(buffer->GetStatus(), 0u);
@@ -90,8 +90,8 @@ TEST(MixerTest, OneShotEndingExactlyAtTheMixEndStopsInThatMix) {
 }
 
 TEST(MixerTest, LoopingWrapsAndReportsFive) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(50));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(50));
   buffer->Play(DSBPLAY_LOOPING);
   EXPECT_EQ(buffer->GetStatus(), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
   EXPECT_EQ(buffer->GetStatus(), 5u);
@@ -105,8 +105,8 @@ TEST(MixerTest, LoopingWrapsAndReportsFive) {
 }
 
 TEST(MixerTest, PlaysFromTheCurrentPosition) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(100));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
   ASSERT_EQ(buffer->SetCurrentPosition(40 * 2), platform::DS_OK);
   EXPECT_EQ(buffer->GetCurrentPosition(), 80u);
   buffer->Play(0);
@@ -114,8 +114,8 @@ TEST(MixerTest, PlaysFromTheCurrentPosition) {
 }
 
 TEST(MixerTest, StopKeepsThePositionAndPlayResumesThere) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(100));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
   buffer->Play(0);
   MixLeft(mixer, 30);
   ASSERT_EQ(buffer->Stop(), platform::DS_OK);
@@ -128,8 +128,8 @@ TEST(MixerTest, StopKeepsThePositionAndPlayResumesThere) {
 }
 
 TEST(MixerTest, PlayOnAPlayingBufferOnlySwitchesLooping) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(100));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
   buffer->Play(0);
   MixLeft(mixer, 20);
   buffer->Play(DSBPLAY_LOOPING);
@@ -142,8 +142,8 @@ TEST(MixerTest, PlayOnAPlayingBufferOnlySwitchesLooping) {
 }
 
 TEST(MixerTest, PositionBeyondTheEndIsRefusedAndAtTheEndEndsAOneShot) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(10));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(10));
   EXPECT_EQ(buffer->SetCurrentPosition(21), platform::DSERR_INVALIDPARAM);
   ASSERT_EQ(buffer->SetCurrentPosition(20), platform::DS_OK);
   buffer->Play(0);
@@ -153,8 +153,8 @@ TEST(MixerTest, PositionBeyondTheEndIsRefusedAndAtTheEndEndsAOneShot) {
 }
 
 TEST(MixerTest, EmptyBufferNeverPlays) {
-  Mixer mixer(kRate);
-  auto buffer = mixer.CreateSoundBuffer(WaveFormat::Pcm(kRate, 1, 16), nullptr, 0);
+  Mixer mixer(kMixRate);
+  auto buffer = mixer.CreateSoundBuffer(WaveFormat::Pcm(kMixRate, 1, 16), nullptr, 0);
   ASSERT_NE(buffer, nullptr);
   buffer->Play(DSBPLAY_LOOPING);
   EXPECT_EQ(buffer->GetStatus(), 0u);
@@ -170,9 +170,9 @@ TEST(MixerTest, PlayCursorCountsBytesOfTheSoundsOwnFormat) {
   const Case cases[] = {{1, 8, 1}, {2, 8, 2}, {1, 16, 2}, {2, 16, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.bits << " bits");
-    Mixer mixer(kRate);
+    Mixer mixer(kMixRate);
     const std::vector<uint8_t> bytes(1000 * c.bytesPerFrame, c.bits == 8 ? 0x80 : 0);
-    auto buffer = Make(mixer, WaveFormat::Pcm(kRate, c.channels, c.bits), bytes);
+    auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, c.channels, c.bits), bytes);
     EXPECT_EQ(buffer->GetBufferBytes(), 1000u * c.bytesPerFrame);
     buffer->Play(0);
     MixLeft(mixer, 321);
@@ -191,16 +191,16 @@ TEST(MixerTest, SamplesAreConvertedToSigned16BitStereo) {
     int16_t right;
   };
   const Case cases[] = {
-      {"8-bit silence", WaveFormat::Pcm(kRate, 1, 8), {0x80}, 0, 0},
-      {"8-bit top", WaveFormat::Pcm(kRate, 1, 8), {0xFF}, 32512, 32512},
-      {"8-bit bottom", WaveFormat::Pcm(kRate, 1, 8), {0x00}, -32768, -32768},
-      {"8-bit stereo", WaveFormat::Pcm(kRate, 2, 8), {0xC0, 0x40}, 16384, -16384},
-      {"16-bit mono", WaveFormat::Pcm(kRate, 1, 16), {0x34, 0x12}, 0x1234, 0x1234},
-      {"16-bit stereo", WaveFormat::Pcm(kRate, 2, 16), {0x00, 0x80, 0xFF, 0x7F}, -32768, 32767},
+      {"8-bit silence", WaveFormat::Pcm(kMixRate, 1, 8), {0x80}, 0, 0},
+      {"8-bit top", WaveFormat::Pcm(kMixRate, 1, 8), {0xFF}, 32512, 32512},
+      {"8-bit bottom", WaveFormat::Pcm(kMixRate, 1, 8), {0x00}, -32768, -32768},
+      {"8-bit stereo", WaveFormat::Pcm(kMixRate, 2, 8), {0xC0, 0x40}, 16384, -16384},
+      {"16-bit mono", WaveFormat::Pcm(kMixRate, 1, 16), {0x34, 0x12}, 0x1234, 0x1234},
+      {"16-bit stereo", WaveFormat::Pcm(kMixRate, 2, 16), {0x00, 0x80, 0xFF, 0x7F}, -32768, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Mixer mixer(kRate);
+    Mixer mixer(kMixRate);
     auto buffer = Make(mixer, c.format, c.frame);
     buffer->Play(0);
     int16_t out[2] = {1, 1};
@@ -222,8 +222,8 @@ TEST(MixerTest, VolumeFollowsHundredthsOfADecibel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volume);
-    Mixer mixer(kRate);
-    auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Constant16(10, 20000));
+    Mixer mixer(kMixRate);
+    auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Constant16(10, 20000));
     ASSERT_EQ(buffer->SetVolume(c.volume), platform::DS_OK);
     EXPECT_EQ(buffer->GetVolume(), c.stored);
     buffer->Play(0);
@@ -269,7 +269,7 @@ TEST(MixerTest, ResamplingInterpolatesBetweenFrames) {
 }
 
 TEST(MixerTest, FrequencyOutsideTheRangeIsRefusedAndZeroRestoresTheOwnRate) {
-  Mixer mixer(kRate);
+  Mixer mixer(kMixRate);
   auto buffer = Make(mixer, WaveFormat::Pcm(11025, 1, 16), Ramp16(10));
   EXPECT_EQ(buffer->SetFrequency(99), platform::DSERR_INVALIDPARAM);
   EXPECT_EQ(buffer->SetFrequency(200001), platform::DSERR_INVALIDPARAM);
@@ -281,29 +281,29 @@ TEST(MixerTest, FrequencyOutsideTheRangeIsRefusedAndZeroRestoresTheOwnRate) {
 
 TEST(MixerTest, UnplayableFormatsMakeNoBuffer) {
   const std::vector<uint8_t> bytes(64, 0);
-  WaveFormat compressed = WaveFormat::Pcm(kRate, 1, 16);
+  WaveFormat compressed = WaveFormat::Pcm(kMixRate, 1, 16);
   compressed.formatTag = 2;
-  const WaveFormat cases[] = {WaveFormat::Pcm(kRate, 1, 24), WaveFormat::Pcm(kRate, 3, 16),
-                              WaveFormat::Pcm(kRate, 0, 16), WaveFormat::Pcm(50, 1, 16), compressed};
-  Mixer mixer(kRate);
+  const WaveFormat cases[] = {WaveFormat::Pcm(kMixRate, 1, 24), WaveFormat::Pcm(kMixRate, 3, 16),
+                              WaveFormat::Pcm(kMixRate, 0, 16), WaveFormat::Pcm(50, 1, 16), compressed};
+  Mixer mixer(kMixRate);
   for (const WaveFormat& f : cases) {
     EXPECT_EQ(mixer.CreateSoundBuffer(f, bytes.data(), bytes.size()), nullptr);
   }
-  EXPECT_EQ(mixer.CreateSoundBuffer(WaveFormat::Pcm(kRate, 1, 16), nullptr, 8), nullptr);
+  EXPECT_EQ(mixer.CreateSoundBuffer(WaveFormat::Pcm(kMixRate, 1, 16), nullptr, 8), nullptr);
 }
 
 TEST(MixerTest, ManyBuffersSoundTogetherAndTheSumIsClipped) {
-  Mixer mixer(kRate);
+  Mixer mixer(kMixRate);
   std::vector<std::unique_ptr<SoundBuffer>> quiet;
   for (int i = 0; i < 40; ++i) {
-    quiet.push_back(Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Constant16(100, 100)));
+    quiet.push_back(Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Constant16(100, 100)));
     quiet.back()->Play(DSBPLAY_LOOPING);
   }
   EXPECT_EQ(mixer.PlayingCount(), 40u);
   EXPECT_EQ(MixLeft(mixer, 1)[0], 4000);
 
-  auto loud = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Constant16(10, 30000));
-  auto louder = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Constant16(10, 30000));
+  auto loud = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Constant16(10, 30000));
+  auto louder = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Constant16(10, 30000));
   loud->Play(0);
   louder->Play(0);
   EXPECT_EQ(MixLeft(mixer, 1)[0], 32767);
@@ -314,8 +314,8 @@ TEST(MixerTest, ManyBuffersSoundTogetherAndTheSumIsClipped) {
 }
 
 TEST(MixerTest, ReleasingABufferStopsIt) {
-  Mixer mixer(kRate);
-  auto buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Constant16(100, 1000));
+  Mixer mixer(kMixRate);
+  auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Constant16(100, 1000));
   buffer->Play(DSBPLAY_LOOPING);
   buffer.reset();
   EXPECT_EQ(mixer.PlayingCount(), 0u);
@@ -325,8 +325,8 @@ TEST(MixerTest, ReleasingABufferStopsIt) {
 TEST(MixerTest, BuffersOutlivingTheMixerStaySilentAndSafe) {
   std::unique_ptr<SoundBuffer> buffer;
   {
-    Mixer mixer(kRate);
-    buffer = Make(mixer, WaveFormat::Pcm(kRate, 1, 16), Ramp16(100));
+    Mixer mixer(kMixRate);
+    buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
     buffer->Play(DSBPLAY_LOOPING);
   }
   EXPECT_EQ(buffer->GetStatus(), 0u);

@@ -57,7 +57,7 @@ std::string Riff(const std::string& chunks, const std::string& form = "WAVE") {
   return "RIFF" + U32(static_cast<uint32_t>(4 + chunks.size())) + form + chunks;
 }
 
-struct ParseCase {
+struct WaveParseCase {
   const char* name = "";
   std::string file;
   WaveError error = WaveError::kNone;
@@ -69,15 +69,15 @@ struct ParseCase {
 };
 
 // A file that must be refused.
-ParseCase Bad(const char* name, std::string file, WaveError error) {
-  ParseCase c;
+WaveParseCase Bad(const char* name, std::string file, WaveError error) {
+  WaveParseCase c;
   c.name = name;
   c.file = std::move(file);
   c.error = error;
   return c;
 }
 
-std::vector<ParseCase> ParseCases() {
+std::vector<WaveParseCase> WaveParseCases() {
   const std::string list = Chunk("LIST", "INFOISFT\x05\0\0\0abcde"s);  // odd-sized, padded
   return {
       {"canonical 16-bit mono", Riff(PcmFmt(1, 22050, 16) + Chunk("data", "\x01\x02\x03\x04")),
@@ -124,7 +124,7 @@ std::vector<ParseCase> ParseCases() {
 }
 
 TEST(WaveFileTest, ParsesWhatTheFileHolds) {
-  for (const ParseCase& c : ParseCases()) {
+  for (const WaveParseCase& c : WaveParseCases()) {
     SCOPED_TRACE(c.name);
     WaveInfo info;
     const auto* bytes = reinterpret_cast<const uint8_t*>(c.file.data());

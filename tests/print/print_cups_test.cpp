@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 using printtest::BlockPicture;
 using soundtest::MessageBoxes;
 
-constexpr const char* kNoPrinterSound = "audio\\l31023a.wav";
+constexpr const char* kCupsNoPrinterSound = "audio\\l31023a.wav";
 constexpr auto kJobTimeout = 60s;
 
 // Sets an environment variable for one test and puts the old value back.
@@ -54,7 +54,7 @@ class CupsPrintTest : public soundtest::SoundLayerTest {
   void SetUp() override {
     if (!testsupport::CupsdInstalled()) GTEST_SKIP() << "cupsd is not installed (the cups package)";
     SoundLayerTest::SetUp();
-    WriteWaveMs(kNoPrinterSound, 50);
+    WriteWaveMs(kCupsNoPrinterSound, 50);
     // The queue is found through the server's default, not a name the
     // machine's settings might give.
     lpdest_.emplace("LPDEST", nullptr);
@@ -154,7 +154,7 @@ TEST_F(CupsPrintTest, CertificatePrintsCentredOnTheSystemPaperAt300Dpi) {
 
   const BlockPicture certificate(160, 120, 20);
   MessageBoxes boxes;
-  EXPECT_EQ(PrintCertificate("Certificate", certificate.Pixels(), 160, 120, kNoPrinterSound, nullptr, kPrintPortrait,
+  EXPECT_EQ(PrintCertificate("Certificate", certificate.Pixels(), 160, 120, kCupsNoPrinterSound, nullptr, kPrintPortrait,
                              -1, 0, 0, 0, kPaletteFromPicture, 0, 0),
             1);
   EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
@@ -217,7 +217,7 @@ TEST_F(CupsPrintTest, AServerWithoutPrintersPlaysTheNoPrinterSound) {
   MessageBoxes boxes;
   const BlockPicture picture(40, 30, 10);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(PrintCertificate("Progress Graph", picture.Pixels(), 40, 30, kNoPrinterSound, nullptr, 2, 0, 0, 40, 30,
+  EXPECT_EQ(PrintCertificate("Progress Graph", picture.Pixels(), 40, 30, kCupsNoPrinterSound, nullptr, 2, 0, 0, 40, 30,
                              kPaletteFromPicture, 0, 0),
             0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "finding no printer does not wait long";

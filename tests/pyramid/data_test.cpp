@@ -63,6 +63,15 @@ std::string WithoutSecondTile() {
 const std::vector<std::string> kFour = {"EAST 1 1 BOTTOM 0", "EAST 1 2 BOTTOM 0", "EAST 1 3 BOTTOM 0",
                                         "EAST 0 BOTTOM 0"};
 
+// The board of `Catalogue(kFour)` with one layout number stated otherwise.
+std::string WithLayoutNumber(const std::string& tag, const std::string& value) {
+  std::string text = Catalogue(kFour);
+  const size_t at = text.find(tag + " ");
+  const size_t from = at + tag.size() + 1;
+  text.replace(from, text.find_first_of(" \n", from) - from, value);
+  return text;
+}
+
 TEST(PyramidData, TheDemoCatalogueGivesEveryLevelAndTheDemonstration) {
   const std::string path = DemoCatalogue().string();
   struct Case {
@@ -137,6 +146,10 @@ TEST(PyramidData, BoardsThatCannotBeLaidAreRefusedWithTheirReason) {
       {"no alternates", "#LAYOUTSMAINTAG #NUMLAYOUTS 1 #TILESETSMAINTAG #NUMTILESETS 1 #LEVELSMAINTAG #NUMLEVELS 1 "
                         "#LEVEL1 #NUMLEVELALTERNATES 0", "#NUMLEVELALTERNATES 0"},
       {"a tile record missing", WithoutSecondTile(),        "CPyramidTile::LoadAndSet could not find item #TILE2"},
+      {"a row at the largest x", WithLayoutNumber("#X", "2147483647"), "places #TILE1 of #LAYER1 #ROW1 at 2147483667,107"},
+      {"a row at the smallest y", WithLayoutNumber("#Y", "-2147483648"), "#TILE1 of #LAYER1 #ROW1 at 25,-2147483548"},
+      {"a huge spacing", WithLayoutNumber("#TILEXSPACING", "2147483647"), "places #TILE2 of #LAYER1 #ROW1 at 2147483672"},
+      {"an offset a pixel too far", WithLayoutNumber("#XOFFSET", "1048374"), "#TILE4 of #LAYER1 #ROW1 at 1048577,107, off"},
   };
   for (const Case& c : cases) {
     PyramidBoardData data;
@@ -148,6 +161,9 @@ TEST(PyramidData, BoardsThatCannotBeLaidAreRefusedWithTheirReason) {
   EXPECT_EQ(ReadText(Catalogue(kFour), 1, &data), "");
   EXPECT_EQ(data.tiles[2].x, 20 + 5 + 2 * 66);
   EXPECT_EQ(data.tiles[2].y, 107);
+  // The farthest a tile may stand is still read.
+  EXPECT_EQ(ReadText(WithLayoutNumber("#XOFFSET", "1048373"), 1, &data), "");
+  EXPECT_EQ(data.tiles[3].x, 1048576);
 }
 
 }  // namespace

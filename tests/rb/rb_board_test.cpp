@@ -98,4 +98,45 @@ TEST(RBGameRules, TheLevelStaysWithinOneToFourAndTheBrainItemNeedsHalf) {
   EXPECT_EQ(RBGAME::PrizeGame(39), 9034);
 }
 
+// Which car a turn's slide test sends down: one that reached a slide start
+// in this turn, the current car first; a car left on a slide's end by an
+// earlier turn (a climb from 5 ends on 20, itself the start of the way
+// back) stays, whatever kind of turn moves the other.
+TEST(RBGameRules, OnlyACarThatReachedASlideStartThisTurnSlides) {
+  struct Case {
+    const char* what;
+    int current;
+    std::array<int, 2> start, now;
+    std::array<bool, 2> slid;
+    int slides;
+  };
+  const Case cases[] = {
+      {"the current car drove onto 14", 1, {3, 9}, {3, 14}, {false, false}, 1},
+      {"the other car stands on 20 since it climbed", 0, {8, 20}, {12, 20}, {false, false}, -1},
+      {"a special card moves only the current car", 0, {4, 20}, {16, 20}, {false, false}, -1},
+      {"a switch card moves both: the current one first", 0, {14, 7}, {7, 14}, {false, false}, 0},
+      {"the other car switched onto 22", 0, {22, 3}, {3, 22}, {false, false}, 1},
+      {"once slid, the car rests on the slide's end", 1, {2, 5}, {2, 20}, {false, true}, -1},
+      {"the other one's slide after the first", 0, {22, 14}, {33, 22}, {true, false}, 1},
+      {"moved and back again is not a move", 1, {0, 20}, {0, 20}, {false, false}, -1},
+      {"an ordinary square", 1, {0, 6}, {0, 8}, {false, false}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RBGAME::CarToSlide(c.current, c.start, c.now, c.slid), c.slides);
+  }
+}
+
+TEST(RBGameRules, TheWinnerStandsAtTheEndOfTheRoad) {
+  struct Case {
+    int current;
+    std::array<int, 2> squares;
+    int winner;
+  };
+  for (const Case& c : {Case{0, {36, 10}, 0}, Case{0, {10, 39}, 1}, Case{1, {37, 38}, 1}, Case{0, {37, 38}, 0},
+                        Case{1, {35, 35}, -1}}) {
+    EXPECT_EQ(RBGAME::CheckWinning(c.current, c.squares), c.winner) << c.squares[0] << " " << c.squares[1];
+  }
+}
+
 }  // namespace

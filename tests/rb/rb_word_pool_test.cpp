@@ -94,6 +94,12 @@ TEST(RBWordPool, AWordsEndingIsItsOwnPoolsSuffixAtItsLastPlace) {
   EXPECT_FALSE(pool.Rhymes({0, 0, -1}, {1, 0, -1}));
   EXPECT_TRUE(pool.Rhymes({0, 0, -1}, {0, 5, -1}));
   EXPECT_FALSE(pool.Rhymes({-1, -1, 0}, {-1, -1, 1}));
+  // A word without its family's ending (a damaged rhyme.dat) rhymes with
+  // nothing, not even its own family.
+  EXPECT_FALSE(pool.HoldsEnding({3, 1, -1}));
+  EXPECT_TRUE(pool.HoldsEnding({3, 0, -1}));
+  EXPECT_FALSE(pool.Rhymes({3, 0, -1}, {3, 1, -1}));
+  EXPECT_FALSE(pool.Rhymes({3, 1, -1}, {3, 0, -1}));
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ BeeSeen Look(const testsupport::PngImage& shot) {
   return seen;
 }
 
-struct SceneRun {
+struct BeeSceneRun {
   int exitCode = -1;
   std::vector<std::string> log;
 };
 
-SceneRun RunBee(const testsupport::TempDir& dir) {
+BeeSceneRun RunBee(const testsupport::TempDir& dir) {
   testsupport::WriteSilenceWave(dir, "audio/buzz.wav", 300);
   testsupport::WriteSilenceWave(dir, "audio/hello.wav", 1500);
   const std::string log = (dir.Path() / "sounds.log").string();
@@ -74,7 +74,7 @@ SceneRun RunBee(const testsupport::TempDir& dir) {
 
 TEST(BeeScene, FliesToItsSpotAndTalksWhileTheClipPlays) {
   testsupport::TempDir dir("bee");
-  const SceneRun run = RunBee(dir);
+  const BeeSceneRun run = RunBee(dir);
   ASSERT_EQ(run.exitCode, 0);
 
   // The flying sound at take-off, the clip once the 350-pixel flight at 200
@@ -121,8 +121,8 @@ TEST(BeeScene, FliesToItsSpotAndTalksWhileTheClipPlays) {
 
 TEST(BeeScene, SameScriptSameSounds) {
   testsupport::TempDir a("bee-a"), b("bee-b");
-  const SceneRun first = RunBee(a);
-  const SceneRun second = RunBee(b);
+  const BeeSceneRun first = RunBee(a);
+  const BeeSceneRun second = RunBee(b);
   EXPECT_EQ(first.log, second.log);
   EXPECT_EQ(first.log.size(), 2u);
 }

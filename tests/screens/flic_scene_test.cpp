@@ -28,7 +28,7 @@ constexpr int kBarTop = 40, kBarBottom = 79, kBarStep = 30;
 const Rgb kBackground{40, 90, 160};
 const Rgb kBarColors[kFrames] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}, {0, 255, 255}};
 
-bool Near(Rgb a, Rgb b) {
+bool NearColour(Rgb a, Rgb b) {
   auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
@@ -77,7 +77,7 @@ void ExpectFrame(const testsupport::PngImage& shot, int frame) {
   };
   for (const Probe& p : probes) {
     const Rgb c = shot.At(p.x, p.y);
-    EXPECT_TRUE(Near(c, p.color)) << "frame " << frame << ", " << p.what << " at " << p.x << "," << p.y << " is "
+    EXPECT_TRUE(NearColour(c, p.color)) << "frame " << frame << ", " << p.what << " at " << p.x << "," << p.y << " is "
                                   << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
 }

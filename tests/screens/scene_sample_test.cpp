@@ -13,7 +13,7 @@ using testsupport::ReadPng;
 using testsupport::Rgb;
 
 // 5-6-5 keeps the top bits of each channel; compare what survives.
-bool Near(Rgb a, Rgb b) {
+bool Near565(Rgb a, Rgb b) {
   auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
@@ -46,7 +46,7 @@ TEST(SceneSample, ShotShowsShapesSpriteAndText) {
       {305, 400, {40, 150, 60}, "gap after the first dash"},
   };
   for (const Probe& p : probes) {
-    EXPECT_TRUE(Near(one->At(p.x, p.y), p.color))
+    EXPECT_TRUE(Near565(one->At(p.x, p.y), p.color))
         << p.what << " at " << p.x << "," << p.y << " is " << int(one->At(p.x, p.y).r) << ","
         << int(one->At(p.x, p.y).g) << "," << int(one->At(p.x, p.y).b);
   }

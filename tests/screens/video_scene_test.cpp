@@ -24,7 +24,7 @@ namespace {
 using testsupport::ReadPng;
 using testsupport::Rgb;
 
-constexpr int kFrames = 12;
+constexpr int kVideoFrames = 12;
 constexpr int kFrameMs = 100;  // the clip's 10 frames a second
 // One pass of the scene's loop on the virtual clock.
 constexpr int kPassMs = 1;
@@ -44,11 +44,11 @@ Rgb Shown(Rgb c) {
           static_cast<uint8_t>((b << 3) | (b >> 2))};
 }
 
-const Rgb kBackground = Shown({0, 0, 128});
+const Rgb kVideoBackground = Shown({0, 0, 128});
 
 // The frame whose colour a shot's pixel has, -1 for none. The clip's
 // colours are exact in 5-6-5, which the shot widens back.
-int FrameOf(Rgb pixel) { return videotest::FrameOfPixel(videotest::Pack565({pixel.r, pixel.g, pixel.b}), kFrames); }
+int FrameOf(Rgb pixel) { return videotest::FrameOfPixel(videotest::Pack565({pixel.r, pixel.g, pixel.b}), kVideoFrames); }
 
 // What the scene reported: "frame N at T" and the other events, in order.
 struct Event {
@@ -77,12 +77,12 @@ std::vector<Event> Events(const std::string& standardError) {
   return events;
 }
 
-// Frames 1 to kFrames from events[first] on, each on its time from `start`:
+// Frames 1 to kVideoFrames from events[first] on, each on its time from `start`:
 // never early, and late only by the pass in which the idle sleep crossed
 // its time, never more.
 void ExpectFramesOnTime(const std::vector<Event>& events, size_t first, int start) {
-  ASSERT_GE(events.size(), first + kFrames);
-  for (int f = 0; f < kFrames; ++f) {
+  ASSERT_GE(events.size(), first + kVideoFrames);
+  for (int f = 0; f < kVideoFrames; ++f) {
     const Event& e = events[first + static_cast<size_t>(f)];
     EXPECT_EQ(e.what, "frame");
     EXPECT_EQ(e.frame, f + 1);
@@ -94,7 +94,7 @@ void ExpectFramesOnTime(const std::vector<Event>& events, size_t first, int star
 class VideoSceneTest : public testing::Test {
  protected:
   void SetUp() override {
-    videotest::WriteSolidClip(dir_.Path() / "video/clip.bik", {.frames = kFrames,
+    videotest::WriteSolidClip(dir_.Path() / "video/clip.bik", {.frames = kVideoFrames,
                                                                .width = kVideoWidth,
                                                                .height = kVideoHeight,
                                                                .rate = 1000 / kFrameMs,
@@ -120,11 +120,11 @@ TEST_F(VideoSceneTest, FramesFollowTheRateEndAtTheCountAndShowAtTheirPlace) {
   const auto run = Run("wait 450\nshot early.png\nwait 2000\nshot last.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::vector<Event> events = Events(run.standardError);
-  ASSERT_EQ(events.size(), static_cast<size_t>(kFrames + 1)) << run.standardError;
+  ASSERT_EQ(events.size(), static_cast<size_t>(kVideoFrames + 1)) << run.standardError;
   const int start = events[0].time;
   ExpectFramesOnTime(events, 0, start);
-  EXPECT_EQ(events[kFrames].what, "ended");
-  EXPECT_EQ(events[kFrames].time, events[kFrames - 1].time);
+  EXPECT_EQ(events[kVideoFrames].what, "ended");
+  EXPECT_EQ(events[kVideoFrames].time, events[kVideoFrames - 1].time);
   EXPECT_EQ(run.standardError.find("message box"), std::string::npos) << run.standardError;
 
   const auto early = ReadPng(Shot("early.png"));
@@ -133,18 +133,18 @@ TEST_F(VideoSceneTest, FramesFollowTheRateEndAtTheCountAndShowAtTheirPlace) {
   // Early on a frame from the middle; at the end the last frame stays.
   const int earlyFrame = FrameOf(early->At(kVideoX, kVideoY));
   EXPECT_GT(earlyFrame, 0);
-  EXPECT_LT(earlyFrame, kFrames - 1);
-  EXPECT_EQ(FrameOf(last->At(kVideoX, kVideoY)), kFrames - 1);
+  EXPECT_LT(earlyFrame, kVideoFrames - 1);
+  EXPECT_EQ(FrameOf(last->At(kVideoX, kVideoY)), kVideoFrames - 1);
   for (const auto& shot : {*early, *last}) {
     const Rgb inside = shot.At(kVideoX, kVideoY);
     // Every corner of the picture is the frame; just outside it, the background.
     EXPECT_EQ(shot.At(kVideoX + kVideoWidth - 1, kVideoY), inside);
     EXPECT_EQ(shot.At(kVideoX, kVideoY + kVideoHeight - 1), inside);
     EXPECT_EQ(shot.At(kVideoX + kVideoWidth - 1, kVideoY + kVideoHeight - 1), inside);
-    EXPECT_EQ(shot.At(kVideoX - 1, kVideoY), kBackground);
-    EXPECT_EQ(shot.At(kVideoX, kVideoY - 1), kBackground);
-    EXPECT_EQ(shot.At(kVideoX + kVideoWidth, kVideoY + kVideoHeight - 1), kBackground);
-    EXPECT_EQ(shot.At(kVideoX + kVideoWidth - 1, kVideoY + kVideoHeight), kBackground);
+    EXPECT_EQ(shot.At(kVideoX - 1, kVideoY), kVideoBackground);
+    EXPECT_EQ(shot.At(kVideoX, kVideoY - 1), kVideoBackground);
+    EXPECT_EQ(shot.At(kVideoX + kVideoWidth, kVideoY + kVideoHeight - 1), kVideoBackground);
+    EXPECT_EQ(shot.At(kVideoX + kVideoWidth - 1, kVideoY + kVideoHeight), kVideoBackground);
   }
 
   // The track starts with the first frame, the frame-3 line with the frame
@@ -164,7 +164,7 @@ TEST_F(VideoSceneTest, AClickSkipsTheVideoAndItsPictureStays) {
   EXPECT_EQ(skip.what, "skipped");
   const Event& lastFrame = events[events.size() - 2];
   EXPECT_EQ(lastFrame.what, "frame");
-  EXPECT_LT(lastFrame.frame, kFrames);
+  EXPECT_LT(lastFrame.frame, kVideoFrames);
   EXPECT_LE(skip.time - lastFrame.time, kFrameMs + kPassMs);
   const auto after = ReadPng(Shot("after.png"));
   ASSERT_TRUE(after);
@@ -179,7 +179,7 @@ TEST_F(VideoSceneTest, RewindingPlaysItAgainFromTheFirstFrameWithItsSound) {
   while (rewind < events.size() && events[rewind].what != "rewound") ++rewind;
   ASSERT_LT(rewind, events.size()) << run.standardError;
   ASSERT_GT(rewind, 1u);
-  ASSERT_EQ(events.size(), rewind + 1 + kFrames + 1) << run.standardError;
+  ASSERT_EQ(events.size(), rewind + 1 + kVideoFrames + 1) << run.standardError;
   const int restart = events[rewind + 1].time;
   EXPECT_LE(restart - events[rewind].time, kPassMs);
   ExpectFramesOnTime(events, rewind + 1, restart);

@@ -117,6 +117,9 @@ TEST_F(SpriteTest, TheListHoldsAThousandAndReleasesThemAll) {
 
   EXPECT_EQ(ReleaseAllSprites(), 1);
   EXPECT_EQ(GMaxSpritesInArray, -1);
+  // The empty list finds nothing (and, under the sanitizers, forms no
+  // pointer before its array).
+  EXPECT_EQ(RemoveSpriteFromArray(sprites[500].get()), 0);
   for (size_t i = 1; i < sprites.size(); ++i) {
     if (i == 500) continue;
     ASSERT_EQ(sprites[i]->mBitmap, nullptr) << i;

@@ -25,7 +25,7 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
+std::vector<std::string> ReadNonEmptyLines(const std::string& path) {
   std::vector<std::string> lines;
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
@@ -92,7 +92,7 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
   std::ifstream in(errPath);
   run.standardError.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (options.checkResolverMisses) {
-    run.resolverMisses = ReadLines(vars[kResolverLogVariable]);
+    run.resolverMisses = ReadNonEmptyLines(vars[kResolverLogVariable]);
     for (const std::string& miss : run.resolverMisses) {
       const bool expected = std::any_of(options.expectedMisses.begin(), options.expectedMisses.end(),
                                         [&](const std::string& name) { return Lower(name) == Lower(miss); });

@@ -25,7 +25,7 @@ fs::path RelativePath(const std::string& name) {
   return path;
 }
 
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
@@ -38,7 +38,7 @@ fs::path FindWithoutCase(const fs::path& root, const fs::path& relative) {
     std::error_code ec;
     fs::path found;
     for (const fs::directory_entry& entry : fs::directory_iterator(at, ec)) {
-      if (Lower(entry.path().filename().string()) == Lower(part.string())) {
+      if (LowerCase(entry.path().filename().string()) == LowerCase(part.string())) {
         found = entry.path();
         break;
       }

@@ -14,9 +14,9 @@ using rastertest::FillSlot;
 using rastertest::Painted;
 using rastertest::Pixel16;
 
-constexpr uint16_t kBackground = 0x0841;
+constexpr uint16_t kPictureBackground = 0x0841;
 
-uint16_t TopNumber(int x, int top) { return static_cast<uint16_t>(0x8000 | (top << 8) | (x & 0xFF)); }
+uint16_t PictureTopNumber(int x, int top) { return static_cast<uint16_t>(0x8000 | (top << 8) | (x & 0xFF)); }
 
 class PictureVbTest : public BlitModeTest {
  protected:
@@ -38,7 +38,7 @@ class PictureVbTest : public BlitModeTest {
     auto* pixels = reinterpret_cast<uint16_t*>(picture.GetBits());
     for (int top = 0; top < h; ++top)
       for (int x = 0; x < w; ++x)
-        pixels[(h - 1 - top) * w + x] = holes && (x + top) % 4 == 0 ? 0 : TopNumber(x, top);
+        pixels[(h - 1 - top) * w + x] = holes && (x + top) % 4 == 0 ? 0 : PictureTopNumber(x, top);
     return picture;
   }
   testsupport::TempDir dir_{"vbpictures"};
@@ -46,14 +46,14 @@ class PictureVbTest : public BlitModeTest {
 
 TEST_F(PictureVbTest, PastedPictureCoversItsRectangle) {
   CDib picture = Numbered(100, 50);
-  FillSlot(screen_, kBackground);
+  FillSlot(screen_, kPictureBackground);
   PasteDib(screen_, &picture, 10, 20);
   std::set<std::pair<int, int>> expected;
   for (int y = 20; y <= 69; ++y)
     for (int x = 10; x <= 109; ++x) expected.insert({x, y});
-  EXPECT_EQ(Painted(screen_, kBackground), expected);
-  EXPECT_EQ(Pixel16(screen_, 10, 20), TopNumber(0, 0));
-  EXPECT_EQ(Pixel16(screen_, 109, 69), TopNumber(99, 49));
+  EXPECT_EQ(Painted(screen_, kPictureBackground), expected);
+  EXPECT_EQ(Pixel16(screen_, 10, 20), PictureTopNumber(0, 0));
+  EXPECT_EQ(Pixel16(screen_, 109, 69), PictureTopNumber(99, 49));
 }
 
 TEST_F(PictureVbTest, PicturePutsStayInTheirArea) {
@@ -77,16 +77,16 @@ TEST_F(PictureVbTest, PicturePutsStayInTheirArea) {
     CDib picture = Numbered(s.w, s.h, true);
     for (const Variant& v : variants) {
       SCOPED_TRACE(testing::Message() << v.name << " at " << s.x << "," << s.y << " " << s.w << "x" << s.h);
-      FillSlot(slot, kBackground);
+      FillSlot(slot, kPictureBackground);
       v.put(slot, &picture, s.x, s.y);
       for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
           const int col = x - s.x, top = y - s.y;
-          uint16_t expected = kBackground;
+          uint16_t expected = kPictureBackground;
           const bool inArea = !v.clipped || (x >= 5 && x <= 50 && y >= 3 && y <= 30);
           if (inArea && col >= 0 && col < s.w && top >= 0 && top < s.h) {
             const bool hole = (col + top) % 4 == 0;
-            expected = hole ? (v.transparent ? kBackground : 0) : TopNumber(col, top);
+            expected = hole ? (v.transparent ? kPictureBackground : 0) : PictureTopNumber(col, top);
           }
           ASSERT_EQ(Pixel16(slot, x, y), expected) << "at " << x << "," << y;
         }
@@ -117,15 +117,15 @@ TEST_F(PictureVbTest, PictureThroughAWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FillSlot(slot, kBackground);
+    FillSlot(slot, kPictureBackground);
     DrawDibTransparentInRect(slot, &picture, c.x, c.y, 0, c.skip, c.windowW, c.windowH);
     for (int y = 0; y < kH; ++y) {
       for (int x = 0; x < kW; ++x) {
         const int col = x - c.x, top = y - c.pictureTop;
-        uint16_t expected = kBackground;
+        uint16_t expected = kPictureBackground;
         if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom && col >= 0 && col < 20 && top >= 0 &&
             top < 12 && (col + top) % 4 != 0) {
-          expected = TopNumber(col, top);
+          expected = PictureTopNumber(col, top);
         }
         ASSERT_EQ(Pixel16(slot, x, y), expected) << "at " << x << "," << y;
       }
@@ -137,32 +137,32 @@ TEST_F(PictureVbTest, PictureThroughAWindow) {
     rl_setactivebuffer(screen_);
   }
   // Part of a picture: its pixel (3, 2) lands at (x, y).
-  FillSlot(slot, kBackground);
+  FillSlot(slot, kPictureBackground);
   DrawDibPartTransparent(slot, &picture, 7, 9, 3, 2, 5, 4);
-  EXPECT_EQ(Pixel16(slot, 7, 9), TopNumber(3, 2));
-  EXPECT_EQ(Pixel16(slot, 10, 12), TopNumber(6, 5));
-  EXPECT_EQ(Painted(slot, kBackground).size(), 5u * 4u - 5u);  // five holes in the window
+  EXPECT_EQ(Pixel16(slot, 7, 9), PictureTopNumber(3, 2));
+  EXPECT_EQ(Pixel16(slot, 10, 12), PictureTopNumber(6, 5));
+  EXPECT_EQ(Painted(slot, kPictureBackground).size(), 5u * 4u - 5u);  // five holes in the window
 }
 
 TEST_F(PictureVbTest, FullScreenPicturesAndPixels) {
   CDib screen = Numbered(640, 480);
-  FillSlot(screen_, kBackground);
+  FillSlot(screen_, kPictureBackground);
   PasteFullScreenDib(screen_, &screen);
-  EXPECT_EQ(Painted(screen_, kBackground).size(), 640u * 480u);
-  EXPECT_EQ(Pixel16(screen_, 639, 479), TopNumber(639, 479));
+  EXPECT_EQ(Painted(screen_, kPictureBackground).size(), 640u * 480u);
+  EXPECT_EQ(Pixel16(screen_, 639, 479), PictureTopNumber(639, 479));
   // A smaller picture is put at its own size: nothing is read past it.
   CDib small = Numbered(100, 50);
-  FillSlot(screen_, kBackground);
+  FillSlot(screen_, kPictureBackground);
   PasteFullScreenDib(screen_, &small);
-  EXPECT_EQ(Painted(screen_, kBackground).size(), 100u * 50u);
-  EXPECT_EQ(Pixel16(screen_, 0, 0), TopNumber(0, 0));
+  EXPECT_EQ(Painted(screen_, kPictureBackground).size(), 100u * 50u);
+  EXPECT_EQ(Pixel16(screen_, 0, 0), PictureTopNumber(0, 0));
   PasteFullScreenDib(screen_, nullptr);
 
   struct Case {
     int x, y;
     uint16_t expected;
   };
-  for (Case c : {Case{0, 0, TopNumber(0, 0)}, Case{99, 49, TopNumber(99, 49)}, Case{5, 7, TopNumber(5, 7)},
+  for (Case c : {Case{0, 0, PictureTopNumber(0, 0)}, Case{99, 49, PictureTopNumber(99, 49)}, Case{5, 7, PictureTopNumber(5, 7)},
                  Case{100, 0, 0}, Case{0, 50, 0}, Case{-1, 3, 0}}) {
     EXPECT_EQ(GetDibPixel(&small, c.x, c.y), c.expected) << c.x << "," << c.y;
   }
@@ -206,22 +206,22 @@ TEST_F(PictureVbTest, PaletteBitmapsArePutInTheirColours) {
   for (const Variant& v : {Variant{"PasteDib", PasteDib, false}, Variant{"PasteDibTransparent", PasteDibTransparent, true},
                            Variant{"DrawDibTransparent", DrawDibTransparent, true}}) {
     SCOPED_TRACE(v.name);
-    FillSlot(screen_, kBackground);
+    FillSlot(screen_, kPictureBackground);
     v.put(screen_, &picture, 10, 20);
     for (int top = 0; top < kH; ++top) {
       for (int x = 0; x < kW; ++x) {
-        const uint16_t expected = colour(x, top) == 0 && v.transparent ? kBackground : colour(x, top);
+        const uint16_t expected = colour(x, top) == 0 && v.transparent ? kPictureBackground : colour(x, top);
         ASSERT_EQ(Pixel16(screen_, 10 + x, 20 + top), expected) << x << "," << top;
       }
     }
     // The rows' padding is not drawn; the two black pixels (colour 7) are
     // transparent to the transparent puts.
-    EXPECT_EQ(Painted(screen_, kBackground).size(), static_cast<size_t>(kW * kH - (v.transparent ? 2 : 0)));
+    EXPECT_EQ(Painted(screen_, kPictureBackground).size(), static_cast<size_t>(kW * kH - (v.transparent ? 2 : 0)));
   }
   // A full-screen page covers the screen.
   dir_.Write("full.bmp", PaletteBmp(640, 480));
   CDib page("full.bmp");
-  FillSlot(screen_, kBackground);
+  FillSlot(screen_, kPictureBackground);
   PasteFullScreenDib(screen_, &page);
   EXPECT_EQ(Pixel16(screen_, 639, 479), colour(639, 479));
   EXPECT_EQ(Pixel16(screen_, 100, 0), colour(100, 0));
@@ -232,14 +232,14 @@ TEST_F(PictureVbTest, PictureWithoutPixelsDrawsNothing) {
   CDib missing("missing.jpg");
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find("missing.jpg"), std::string::npos) << "the picture says why";
-  FillSlot(screen_, kBackground);
+  FillSlot(screen_, kPictureBackground);
   PasteDib(screen_, &missing, 0, 0);
   PasteDibTransparent(screen_, &missing, 0, 0);
   DrawDibTransparent(screen_, &missing, 0, 0);
   DrawDibTransparentInRect(screen_, &missing, 0, 0, 0, 0, 10, 10);
   DrawDibPartTransparent(screen_, &missing, 0, 0, 0, 0, 10, 10);
   PasteFullScreenDib(screen_, &missing);
-  EXPECT_TRUE(Painted(screen_, kBackground).empty());
+  EXPECT_TRUE(Painted(screen_, kPictureBackground).empty());
 }
 
 }  // namespace

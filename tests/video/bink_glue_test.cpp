@@ -90,6 +90,11 @@ TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
   std::string many = "#BINKFILENAME clip.bik\n#SOUNDEF\n#NUMSOUNDS 25\n";
   for (int i = 0; i < 25; ++i) many += "audio\\s" + std::to_string(i) + ".wav " + std::to_string(i) + "\n";
   Script("many.bis", many);
+  // A video whose header states a picture far beyond the screen.
+  Clip("huge.bik", {.frames = 3, .container = demotools::VideoContainer::kAvi});
+  auto huge = videotest::ReadBytes(dir_.Path() / "video" / "huge.bik");
+  videotest::SetAviPictureSize(huge, 4096, 4096);
+  videotest::WriteBytes(dir_.Path() / "video" / "huge.bik", huge);
 
   const OpenCase cases[] = {
       {"a video by its name", "clip.bik", 1, "", 0},
@@ -99,6 +104,7 @@ TEST_F(BinkGlueTest, OpeningByNameOrScriptAndEveryWayItFails) {
       {"a missing video", "missing.bik", 0, "Bink Error, can't open", 0},
       {"a script whose video is missing", "novideo.bis", 0, "Bink Error, can't open", 0},
       {"a script of 25 sounds", "many.bis", 1, "Too many sounds in bink script", 20},
+      {"a video stating a picture of 4096 x 4096", "huge.bik", 0, "Bink Error, can't open", 0},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,91 @@ inline void WriteBlockClip(const std::filesystem::path& path, int width, int hei
     }
   };
   ASSERT_EQ(demotools::WriteVideo(path.string(), spec), "");
+}
+
+// Where the header fields of an AVI file's chunks start: the main header
+// ("avih"), and the stream header ("strh") and format ("strf") of its
+// pictures and of its sound. 0 for a chunk the file lacks.
+struct AviHeaders {
+  size_t main = 0;
+  size_t pictureHeader = 0;
+  size_t pictureFormat = 0;
+  size_t soundHeader = 0;
+  size_t soundFormat = 0;
+};
+
+inline uint32_t Le32(const std::vector<char>& bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+  return value;
+}
+
+inline void PutLe32(std::vector<char>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+inline AviHeaders FindAviHeaders(const std::vector<char>& bytes) {
+  AviHeaders found;
+  size_t* format = nullptr;  // the "strf" of the stream whose "strh" came last
+  // The chunks of a RIFF file: an id, a size, the data; a "LIST" holds chunks.
+  auto walk = [&](auto&& self, size_t at, size_t end) -> void {
+    while (at + 8 <= end) {
+      const std::string id(bytes.data() + at, 4);
+      const size_t size = Le32(bytes, at + 4);
+      const size_t data = at + 8;
+      if (id == "RIFF" || id == "LIST") {
+        self(self, data + 4, std::min(end, data + size));
+      } else if (id == "avih") {
+        found.main = data;
+      } else if (id == "strh") {
+        const std::string type(bytes.data() + data, 4);
+        if (type == "vids") {
+          found.pictureHeader = data;
+          format = &found.pictureFormat;
+        } else if (type == "auds") {
+          found.soundHeader = data;
+          format = &found.soundFormat;
+        }
+      } else if (id == "strf" && format != nullptr) {
+        *format = data;
+        format = nullptr;
+      }
+      at = data + size + (size & 1);
+    }
+  };
+  walk(walk, 0, bytes.size());
+  return found;
+}
+
+// The picture size as an AVI file states it (main header, stream header,
+// picture format), not as its frames hold it.
+inline void SetAviPictureSize(std::vector<char>& bytes, uint32_t width, uint32_t height) {
+  const AviHeaders at = FindAviHeaders(bytes);
+  ASSERT_NE(at.main, 0u);
+  ASSERT_NE(at.pictureFormat, 0u);
+  PutLe32(bytes, at.main + 32, width);
+  PutLe32(bytes, at.main + 36, height);
+  PutLe32(bytes, at.pictureFormat + 4, width);
+  PutLe32(bytes, at.pictureFormat + 8, height);
+}
+
+// The frame count as an AVI file states it (main header and stream header).
+inline void SetAviFrameCount(std::vector<char>& bytes, uint32_t frames) {
+  const AviHeaders at = FindAviHeaders(bytes);
+  ASSERT_NE(at.pictureHeader, 0u);
+  PutLe32(bytes, at.main + 16, frames);
+  PutLe32(bytes, at.pictureHeader + 32, frames);
+}
+
+// The sound track's rate as an AVI file states it (stream header's rate
+// over scale, and the format's samples and bytes per second).
+inline void SetAviSoundRate(std::vector<char>& bytes, uint32_t rate) {
+  const AviHeaders at = FindAviHeaders(bytes);
+  ASSERT_NE(at.soundFormat, 0u);
+  PutLe32(bytes, at.soundHeader + 20, 1);
+  PutLe32(bytes, at.soundHeader + 24, rate);
+  PutLe32(bytes, at.soundFormat + 4, rate);
+  PutLe32(bytes, at.soundFormat + 8, rate * 2);
 }
 
 inline std::vector<char> ReadBytes(const std::filesystem::path& path) {

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/video.h"
 #include "tests/support/temp_dir.h"
+#include "tests/video/changing_track_clip.h"
 #include "tests/video/video_clips.h"
 
 namespace {
@@ -419,6 +420,87 @@ TEST_F(VideoSoundTest, ClosingStopsTheTrackAndADeviceGoneFirstLeavesItSilent) {
     platform::BinkWait(video.get());
     platform::BinkNextFrame(video.get());
   }
+}
+
+struct HeaderCase {
+  const char* what;
+  int soundRate;  // of the clip as written
+  // What the header is made to state; 0 leaves it.
+  uint32_t width;
+  uint32_t height;
+  uint32_t frames;
+  uint32_t statedSoundRate;
+  bool damaged;  // junk in the frames too
+  const char* refusal;  // a part of the reason, or null when it opens
+  uint32_t tracks;
+};
+
+// A header may state a picture, a frame count or a sound rate no video of
+// the program has; what it costs to open or play the file stays bounded: a
+// picture beyond twice the screen is refused before a frame is decoded, a
+// count the file cannot hold is counted, and an absurd sound rate (each
+// packet would become minutes of sound) leaves the video silent.
+TEST_F(VideoSoundTest, HeadersStatingMoreThanAVideoCanBeAreBounded) {
+  const HeaderCase cases[] = {
+      {"a picture of 4096 x 4096 stated, frames damaged", 22050, 4096, 4096, 0, 0, true, "too large (4096x4096)", 0},
+      {"a picture one pixel wider than twice the screen", 22050, 1281, 24, 0, 0, false, "too large (1281x24)", 0},
+      {"a picture one pixel taller than twice the screen", 22050, 32, 961, 0, 0, false, "too large (32x961)", 0},
+      {"two billion frames stated", 22050, 0, 0, 2000000000, 0, false, nullptr, 1},
+      {"a sound track of 1 Hz", 22050, 0, 0, 0, 1, false, nullptr, 0},
+      {"a sound track of 3999 Hz", 22050, 0, 0, 0, 3999, false, nullptr, 0},
+      {"a sound track of 4000 Hz, the lowest played", 4000, 0, 0, 0, 0, false, nullptr, 1},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bytes = videotest::ReadBytes(Clip("whole.avi", {.frames = 12,
+                                                           .sound = true,
+                                                           .soundRate = c.soundRate,
+                                                           .noisy = true,
+                                                           .container = VideoContainer::kAvi}));
+    if (c.width != 0) videotest::SetAviPictureSize(bytes, c.width, c.height);
+    if (c.frames != 0) videotest::SetAviFrameCount(bytes, c.frames);
+    if (c.statedSoundRate != 0) videotest::SetAviSoundRate(bytes, c.statedSoundRate);
+    if (c.damaged) {
+      for (size_t i = bytes.size() * 6 / 10; i < bytes.size() * 7 / 10; i += 97) bytes[i] = static_cast<char>(i);
+    }
+    const auto path = dir_.Path() / "header.bik";
+    videotest::WriteBytes(path, bytes);
+
+    Video video(platform::BinkOpen(path.string().c_str(), 0));
+    if (c.refusal != nullptr) {
+      EXPECT_EQ(video.get(), nullptr);
+      EXPECT_NE(std::string(platform::BinkGetError()).find(c.refusal), std::string::npos) << platform::BinkGetError();
+      continue;
+    }
+    ASSERT_NE(video, nullptr) << platform::BinkGetError();
+    EXPECT_EQ(video->Frames, 12u);
+    EXPECT_EQ(video->NumTracks, c.tracks);
+    for (uint32_t frame = 1; frame <= 12; ++frame) {
+      ASSERT_EQ(platform::BinkDoFrame(video.get()), 0) << frame;
+      Mix(100);
+      platform::BinkWait(video.get());
+      platform::BinkNextFrame(video.get());
+    }
+    EXPECT_EQ(video->FrameNum, 12u);
+  }
+}
+
+// A stream may change its channels on the way; the frames after the change
+// are resampled as they are, not read as the first ones were.
+TEST_F(VideoSoundTest, ATrackThatTurnsMonoOnTheWayPlaysOn) {
+  const auto path = dir_.Path() / "turns.bik";
+  videotest::WriteClipWithChangingTrack(path, 8, 2);
+  Video video = Open(path.string());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->NumTracks, 1u);
+  for (uint32_t frame = 1; frame <= 8; ++frame) {
+    ASSERT_EQ(platform::BinkDoFrame(video.get()), 0) << frame;
+    EXPECT_EQ(device_->GetMixer().PlayingCount(), 1u) << frame;
+    Mix(100);
+    platform::BinkWait(video.get());
+    platform::BinkNextFrame(video.get());
+  }
+  EXPECT_EQ(video->FrameNum, 8u);
 }
 
 TEST_F(VideoSoundTest, WithoutADeviceTheVideoIsSilent) {

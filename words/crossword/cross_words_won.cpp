@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kPointCount = 3;
+constexpr int kWonPointCount = 3;
 // The bee stops this far right of and below a picture it shows.
 constexpr int kBesidePicture = 10;
 
@@ -57,7 +57,7 @@ void CROSSGAME::BeeFliesToPicture() {
 }
 
 void CROSSGAME::BeePointsAtPicture() {
-  m_Bee.Point(kPointCount);
+  m_Bee.Point(kWonPointCount);
   m_Board.Strip(m_nTakingSlot).picture.StartBlinking();
   m_Steps.AfterPointing(m_Bee, &CROSSGAME::BeeSaysWord);
 }

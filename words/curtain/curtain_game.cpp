@@ -21,7 +21,7 @@ using namespace curtain;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 // Pictures are loaded with colour 0 as their transparent colour.
 constexpr int kTransparentBlack = 0;
 
@@ -231,18 +231,9 @@ void CURTAINGAME::Release() {
 }
 
 void CURTAINGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    // A session was finished: the brain screen shows the new item first.
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
-    return;
-  }
-  m_Soldier.Toggle();
+  LeaveByBrainOrSoldier(m_Soldier, m_bBrainPower != 0, byEscape);
   // While the soldier walks off, keys wait; a click brings him back.
-  m_pKeyDown = &CURTAINGAME::NoKey;
+  if (!m_bBrainPower && !byEscape) m_pKeyDown = &CURTAINGAME::NoKey;
 }
 
 void CURTAINGAME::LoadPlayMusic(int session) {
@@ -275,5 +266,5 @@ void CURTAINGAME::HandleKeyDown(unsigned int character) {
 }
 
 void CURTAINGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }

@@ -24,7 +24,7 @@ using namespace lettermatch;
 
 namespace {
 
-constexpr unsigned kEscape = 27;
+constexpr unsigned kEscapeChar = 27;
 constexpr int kTransparentBlack = 0;
 
 void ShowLoadingClock() {
@@ -180,17 +180,7 @@ void MATCHGAME::Release() {
   RuzudGame::Release();
 }
 
-void MATCHGAME::LeaveGame(bool byEscape) {
-  if (m_bBrainPower) {
-    HandOverToBrainScreen(BackGameId());
-    return;
-  }
-  if (byEscape) {
-    platform::PostMessage(static_cast<uint32_t>(m_Soldier.GetExitMessage()));
-    return;
-  }
-  m_Soldier.Toggle();
-}
+void MATCHGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_Soldier, m_bBrainPower != 0, byEscape); }
 
 void MATCHGAME::LeaveOnBadPaths(const std::string& message) {
   LogLine("MATCHGAME::LeaveOnBadPaths - ", message);
@@ -214,5 +204,5 @@ void MATCHGAME::HandleKeyDown(unsigned int character) {
 }
 
 void MATCHGAME::MainKeyDownFunc(unsigned int character) {
-  if (character == kEscape) LeaveGame(true);
+  if (character == kEscapeChar) LeaveGame(true);
 }

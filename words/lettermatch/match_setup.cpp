@@ -13,7 +13,7 @@ using namespace lettermatch;
 
 namespace {
 
-constexpr int kTransparentBlack = 0;
+constexpr int kSetupTransparentBlack = 0;
 constexpr int kPermutationTries = 20;
 
 }  // namespace
@@ -79,7 +79,7 @@ void MATCHGAME::LoadLetterBitmaps() {
     char name[64];
     std::snprintf(name, sizeof name, "%s%s%s%02d.jpg", kPictureFolder, kLevelPrefix[static_cast<size_t>(m_nCurLevel)],
                   k.kind, m_nCurCase);
-    LoadSpriteStripMT(name, std::span<CMySpriteMT>(*k.table).subspan(first, kPairs), 0, 0, kTransparentBlack);
+    LoadSpriteStripMT(name, std::span<CMySpriteMT>(*k.table).subspan(first, kPairs), 0, 0, kSetupTransparentBlack);
   }
 }
 
@@ -87,9 +87,9 @@ void MATCHGAME::LoadGameBitmaps() {
   if (m_nLoadedScene == m_nCurScene) return;
   m_nLoadedScene = m_nCurScene;
   const Scene& scene = CurrentScene();
-  m_Background.SetSprite1(scene.background, 0, 0, 0, 0, kTransparentBlack);
-  LoadSpriteStripMT(scene.walkStrip, m_WalkFrames, 0, 0, kTransparentBlack);
-  LoadSpriteStripMT(scene.mothersStrip, m_MotherFrames, 0, 0, kTransparentBlack);
+  m_Background.SetSprite1(scene.background, 0, 0, 0, 0, kSetupTransparentBlack);
+  LoadSpriteStripMT(scene.walkStrip, m_WalkFrames, 0, 0, kSetupTransparentBlack);
+  LoadSpriteStripMT(scene.mothersStrip, m_MotherFrames, 0, 0, kSetupTransparentBlack);
 }
 
 void MATCHGAME::LoadPlayMusic() {

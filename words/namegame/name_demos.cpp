@@ -29,7 +29,7 @@ void NAMEGAME::FirstDemo() {
   m_World.Portrait().SetFrameRange(0, 0);
   m_World.Portrait().Show();
   Say({"audio\\a45003.wav", "audio\\a45006.wav"});
-  WaitForVoiceThen(&NAMEGAME::FirstDemoToPortrait);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoToPortrait);
 }
 
 void NAMEGAME::FirstDemoToPortrait() {
@@ -42,18 +42,20 @@ void NAMEGAME::FirstDemoAtPortrait() {
   const std::string name = NameClip(m_World.AskedPerson());
   Say({"audio\\a45007.wav", name, "audio\\a45007a.wav", name, "audio\\silent10.wav", "audio\\a45008.wav"});
   m_nDemoStep = 0;
-  WaitForVoiceThen(&NAMEGAME::FirstDemoToOther);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoToOther);
 }
 
-// The other areas, at most two: fewer areas visit only those there are.
+// The other areas, at most two: fewer areas visit only those there are,
+// and one the mask does not hold is passed over.
 void NAMEGAME::FirstDemoToOther() {
   platform::Point at{};
-  if (m_nDemoStep >= 2 || m_nDemoStep >= m_World.OtherAreaCount() || !m_World.DemoPosition(m_nDemoStep, at)) {
-    FirstDemoToAsked();
+  for (; m_nDemoStep < 2 && m_nDemoStep < m_World.OtherAreaCount(); ++m_nDemoStep) {
+    if (!m_World.DemoPosition(m_nDemoStep, at)) continue;
+    FlyMothTo(at);
+    WaitForGuideThen(&NAMEGAME::FirstDemoAtOther);
     return;
   }
-  FlyMothTo(at);
-  WaitForGuideThen(&NAMEGAME::FirstDemoAtOther);
+  FirstDemoToAsked();
 }
 
 void NAMEGAME::FirstDemoAtOther() {
@@ -70,7 +72,7 @@ void NAMEGAME::FirstDemoAtOther() {
     Say({here, "audio\\a45010.wav", NameHintClip(m_World.Asked().letter), "audio\\a45010a.wav", name});
   }
   ++m_nDemoStep;
-  WaitForVoiceThen(&NAMEGAME::FirstDemoToOther);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoToOther);
 }
 
 void NAMEGAME::FirstDemoToAsked() {
@@ -90,14 +92,14 @@ void NAMEGAME::FirstDemoAtAsked() {
   const std::string name = NameClip(m_World.AskedPerson());
   Say({hint, "audio\\a45011.wav", hint, "audio\\a45011a.wav", name, "audio\\a45011b.wav", "audio\\npause.wav",
        "audio\\nding.wav"});
-  WaitForVoiceThen(&NAMEGAME::FirstDemoFound);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoFound);
 }
 
 void NAMEGAME::FirstDemoFound() {
   m_World.ShowPortraitSecondFrame();
   m_World.MarkFound(m_World.SelectedArea());
   Say({"audio\\npause.wav"});
-  WaitForVoiceThen(&NAMEGAME::FirstDemoHome);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoHome);
 }
 
 void NAMEGAME::FirstDemoHome() {
@@ -105,7 +107,7 @@ void NAMEGAME::FirstDemoHome() {
   m_World.ClearHover();
   m_Moth.StopPointing();
   Say({"audio\\a45013.wav"});
-  WaitForVoiceThen(&NAMEGAME::FirstDemoHomeSay);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstDemoHomeSay);
 }
 
 void NAMEGAME::FirstDemoHomeSay() {
@@ -121,7 +123,7 @@ void NAMEGAME::FirstDemoEnd() {
   m_World.Portrait().Hide();
   m_World.ShuffleAndChoose();
   AppendSoundQueue(1, m_World.Continent().introVoice);
-  WaitForVoiceThen(&NAMEGAME::FirstPrompt);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstPrompt);
 }
 
 // ---- The second demonstration (letter stage, once ever) ---------------------------
@@ -145,7 +147,7 @@ void NAMEGAME::SecondDemo() {
 
 void NAMEGAME::SecondDemoBlink() {
   Say({"audio\\a45036.wav"});
-  WaitForVoiceThen(&NAMEGAME::SecondDemoFigures);
+  m_Steps.PlayThenStep(&NAMEGAME::SecondDemoFigures);
 }
 
 void NAMEGAME::SecondDemoFigures() {
@@ -154,7 +156,7 @@ void NAMEGAME::SecondDemoFigures() {
   PlaySoundOn(sDirectSound, kNameBlinkSound);
   Say({"audio\\a45036a.wav", NameDemoLetterClip(letter), "audio\\silent10.wav", "audio\\a45036b.wav"});
   m_nDemoStep = 0;
-  WaitForVoiceThen(&NAMEGAME::SecondDemoToFigure);
+  m_Steps.PlayThenStep(&NAMEGAME::SecondDemoToFigure);
 }
 
 void NAMEGAME::SecondDemoToFigure() {
@@ -173,14 +175,14 @@ void NAMEGAME::SecondDemoAtFigure() {
   m_Moth.PointForever();
   Say({NameFigureClip(m_World.FigureLetter(m_nDemoStep), m_World.FigureShows(m_nDemoStep)), "audio\\silent01.wav"});
   ++m_nDemoStep;
-  WaitForVoiceThen(&NAMEGAME::SecondDemoToFigure);
+  m_Steps.PlayThenStep(&NAMEGAME::SecondDemoToFigure);
 }
 
 void NAMEGAME::SecondDemoAnswer() {
   const char letter = m_World.Asked().letter;
   Say({"audio\\a45037.wav", NameHintClip(letter), "audio\\a45037a.wav", NameDemoLetterClip(letter),
        "audio\\a45037b.wav"});
-  WaitForVoiceThen(&NAMEGAME::SecondDemoPoint);
+  m_Steps.PlayThenStep(&NAMEGAME::SecondDemoPoint);
 }
 
 void NAMEGAME::SecondDemoPoint() {
@@ -191,7 +193,7 @@ void NAMEGAME::SecondDemoPoint() {
 void NAMEGAME::SecondDemoEnd() {
   m_Moth.StopPointing();
   Say({"audio\\a45038.wav"});
-  WaitForVoiceThen(&NAMEGAME::SecondDemoHome);
+  m_Steps.PlayThenStep(&NAMEGAME::SecondDemoHome);
 }
 
 void NAMEGAME::SecondDemoHome() {

@@ -76,6 +76,7 @@ void NAMEGAME::Start() {
   m_Mouse = platform::Point{sScreenWidth / 2, sScreenHeight / 2};
   m_Steps.SetDraw(&NAMEGAME::DrawScene);
   m_Steps.SetMainStep(&NAMEGAME::IdleStep);
+  m_Steps.SetReturnStep(&NAMEGAME::IdleStep);
   SetStep(&NAMEGAME::IdleStep);
   ClearSoundQueue();
   LoadContinentAndStart();
@@ -100,13 +101,13 @@ void NAMEGAME::LoadContinentAndStart() {
     m_bInputEnabled = 0;
     m_Moth.SetPosition(kMothOpeningX, kMothOpeningY);
     Say({"audio\\a45002.wav"});
-    WaitForVoiceThen(&NAMEGAME::FirstDemo);
+    m_Steps.PlayThenStep(&NAMEGAME::FirstDemo);
     return;
   }
   if (gpPlayerStat->GetPreviousGame() == kGameIdBrain) {
     Say({m_World.Continent().introVoice});
     gpPlayerStat->SetAfterBrainGame(kGameIdBack);
-    WaitForVoiceThen(&NAMEGAME::FirstPrompt);
+    m_Steps.PlayThenStep(&NAMEGAME::FirstPrompt);
     return;
   }
   Say({"audio\\a45001.wav"});

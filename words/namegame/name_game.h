@@ -69,7 +69,9 @@ class NAMEGAME : public RuzudGame {
                                                            "bitmap\\name\\bgrmap.jpg"};
   static constexpr const char* kNoDataMessage = "Could not load data file";
   static constexpr int kSoldierX = 0;
-  static constexpr int kMothX = 20, kMothY = 380;
+  // The moth rests right of the soldier, so that neither hides the other
+  // and a click on the moth never reaches the soldier first.
+  static constexpr int kMothX = 70, kMothY = 380;
   static constexpr int kMothOpeningX = 400, kMothOpeningY = 0;
   // Where the letter videos play.
   static constexpr int kVideoX = 320, kVideoY = 145;
@@ -93,12 +95,10 @@ class NAMEGAME : public RuzudGame {
  private:
   // ---- Step machinery ----
   void SetStep(Step step) { m_Steps.SetStep(step); }
-  // Waits for the voice queue (or for the moth to arrive), then makes
-  // `then` current; without it the step before the wait comes back and
-  // `next` runs once.
-  void WaitForVoiceThen(Step next, Step then = nullptr);
+  // Waits for the moth to arrive, then makes `then` current; without it
+  // the step before the wait comes back and `next` runs once (as the step
+  // machine's PlayThenStep does after a voice).
   void WaitForGuideThen(Step next, Step then = nullptr);
-  void ReturnToStepBeforeWait();
   // Only redraws.
   void IdleStep() { DrawScene(); }
   void OpeningStep();

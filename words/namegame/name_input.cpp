@@ -67,7 +67,7 @@ void NAMEGAME::OpeningClick(const platform::Point& point) {
 
 void NAMEGAME::PortraitClick(const platform::Point& point) {
   if (m_Moth.IsHitBy(point)) {
-    WaitForVoiceThen(&NAMEGAME::ResetPromptClock);
+    m_Steps.PlayThenStep(&NAMEGAME::ResetPromptClock);
     return;
   }
   if (m_World.IsOnPortrait(point)) ClearSoundQueue();
@@ -123,7 +123,7 @@ void NAMEGAME::MapClick(const platform::Point& point) {
     const int pick = std::rand() & 3;
     Say({pick == 0 ? "audio\\a45055.wav" : pick == 1 ? "audio\\a45056.wav" : "audio\\a45057.wav",
          m_World.Asked().wave});
-    WaitForVoiceThen(&NAMEGAME::MapVideo);
+    m_Steps.PlayThenStep(&NAMEGAME::MapVideo);
     return;
   }
   if (!m_World.IsWrongArea()) return;

@@ -31,18 +31,8 @@ const char* PortraitAsk(int pick) {
 
 // ---- Step machinery -------------------------------------------------------------
 
-void NAMEGAME::ReturnToStepBeforeWait() {
-  const Step before = m_Steps.IsWaiting() ? m_Steps.GetPreviousStep() : m_Steps.GetStep();
-  m_Steps.SetMainStep(before != nullptr ? before : &NAMEGAME::IdleStep);
-}
-
-void NAMEGAME::WaitForVoiceThen(Step next, Step then) {
-  ReturnToStepBeforeWait();
-  m_Steps.AfterVoice(next, then);
-}
-
 void NAMEGAME::WaitForGuideThen(Step next, Step then) {
-  ReturnToStepBeforeWait();
+  m_Steps.ReturnToStepBeforeWait();
   m_Steps.AfterFlight(m_Moth, next, then);
 }
 
@@ -54,7 +44,7 @@ void NAMEGAME::OpeningStep() {
   m_bInputEnabled = 0;
   Say({m_World.Continent().introVoice});
   SetStep(&NAMEGAME::IdleStep);
-  WaitForVoiceThen(&NAMEGAME::FirstPrompt);
+  m_Steps.PlayThenStep(&NAMEGAME::FirstPrompt);
 }
 
 void NAMEGAME::PromptStep() {
@@ -106,13 +96,13 @@ void NAMEGAME::PortraitRight() {
   LogLine("NAMEGAME::PortraitRight - ", m_World.Asked().name);
   Say({NameLetterClip(m_World.Asked().letter), "audio\\a45029.wav"});
   m_bInputEnabled = 0;
-  WaitForVoiceThen(&NAMEGAME::PortraitRightEnd);
+  m_Steps.PlayThenStep(&NAMEGAME::PortraitRightEnd);
 }
 
 void NAMEGAME::PortraitRightEnd() {
   m_World.ShowPortraitSecondFrame();
   Say({"audio\\nding.wav", kPraiseAfterPortrait[std::rand() & 3], "audio\\npause.wav"});
-  WaitForVoiceThen(&NAMEGAME::NextPortraitArea);
+  m_Steps.PlayThenStep(&NAMEGAME::NextPortraitArea);
 }
 
 void NAMEGAME::PortraitStageEnd() {
@@ -120,7 +110,7 @@ void NAMEGAME::PortraitStageEnd() {
   m_bInputEnabled = 0;
   Say({(std::rand() & 1) ? "audio\\a45034.wav" : "audio\\a45033.wav", "audio\\a45035.wav"});
   SetStep(&NAMEGAME::IdleStep);
-  WaitForVoiceThen(&NAMEGAME::StartLetterStage);
+  m_Steps.PlayThenStep(&NAMEGAME::StartLetterStage);
 }
 
 // ---- Letter stage ------------------------------------------------------------------
@@ -146,7 +136,7 @@ void NAMEGAME::NextLetterArea() {
   }
   Say({kLetterStageOpeners[Pick(3)]});
   SetStep(&NAMEGAME::IdleStep);
-  WaitForVoiceThen(&NAMEGAME::LetterPromptFirst);
+  m_Steps.PlayThenStep(&NAMEGAME::LetterPromptFirst);
 }
 
 void NAMEGAME::LetterPromptFirst() {
@@ -171,12 +161,12 @@ void NAMEGAME::LetterRight() {
   PlaySoundOn(sDirectSound, kNameClickSound);
   Say({kLetterPraise[std::rand() & 3]});
   m_bInputEnabled = 0;
-  WaitForVoiceThen(&NAMEGAME::LetterRightSay);
+  m_Steps.PlayThenStep(&NAMEGAME::LetterRightSay);
 }
 
 void NAMEGAME::LetterRightSay() {
   Say({"audio\\nltp.wav"});
-  WaitForVoiceThen(&NAMEGAME::LetterVideo);
+  m_Steps.PlayThenStep(&NAMEGAME::LetterVideo);
 }
 
 void NAMEGAME::LetterVideo() {
@@ -200,7 +190,7 @@ void NAMEGAME::StartMapStage() {
   m_World.LoadMap();
   Say({m_World.Continent().mapVoice});
   SetStep(&NAMEGAME::IdleStep);
-  WaitForVoiceThen(&NAMEGAME::NextMapArea);
+  m_Steps.PlayThenStep(&NAMEGAME::NextMapArea);
 }
 
 void NAMEGAME::NextMapArea() {
@@ -234,7 +224,7 @@ void NAMEGAME::MapStageEnd() {
   m_bInputEnabled = 0;
   Say({m_World.Continent().mapEndVoice});
   SetStep(&NAMEGAME::IdleStep);
-  WaitForVoiceThen(&NAMEGAME::EndOfContinent);
+  m_Steps.PlayThenStep(&NAMEGAME::EndOfContinent);
 }
 
 // ---- The end of a continent -------------------------------------------------------
@@ -249,7 +239,7 @@ void NAMEGAME::EndOfContinent() {
   if (m_nRight + m_nWrong > 0) gpPlayerStat->AddProgress(kStatsIndex, m_nRight, m_nWrong);
   m_nRight = m_nWrong = 0;
   gpPlayerStat->AwardBrainItem(kStatsIndex);
-  WaitForVoiceThen(&NAMEGAME::HandOverAfterContinent);
+  m_Steps.PlayThenStep(&NAMEGAME::HandOverAfterContinent);
 }
 
 void NAMEGAME::HandOverAfterContinent() { GoToBrainScreen(); }

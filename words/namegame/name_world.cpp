@@ -317,7 +317,7 @@ void CNameWorld::ResetAreaFrames(int frame) {
   }
 }
 
-bool CNameWorld::DemoPosition(int k, platform::Point& at) const {
+bool CNameWorld::DemoPosition(int k, platform::Point& at) {
   int other = -1;
   for (int a = 0, seen = 0; a < AreaCount(); ++a) {
     if (a == m_nSelected) continue;
@@ -326,7 +326,16 @@ bool CNameWorld::DemoPosition(int k, platform::Point& at) const {
   // Fewer areas than asked for: nothing to visit, and nothing to say.
   if (other < 0) return false;
   if (AreaPoint(other, at)) return true;
-  ShowMessageBox("Can't find wrong letter x pos");
+  // The mask holds no pixel of the area, so neither its x nor its y is
+  // found; the moth does not fly there.
+  const NameArea& area = Area(other);
+  if (m_ReportedValues.insert(area.value).second) {
+    const std::string where =
+        m_Continent.maskPicture + ": no pixel of " + area.name + " (" + std::to_string(area.value) + ")";
+    LogLine("CNameWorld::DemoPosition - ", where);
+    ShowMessageBoxWithTitle("Can't find wrong letter x pos", where.c_str(), 0, 0);
+    ShowMessageBoxWithTitle("Can't find wrong letter y pos", where.c_str(), 0, 0);
+  }
   return false;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,9 @@ class CNameWorld {
 
   // The point the moth flies to for the k-th area other than the asked one
   // (first mask pixel of its value, rows from the top): (left + column +
-  // 30, top + row + 20). False when that area has no pixel in the mask.
-  bool DemoPosition(int k, platform::Point& at) const;
+  // 30, top + row + 20). False when that area has no pixel in the mask: the
+  // messages for its x and its y, once a visit for each area.
+  bool DemoPosition(int k, platform::Point& at);
   // The same point for any area.
   bool AreaPoint(int area, platform::Point& at) const;
   // How many areas other than the asked one exist.
@@ -153,4 +155,6 @@ class CNameWorld {
   bool m_bMapLoaded = false;
   CDib m_Map;
   CDib8 m_Mask;
+  // The mask values the demo positions could not find, said once.
+  std::set<int> m_ReportedValues;
 };

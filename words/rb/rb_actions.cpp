@@ -14,9 +14,10 @@
 
 namespace {
 
-// The bee's places beside the deck, below it, and above a button.
-constexpr int kBesideDeckX = 470, kBesideDeckY = 150;
-constexpr int kBelowDeckX = 560, kBelowDeckY = 300;
+// The bee's places beside the deck (just above it, clear of the road's
+// squares), below it, and above a button.
+constexpr int kBesideDeckX = 553, kBesideDeckY = 104;
+constexpr int kBelowDeckX = 555, kBelowDeckY = 284;
 constexpr int kAboveButton = 70;
 
 }  // namespace
@@ -52,10 +53,7 @@ void RBGAME::PlayClip(const std::string& clip) {
 
 void RBGAME::ActSayCarWord() { PlayClip(m_Board.WordClipName(m_Pool, Current().Square(), 'l', false)); }
 
-void RBGAME::ActReadCard() {
-  const std::string& word = m_Pool.Word(CurrentCard());
-  PlayClip(CurrentCard().IsWord() ? "audio\\rb\\l" + word + ".wav" : "");
-}
+void RBGAME::ActReadCard() { PlayClip(m_Pool.CardClipName(CurrentCard(), 'l')); }
 
 void RBGAME::ActSayAimedWord() { PlayClip(m_Board.WordClipName(m_Pool, Current().TargetSquare(), 'p', false)); }
 
@@ -143,18 +141,36 @@ void RBGAME::ActBirdRemote() {
 
 void RBGAME::MoveCar(int car, int square) {
   CRBCar& moving = m_Cars[static_cast<std::size_t>(car)];
-  if (square == moving.Square()) return;
-  moving.SetSquare(square);
-  m_bMoved[static_cast<std::size_t>(car)] = true;
+  if (square != moving.Square()) moving.SetSquare(square);
 }
 
 void RBGAME::ActAimCar() {
-  const int next = m_Board.NextRhymingSquare(m_Pool, CurrentCard(), Current().Square());
-  // No rhyming square ahead: the car stays, so the move ends.
+  const RBCard& card = CurrentCard();
+  const std::string& word = m_Pool.Word(card);
+  // A word without its family's ending, or one that no square ahead rhymes
+  // with: rhyme.dat cannot play this card, so the car stays where it is.
+  const char* fault = nullptr;
+  int next = -1;
+  if (!m_Pool.HoldsEnding(card)) {
+    fault = "Suffix not found";
+  } else {
+    next = m_Board.NextRhymingSquare(m_Pool, card, Current().Square());
+    if (next < 0) fault = "Error: CRBBoard::GetTheNextRhymingWord";
+  }
   Current().AimAt(next >= 0 ? next : Current().Square());
-  LogLine("RBGAME::ActAimCar - car ", m_nCurrentCar + 1, " card ", m_Pool.Word(CurrentCard()), " from ",
-          Current().Square(), " to ", Current().TargetSquare());
-  m_Seq.Next();
+  LogLine("RBGAME::ActAimCar - car ", m_nCurrentCar + 1, " card ", word, " from ", Current().Square(), " to ",
+          Current().TargetSquare());
+  if (fault == nullptr) {
+    m_Seq.Next();
+    return;
+  }
+  ReportOnce(fault, card.pool, word);
+  // In a turn the card is passed over; the rules' explanation goes on.
+  if (m_pScreen == &RBGAME::GameScreen) {
+    EndTurnUnplayed();
+  } else {
+    m_Seq.Next();
+  }
 }
 
 void RBGAME::ActAimSpecial() {
@@ -207,8 +223,6 @@ void RBGAME::ActBothStepToAims() {
     const CRBCar& moving = m_Cars[static_cast<std::size_t>(car)];
     MoveCar(car, StepTowards(moving.Square(), moving.TargetSquare()));
   }
-  // A special-card turn moves both cars: both are looked at for slides.
-  m_bMoved = {true, true};
   m_Seq.Next();
 }
 
@@ -342,24 +356,18 @@ void RBGAME::ActSkipIfBothAtAims() {
 }
 
 void RBGAME::ActEndIfAtEnd() {
-  for (const int car : {m_nCurrentCar, 1 - m_nCurrentCar}) {
-    if (m_Cars[static_cast<std::size_t>(car)].IsAtEnd()) {
-      m_Seq.End();
-      StartGameEnd(car);
-      return;
-    }
+  if (m_Cars[0].IsAtEnd() || m_Cars[1].IsAtEnd()) {
+    StartGameEnd();
+    return;
   }
   m_Seq.Next();
 }
 
 void RBGAME::ActSlideTest() {
-  // Only the cars this turn moved, and never one that has just slid.
-  for (const int car : {m_nCurrentCar, 1 - m_nCurrentCar}) {
-    const std::size_t index = static_cast<std::size_t>(car);
-    if (m_bMoved[index] && !m_bSlid[index] && CRBBoard::IsSlide(m_Cars[index].Square())) {
-      StartSlide(car);
-      return;
-    }
+  const int car = CarToSlide(m_nCurrentCar, m_TurnStartSquares, {m_Cars[0].Square(), m_Cars[1].Square()}, m_bSlid);
+  if (car >= 0) {
+    StartSlide(car);
+    return;
   }
   m_Seq.Next();
 }
@@ -393,7 +401,6 @@ void RBGAME::WaitSlide() {
     // A missing animation counts as ended: the car still lands.
     sliding.JumpToSquare(m_Board.GetTargetSlideSquare(sliding.Square()));
     sliding.Show();
-    m_bMoved[static_cast<std::size_t>(m_nSlidingCar)] = true;
   }
   if (gSoundQueueActive == 0) m_Seq.Next();
 }
@@ -443,6 +450,7 @@ void RBGAME::ActChildDrives() {
   }
   m_pClick = &RBGAME::GameClick;
   m_pScreen = &RBGAME::GameScreen;
+  m_bClickHintGiven = false;
   m_Seq.ClearIdleTime();
   m_Seq.SetCurrent(&RBGAME::ActIdle);
 }

@@ -50,6 +50,30 @@ bool RBGAME::EarnsBrainItem(int right, int wrong) { return right + wrong > 0 && 
 
 int RBGAME::PrizeGame(int square) { return square >= 38 ? kGameIdPicturePuzzle : kGameIdCritters; }
 
+int RBGAME::CarToSlide(int current, const std::array<int, 2>& turnStart, const std::array<int, 2>& squares,
+                       const std::array<bool, 2>& slid) {
+  for (const int car : {current, 1 - current}) {
+    const std::size_t index = static_cast<std::size_t>(car);
+    // A car left on a slide's end by an earlier turn stays there.
+    if (squares[index] != turnStart[index] && !slid[index] && CRBBoard::IsSlide(squares[index])) return car;
+  }
+  return -1;
+}
+
+int RBGAME::CheckWinning(int current, const std::array<int, 2>& squares) {
+  for (const int car : {current, 1 - current}) {
+    if (squares[static_cast<std::size_t>(car)] >= CRBCar::kEndSquare) return car;
+  }
+  return -1;
+}
+
+void RBGAME::ReportOnce(const char* message, int pool, const std::string& word) {
+  if (!m_Reported.insert({message, pool}).second) return;
+  const std::string where = word.empty() ? m_RhymePath : m_RhymePath + ": \"" + word + "\"";
+  LogLine("RBGAME - ", message, " (", where, ")");
+  ShowMessageBoxWithTitle(message, where.c_str(), 0, 0);
+}
+
 RBGameSection& RBGAME::Record() {
   static RBGameSection none;
   return gpPlayerStat != nullptr ? gpPlayerStat->m_RBGame : none;

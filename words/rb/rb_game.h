@@ -16,6 +16,8 @@
 
 #include <array>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,12 +60,16 @@ class RBGAME : public RuzudGame {
   static constexpr int kBeeX = 540, kBeeY = 135;
   static constexpr int kWaveX = 346, kWaveY = 210;
   static constexpr int kPlusX = 200, kPlusY = 410, kMinusX = 242, kMinusY = 409, kHappyX = 291, kHappyY = 406;
-  static constexpr int kBirdHomeX = 420, kBirdHomeY = 380, kBirdAwayX = 200, kBirdAwayY = 160;
+  // The bird rests below the board beside the buttons, clear of every
+  // square and car and of the bee below the deck.
+  static constexpr int kBirdHomeX = 400, kBirdHomeY = 398, kBirdAwayX = 200, kBirdAwayY = 160;
   static constexpr int kBubbleX = 60, kBubbleY[2] = {120, 250};
   static constexpr int kSoldierX = 575;
   // Idle time before a waiting turn's hint: the car not yet moved (click
-  // plus or minus), or moved (click the happy face).
+  // plus or minus), then, once that hint was given, the card's word again
+  // while it still stands there; or moved (click the happy face).
   static constexpr uint32_t kHintTime = 20000;
+  static constexpr uint32_t kCardHintTime = 15000;
   static constexpr uint32_t kMovedHintTime = 18000;
 
   RBGAME();
@@ -89,6 +95,15 @@ class RBGAME : public RuzudGame {
   // The prize of the winner's square: 36, 37 the critters, 38, 39 the
   // picture puzzle.
   static int PrizeGame(int square);
+  // The car a turn's slide test sends down its slide, or -1. Both cars are
+  // looked at, the current one first; a car slides when it stands on a slide
+  // start that it reached in this turn (not the square where it stood when
+  // the turn began) and has not slid yet in this turn.
+  static int CarToSlide(int current, const std::array<int, 2>& turnStart, const std::array<int, 2>& squares,
+                        const std::array<bool, 2>& slid);
+  // The winner of a game that ends: the current car when it stands at the
+  // end of the road, else the other one there; -1 when neither does.
+  static int CheckWinning(int current, const std::array<int, 2>& squares);
 
  private:
   // ---- Life, record, ways out (rb_game.cpp) ----
@@ -112,7 +127,14 @@ class RBGAME : public RuzudGame {
   void FinishRightMove();
   void StartCorrection();
   void StartSlide(int car);
-  void StartGameEnd(int winner);
+  // The game ends when a car stands at the end of the road; without one
+  // the rules' message, and the turn goes on.
+  void StartGameEnd();
+  // A turn whose card the rules cannot play: the car stays, the turn ends.
+  void EndTurnUnplayed();
+  // A fault of the data, shown once a visit for each message and family
+  // (pool) of words: the message, the file and the word.
+  void ReportOnce(const char* message, int pool, const std::string& word);
   // A clip group of the clip table, played by ActClips in list order.
   void Clips(std::vector<Action>& list, SoundArgs clips);
 
@@ -242,8 +264,12 @@ class RBGAME : public RuzudGame {
   // came from.
   int m_nPreviousGame = 0;
   int m_nTurnStart = -1;
-  std::array<bool, 2> m_bMoved{};
+  // Where each car stood when the turn began.
+  std::array<int, 2> m_TurnStartSquares{CRBCar::kStartSquare, CRBCar::kStartSquare};
   std::array<bool, 2> m_bSlid{};
+  // The waiting turn's first hint (plus and minus) was given.
+  bool m_bClickHintGiven = false;
+  std::set<std::pair<std::string, int>> m_Reported;
   int m_nSlidingCar = -1;
   int m_nRuleSquare = -1;
   bool m_bGameOver = false;

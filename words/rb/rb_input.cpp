@@ -106,8 +106,7 @@ void RBGAME::GameClick(const platform::Point& point) {
   }
   if (m_Bee.IsHitBy(point) || m_CardAnim.IsHitBy(point)) {
     play(kRBClick);
-    const std::string& word = m_Pool.Word(CurrentCard());
-    if (CurrentCard().IsWord()) PlaySoundQueue(1, "audio\\rb\\l" + word + ".wav");
+    if (CurrentCard().IsWord()) PlaySoundQueue(1, m_Pool.CardClipName(CurrentCard(), 'l'));
   }
 }
 
@@ -143,7 +142,10 @@ void RBGAME::GameScreen() {
   }
   if (m_pClick != &RBGAME::GameClick || gSoundQueueActive != 0) return;
   const bool moved = Current().Square() != m_nTurnStart;
-  if (m_Seq.IdleTime() < (moved ? kMovedHintTime : kHintTime)) return;
+  // The car still waits for the card's move: first how to drive, then the
+  // card's word again.
+  const uint32_t due = moved ? kMovedHintTime : m_bClickHintGiven ? kCardHintTime : kHintTime;
+  if (m_Seq.IdleTime() < due) return;
   m_Seq.ClearIdleTime();
   if (moved) {
     // The car stands where the child drove it: the happy face is what is
@@ -153,9 +155,15 @@ void RBGAME::GameScreen() {
     m_Happy.StartBlinkingFor(5);
     return;
   }
-  LogLine("RBGAME::GameScreen - hint: plus and minus");
   PlayFlic("flic\\rb\\clichint.fls");
-  PlaySoundQueue(1, m_nPlayers == 1 ? "audio\\p33012.wav" : "audio\\p33014.wav");
+  if (m_bClickHintGiven) {
+    LogLine("RBGAME::GameScreen - hint: the card's word");
+    PlaySoundQueue(2, "audio\\l33003.wav", m_Pool.CardClipName(CurrentCard(), 'l'));
+  } else {
+    LogLine("RBGAME::GameScreen - hint: plus and minus");
+    PlaySoundQueue(1, m_nPlayers == 1 ? "audio\\p33012.wav" : "audio\\p33014.wav");
+    m_bClickHintGiven = true;
+  }
   m_Plus.StartBlinkingFor(5);
   m_Minus.StartBlinkingFor(5);
 }

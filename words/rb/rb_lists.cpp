@@ -128,7 +128,7 @@ void RBGAME::NewGame() {
 
 void RBGAME::StartTurn(bool announce) {
   LogLine("RBGAME::StartTurn - car ", m_nCurrentCar + 1, " on ", Current().Square(), " other on ", Other().Square());
-  m_bMoved = {};
+  m_TurnStartSquares = {m_Cars[0].Square(), m_Cars[1].Square()};
   m_bSlid = {};
   m_pClick = &A::NoClick;
   ClearClips(m_ClipTable, m_nClipIndex);
@@ -199,7 +199,21 @@ void RBGAME::StartSlide(int car) {
                    &A::ActEndIfAtEnd, &A::ActSlideTest, &A::HelperActionChangeTurns});
 }
 
-void RBGAME::StartGameEnd(int winner) {
+void RBGAME::EndTurnUnplayed() {
+  LogLine("RBGAME::EndTurnUnplayed - car ", m_nCurrentCar + 1, " stays on ", Current().Square());
+  m_pClick = &A::NoClick;
+  ClearClips(m_ClipTable, m_nClipIndex);
+  m_Seq.StartList({&A::ActUnlightAll, &A::ActCarStopBlink, &A::HelperActionChangeTurns});
+}
+
+void RBGAME::StartGameEnd() {
+  const int winner = CheckWinning(m_nCurrentCar, {m_Cars[0].Square(), m_Cars[1].Square()});
+  if (winner < 0) {
+    ReportOnce("ERROR: Check Winning", -1, "");
+    m_Seq.Next();
+    return;
+  }
+  m_Seq.End();
   m_bGameOver = true;
   m_nWinner = winner;
   m_pClick = &A::NoClick;

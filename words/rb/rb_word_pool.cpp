@@ -94,6 +94,11 @@ const std::string& CWordPool::Word(const RBCard& card) const {
   return m_Pools[card.pool][card.item];
 }
 
+std::string CWordPool::CardClipName(const RBCard& card, char speaker) const {
+  if (!card.IsWord() || Word(card).empty()) return "";
+  return std::string("audio\\rb\\") + (speaker == 'p' || speaker == 'P' ? 'p' : 'l') + Word(card) + ".wav";
+}
+
 const std::string& CWordPool::Ending(const RBCard& card) const {
   if (card.pool < 0 || card.pool >= static_cast<int>(m_Suffixes.size())) return kNoWord;
   return m_Suffixes[card.pool];
@@ -107,5 +112,6 @@ int CWordPool::EndingPosition(const RBCard& card) const {
 }
 
 bool CWordPool::Rhymes(const RBCard& a, const RBCard& b) const {
-  return a.IsWord() && b.IsWord() && !Ending(a).empty() && Ending(a) == Ending(b);
+  return a.IsWord() && b.IsWord() && !Ending(a).empty() && Ending(a) == Ending(b) && HoldsEnding(a) &&
+         HoldsEnding(b);
 }

@@ -51,12 +51,18 @@ class CWordPool {
 
   // The word, or the special card's string; "" for no card.
   const std::string& Word(const RBCard& card) const;
+  // A word card's clip said by the speaker ('l' the bee, 'p' the bird):
+  // "audio\rb\" + speaker + word + ".wav"; "" for a special card.
+  std::string CardClipName(const RBCard& card, char speaker) const;
   // The rhyme ending: the card's own pool's suffix ("" for a special card).
   const std::string& Ending(const RBCard& card) const;
   // Where the ending stands in the word: its last place; -1 when the word
   // does not hold it.
   int EndingPosition(const RBCard& card) const;
-  // Both are words with the same ending.
+  // The word holds its family's ending (a damaged rhyme.dat may give one
+  // that does not).
+  bool HoldsEnding(const RBCard& card) const { return EndingPosition(card) >= 0; }
+  // Both are words with the same ending, and both hold it.
   bool Rhymes(const RBCard& a, const RBCard& b) const;
 
  private:

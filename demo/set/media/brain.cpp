@@ -153,7 +153,9 @@ constexpr MediaFile kFiles[] = {
     {"audio\\p38016.wav", K::kVoice, 0, 0, 0, "This part is full already. Try another game!"},
     {"audio\\p38014a.wav", K::kVoice, 0, 0, 0, "You filled in the whole brain! Click the certificate to see it."},
     {"audio\\p49005.wav", K::kVoice, 0, 0, 0, "Every part of this brain has something in it! Off to the mine!"},
-    {"audio\\l31022.wav", K::kVoice, 0, 0, 0, "Take your certificate from the printer."},
+    // Said after a certificate is printed, and by the colouring book when
+    // its eraser is clicked once: a second click confirms.
+    {"audio\\l31022.wav", K::kVoice, 0, 0, 0, "Click it once more if you are sure."},
 
     // The brain screen's sections (data\brain\english\brain.dat): an icon
     // and three voices for each activity.

@@ -41,6 +41,9 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\bird\\ppdtalke.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     {"bitmap\\bird\\pdtalk2.jpg", K::kStrip, 80, 80, 40, "bird talks"},
     {"bitmap\\bird\\pdtalke2.jpg", K::kStrip, 80, 80, 40, "bird talks"},
+    {"bitmap\\bird\\pdtalk3.jpg", K::kStrip, 80, 80, 40, "bird tells"},
+    // The bird at rest, drawn in its place while it does not move.
+    {"bitmap\\bird\\birdback.jpg", K::kStrip, 80, 80, 1, "bird rests"},
     // The exit soldier: standing, walking right and left (9 frames), blinking (2).
     {"bitmap\\common\\soldier.jpg", K::kPicture, 60, 120, 0, "Exit"},
     {"bitmap\\common\\soldier2.jpg", K::kPicture, 60, 120, 0, "Exit"},

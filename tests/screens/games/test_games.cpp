@@ -95,6 +95,9 @@ class TestGame : public RuzudGame {
       case 'i':
         if (gpPlayerStat != nullptr) gpPlayerStat->AwardBrainItem(typed);
         break;
+      case 'w':
+        if (gpPlayerStat != nullptr) gpPlayerStat->m_nWordMakerGameNumber = typed;
+        break;
       case 'b':
         platform::PostMessage(kBackMessage);
         break;

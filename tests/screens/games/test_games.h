@@ -12,11 +12,13 @@
 // sign-in screen's stand-in signs "Tester" in; the curtain game's loads
 // slowly, drawing the loading clock; the art corner's cannot initialise.
 // Typed characters drive it; a number typed first is what the next of
-// Enter, h, a or i takes:
+// Enter, h, a, i or w takes:
 //   digits, then Enter   store the number as the next game and post 9024
 //   digits, then h       store the number as the hub's location code
 //   digits, then a       store the number as the game after the brain screen
 //   digits, then i       award one brain item of that stats game index
+//   digits, then w       store the number as the colouring book's picture
+//                        (the word maker's game number)
 //   l                    load the signed-in player's record file (a record
 //                        the test prepared)
 //   c                    switch the record's curriculum mode on

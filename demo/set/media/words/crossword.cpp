@@ -162,7 +162,7 @@ constexpr MediaFile kFiles[] = {
     {"audio\\l43028b.wav", K::kVoice, 0, 0, 0, "Now your letters are joined-up letters."},
     {"audio\\l43030a.wav", K::kVoice, 0, 0, 0, "You go first."},
     {"audio\\l43030b.wav", K::kVoice, 0, 0, 0, "Your partner goes first."},
-    {"audio\\l43031.wav", K::kVoice, 0, 0, 0, "Pick a letter and put it on the same letter on the board."},
+    {"audio\\l43031.wav", K::kVoice, 0, 0, 0, "A letter from the rack goes on the same letter on the board."},
     {"audio\\l43032a.wav", K::kVoice, 0, 0, 0, "Hmm, let me see."},
     {"audio\\l43032b.wav", K::kVoice, 0, 0, 0, "Let me think."},
     {"audio\\l43032e.wav", K::kVoice, 0, 0, 0, "Which one shall I take?"},

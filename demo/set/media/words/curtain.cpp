@@ -54,7 +54,8 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\curtain\\undLYel1.jpg", K::kBackdrop, kWordWidth, 4, 0, "ground 250 210 40"},
     {"bitmap\\curtain\\flyLetrs.jpg", K::kLabelStrip, kCellWidth, kCellHeight, 26,
      "A|B|C|D|E|F|G|H|I|J|K|L|M|N|O|P|Q|R|S|T|U|V|W|X|Y|Z"},
-    {"bitmap\\curtain\\bubble02.jpg", K::kPicture, 110, 70, 0, "hint"},
+    // The hint bubble is blank: the hint letter is drawn in it.
+    {"bitmap\\curtain\\bubble02.jpg", K::kPicture, 110, 70, 0, ""},
     {"bitmap\\curtain\\letHintU.jpg", K::kLabelStrip, 30, 36, 26,
      "A|B|C|D|E|F|G|H|I|J|K|L|M|N|O|P|Q|R|S|T|U|V|W|X|Y|Z"},
     {"bitmap\\curtain\\letHintL.jpg", K::kLabelStrip, 30, 36, 26,

@@ -9,10 +9,14 @@ namespace {
 
 using K = MediaKind;
 
+// A letter video lasts as long as the voice it stands for (3 s at 15
+// frames a second): clicks wait until it has played.
+constexpr int kLetterVideoFrames = 45;
+
 constexpr MediaFile kFiles[] = {
     // The backgrounds: the map lies at (240, 70)-(600, 370) in each, the
-    // portrait at (40, 70), the talking figures at x 40, the moth's home at
-    // (20, 380) above the soldier.
+    // portrait at (40, 70), the talking figures at x 40 above the soldier
+    // (data\name\english\name.dat), the moth's home at (70, 380) beside him.
     {"bitmap\\name\\bgr.jpg", K::kBackdrop, 640, 480, 0, "ground 120 170 210; title 240 8 360 52: Who lives where?; panel 232 62 376 316; panel 32 62 176 216"},
     {"bitmap\\name\\bgrtalk.jpg", K::kBackdrop, 640, 480, 0, "ground 200 160 110; title 240 8 360 52: Which letter?; panel 232 62 376 316"},
     {"bitmap\\name\\bgrmap.jpg", K::kBackdrop, 640, 480, 0, "ground 120 190 130; title 240 8 360 52: Find the place; panel 232 62 376 316"},
@@ -53,22 +57,22 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\name\\pig.jpg", K::kLabelStrip, 100, 100, 2, "Pig|Pig talks"},
     {"bitmap\\name\\toad.jpg", K::kLabelStrip, 100, 100, 2, "Toad|Toad talks"},
     // The letter videos: the map stage's and the letter stage's.
-    {"video\\a.bik", K::kVideo, 200, 150, 10, "A|on the map"},
-    {"video\\al.bik", K::kVideo, 200, 150, 10, "A|says its name"},
-    {"video\\b.bik", K::kVideo, 200, 150, 10, "B|on the map"},
-    {"video\\bl.bik", K::kVideo, 200, 150, 10, "B|says its name"},
-    {"video\\c.bik", K::kVideo, 200, 150, 10, "C|on the map"},
-    {"video\\cl.bik", K::kVideo, 200, 150, 10, "C|says its name"},
-    {"video\\d.bik", K::kVideo, 200, 150, 10, "D|on the map"},
-    {"video\\dl.bik", K::kVideo, 200, 150, 10, "D|says its name"},
-    {"video\\e.bik", K::kVideo, 200, 150, 10, "E|on the map"},
-    {"video\\el.bik", K::kVideo, 200, 150, 10, "E|says its name"},
-    {"video\\f.bik", K::kVideo, 200, 150, 10, "F|on the map"},
-    {"video\\fl.bik", K::kVideo, 200, 150, 10, "F|says its name"},
-    {"video\\g.bik", K::kVideo, 200, 150, 10, "G|on the map"},
-    {"video\\gl.bik", K::kVideo, 200, 150, 10, "G|says its name"},
-    {"video\\h.bik", K::kVideo, 200, 150, 10, "H|on the map"},
-    {"video\\hl.bik", K::kVideo, 200, 150, 10, "H|says its name"},
+    {"video\\a.bik", K::kVideo, 200, 150, kLetterVideoFrames, "A|on the map"},
+    {"video\\al.bik", K::kVideo, 200, 150, kLetterVideoFrames, "A|says its name"},
+    {"video\\b.bik", K::kVideo, 200, 150, kLetterVideoFrames, "B|on the map"},
+    {"video\\bl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "B|says its name"},
+    {"video\\c.bik", K::kVideo, 200, 150, kLetterVideoFrames, "C|on the map"},
+    {"video\\cl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "C|says its name"},
+    {"video\\d.bik", K::kVideo, 200, 150, kLetterVideoFrames, "D|on the map"},
+    {"video\\dl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "D|says its name"},
+    {"video\\e.bik", K::kVideo, 200, 150, kLetterVideoFrames, "E|on the map"},
+    {"video\\el.bik", K::kVideo, 200, 150, kLetterVideoFrames, "E|says its name"},
+    {"video\\f.bik", K::kVideo, 200, 150, kLetterVideoFrames, "F|on the map"},
+    {"video\\fl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "F|says its name"},
+    {"video\\g.bik", K::kVideo, 200, 150, kLetterVideoFrames, "G|on the map"},
+    {"video\\gl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "G|says its name"},
+    {"video\\h.bik", K::kVideo, 200, 150, kLetterVideoFrames, "H|on the map"},
+    {"video\\hl.bik", K::kVideo, 200, 150, kLetterVideoFrames, "H|says its name"},
     // Sounds.
     {"audio\\nsblink.wav", K::kEffect, 300, 0, 0, "chime"},
     {"audio\\nding.wav", K::kEffect, 300, 0, 0, "chime"},
@@ -148,28 +152,28 @@ constexpr MediaFile kFiles[] = {
     {"audio\\name\\mapendb2.wav", K::kVoice, 0, 0, 0, "Goodbye, the valley!"},
     // The letters: after a right answer, as a hint, in the demos.
     {"audio\\name\\aa.wav", K::kVoice, 0, 0, 0, "A."},
-    {"audio\\name\\aa2.wav", K::kVoice, 0, 0, 0, "A, as in A."},
+    {"audio\\name\\aa2.wav", K::kVoice, 0, 0, 0, "It is A."},
     {"audio\\name\\a3a.wav", K::kVoice, 0, 0, 0, "The letter A."},
     {"audio\\name\\ab.wav", K::kVoice, 0, 0, 0, "B."},
-    {"audio\\name\\ab2.wav", K::kVoice, 0, 0, 0, "B, as in B."},
+    {"audio\\name\\ab2.wav", K::kVoice, 0, 0, 0, "It is B."},
     {"audio\\name\\a3b.wav", K::kVoice, 0, 0, 0, "The letter B."},
     {"audio\\name\\ac.wav", K::kVoice, 0, 0, 0, "C."},
-    {"audio\\name\\ac2.wav", K::kVoice, 0, 0, 0, "C, as in C."},
+    {"audio\\name\\ac2.wav", K::kVoice, 0, 0, 0, "It is C."},
     {"audio\\name\\a3c.wav", K::kVoice, 0, 0, 0, "The letter C."},
     {"audio\\name\\ad.wav", K::kVoice, 0, 0, 0, "D."},
-    {"audio\\name\\ad2.wav", K::kVoice, 0, 0, 0, "D, as in D."},
+    {"audio\\name\\ad2.wav", K::kVoice, 0, 0, 0, "It is D."},
     {"audio\\name\\a3d.wav", K::kVoice, 0, 0, 0, "The letter D."},
     {"audio\\name\\ae.wav", K::kVoice, 0, 0, 0, "E."},
-    {"audio\\name\\ae2.wav", K::kVoice, 0, 0, 0, "E, as in E."},
+    {"audio\\name\\ae2.wav", K::kVoice, 0, 0, 0, "It is E."},
     {"audio\\name\\a3e.wav", K::kVoice, 0, 0, 0, "The letter E."},
     {"audio\\name\\af.wav", K::kVoice, 0, 0, 0, "F."},
-    {"audio\\name\\af2.wav", K::kVoice, 0, 0, 0, "F, as in F."},
+    {"audio\\name\\af2.wav", K::kVoice, 0, 0, 0, "It is F."},
     {"audio\\name\\a3f.wav", K::kVoice, 0, 0, 0, "The letter F."},
     {"audio\\name\\ag.wav", K::kVoice, 0, 0, 0, "G."},
-    {"audio\\name\\ag2.wav", K::kVoice, 0, 0, 0, "G, as in G."},
+    {"audio\\name\\ag2.wav", K::kVoice, 0, 0, 0, "It is G."},
     {"audio\\name\\a3g.wav", K::kVoice, 0, 0, 0, "The letter G."},
     {"audio\\name\\ah.wav", K::kVoice, 0, 0, 0, "H."},
-    {"audio\\name\\ah2.wav", K::kVoice, 0, 0, 0, "H, as in H."},
+    {"audio\\name\\ah2.wav", K::kVoice, 0, 0, 0, "It is H."},
     {"audio\\name\\a3h.wav", K::kVoice, 0, 0, 0, "The letter H."},
     // The names (their first 7 letters) and the areas' names, the areas'
     // names after the video (their first 6), and the areas' own sounds.

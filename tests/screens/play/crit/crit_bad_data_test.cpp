@@ -102,5 +102,30 @@ TEST_F(CritBadData, AMissingPictureIsReportedOnceAndItsStripsStayEmpty) {
   }
 }
 
+// One critter: its three strips always match and its name is drawn on
+// every frame. A syllable the name does not hold is drawn empty and named
+// once, with the catalogue and the critter, however many frames follow.
+TEST_F(CritBadData, ASyllableMissingFromTheNameIsNamedOnce) {
+  struct Case {
+    const char* syllables;
+    int messages;
+  };
+  const Case cases[] = {{"3 ZIPPO ZAP PO", 1}, {"3 ZIPPO ZAP PA", 1}, {"3 ZIPPO ZIP PO", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.syllables);
+    Overlay(kCatalogue, Replace(CatalogueText(1), "3 ZIPPO ZIP PO", c.syllables));
+    const auto run = Run(SignInAChild() + Script().Text(std::to_string(kGameIdCritters)).Key("enter").Wait(500) +
+                         Script().Wait(2300).Click(kStart.x, kStart.y).Wait(3000) + kCloseABox +
+                         Script().Wait(3000).Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
+    ASSERT_EQ(static_cast<int>(boxes.size()), c.messages) << run.standardError;
+    for (const std::string& box : boxes) {
+      EXPECT_EQ(box.find("CCritObject::DrawText() syllable not found is string"), 0u) << box;
+      EXPECT_NE(box.find("data\\crit\\english\\crit.dat: ZIPPO \"ZAP\""), std::string::npos) << box;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace crittest

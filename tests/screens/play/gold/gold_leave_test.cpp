@@ -18,11 +18,11 @@ using testsupport::MessageBoxTexts;
 class GoldLeave : public GoldRun {};
 
 constexpr const char* kFirstVisitVoice = "audio\\a49004.wav";
-const Level kQuick{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2};
+const Level kQuickUp{.minSpeed = 20, .maxSpeed = 20, .onScreen = 1, .up = 2};
 
 TEST_F(GoldLeave, AllThreeCartsFullDriveTheirLoadsAwayAndCountAFilledCartEach) {
   // One GOLD piece more fills every cart.
-  UseCatalogue(2, {kQuick}, -1, true);
+  UseCatalogue(2, {kQuickUp}, -1, true);
   WriteGoldRecord(1, {1, 2, 2}, {4, 0, 7});
   Script script = IntoTheGame(500) + SteerTrainTo(kWideTrainX) + Script().Wait(2500);
   for (int i = 0; i < 8; ++i) script.Wait(250).Shot("loads" + std::to_string(i) + ".png");

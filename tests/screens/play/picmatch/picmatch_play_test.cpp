@@ -26,7 +26,7 @@ using testsupport::SameSoundName;
 using testsupport::SoundEvent;
 using testsupport::SoundsInOrder;
 
-constexpr int kStatsIndex = 3;
+constexpr int kPlayStatsIndex = 3;
 // The curriculum's kindergarten visual arts page holds the PICTURE_PUZZLE
 // button (page 380, 290: on the screen at 415, 310 before the page scrolls).
 constexpr int kVisualArtsCategory = 2;
@@ -149,7 +149,7 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   // screen afterwards.
   EXPECT_TRUE(InOrder(DebugLogLines(),
                       {"PageClick - start 9034", "now 9034 after 9044", "PICMATCHGAME::ExitFlow - 1 solved",
-                       "BRAINGAME::Initialize - brain 2 awarded game " + std::to_string(kStatsIndex),
+                       "BRAINGAME::Initialize - brain 2 awarded game " + std::to_string(kPlayStatsIndex),
                        "BRAINGAME::LeaveByAfterBrainId - after-brain game 9044", "=== CURRICULUMGAME::Start()",
                        "now 9044 after 9039"}));
   EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "nothing blinks"), 0);
@@ -157,11 +157,11 @@ TEST_F(PicMatchPlay, AParentSolvesThePuzzleFromTheCurriculumAndLeavesThroughTheB
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_PicMatchGame.currentPuzzle, 2);
   EXPECT_EQ(record->m_PicMatchGame.firstTime, 0);
-  EXPECT_EQ(record->GetSessionCorrect(kStatsIndex, 0), 1);
-  EXPECT_EQ(record->GetSessionIncorrect(kStatsIndex, 0), 0);
+  EXPECT_EQ(record->GetSessionCorrect(kPlayStatsIndex, 0), 1);
+  EXPECT_EQ(record->GetSessionIncorrect(kPlayStatsIndex, 0), 0);
   // The brain screen coloured the item it showed.
-  EXPECT_EQ(record->CountNewItems(kStatsIndex), 0);
-  EXPECT_EQ(record->CountSeenItems(kStatsIndex), 1);
+  EXPECT_EQ(record->CountNewItems(kPlayStatsIndex), 0);
+  EXPECT_EQ(record->CountSeenItems(kPlayStatsIndex), 1);
 }
 
 TEST_F(PicMatchPlay, AParentWhoSolvedNothingIsLedBackToTheCurriculumByTheSoldier) {

@@ -28,6 +28,9 @@ inline testsupport::Script IntoHub(int code = -1) {
   return script;
 }
 
+// From the hall's start, right of the door onto the art corner's spot (251).
+inline const testsupport::Script kToArtCorner = testsupport::Script().Steer(20, 0, 300).Wait(100);
+
 // The hub's runs: the sign-in screen a stand-in, the player's record there.
 class HubRun : public testsupport::ScreenRun {
  protected:

@@ -31,9 +31,7 @@ class HubSpots : public HubRun {
   }
 };
 
-// Right of the door onto the art corner's spot (251), and the letter
-// matching's (253).
-const Script kToArtCorner = Script().Steer(20, 0, 300).Wait(100);
+// Right of the door onto the letter matching's spot (253).
 const Script kToLetterMatching = Script().Steer(20, 0, 600).Wait(100);
 
 TEST_F(HubSpots, TheFirstClickIsSwallowedAndAnActivityComesBackToTheSamePlace) {
@@ -74,8 +72,8 @@ TEST_F(HubSpots, EachActivitySpotStartsItsGame) {
   // The art corner's stand-in cannot start: the factory falls back to the
   // hub, which puts the child where it was. The name game and the letter
   // matching and the face game run as stand-ins here (their own runs start
-  // them from these spots).
-  StandIns({kGameIdSignIn, kGameIdNameGame, kGameIdLetterMatching, kGameIdFaceGame});
+  // them from these spots, the art corner's too).
+  StandIns({kGameIdSignIn, kGameIdNameGame, kGameIdLetterMatching, kGameIdFaceGame, kGameIdArtCorner});
   const Case cases[] = {
       {-1, 251, kToArtCorner, 9040, 2},
       {-1, 253, kToLetterMatching, 9029, 3},

@@ -99,6 +99,17 @@ TEST_F(CurtainVisitRun, TwoWrongClicksInARowShowTheBubbleHintAtOnce) {
   ASSERT_TRUE(asked && bubble && after);
   EXPECT_GT(testsupport::DifferingPixels(*asked, *bubble, 40, 230, 90, 50, 60), 300);
   EXPECT_LT(testsupport::DifferingPixels(*asked, *after, 40, 230, 90, 50, 60), 50);
+  // Beside the letter (drawn at the bubble's corner plus (37, 17)) the
+  // bubble is plain: no writing of its own shows around the letter.
+  int ink = 0;
+  for (int y = 250; y < 280; ++y) {
+    for (int x = 52; x < 140; ++x) {
+      if (x >= 75 && x < 110) continue;
+      const testsupport::Rgb p = bubble->At(x, y);
+      ink += p.r + p.g + p.b < 300 ? 1 : 0;
+    }
+  }
+  EXPECT_LT(ink, 10);
 }
 
 TEST_F(CurtainVisitRun, TwentySecondsOfWaitingShowTheHintAndCountAWrongAnswerOfTheSetOnly) {

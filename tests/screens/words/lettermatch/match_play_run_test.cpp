@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,31 @@ namespace {
 using testsupport::Script;
 using namespace lettermatch;
 
+// The lambs' paths with the first three walking out to the left and the
+// last three to the right, a pixel a step (the demo's lambs walk straight).
+std::string LambsWalkingAside(const std::string& demo) {
+  std::istringstream in(demo);
+  std::ostringstream out;
+  std::string line;
+  std::getline(in, line);
+  out << line << "\n";
+  for (int baby = 0; baby < 7 && std::getline(in, line); ++baby) {
+    out << line << "\n";
+    std::getline(in, line);
+    std::istringstream points(line);
+    int x0 = 0, y = 0, step = 0;
+    for (int x = 0; points >> x >> y; ++step) {
+      if (step == 0) x0 = x;
+      out << (step == 0 ? "" : " ") << x0 + (baby < 3 ? -step : baby > 3 ? step : 0) << " " << y;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
 TEST_F(MatchRun, AFirstVisitFromTheOpeningToTheNextScene) {
   const Prepare fresh = [](CPlayerStat&) {};
+  Overlay("data\\match\\lamb.dat", LambsWalkingAside(DemoData("data\\match\\lamb.dat")));
   // A first run finds when the bird offers its demonstration.
   WriteRecord(kPlayer, fresh);
   ASSERT_EQ(Run(kIntoTheGame + Script().Wait(60000).Quit()).exitCode, 0);

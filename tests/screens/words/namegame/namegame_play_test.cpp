@@ -55,7 +55,7 @@ class NamePlay : public NameRun {
 };
 
 TEST_F(NamePlay, ANewPlayerPlaysTheIslandThroughItsThreeStages) {
-  const auto run = Run(PlayTheIsland() + Script().Wait(8000));
+  const auto run = Run(PlayTheIsland() + Script().Wait(12000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(testsupport::InOrder(
@@ -86,6 +86,10 @@ TEST_F(NamePlay, ANewPlayerPlaysTheIslandThroughItsThreeStages) {
               "AUDIO\\A45054.WAV", "AUDIO\\NAME\\COAST.WAV", "AUDIO\\NMAP.WAV", "AUDIO\\NMAP4.WAV",
               "AUDIO\\NAME\\MAPEND1.WAV", "AUDIO\\NMPAUSE.WAV", "AUDIO\\NAME\\MAPENDB1.WAV"}))
       << testing::PrintToString(names);
+  // The second click on COASTLINE came while its video played: not taken,
+  // so ALPS's prompt is heard whole and only the first wrong area is told.
+  EXPECT_EQ(CountStarts("audio\\a45054.wav"), 1);
+  EXPECT_EQ(CountStarts("audio\\name\\aALPS.wav"), 1);
   for (const char* video : {"video\\cl.bik", "video\\bl.bik", "video\\al.bik", "video\\c.bik", "video\\a.bik",
                             "video\\b.bik"}) {
     EXPECT_EQ(VideoStarts(sounds, video), 1) << video;
@@ -123,7 +127,7 @@ TEST_F(NamePlay, TheContinentsEndLeadsThroughTheBrainScreenToTheNextContinent) {
   for (const int value : {4, 7, 5, 6, 8}) valley = valley + ClickAt(AreaPoint(value)) + Script().Wait(9000);
   // The first Esc comes while the continent's last voices sound: the item
   // is new, so it leads to the brain screen as the voices' end would.
-  const auto run = Run(PlayTheIsland() + Script().Wait(4500) + braintest::LeaveTheBrainScreen() + valley +
+  const auto run = Run(PlayTheIsland() + Script().Wait(7500) + braintest::LeaveTheBrainScreen() + valley +
                        Script().Wait(4000).Key("esc").Wait(800));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;

@@ -23,7 +23,9 @@ Script PlayTheIsland() {
          // Map stage: COASTLINE (after a wrong ALPS), ALPS, BAY.
          Script().Wait(8000).Move(AreaPoint(1).x, AreaPoint(1).y).Wait(300) + ClickAt(AreaPoint(1)) +
          Script().Wait(2000).Shot("map.png") + ClickAt(AreaPoint(3)) + Script().Wait(1500).Shot("mapvideo.png") +
-         Script().Wait(6000) + ClickAt(AreaPoint(1)) + Script().Wait(8000) + ClickAt(AreaPoint(2));
+         // A second click on COASTLINE while its video plays is not taken.
+         Script().Wait(1000) + ClickAt(AreaPoint(3)) + Script().Wait(5000) + ClickAt(AreaPoint(1)) +
+         Script().Wait(8000) + ClickAt(AreaPoint(2));
 }
 
 }  // namespace nametest

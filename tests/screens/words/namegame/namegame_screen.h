@@ -35,12 +35,13 @@ inline MapPoint AreaPoint(int value) {
     default: return {420, 170};  // the gap: value 0
   }
 }
-// The talking figures (x 40, rows 60, 180, 300; 100 x 100) and the letters
+// The talking figures (x 40, rows 40, 150, 260; 100 x 100) and the letters
 // written beside them.
-inline MapPoint FigurePoint(int figure) { return {90, 110 + 120 * figure}; }
-// The portrait, the moth at home, the soldier, the letter video's place.
+inline MapPoint FigurePoint(int figure) { return {90, 90 + 110 * figure}; }
+// The portrait, the moth at home (64 x 64 from (70, 380)), the soldier
+// (60 x 120 from (0, 360)), the letter video's place.
 inline constexpr MapPoint kPortrait{120, 170};
-inline constexpr MapPoint kMothHome{60, 410};
+inline constexpr MapPoint kMothHome{102, 412};
 inline constexpr MapPoint kSoldier{30, 440};
 inline constexpr int kVideoX = 320, kVideoY = 145, kVideoWidth = 200, kVideoHeight = 150;
 
@@ -62,8 +63,9 @@ testsupport::Script ClickAt(const MapPoint& p);
 // area (the seed's orders): the portrait stage's ALPS, BAY, COASTLINE with
 // a hover, a click on the gap and a wrong area first; the letter stage's
 // BAY (a wrong figure first) and ALPS after its demonstration on COASTLINE;
-// the map stage's COASTLINE (a wrong area first), ALPS and BAY. Shots of
-// each stage and of both videos.
+// the map stage's COASTLINE (a wrong area first, and a second click on it
+// while its video plays), ALPS and BAY. Shots of each stage and of both
+// videos.
 testsupport::Script PlayTheIsland();
 
 class NameRun : public testsupport::ScreenRun {

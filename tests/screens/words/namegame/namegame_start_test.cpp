@@ -64,14 +64,24 @@ TEST_F(NameStart, EscGoesToTheBrainScreenWithANewItemElseBackToTheHub) {
   }
 }
 
+// The moth rests beside the soldier: it hides none of him, and a click on
+// any part of it reaches the moth.
 TEST_F(NameStart, AClickOnTheMothInTheOpeningStartsTheFirstDemonstration) {
   WriteReturningPlayer(1);
-  const auto run = Run(IntoTheNameGame() + Script().Wait(1000).Click(kMothHome.x, kMothHome.y).Wait(1500) +
-                       Script().Click(kMothHome.x, kMothHome.y).Wait(6000).Key("esc").Wait(500));
+  const auto run = Run(IntoTheNameGame() + Script().Wait(1000).Shot("home.png").Click(kMothHome.x, kMothHome.y) +
+                       Script().Wait(1500).Click(76, 386).Wait(12000).Shot("away.png").Key("esc").Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  // The first click comes before clicks are taken (2 s), the second starts it.
+  // The first click comes before clicks are taken (2 s), the second, on the
+  // moth's top left corner, starts it.
   EXPECT_EQ(testsupport::CountLinesHolding(GameLines(), "NAMEGAME::FirstDemo"), 1) << GameLog();
   EXPECT_GE(FirstStart("audio\\a45003.wav"), 0);
+  // The soldier looks the same with the moth at home and away with the
+  // demonstration; the moth's home shows it there.
+  const auto home = ReadShot("home.png");
+  const auto away = ReadShot("away.png");
+  ASSERT_TRUE(home && away);
+  EXPECT_LT(testsupport::DifferingPixels(*home, *away, 0, 360, 60, 118, 30), 20);
+  EXPECT_GT(testsupport::DifferingPixels(*home, *away, 70, 380, 64, 64, 30), 1000);
 }
 
 TEST_F(NameStart, ALetterWithoutANameIsReportedAndTheChildGoesBack) {
@@ -126,6 +136,41 @@ TEST_F(NameStart, TheFirstDemonstrationOnASmallIslandVisitsOnlyTheAreasThereAre)
     // asked area is visited on both, and nothing is missed.
     EXPECT_EQ(CountStarts("audio\\a45009.wav"), c.areas - 1);
     EXPECT_EQ(CountStarts("audio\\a45010.wav"), 0);
+    EXPECT_EQ(CountStarts("audio\\a45011.wav"), 1);
+  }
+}
+
+// An area whose value the mask does not hold: the first demonstration
+// cannot find where to fly for it, says so for its x and its y once, names
+// the mask, and goes on to the areas it can find.
+TEST_F(NameStart, AnAreaTheMaskLacksIsNamedOnceInTheFirstDemonstration) {
+  struct Case {
+    const char* area;        // its record in the island
+    const char* damaged;     // with a value the mask does not hold
+    int visited;             // other areas the moth visits
+  };
+  const Case cases[] = {
+      {"3 c COASTLINE", "9 c COASTLINE", 1},  // the second other area
+      {"2 b BAY", "9 b BAY", 1},              // the first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    std::string data = DemoData(kNameData);
+    ASSERT_NE(data.find(c.area), std::string::npos);
+    data.replace(data.find(c.area), std::string(c.area).size(), c.damaged);
+    Overlay(kNameData, data);
+    WriteRecord(kPlayer);
+    Script script = IntoTheNameGame();
+    for (int i = 0; i < 30; ++i) script.Wait(2000).Move(600 - i % 2, 20);
+    const auto run = Run(script.Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const auto boxes = Messages();
+    ASSERT_EQ(boxes.size(), 2u) << run.standardError;
+    EXPECT_NE(boxes[0].find("Can't find wrong letter x pos"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("Can't find wrong letter y pos"), std::string::npos) << boxes[1];
+    for (const std::string& box : boxes) EXPECT_NE(box.find("bitmap\\name\\mask1.png"), std::string::npos) << box;
+    EXPECT_TRUE(testsupport::InOrder(GameLines(), {"NAMEGAME::FirstDemo", "PortraitPrompt - area ALPS"})) << GameLog();
+    EXPECT_EQ(CountStarts("audio\\a45009.wav") + CountStarts("audio\\a45010.wav"), c.visited);
     EXPECT_EQ(CountStarts("audio\\a45011.wav"), 1);
   }
 }

@@ -122,5 +122,52 @@ TEST_F(RBRun, AMovedCarsHintPointsAtTheHappyFace) {
   EXPECT_LT(ClipStart(Sounds(), kHint, movedAt), 0);
 }
 
+// The car still stands on its square after the first hint: 15 s later the
+// hint animation plays again, the bee says the card's word once more after
+// its line, and plus and minus blink; the card's hint comes again each 15 s.
+TEST_F(RBRun, ACarThatWaitsAfterTheFirstHintHearsTheCardAgain) {
+  WriteRecord(kPlayer);
+  const Script start = IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY);
+  auto run = Run(start + Script().Wait(240000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto sounds = Sounds();
+  const long firstHint = ClipStart(sounds, kHint);
+  ASSERT_GT(firstHint, 0) << GameLog();
+  const long cardHint = ClipStart(sounds, "audio\\l33003.wav", firstHint);
+  ASSERT_GT(cardHint, 0) << GameLog();
+  // 15 s of idle time after the first hint's line has been said.
+  EXPECT_GE(cardHint - firstHint, 15000);
+  EXPECT_LT(cardHint - firstHint, 19000);
+  const Aim childAim = Aims(GameLines()).back();
+  ASSERT_EQ(childAim.car, 2) << GameLog();
+  const long word = ClipStart(sounds, "audio\\rb\\l" + childAim.card + ".wav", cardHint);
+  EXPECT_GT(word, cardHint) << "the card's word after the line";
+  EXPECT_LT(word, cardHint + 5000);
+  EXPECT_GE(ClipStart(sounds, "audio\\l33003.wav", word), cardHint + 15000) << "again after 15 s more";
+  EXPECT_EQ(ClipStart(sounds, kHint, firstHint + 1), -1) << "the first hint only once";
+  EXPECT_TRUE(InOrder(GameLines(), {"ActChildDrives - car 2", "hint: plus and minus", "PlayFlic - flic\\rb\\clichint.fls",
+                                    "hint: the card's word", "PlayFlic - flic\\rb\\clichint.fls"}))
+      << GameLog();
+
+  // Plus and minus blink while the card's hint plays: their pictures change
+  // from one shot to the next, a sixth of a cycle apart.
+  Script shots = start + Script().Wait(static_cast<int>(cardHint - ScriptMs(start)) + 200);
+  for (int i = 0; i < 4; ++i) shots.Shot("blink" + std::to_string(i) + ".png").Wait(150);
+  WriteRecord(kPlayer);
+  run = Run(shots.Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  std::vector<testsupport::PngImage> pictures;
+  for (int i = 0; i < 4; ++i) {
+    const auto shot = ReadShot("blink" + std::to_string(i) + ".png");
+    ASSERT_TRUE(shot);
+    pictures.push_back(*shot);
+  }
+  for (const auto& [x, y] : {std::pair{kPlusX - 20, kPlusY - 20}, std::pair{kMinusX - 20, kMinusY - 20}}) {
+    int changes = 0;
+    for (int i = 1; i < 4; ++i) changes += testsupport::DifferingPixels(pictures[i - 1], pictures[i], x, y, 40, 40, 30) > 100;
+    EXPECT_GE(changes, 2) << "the button at " << x << "," << y << " blinks";
+  }
+}
+
 }  // namespace
 }  // namespace rbtest

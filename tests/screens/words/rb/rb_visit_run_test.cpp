@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "players/record/player_stat.h"
 #include "tests/screens/words/rb/rb_screen.h"
+#include "words/rb/rb_board.h"
 
 namespace rbtest {
 
@@ -86,6 +89,98 @@ TEST_F(RBCurriculumRun, TheSoldierLeadsBackToTheCurriculumScreen) {
   EXPECT_TRUE(InOrder(DebugLogLines(), {"TestGame 9044 Start", "=== RBGAME::Start()", "=== RBGAME::Release()",
                                         "TestGame 9044 Start"}))
       << GameLog();
+}
+
+// The slide test of every turn, whatever its card, sends down only a car
+// that reached a slide start in that turn: a car left on a slide's end (a
+// climb from 5 ends on 20, where the way back starts) stays there while the
+// other car plays.
+TEST_F(RBRun, ACarLeftOnASlidesEndStaysThereWhileTheOtherPlays) {
+  // This seed leaves the computer's car on 22 (where the slide to 26
+  // starts) when a special card comes up.
+  SetEnv("WIMBEL2_SEED", "9");
+  WriteRecord(kPlayer, SeenBefore);
+  const auto run = Run(IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY) + Script().Key("a").Wait(900000).Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto lines = GameLines();
+  ASSERT_TRUE(InOrder(lines, {"RBGAME::NewGame", "RBGAME::StartGameEnd"})) << GameLog();
+  // Where each car stood when the turn began: "StartTurn - car C on A other on B".
+  std::array<int, 2> start{-1, -1};
+  int slides = 0, restingTurns = 0;
+  for (const std::string& line : lines) {
+    int car = 0, own = 0, other = 0, from = 0, to = 0;
+    const std::size_t turn = line.find("RBGAME::StartTurn - car ");
+    if (turn != std::string::npos &&
+        std::sscanf(line.c_str() + turn, "RBGAME::StartTurn - car %d on %d other on %d", &car, &own, &other) == 3) {
+      start[static_cast<std::size_t>(car - 1)] = own;
+      start[static_cast<std::size_t>(2 - car)] = other;
+      for (const int square : start) {
+        for (const CRBBoard::Slide& s : CRBBoard::kSlides) restingTurns += s.from == square ? 1 : 0;
+      }
+      continue;
+    }
+    const std::size_t slide = line.find("HelperActionHandleCarBeforeSliding - car ");
+    if (slide != std::string::npos &&
+        std::sscanf(line.c_str() + slide, "HelperActionHandleCarBeforeSliding - car %d from %d to %d", &car, &from,
+                    &to) == 3) {
+      ++slides;
+      EXPECT_NE(start[static_cast<std::size_t>(car - 1)], from) << line << "\n" << GameLog();
+    }
+  }
+  EXPECT_GT(slides, 0) << GameLog();
+  EXPECT_GT(restingTurns, 0) << "no turn began with a car on a slide's end\n" << GameLog();
+}
+
+// Four families, two of them damaged: the squares of "ig" hold words
+// without "ig", so its cards rhyme with no square; the cards of "un" lack
+// "un". Each fault is named once a family, with the file and the first word
+// found; every such card passes the turn with the car where it stood, and
+// the game goes on.
+TEST_F(RBRun, CardsTheRhymeFileCannotPlayAreNamedOnceAndPassTheTurn) {
+  const std::string demo = DemoData(kRhymeFile);
+  ASSERT_NE(demo.find("#WORDPOOL"), std::string::npos);
+  const std::string pools =
+      "#WORDPOOL\n#NUMPOOLS 4\n#NUMITEMS 15\n"
+      "cat boat bed sun\nhat coat red bun\nbat goat fed fun\nmat moat led run\nrat float wed gun\n"
+      "sat throat shed nun\nfat gloat sled pun\npat bloat bred spun\nvat stoat fled stun\nflat afloat sped shun\n"
+      "chat oat shred begun\nspat shoat bobsled outrun\nbrat sailboat zig rerun\ngnat raincoat hotbed dun\n"
+      "that tugboat brig hun\n#SUFFIXES\nat oat ig un\n";
+  Overlay(kRhymeFile, demo.substr(0, demo.find("#WORDPOOL")) + pools);
+  WriteRecord(kPlayer, SeenBefore);
+  // A message box waits for the next input: a move every few seconds.
+  Script script = IntoTheGame() + ClickAndRest(kOneBubbleX, kOneBubbleY) + Script().Key("a");
+  for (int i = 0; i < 100; ++i) script.Wait(3000).Move(kRestX - i % 2, kRestY);
+  const auto run = Run(script.Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+  const auto count = [&boxes](const std::string& text) {
+    return std::count_if(boxes.begin(), boxes.end(), [&](const std::string& box) { return box.find(text) == 0; });
+  };
+  EXPECT_EQ(count("Suffix not found"), 1) << run.standardError;
+  EXPECT_EQ(count("Error: CRBBoard::GetTheNextRhymingWord"), 1) << run.standardError;
+  EXPECT_EQ(boxes.size(), 2u) << run.standardError;
+  for (const std::string& box : boxes) EXPECT_NE(box.find("rhyme.dat: \""), std::string::npos) << box;
+  // Each unplayable card: the car stays and the other car's turn follows.
+  const auto lines = GameLines();
+  const std::vector<Aim> aims = Aims(lines);
+  int passed = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = lines[i].find("RBGAME::EndTurnUnplayed - car ");
+    if (at == std::string::npos) continue;
+    ++passed;
+    int car = 0, square = 0;
+    ASSERT_EQ(std::sscanf(lines[i].c_str() + at, "RBGAME::EndTurnUnplayed - car %d stays on %d", &car, &square), 2);
+    bool next = false;
+    for (std::size_t j = i + 1; j < lines.size() && !next; ++j) {
+      next = lines[j].find("RBGAME::StartTurn - car " + std::to_string(3 - car) + " on ") != std::string::npos &&
+             lines[j].find(" other on " + std::to_string(square)) != std::string::npos;
+    }
+    EXPECT_TRUE(next) << lines[i];
+  }
+  EXPECT_GE(passed, 2) << GameLog();
+  EXPECT_GT(testsupport::CountLinesHolding(lines, "JudgeMove - car 2 right"), 0) << GameLog();
+  EXPECT_EQ(testsupport::CountLinesHolding(lines, "JudgeMove - car 2 wrong"), 0) << GameLog();
+  EXPECT_GT(aims.size(), static_cast<std::size_t>(passed));
 }
 
 TEST_F(RBRun, ARhymeFileItCannotPlayIsNamedAndTheChildStaysInTheHub) {

@@ -28,6 +28,8 @@ class WordMakerGame : public WordMakerRun {
 };
 
 TEST_F(WordMakerGame, AWholeGameEndsOnTheBucketsAndGoesOnToTheColouringBook) {
+  // The colouring book's stand-in hands back to the word maker.
+  StandIns({kGameIdSignIn, kGameIdHub, kGameIdColouringBook});
   // When the buckets screen opens: the same run, to its end.
   WriteSecondGame();
   const auto learn = Run(IntoWordMaker() + Script().Wait(500).Key("a").Wait(400000));

@@ -72,11 +72,9 @@ TEST_F(WordMakerFromHub, TheHallDoorOpensOnTheGameAndClosesBehindTheChild) {
       << "the door's animation";
 }
 
-// In the program itself, where the colouring book is still to come: a
-// whole game (the debug key's auto-play) hands over to it, the program says
-// it cannot start it and the child is back in the hall; the record keeps
-// the next game.
-TEST_F(WordMakerFromHub, AfterAWholeGameTheMissingColouringBookLeadsBackToTheHall) {
+// In the program itself: a whole game (the debug key's auto-play) hands
+// over to the colouring book, which opens on that game's picture.
+TEST_F(WordMakerFromHub, AfterAWholeGameTheColouringBookOpensOnThatGamesPicture) {
   UseProgram("Wimbel2");
   SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, -1);
   SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
@@ -84,12 +82,10 @@ TEST_F(WordMakerFromHub, AfterAWholeGameTheMissingColouringBookLeadsBackToTheHal
   const auto run = Run(signintest::kSkipIntroToList + Script().Key("s") + kToTheDoor +
                        Script().Click(320, 240).Wait(3000).Key("a").Wait(300000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-  EXPECT_EQ(boxes[0], "Error: could not initialize game");
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(InOrder(DebugLogLines(), {"=== FWGAME::Start()", "FWGAME::EndGame - game 1", "FWGAME - on to 9027",
-                                        "no game object for 9027", "falling back to 9045",
-                                        "NAVGAME::Start - location 5", "animation flicnav\\fwclose.fls"}));
+                                        "=== COLPAT::Initialize()", "COLPAT::LoadPicture - bitmap\\colpat\\pat1.jpg",
+                                        "=== COLPAT::Start()"}));
   const auto record = ReadRecord(hubtest::kPlayer);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_FWGame.lastGamePlayed, 2);

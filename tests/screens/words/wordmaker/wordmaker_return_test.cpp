@@ -15,6 +15,7 @@ using testsupport::InOrder;
 using testsupport::Script;
 
 TEST_F(WordMakerRun, AReturnGoesOnWithTheStoredGameAndLevel) {
+  StandIns({kGameIdSignIn, kGameIdHub, kGameIdColouringBook});
   const std::string hub = std::to_string(kGameIdHub);
   const std::string wordMaker = std::to_string(kGameIdWordMaker);
   // From the hub's stand-in: to the colouring book's stand-in, which hands

@@ -1,4 +1,4 @@
-#include "players/brain/brain_sections.h"
+#include "players/record/brain_sections.h"
 
 #include <algorithm>
 #include <sstream>
@@ -8,7 +8,6 @@
 #include "common/tagged_text.h"
 #include "players/record/game_catalogue.h"
 #include "players/record/player_stat.h"
-#include "shell/game/game_ids.h"
 
 namespace {
 
@@ -97,24 +96,6 @@ int FindSectionOfValue(const std::vector<BrainSection>& sections, int value) {
     if (sections[s].Holds(value)) return static_cast<int>(s);
   }
   return -1;
-}
-
-int BrainOfGame(int game) {
-  switch (game) {
-    case 7: case 6: case 8: case 1: return 1;
-    case 4: case 0: case 5: case 2: case 3: return 2;
-    default: return 3;
-  }
-}
-
-int ChooseBrain(int currentGame, int startingGame, int storedBrain, int awardedGame) {
-  if (currentGame == kGameIdProgressReport && storedBrain >= 1 && storedBrain <= kNumBrains) return storedBrain;
-  switch (startingGame) {
-    case kGameIdBrain1: return 1;
-    case kGameIdBrain2: return 2;
-    case kGameIdBrain3: return 3;
-    default: return BrainOfGame(awardedGame);
-  }
 }
 
 int EarnedItems(const CPlayerStat& record, const BrainSection& section) {

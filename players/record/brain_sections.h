@@ -1,4 +1,6 @@
-// The brain screen's catalogue and what the player record says of it.
+// The brain screen's catalogue and what the player record says of it. The
+// brain screen shows the sections; the composition game reads brain 3's to
+// give its rewards to pictures.
 //
 // brain.dat holds one block per brain: "#BRAIN<b>", "#NUMGAMES" and a count,
 // "#SECTIONS", then that many records of two lines each:
@@ -52,15 +54,6 @@ std::vector<BrainSection> ReadBrainSections(FILE* file, int brain);
 int FindSectionOfGame(const std::vector<BrainSection>& sections, int game);
 // The section whose values hold the mask value; -1 for none.
 int FindSectionOfValue(const std::vector<BrainSection>& sections, int value);
-
-// The brain an activity's items belong to: stats indices 7, 6, 8 and 1
-// fill brain 1; 4, 0, 5, 2 and 3 brain 2; the others (and -1) brain 3.
-int BrainOfGame(int game);
-// The brain the screen shows: the stored one when the child comes back
-// from the progress report (`currentGame` 9043), else the hub's brain id it
-// was started with (9048, 9049, 9052), else the brain of the activity that
-// earned something.
-int ChooseBrain(int currentGame, int startingGame, int storedBrain, int awardedGame);
 
 // ---- What the record says of a brain's sections ----------------------------
 // A brain without sections is never complete, filled or rewarded: every

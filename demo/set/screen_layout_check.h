@@ -1,0 +1,22 @@
+// The checks of the demo catalogues that place things on a screen, read
+// with the program's own readers against the sizes of the set's pictures:
+// the rhyming road's squares (rhyme.dat) stand apart, clear of the symbols,
+// the deck, the buttons, the bird at rest and the cars' start, each symbol
+// beside its own square; and the letter matching's figures that the program
+// draws mirrored (by the path files' facings) carry labels written turned
+// around, so that every label reads forwards on the screen.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace demoset {
+
+// A line for each fault of the rhyming road's layout.
+void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
+// A line for each figure of the letter matching whose label would read
+// mirrored.
+void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
+
+}  // namespace demoset

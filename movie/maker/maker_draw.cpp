@@ -1,0 +1,40 @@
+// The movie maker's screen: the scene, the stage frame over it, the column
+// and the buttons, the sprites clipped to where they may show, the scene
+// buttons, the exit guide, and the hand cursor drawn last.
+#include "display/vb/vb.h"
+#include "movie/maker/maker_game.h"
+#include "shell/game/hand_cursor.h"
+
+void MTSCENARIO5GAME::DrawMovieEditScreen() {
+  ClearVirtualBuffer(sVBHandle, 0);
+  m_Background.Draw(1);
+  m_StageFrame.DrawXY(0, 0, 0);
+  if (m_bScreenLoaded) {
+    m_Heading.SetCurrentFrame(m_nCategory);
+    m_Heading.Draw(0);
+    m_ArrowLeft.Draw(0);
+    m_ArrowRight.Draw(0);
+    for (int b : {kWand, kEnlarge, kShrink, kErase, kPlay, kRecord1, kRecord2, kTrash}) {
+      m_Buttons[static_cast<size_t>(b)].Draw();
+    }
+    m_Bird.Draw(0);
+    m_PathClock.Draw(0);
+    for (int i = 0; i < m_nNumObjects[static_cast<size_t>(m_nCategory)]; ++i) Entry(m_nCategory, i).m_Icon.Draw(0);
+    // While a movie plays the sprites show only on the stage; while one is
+    // dragged or recorded, anywhere above the button bar.
+    const platform::Rect& clip = m_bPlaying ? kStageRect : kMovieAreaRect;
+    for (int i = 0; i < m_MovieSpObjArray.GetSize(); ++i) {
+      CMovieSprite* sprite = m_MovieSpObjArray.GetAt(i);
+      sprite->DrawForAnimation(clip);
+      if (sprite->m_bSelected && sprite->m_bVisible) sprite->DrawSelectedRectangle();
+    }
+    for (int k = 0; k < m_nSceneButtons; ++k) m_SceneButtons[static_cast<size_t>(k)].Draw();
+  }
+  m_ExitGuide.Draw();
+  UpdateCursor();
+}
+
+void MTSCENARIO5GAME::UpdateCursor() {
+  MoveHandCursorToMouse(m_Hand, m_ptCursor);
+  if (m_bCursorShown) m_Hand.Draw();
+}

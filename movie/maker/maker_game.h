@@ -1,0 +1,413 @@
+// MTSCENARIO5GAME (its log lines also say MTS5): the movie maker, game 9059,
+// started by the composition game (9058) with the scene to film in the
+// player record. The child picks critters and props from a catalogue,
+// places them on one of six earned scenes, records a path for each by
+// dragging it against a running clock, and plays the movie back. Every
+// player owns six movie slots, one a scene: "movieNN.dat" in the record's
+// folder, with an optional voice track "movieNN.wav" beside it.
+//
+// The game's files: maker_game.cpp (the object, its start and release, the
+// folders and the ways out), maker_input.cpp (the input slots and the
+// handlers they call), maker_catalogue*.cpp (the object catalogue),
+// maker_slots.cpp (the movie slots on the disk), maker_steps.cpp (the
+// clock and the steps) and maker_draw.cpp (the screen).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "media/sound/sound_table.h"
+#include "movie/maker/category_object.h"
+#include "movie/maker/demo_walker.h"
+#include "movie/maker/maker_catalogue.h"
+#include "movie/maker/movie_sprite_array.h"
+#include "movie/maker/movie_sprite_owner.h"
+#include "objects/anim/button_mouse_over.h"
+#include "objects/anim/button_mt.h"
+#include "objects/anim/my_sprite_mt.h"
+#include "objects/anim/talking_object_mt.h"
+#include "objects/guides/soldier_guide.h"
+#include "objects/sprite/game_object.h"
+#include "platform/input.h"
+#include "shell/game/ruzud_game.h"
+#include "shell/game/screen_steps.h"
+#include "shell/game/shared_game_steps.h"
+#include "shell/game/wave_in_client.h"
+
+struct CompositionSection;
+
+class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWaveInClient {
+ public:
+  using PointHandler = void (MTSCENARIO5GAME::*)(const platform::Point&);
+  using KeyHandler = void (MTSCENARIO5GAME::*)(unsigned int);
+
+  // Whether `point` lies in `rect` (right and bottom outside).
+  static bool MakerInRect(const platform::Rect& rect, const platform::Point& point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+  }
+
+  // ---- Sounds ----
+  // The guide's voice lines are 100 to 141; the effects follow.
+  enum Sound : int {
+    kFirstVoice = 100,
+    kLastVoice = 141,
+    kClickSound = 145,       // the general click
+    kStopSound = 146,        // play stopped, a thing done
+    kRefusedSound = 147,     // refused or disabled
+    kGuideClickSound = 148,  // the talking guide clicked
+    kPickSound = 149,        // an icon picked up
+    kSelectSound = 150,      // a sprite selected
+    kWandSound1 = 151,
+    kWandSound2 = 152,
+    kWandSound3 = 153,
+    kEnlargeSound = 154,
+    kShrinkSound = 155,
+    kEraseSound = 156,
+    kTrashSound = 157,
+    kConfirmSilence = 158,  // the sound stage's record confirmation
+    kDemoOfferSilence = 159,  // while it plays the guide waits for a second click
+    // The slot the movie's voice track is registered in.
+    SND_MOVIE = 5,
+  };
+  static const SoundTableEntry kSounds[];
+
+  // ---- The screen ----
+  static constexpr uint32_t kFrameInterval = 55;
+  static constexpr const char* kHandPicture = "bitmap\\STMovie\\hand.jpg";
+  static constexpr const char* kStageFramePicture = "bitmap\\STMovie\\bg5Open.jpg";
+  static constexpr int kSoldierX = 0;
+  // The rectangles of the screen (right and bottom as the movie sprites
+  // take them): the button bar, the stage (the picture frame of a playing
+  // movie and the depth scale of the sprites), the drop area (a new object
+  // let go inside it stays) and the movie area (sprites and icons; its
+  // bottom limits dragging).
+  static constexpr platform::Rect kButtonBarRect{0, 390, 640, 480};
+  static constexpr platform::Rect kStageRect{124, 25, 601, 367};
+  static constexpr platform::Rect kDropAreaRect{79, 0, 639, 397};
+  static constexpr platform::Rect kMovieAreaRect{0, 0, 639, 397};
+  // Where the cursor starts: centred, 100 above the bottom.
+  static constexpr int kCursorStartX = 320, kCursorStartY = 380;
+
+  // ---- The movie slots ----
+  static constexpr int kMovieSlots = 6;
+  static constexpr const char* kMovieFileFormat = "\\movie%02d.dat";
+  static constexpr const char* kVoiceFileFormat = "\\movie%02d.wav";
+  // A movie file is a few kilobytes; a file far past the largest movie a
+  // child can record is not read.
+  static constexpr size_t kMaxMovieFileBytes = 64 * 1024 * 1024;
+  // Below this much free memory the game adds and enlarges nothing.
+  static constexpr uint64_t kLowMemoryBytes = 10000000;
+
+  // ---- Messages ----
+  static constexpr const char* kMemoryWarningText =
+      "MemoryWarning():  Warning!            \n  Available free disk space is very low.            \n"
+      "  You cannot add any more characters/props or enlarge them.";
+  static constexpr const char* kCannotSaveMovieText =
+      "The movie could not be saved.\nThe movie saved before in this place is kept.";
+  static constexpr const char* kDamagedMovieText =
+      "This movie could not be read: its file is damaged.\nA new movie starts in its place.";
+  static constexpr const char* kUnknownObjectText =
+      "Error in SetupMovieObject():                     \nUnknown object selected, nSel = ";
+
+  // The statuses of the edit screen.
+  enum Status : int {
+    kStatusEntering = 101,
+    kStatusBlinking = 102,
+    kStatusIdle = 103,
+    kStatusDragging = 104,
+    kStatusRecording = 106,
+    kStatusPathDone = 107,
+    kStatusEnlarging = 108,
+    kStatusShrinking = 109,
+    kStatusPlaying = 110,
+  };
+
+  MTSCENARIO5GAME();
+  ~MTSCENARIO5GAME() override;
+
+  // ---- The ten slots ----
+  void SetupDirectSound(CDirectSoundInterface* sound) override;
+  void HandleButtonDown(uint32_t flags, int x, int y) override;
+  void HandleButtonUp(uint32_t flags, int x, int y) override;
+  void HandleKeyDown(unsigned int character) override;
+  void HandleMouseMove(uint32_t flags, int x, int y) override;
+  void Release() override;
+  void ProcessGame() override;
+  int Initialize() override;
+  void Start() override;
+  int MillisecondsToNextFrame() const override;
+  // A dialog ends the program: the movie and the record's fields first.
+  void SaveBeforeExit() override;
+
+  // ---- What the movie sprites and the main loop ask ----
+  CObjectOwner* GetObjectOwner() override { return this; }
+  uint32_t GetMovieClock() const override { return m_dwTimerMovie; }
+  // A capture buffer for the recorder.
+  void ProcessWaveInBuffer(intptr_t buffer) override;
+  // The recorder has let the sound device go: the sounds come back.
+  void RestoreAllDirectSoundObjects() override;
+
+  // ---- Set-up and the ways out (maker_game.cpp) ----
+  void SetupRectangles();
+  // The player folders: "Playdata" made when it is missing, the game
+  // folder, the player's own folder.
+  void VerifyDirectory();
+  void GetGameDirectory();
+  void GetUsersDirectory();
+  // The record's "#COMPOSITION" fields this game starts from.
+  void TakeRecordFields(const CompositionSection& composition);
+  // And the ones it writes back.
+  void WriteRecordFields();
+  // TRUE (after its message) when the memory left is too low to add or
+  // enlarge anything.
+  int MemoryWarning();
+  void DrawLoadingClock();
+  void ResetUserPrompt();
+  // Back to the composition game.
+  void LeaveToComposition();
+
+  // ---- Input (maker_input.cpp) ----
+  void MainKeyDownFunc(unsigned int character);
+  void MouseButtonIsInactive(const platform::Point&) {}
+  void MouseMoveIsInactive(const platform::Point&) {}
+  void KeyDownIsInactive(unsigned int) {}
+  // While a file is read or written, clicks and keys go nowhere; button-up
+  // and mouse-move handlers still run.
+  void DisableUserInput();
+  void RestoreUserInput();
+
+  // ---- The catalogue (maker_catalogue.cpp) ----
+  void SetupTables();
+  // Sets m_nCategory and m_nObjectIndex to the entry of `id`; an id no entry
+  // holds changes nothing. True when found.
+  bool FindCategory(int id);
+  // The pictures of m_nCategory, loaded once.
+  void LoadCritterBitmaps();
+  // A new movie sprite of entry (m_nCategory, nSel) appended to the movie;
+  // null (nothing added) for an index outside the category or an entry
+  // whose strip did not load.
+  CMovieSprite* SetupMovieObject(int nSel, int x, int y, int scaledHeight, float sizeFactor, int group);
+  // Places `count` demo walkers on the icons of `category`.
+  void SetupChildObjects(int category, int count);
+  CCategoryObjectST& Entry(int category, int index) {
+    return m_Catalogue[static_cast<size_t>(category * kMovieSlotsPerCategory + index)];
+  }
+
+  // ---- The movie slots (maker_slots.cpp) ----
+  // The current slot's file names in the player's folder.
+  void CreateDataFilename();
+  void SaveMovieData();
+  // TRUE when the slot's file gave at least one sprite.
+  int LoadMovieData();
+  int CheckFileExists(const std::string& name, int bShowError);
+  void DeleteNewMovieSoundFile();
+  // Every sprite back at its start (only shown while a path is recorded).
+  void ResetMovieToStart();
+  // The movie-has-animation flag: any sprite with a path that takes time.
+  void CheckMovieAnimation();
+  // m_nMaxPtsDatapath over every sprite.
+  void MaxDatapathPoints();
+
+  // ---- The edit screen (maker_edit_screen.cpp, maker_draw.cpp) ----
+  void EnterShowMovieEditScreen();
+  // Loads the screen's pictures not loaded yet, then the current category's.
+  void InitializeShowMovieEditScreen();
+  void StartShowMovieEditScreen();
+  void ExitMovieEditScreen();
+  // The scene of the current slot in the current light (`demo`: the
+  // first scene by day).
+  void GetNewBackground(int demo);
+  // An empty movie in the current slot; mode 1 also resets the selection,
+  // the status and the buttons.
+  void SetupCreateNewMovie(int mode);
+  // Clears the pressed flags of one group of buttons (0, 2 to 6, 99).
+  void UnClickButtons(int group);
+  void KeyDownScenario5MovieEditFunc(unsigned int character);
+  void DrawMovieEditScreen();
+  // The hand at the cursor, drawn while it is shown.
+  void UpdateCursor();
+
+  // ---- The edit screen's buttons (maker_buttons.cpp) ----
+  // The idle edit screen's button-down handler.
+  void MBCMS5(const platform::Point& point);
+  void ClickCategoryArrow(int step);
+  void ClickPathClock();
+  void ClickWand();
+  void ClickPlay();
+  void ClickTrash();
+  void ClickErase();
+  void ClickScene(int scene);
+  void ClickEnlarge();
+  void ClickShrink();
+  // Every sound stopped and the guide quiet.
+  void StopAllMakerSounds();
+  // The bird says voice `index`.
+  void GuideSays(int index);
+  // A refused press: 147 and nothing else.
+  void Refuse();
+
+  // ---- Placing, paths and resizing (maker_gestures.cpp) ----
+  // A press in the movie area: an icon of the column, else a sprite.
+  void PressInMovieArea(const platform::Point& point);
+  bool PressOnIcon(const platform::Point& point);
+  bool PressOnSprite(const platform::Point& point);
+  // The depth factor of a new sprite at its icon's y: 0.5 at the stage's
+  // top, 1.0 at its bottom, not capped below it.
+  static float IconDepthFactor(int iconY);
+  // A new sprite of icon `index` of the current category at the icon's
+  // place, sized to show as tall as the icon; its depth and size factors
+  // in rf1 and sf. Null (nothing added) when its pictures did not load.
+  CMovieSprite* MakeSpriteFromIcon(int index, float* rf1, float* sf);
+  void MouseMoveStateDrag2Add(const platform::Point& point);
+  void MouseMoveDrag2Add(const platform::Point& point);
+  void MouseButtonUpFinishDrag2Add(const platform::Point& point);
+  void MouseMoveDrag2AddPositionStatObj(const platform::Point& point);
+  void MouseMoveSetupDragPath(const platform::Point& point);
+  // Moves a recorded sprite to follow the cursor and adds the point; the
+  // step in x.
+  int StepAlongPath(CMovieSprite& sprite, const platform::Point& point);
+  void MouseMoveDragMovieSpObjAlongNewPath(const platform::Point& point);
+  void MouseButtonUpFinishDragNewPath(const platform::Point& point);
+  void MouseButtonUpFinishSelecting(const platform::Point& point);
+  void MouseButtonUpFinishResizing(const platform::Point& point);
+  void StartCreateMoviePath();
+  void ResumeCreatingMoviePath();
+  void MouseButtonClicksEnlarge();
+  void MouseButtonClicksShrink();
+  // A held resize has reached a limit: its sound stops and 147 plays, once.
+  void StopResizing(int sound, const char* why);
+  void StartAnimatingObjects();
+  void StopAnimatingObjects();
+  // No sprite selected, no selection mark, Erase disabled.
+  void SelectRectOff();
+  // The selected sprite, null when none is.
+  CMovieSprite* SelectedSprite() const;
+  // The selected sprite's place under the cursor, and the cursor clip
+  // that keeps it on the screen above the button bar.
+  void PlaceSelectedUnderCursor(const platform::Point& point);
+  // Removes sprite `index` from the movie; the selection goes with it.
+  void RemoveSprite(int index);
+  // Back to the idle edit screen's handlers.
+  void InstallIdleHandlers();
+  void MouseMoveButtonHelpS5MovieEdit(const platform::Point&) {}
+
+  // ---- Steps (maker_steps.cpp) ----
+  void TimerForShowingMovieEditScreen();
+  void TimerClickToSelectOrDragSprite();
+  // One tick of the game clock: false until a frame is due; then the
+  // movie clock moves too while a movie plays or a path is recorded.
+  bool TickMovieClock();
+
+  // ---- State ----
+  int m_nStatus = 0;
+  int m_nNumberMovies = 1;
+  int m_nCurrentMovieID = 0;
+  int m_bFirstTimePlaying = 0;
+  int m_bFirstTimeRecording = 0;
+  int m_nVisualFX = 0;
+  int m_nMusicBG = 0;
+  int m_nMaxPtsDatapath = 0;
+  int m_bMovieHasAnimation = 0;
+  // Play and record are down.
+  int m_bPlayPressed = 0;
+  int m_bRecordPressed = 0;
+  uint32_t m_dwTimerMovie = 0;
+  uint32_t m_nLastTick = 0;
+  CMovieSpriteArray m_MovieSpObjArray;
+
+  std::array<CCategoryObjectST, kMovieCatalogueSlots> m_Catalogue;
+  std::array<int, kMovieCategories> m_nNumObjects{};
+  int m_nCategory = 0;
+  int m_nObjectIndex = 0;
+  static constexpr int kDemoWalkers = 3;
+  std::array<CChildObjSTM, kDemoWalkers> m_DemoWalkers;
+
+  std::string m_szGameDir;
+  std::string m_szUsersDir;
+  std::string m_szDataFilename;
+  std::string m_szRecordFilename;
+
+  CGameObject m_Hand;
+  int m_nHandWidth = 0, m_nHandHeight = 0;
+  int m_nHotSpotX = 0, m_nHotSpotY = 0;
+  int m_bCursorShown = 0;
+  platform::Point m_ptCursor{};
+  CSoldierGuide m_ExitGuide;
+  CMySpriteMT m_StageFrame;
+
+  // ---- The edit screen's objects and working state ----
+  enum EditButton : int { kWand, kEnlarge, kShrink, kPlay, kRecord1, kRecord2, kErase, kTrash, kEditButtons };
+  static constexpr int kButtonFrames = 3;
+  static constexpr int kSceneButtons = 6;
+  static constexpr int kClockFrames = 25;
+  static constexpr int kBirdFrames = 40;
+  static constexpr int kNoIcon = -99;
+  // The edit screen's idle step, and the step that times the idle prompt.
+  static constexpr int kEditStepIdle = 3003;
+  static constexpr int kEditStepWaiting = 3004;
+  static constexpr float kSizeStep = 0.04f;
+  static constexpr float kSizeMax = 3.0f;
+  CMySpriteMT m_Background;
+  std::array<CMySpriteMT, kMovieCategories> m_HeadingFrames;
+  CAnimationMT m_Heading;
+  std::array<CMySpriteMT, 2> m_ArrowLeftFrames, m_ArrowRightFrames;
+  CButtonMT m_ArrowLeft, m_ArrowRight;
+  std::array<CMySpriteMT, kClockFrames> m_ClockFrames;
+  CAnimationMT m_PathClock;
+  std::array<CMySpriteMT, kEditButtons * kButtonFrames> m_ButtonFrames;
+  std::array<CButtonMouseOver, kEditButtons> m_Buttons;
+  std::array<int, kEditButtons> m_bButtonEnabled{};
+  std::array<int, kEditButtons> m_bButtonPressed{};
+  std::array<CMySpriteMT, kSceneButtons * kButtonFrames> m_SceneFrames;
+  std::array<CButtonMouseOver, kSceneButtons> m_SceneButtons;
+  std::array<int, kSceneButtons> m_bScenePressed{};
+  // The scene buttons shown: those of the scenes earned in a row.
+  int m_nSceneButtons = 0;
+  std::array<CMySpriteMT, kBirdFrames> m_BirdFrames;
+  CTalkingObjectMT m_Bird;
+  bool m_bScreenLoaded = false;
+  int m_bTrashConfirm = 0;
+  int m_bPlaying = 0;
+  int m_nSelectedIndex = -1;
+  int m_nSelectedIcon = kNoIcon;
+  int m_nGrabDX = 0, m_nGrabDY = 0;
+  // A critter was pressed: the click-or-drag step reads it.
+  int m_bCritterButtonDown = 0;
+  uint32_t m_dwPressStart = 0;
+  int m_bResizeStopped = 0;
+  // The cursor clip of the edit screen.
+  platform::Rect m_rcFullClip{};
+  uint32_t m_dwTimerUserPromptStart = 0;
+
+  // The user-prompt state.
+  int m_nUserPrompt = 0;
+  int m_nUserPromptCount = 0;
+
+ private:
+  // The button flags of the event being handled (MK_LBUTTON 1, MK_RBUTTON
+  // 2; 0 outside an event).
+  uint32_t m_nButtonFlags = 0;
+  PointHandler m_pButtonDown = &MTSCENARIO5GAME::MouseButtonIsInactive;
+  PointHandler m_pButtonUp = &MTSCENARIO5GAME::MouseButtonIsInactive;
+  PointHandler m_pMouseMove = &MTSCENARIO5GAME::MouseMoveIsInactive;
+  KeyHandler m_pKeyDown = &MTSCENARIO5GAME::KeyDownIsInactive;
+  // The pair kept while input is disabled.
+  PointHandler m_pKeptButtonDown = nullptr;
+  KeyHandler m_pKeptKeyDown = nullptr;
+  int m_nInputDisabled = 0;
+
+  CScreenSteps<MTSCENARIO5GAME> m_Screen{this};
+  // The edit screen is open: leaving it saves the movie.
+  bool m_bEditScreenOpen = false;
+  // A save is running (a dialog it opens may end the program).
+  bool m_bSavingMovie = false;
+  // A failed save and a damaged file are told once a visit.
+  bool m_bSaveFailureShown = false;
+  std::array<bool, kMovieSlots> m_bDamageShown{};
+  // The frame gate keeps its last tick for the whole run.
+  static CFrameGate sGate;
+};
+
+// The movie maker's class as its log lines name it.
+using MTS5 = MTSCENARIO5GAME;

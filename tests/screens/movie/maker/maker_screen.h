@@ -1,0 +1,60 @@
+// The movie maker's runs: the way in as the composition game hands over
+// (the sign-in and composition screens as stand-ins), the player's movie
+// slots, and movie files written the way the program writes them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/game/game_ids.h"
+#include "tests/support/movie_bytes.h"
+#include "tests/support/run_script.h"
+#include "tests/support/screen_run.h"
+
+namespace makertest {
+
+using testsupport::Script;
+
+inline constexpr const char* kPlayer = "Tester";
+// The stage's window onto the scene, a point of the frame around it (the
+// catalogue column, below its icons), and where the hand starts.
+inline constexpr int kStageLeft = 124, kStageTop = 25, kStageRight = 601, kStageBottom = 367;
+inline constexpr int kFrameX = 95, kFrameY = 370;
+inline constexpr int kHandX = 362, kHandY = 196;
+
+using testsupport::MovieBytes;
+using testsupport::PathPoint;
+using testsupport::SpriteRecord;
+
+// A frog (16 frames) walking a 3-point path from (200, 150) and an apple
+// standing at (300, 250), as the program writes them after a load: the
+// end frame and advance flag its catalogue gives, the path cut after its
+// end index.
+std::vector<SpriteRecord> FrogAndApple();
+
+// The player's slot file ("movie00.dat") and voice track.
+std::filesystem::path MovieFile(const std::filesystem::path& playData, int slot);
+
+// From the sign-in stand-in, the record loaded, to the composition
+// stand-in, which hands over to the movie maker; `wait` after it starts.
+Script IntoTheMovieMaker(int wait = 1500);
+
+// The runs: the sign-in screen a stand-in (the composition is one until it
+// has a class), the debug keys on.
+class MakerRun : public testsupport::ScreenRun {
+ protected:
+  void SetUp() override;
+  // The player's record with scenes earned as `statuses` gives them, the
+  // slot to film and the first-time flags.
+  void WriteMakerRecord(int currentPicture, std::vector<int> statuses = {2, 1, 0, 0, 0, 0}, int firstTimePlayer = 0,
+                        int firstTimeRec = 0);
+  void WriteMovie(int slot, const std::string& bytes);
+  std::string ReadMovie(int slot) const;
+  // The movie maker's and the stand-ins' lines of the debug log.
+  std::vector<std::string> MakerLines() const;
+  std::string MakerLog() const;
+};
+
+}  // namespace makertest
