@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "display/jpeg/jpeg_cpu.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define WIMBEL_JPEG_COLOR_X86 1
@@ -144,17 +146,11 @@ __attribute__((target("avx2"))) int ConvertColour16Avx2(const uint8_t* y, const 
   return x;
 }
 
-bool CpuHasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
 // The pixels from the start of the row that the vector code converted (a
 // multiple of 16; 0 where it does not apply).
 template <typename Pack>
 int ConvertColourVector(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int step, uint8_t* out, int width) {
-  static const bool hasAvx2 = CpuHasAvx2();
-  if (!hasAvx2) return 0;
+  if (!ProcessorHasAvx2()) return 0;
   if constexpr (std::is_same_v<Pack, Pack565>) {
     if (step == 1) return ConvertColour16Avx2<8, 2, 1>(y, cb, cr, out, width);
     if (step == 2) return ConvertColour16Avx2<8, 2, 2>(y, cb, cr, out, width);
