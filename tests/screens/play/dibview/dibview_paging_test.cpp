@@ -100,7 +100,7 @@ TEST_F(DibViewRun, TheClockShowsForOneFrameAfterAChange) {
   EXPECT_EQ(ShownPicture(*after), 2);
 }
 
-TEST_F(DibViewRun, PagingPastEitherEndLeavesAtOnce) {
+TEST_F(DibViewRun, PagingPastEitherEndLeavesWithTheScreenCleared) {
   struct Case {
     const char* name;
     Script beforeStart;  // typed on the hub's stand-in
@@ -118,20 +118,28 @@ TEST_F(DibViewRun, PagingPastEitherEndLeavesAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The cleared screen shows while the next screen loads; a stand-in
-    // loads nothing and draws its first frame at once, in the same pass, so
-    // no shot catches the grey here.
-    const auto run = Run(IntoTheViewer(c.beforeStart) + c.paging + Script().Wait(1).Shot("next.png").Wait(500).Shot("gone.png"));
+    // The next screen loads slowly: the loading clock turns over what the
+    // viewer left on the screen, and a shot during the load sees it.
+    const auto run = Run(IntoTheViewer(c.beforeStart + Script().Key("z")) + c.paging +
+                         Script().Wait(150).Shot("cleared.png").Wait(1500).Shot("gone.png"));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
-    // The next screen shows a millisecond after the click, without waiting
-    // a frame.
-    EXPECT_TRUE(ShowsColourOf("next.png", c.leavesTo));
+    const auto cleared = ReadShot("cleared.png");
+    ASSERT_TRUE(cleared);
+    EXPECT_TRUE(ShowsDarkGrey(*cleared));
     EXPECT_TRUE(ShowsColourOf("gone.png", c.leavesTo));
     EXPECT_EQ(SwitchesFromTheViewerTo(c.leavesTo), 1);
     // Leaving loads no picture past the ends.
     EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "DIBVIEW::ShowPicture"), c.picturesLoaded);
   }
+}
+
+// A next screen that loads nothing shows a millisecond after the click,
+// without waiting a frame.
+TEST_F(DibViewRun, TheNextScreenShowsAtOnce) {
+  const auto run = Run(IntoTheViewer() + Next() + Script().Key("esc").Wait(1).Shot("next.png").Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(ShowsColourOf("next.png", kGameIdHub));
 }
 
 }  // namespace
