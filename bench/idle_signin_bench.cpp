@@ -73,16 +73,7 @@ BENCHMARK(BM_PollingLoopEveryMillisecond)->Iterations(1)->Unit(benchmark::kSecon
 
 // Sleeps until the next frame of a 55 ms frame gate, or a message.
 void BM_SleepingLoopUntilNextFrame(benchmark::State& state) {
-  std::mutex mutex;
-  std::condition_variable ready;
-  for (auto _ : state) {
-    auto next = Clock::now();
-    gSleeping = LoopCpu([&] {
-      next += kSignInFrame;
-      std::unique_lock lock(mutex);
-      ready.wait_until(lock, next);
-    });
-  }
+  for (auto _ : state) gSleeping = benchsupport::SleepingLoopCpu(kSignInFrame, kMeasured);
   state.counters["cpu_fraction_of_one_core"] = gSleeping;
 }
 BENCHMARK(BM_SleepingLoopUntilNextFrame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,12 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <ctime>
 #include <utility>
 #include <vector>
 #include <unistd.h>
@@ -74,6 +77,35 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   waitpid(pid, nullptr, 0);
   if (before < 0 || after < 0 || !ranThrough) return -1;
   return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// The reference of what a program that waits costs: a loop on a thread of
+// its own that sleeps until the next frame of a frame gate every `frame`
+// (or a message that never comes), for `measured`; its processor time as a
+// fraction of one core.
+inline double SleepingLoopCpu(std::chrono::milliseconds frame, std::chrono::milliseconds measured) {
+  using Clock = std::chrono::steady_clock;
+  auto threadSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  double fraction = 0;
+  std::thread loop([&] {
+    std::mutex mutex;
+    std::condition_variable ready;
+    const double before = threadSeconds();
+    const auto start = Clock::now();
+    auto next = start;
+    while (Clock::now() - start < measured) {
+      next += frame;
+      std::unique_lock lock(mutex);
+      ready.wait_until(lock, next);
+    }
+    fraction = (threadSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
+  });
+  loop.join();
+  return fraction;
 }
 
 // One of our programs run headless on the real clock in a fresh folder

@@ -22,8 +22,9 @@ constexpr int kMsPerSecond = 1000;
 constexpr int kDeviceFrames = 1024;
 // Largest piece mixed into nothing at once.
 constexpr size_t kSilentChunkFrames = 4096;
-// How often the real-clock thread catches up.
-constexpr auto kRealClockPeriod = std::chrono::milliseconds(5);
+// How often the real-clock thread catches up while a sound plays: once a
+// device period, as a sound card asks for its next piece.
+constexpr auto kRealClockPeriod = std::chrono::microseconds(int64_t{kDeviceFrames} * 1'000'000 / kMixerRate);
 
 std::optional<AudioPacing> gTestPacing;
 
@@ -165,6 +166,9 @@ void AudioDevice::OnSoundStarted(void* context) {
 void AudioDevice::MixIntoNothing() {
   Driver& d = *driver_;
   std::unique_lock<std::mutex> lock(d.mutex);
+  // The periods keep their own times, as a card's requests do: the time a
+  // mix takes does not push the next one later.
+  auto nextPeriod = std::chrono::steady_clock::now();
   while (!d.stopping) {
     d.started = false;
     lock.unlock();
@@ -177,9 +181,15 @@ void AudioDevice::MixIntoNothing() {
       if (d.stopping) break;
       baseMs_ = lastMs_ = timeGetTime();
       framesMixed_ = 0;
+      nextPeriod = std::chrono::steady_clock::now();
       continue;
     }
-    if (d.wake.wait_for(lock, kRealClockPeriod, [&d] { return d.stopping; })) break;
+    nextPeriod += kRealClockPeriod;
+    // A period missed altogether (the machine was busy) is caught up by the
+    // next mix; the schedule starts again from now.
+    const auto now = std::chrono::steady_clock::now();
+    if (nextPeriod < now) nextPeriod = now;
+    if (d.wake.wait_until(lock, nextPeriod, [&d] { return d.stopping; })) break;
     MixUntil(timeGetTime());
   }
 }

@@ -32,6 +32,9 @@ struct ListenerEntry {
 
 std::mutex gStateMutex;
 ClockState gState;
+// Set once the state is configured: from then on the clock is read without
+// the lock (it is read on every pass of the main loop, and more).
+std::atomic<bool> gConfigured{false};
 std::atomic<uint32_t> gVirtualNow{0};
 
 std::mutex gListenerMutex;
@@ -45,9 +48,11 @@ void ConfigureLocked(bool virtualClock) {
   gState.leftoverUs = 0;
   gState.initialised = true;
   gVirtualNow = 0;
+  gConfigured.store(true, std::memory_order_release);
 }
 
 ClockState& State() {
+  if (gConfigured.load(std::memory_order_acquire)) return gState;
   std::lock_guard lock(gStateMutex);
   if (!gState.initialised) ConfigureLocked(Options().virtualClock);
   return gState;

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "platform/files.h"
 
@@ -21,7 +24,39 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// Whether the file at the real path `path` holds exactly `size` bytes at `bytes`.
+bool FileHolds(const std::string& path, const char* bytes, size_t size) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char chunk[4096];
+  size_t at = 0;
+  bool same = true;
+  for (size_t got; same && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0; at += got) {
+    same = at + got <= size && std::memcmp(chunk, bytes + at, got) == 0;
+  }
+  same = same && at == size && std::ferror(file) == 0;
+  std::fclose(file);
+  return same;
+}
+
 }  // namespace
+
+bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(std::FILE*)>& write,
+                            const std::string& temporaryName) {
+  char* bytes = nullptr;
+  size_t size = 0;
+  std::FILE* memory = ::open_memstream(&bytes, &size);
+  if (memory == nullptr) return ReplaceFile(name, write, temporaryName);
+  const bool written = write(memory);
+  const bool gathered = std::fclose(memory) == 0;
+  const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+  if (!written || !gathered) return false;
+  const std::string path = ResolveWritePath(name);
+  if (path.empty()) return false;
+  if (FileHolds(path, bytes, size)) return true;
+  return ReplaceFile(
+      name, [bytes, size](std::FILE* file) { return std::fwrite(bytes, 1, size, file) == size; }, temporaryName);
+}
 
 bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>& write,
                  const std::string& temporaryName) {
@@ -37,15 +72,17 @@ bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>&
   written = written && std::fflush(file) == 0 && std::ferror(file) == 0;
   written = written && ::fsync(::fileno(file)) == 0;
   written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) {
-    // The rename itself reaches the disk with the folder. The new file is
-    // in place whatever the sync says: a failure only means a power cut
-    // could still bring the old one back.
-    SyncFolderOf(path);
-    return true;
-  }
-  std::remove(temporary.c_str());
-  return false;
+  const bool renamed = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!renamed) std::remove(temporary.c_str());
+  // The resolver reads the changed folders again.
+  NoteEntryChanged(temporary);
+  NoteEntryChanged(path);
+  if (!renamed) return false;
+  // The rename itself reaches the disk with the folder. The new file is in
+  // place whatever the sync says: a failure only means a power cut could
+  // still bring the old one back.
+  SyncFolderOf(path);
+  return true;
 }
 
 }  // namespace platform

@@ -29,4 +29,12 @@ inline constexpr const char* kReplaceTemporarySuffix = ".tmp";
 bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>& write,
                  const std::string& temporaryName = {});
 
+// ReplaceFile for a writer that only writes, for files saved again and
+// again with the same contents: what `write` puts out is gathered in memory
+// first, and when `name` (resolved for writing) already holds exactly those
+// bytes, nothing on the disk is touched and the answer is true. Otherwise
+// the bytes replace the file as ReplaceFile does.
+bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(std::FILE*)>& write,
+                            const std::string& temporaryName = {});
+
 }  // namespace platform

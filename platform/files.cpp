@@ -13,9 +13,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/codepage.h"
 
@@ -111,15 +115,6 @@ class FoldedReader {
   size_t at_ = 0;
 };
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  FoldedReader ra(a);
-  FoldedReader rb(b);
-  while (!ra.Done() && !rb.Done()) {
-    if (ra.Next() != rb.Next()) return false;
-  }
-  return ra.Done() && rb.Done();
-}
-
 std::string Join(const std::string& base, const std::string& name) {
   if (base.empty()) return name;
   if (base.back() == '/') return base + name;
@@ -141,25 +136,138 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// ---------------------------------------------------------------------------
+// Folder listings
+//
+// A name spelled in another case than on disk needs its folder's listing.
+// Listings are kept between lookups, each under the folder's device and
+// inode, with its entries grouped by their case-folded names. A kept
+// listing is used while the folder's change and modification times are
+// the ones it was read under, and only once those times lie further back
+// than a file system's coarsest time step before the reading began: an
+// entry made in the same step as the reading would not change the times.
+// The program's own writes forget the listing of the folder they change.
+
+// The coarsest step of the times a file system keeps (FAT's 2 s), and a
+// margin for clocks that do not tick together.
+constexpr int64_t kFolderTimeStepNs = 2'100'000'000;
+// More folders than any screen reads: the whole store is dropped beyond it.
+constexpr size_t kMostKeptListings = 512;
+
+// A name as the listing groups it: its code points with case folded, each
+// as four bytes.
+std::string FoldedKey(const std::string& name) {
+  std::string key;
+  key.reserve(name.size() * 4);
+  FoldedReader reader(name);
+  while (!reader.Done()) {
+    const uint32_t cp = reader.Next();
+    key.append({static_cast<char>(cp >> 24), static_cast<char>(cp >> 16), static_cast<char>(cp >> 8),
+                static_cast<char>(cp)});
+  }
+  return key;
+}
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+struct FolderListing {
+  int64_t changed = 0;   // st_ctim when read
+  int64_t modified = 0;  // st_mtim when read
+  bool settled = false;  // both lie a time step before the reading began
+  // Folded name -> the entries with that name, in byte order; an entry
+  // that may be a link is marked, as only a stat tells whether it leads
+  // anywhere.
+  std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> entries;
+};
+
+struct ListingStore {
+  std::mutex mutex;
+  std::map<std::pair<dev_t, ino_t>, FolderListing> folders;
+};
+
+ListingStore& Listings() {
+  static ListingStore* store = new ListingStore;
+  return *store;
+}
+
+// Reads the listing of the folder that `st` describes; false when it cannot
+// be read.
+bool ReadListing(const std::string& dir, const struct stat& st, FolderListing* listing) {
+  timespec began{};
+  ::clock_gettime(CLOCK_REALTIME, &began);
+  DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (folder == nullptr) return false;
+  listing->entries.clear();
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const bool mayBeLink = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+    listing->entries[FoldedKey(name)].emplace_back(name, mayBeLink);
+  }
+  ::closedir(folder);
+  for (auto& [key, names] : listing->entries) std::sort(names.begin(), names.end());
+  listing->changed = Nanoseconds(st.st_ctim);
+  listing->modified = Nanoseconds(st.st_mtim);
+  const int64_t settledBefore = Nanoseconds(began) - kFolderTimeStepNs;
+  listing->settled = listing->changed < settledBefore && listing->modified < settledBefore;
+  return true;
+}
+
+struct MatchedEntry {
+  std::string name;
+  bool mayBeLink = false;
+};
+
 // The entry of folder `dir` that `component` names: the exact spelling when
 // it exists, else the one entry equal but for case (of several, the first in
 // byte order, so the answer does not depend on the order of the listing).
-std::optional<std::string> MatchEntry(const std::string& dir, const std::string& component) {
-  if (component == "." || component == "..") return component;
-  const std::string spelled = DiskSpelling(component);
-  if (Exists(Join(dir, spelled))) return spelled;
-  if (component != spelled && Exists(Join(dir, component))) return component;
-  DIR* listing = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (listing == nullptr) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string entryName = entry->d_name;
-    if (entryName == "." || entryName == "..") continue;
-    if (SameNameIgnoringCase(entryName, component) && (!best || entryName < *best)) best = entryName;
+std::optional<MatchedEntry> MatchEntry(const std::string& dir, const std::string& component) {
+  if (component == "." || component == "..") return MatchedEntry{component, false};
+  struct stat st {};
+  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  ListingStore& store = Listings();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+  auto it = store.folders.find(id);
+  if (it == store.folders.end() || !it->second.settled || it->second.changed != Nanoseconds(st.st_ctim) ||
+      it->second.modified != Nanoseconds(st.st_mtim)) {
+    FolderListing listing;
+    if (!ReadListing(dir, st, &listing)) {
+      // A folder that may be searched but not read still finds the exact
+      // spelling.
+      const std::string spelled = DiskSpelling(component);
+      if (Exists(Join(dir, spelled))) return MatchedEntry{spelled, true};
+      if (component != spelled && Exists(Join(dir, component))) return MatchedEntry{component, true};
+      return std::nullopt;
+    }
+    if (store.folders.size() >= kMostKeptListings) store.folders.clear();
+    it = store.folders.insert_or_assign(id, std::move(listing)).first;
   }
-  ::closedir(listing);
-  return best;
+  const auto found = it->second.entries.find(FoldedKey(component));
+  if (found == it->second.entries.end()) return std::nullopt;
+  const auto& names = found->second;
+  const std::string spelled = DiskSpelling(component);
+  for (const std::string& exact : {spelled, component}) {
+    for (const auto& [name, mayBeLink] : names) {
+      if (name == exact) return MatchedEntry{name, mayBeLink};
+    }
+  }
+  return MatchedEntry{names.front().first, names.front().second};
 }
+
+}  // namespace
+
+void NoteEntryChanged(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return;
+  ListingStore& store = Listings();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.folders.erase({st.st_dev, st.st_ino});
+}
+
+namespace {
 
 // Follows `components` from `base` ("" is the current folder), each matched
 // case-insensitively. Returns the path of the part that exists and the
@@ -182,13 +290,16 @@ Walked Walk(const std::string& base, const std::vector<std::string>& components)
     walked.complete = true;
     return walked;
   }
+  bool mayBeLink = true;
   for (const std::string& c : components) {
-    const std::optional<std::string> entry = MatchEntry(walked.path, c);
+    const std::optional<MatchedEntry> entry = MatchEntry(walked.path, c);
     if (!entry) return walked;
-    walked.path = Join(walked.path, *entry);
-    walked.matched.push_back(*entry);
+    walked.path = Join(walked.path, entry->name);
+    walked.matched.push_back(entry->name);
+    mayBeLink = entry->mayBeLink || entry->name == "." || entry->name == "..";
   }
-  walked.complete = Exists(walked.path);
+  // An entry of a current listing is there; only a link may lead nowhere.
+  walked.complete = !mayBeLink || Exists(walked.path);
   return walked;
 }
 
@@ -278,6 +389,7 @@ std::string ResolveForWriting(const std::string& name, bool makeFolders) {
     if (i < last) {
       if (!makeFolders || !IsFolder(dataPath)) break;
       if (::mkdir(next.c_str(), 0777) != 0 && errno != EEXIST) break;
+      NoteEntryChanged(next);
     }
     own.path = next;
     own.matched.push_back(entry);
@@ -352,31 +464,42 @@ FILE* OpenFile(const std::string& name, const char* mode) {
     const ReadResolution source = ResolveForReading(name);
     if (source.found && IsRegularFile(source.path)) CopyFileContents(source.path, path);
   }
-  return std::fopen(path.c_str(), mode);
+  FILE* file = std::fopen(path.c_str(), mode);
+  if (file != nullptr) NoteEntryChanged(path);
+  return file;
 }
 
 bool FileExists(const std::string& name) { return ResolveForReading(name).found; }
 
 bool DeleteFile(const std::string& name) {
   const std::string path = ResolveForWriting(name, false);
-  return !path.empty() && !IsFolder(path) && ::unlink(path.c_str()) == 0;
+  if (path.empty() || IsFolder(path) || ::unlink(path.c_str()) != 0) return false;
+  NoteEntryChanged(path);
+  return true;
 }
 
 bool CreateDirectory(const std::string& name) {
   const std::string path = ResolveForWriting(name, true);
-  return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+  if (path.empty() || ::mkdir(path.c_str(), 0777) != 0) return false;
+  NoteEntryChanged(path);
+  return true;
 }
 
 bool RemoveDirectory(const std::string& name) {
   const std::string path = ResolveForWriting(name, false);
-  return !path.empty() && IsFolder(path) && ::rmdir(path.c_str()) == 0;
+  if (path.empty() || !IsFolder(path) || ::rmdir(path.c_str()) != 0) return false;
+  NoteEntryChanged(path);
+  return true;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
   const std::string source = ResolveForWriting(from, false);
   if (source.empty() || !Exists(source)) return false;
   const std::string target = ResolveForWriting(to, true);
-  return !target.empty() && std::rename(source.c_str(), target.c_str()) == 0;
+  if (target.empty() || std::rename(source.c_str(), target.c_str()) != 0) return false;
+  NoteEntryChanged(source);
+  NoteEntryChanged(target);
+  return true;
 }
 
 bool IsFolderName(const std::string& name) {

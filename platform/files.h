@@ -111,6 +111,11 @@ std::string DriveMountPoint(char letter);
 void SetMountTableForTests(const std::string& mountsText);
 void UseSystemMountTable();
 
+// The entry at the real path `path` was made, renamed or removed other than
+// through the functions here: the resolver reads its folder's listing again
+// (it keeps listings while a folder's times say it has not changed).
+void NoteEntryChanged(const std::string& path);
+
 // Names that resolved to nothing for reading since the last clear, in
 // order. With WIMBEL2_RESOLVER_LOG=FILE each is also appended to FILE as a line.
 std::vector<std::string> ResolverMisses();

@@ -22,18 +22,33 @@ struct FrameView {
 };
 
 // Copies the 640x480 16-bit frame to the window (when there is one) and
-// keeps it as the last presented picture for shots.
+// keeps it as the last presented picture for shots. A surface is not
+// copied for that: it is marked as shown and keeps its picture itself
+// (Surface::MarkShown) until the next present.
 void PresentFrame(const Surface& frame);
+// Pixels that belong to no surface are copied.
 void PresentPixels(const FrameView& frame);
 
 // The last presented picture (empty view before the first present). Valid
-// until the next present; main thread.
+// until the next present or the next change of the surface shown; main
+// thread.
 FrameView LastPresentedFrame();
 // Writes the last presented picture as a PNG; before any present, a black
 // 640x480 picture (with a note on stderr). False when writing failed.
 bool WriteLastFrameShot(const std::string& path);
 
+// How many pictures were presented since the start.
+uint64_t PresentCount();
+
+// Benchmarks: called after every present with the picture now shown (null
+// for none).
+using PresentListener = void (*)(const FrameView& frame);
+void SetPresentListener(PresentListener listener);
+
 // Tests: forget the last frame.
 void ForgetPresentedFrameForTests();
+
+// A surface going away while it is shown hands its picture over here.
+void KeepPictureOfDepartingSurface(const Surface& surface);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/gdi.h"
+#include "platform/present.h"
 
 namespace platform {
 
@@ -39,7 +40,54 @@ Surface::Surface(int width, int height, const PixelFormat& format)
   pixels_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(height_), 0);
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+  // The screen keeps its picture when the surface showing it goes.
+  if (shown_) KeepPictureOfDepartingSurface(*this);
+}
+
+void Surface::MarkShown() const {
+  shown_ = true;
+  shownKept_ = false;
+}
+
+void Surface::ClearShown() const {
+  shown_ = false;
+  shownKept_ = false;
+}
+
+void Surface::PrepareOverwrite(const Rect& area) { BeforeChange(&area); }
+
+void Surface::KeepShownPicture(const Rect* overwritten) {
+  shownKept_ = true;
+  Rect area;
+  if (overwritten != nullptr) {
+    area = {std::clamp(overwritten->left, 0, width_), std::clamp(overwritten->top, 0, height_),
+            std::clamp(overwritten->right, 0, width_), std::clamp(overwritten->bottom, 0, height_)};
+  }
+  const int64_t areaPixels = IsEmpty(area) ? 0 : int64_t{area.right - area.left} * (area.bottom - area.top);
+  // The memory can change hands only while nobody holds a pointer into it.
+  const bool takeOver = areaPixels * 2 >= int64_t{width_} * height_ && lockCount_ == 0 && !dcOut_;
+  if (!takeOver) {
+    shownPicture_ = pixels_;
+    return;
+  }
+  // The picture keeps the memory; the surface gets the memory set aside
+  // before, with everything outside the overwritten area copied back.
+  shownPicture_.resize(pixels_.size());
+  std::swap(pixels_, shownPicture_);
+  const int bytes = format_.BytesPerPixel();
+  for (int y = 0; y < height_; ++y) {
+    uint8_t* to = pixels_.data() + static_cast<size_t>(y) * pitch_;
+    const uint8_t* from = shownPicture_.data() + static_cast<size_t>(y) * pitch_;
+    if (y < area.top || y >= area.bottom) {
+      std::memcpy(to, from, static_cast<size_t>(pitch_));
+      continue;
+    }
+    std::memcpy(to, from, static_cast<size_t>(area.left) * bytes);
+    const size_t right = static_cast<size_t>(area.right) * bytes;
+    std::memcpy(to + right, from + right, static_cast<size_t>(pitch_) - right);
+  }
+}
 
 std::unique_ptr<Surface> Surface::Create(int width, int height, const PixelFormat& format) {
   if (width <= 0 || height <= 0 || format.BytesPerPixel() <= 0) return nullptr;
@@ -54,6 +102,7 @@ std::unique_ptr<Surface> Surface::Create(int width, int height, const PixelForma
 int32_t Surface::Lock(uint8_t** bits, int* pitch) {
   if (lost_) return kSurfaceLost;
   if (dcOut_) return kSurfaceBusy;
+  BeforeChange(nullptr);
   ++lockCount_;
   if (bits) *bits = pixels_.data();
   if (pitch) *pitch = pitch_;
@@ -68,6 +117,7 @@ int32_t Surface::Unlock() {
 
 Dc* Surface::GetDc() {
   if (lost_ || dcOut_ || lockCount_ > 0) return nullptr;
+  BeforeChange(nullptr);
   dc_ = std::make_unique<Dc>(*this);
   dcOut_ = true;
   return dc_.get();
@@ -105,6 +155,9 @@ int32_t Surface::Blt(const Rect& dst, Surface& source, const Rect& src) {
     clipAxis(src.left, dst.left, srcW, source.width_, width_, sx, dx, w);
     clipAxis(src.top, dst.top, srcH, source.height_, height_, sy, dy, h);
     if (w <= 0 || h <= 0) return kSurfaceOk;
+    // A copy within the surface reads what it overwrites: no taking over.
+    const Rect overwritten{dx, dy, dx + w, dy + h};
+    BeforeChange(&source == this ? nullptr : &overwritten);
     const size_t rowBytes = static_cast<size_t>(w) * bytes;
     auto copyRow = [&](int row) {
       std::memmove(pixels_.data() + static_cast<size_t>(dy + row) * pitch_ + static_cast<size_t>(dx) * bytes,
@@ -132,6 +185,10 @@ int32_t Surface::Blt(const Rect& dst, Surface& source, const Rect& src) {
   }
   Span cols = ClipSpan(dst.left, static_cast<int>(std::min<int64_t>(dstW, INT32_MAX)), width_);
   Span rows = ClipSpan(dst.top, static_cast<int>(std::min<int64_t>(dstH, INT32_MAX)), height_);
+  if (cols.length <= 0 || rows.length <= 0) return kSurfaceOk;
+  // Target pixels whose source lies outside the source keep their value:
+  // nothing is taken over.
+  BeforeChange(nullptr);
   for (int r = 0; r < rows.length; ++r) {
     int64_t ty = rows.skip + r;
     int64_t sy = src.top + ty * srcH / dstH;
@@ -178,6 +235,10 @@ int32_t Surface::Flip() {
     return kSurfaceNotFlippable;
   if (lost_ || back_->lost_) return kSurfaceLost;
   if (dcOut_ || back_->dcOut_ || lockCount_ > 0 || back_->lockCount_ > 0) return kSurfaceBusy;
+  // The pages exchange their memory, the picture shown going to the back
+  // page with it; nothing is set aside, as the new front page is presented
+  // next. A back page that was shown keeps its picture.
+  back_->BeforeChange(nullptr);
   std::swap(pixels_, back_->pixels_);
   return kSurfaceOk;
 }

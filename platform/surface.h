@@ -94,15 +94,39 @@ class Surface {
   bool IsLost() const { return lost_; }
   int32_t Restore();
 
-  uint8_t* Pixels() { return pixels_.data(); }
+  // Writing through the pointer is a change: the shown picture (below) is
+  // kept aside first.
+  uint8_t* Pixels() {
+    if (shown_ && !shownKept_) KeepShownPicture(nullptr);
+    return pixels_.data();
+  }
   const uint8_t* Pixels() const { return pixels_.data(); }
+
+  // The picture on the screen. The present path marks the surface it shows
+  // (one at a time) instead of copying it; the surface then keeps that
+  // picture for it: before the first change after the mark (a lock, a
+  // device context, a blit onto it, a flip, a write through Pixels), the
+  // picture is set aside, by taking over the pixel memory where the change
+  // overwrites most of it and by a copy otherwise. ShownPixels gives the
+  // picture shown, at Pitch() bytes a row.
+  void MarkShown() const;
+  void ClearShown() const;
+  bool IsShown() const { return shown_; }
+  const uint8_t* ShownPixels() const { return shown_ && shownKept_ ? shownPicture_.data() : pixels_.data(); }
+  // Drawing code that is about to overwrite `area` with opaque pixels says
+  // so before it locks the surface: setting the shown picture aside then
+  // copies only what lies outside the area.
+  void PrepareOverwrite(const Rect& area);
 
   // Flip chains: a primary surface owns one back buffer of its own size
   // and format.
   Surface* AttachedBackBuffer() { return back_.get(); }
+  const Surface* AttachedBackBuffer() const { return back_.get(); }
   void AttachBackBuffer(std::unique_ptr<Surface> back) { back_ = std::move(back); }
   // Exchanges the pixels of this surface and its back buffer, so after a
-  // flip the back buffer holds the frame shown before. kSurfaceNotFlippable
+  // flip the back buffer holds the frame shown before. Nothing is set aside
+  // for the present path: the new front page is presented next.
+  // kSurfaceNotFlippable
   // without a back buffer (or one that does not match), kSurfaceLost while
   // either is lost, kSurfaceBusy while either is locked or has a context out.
   int32_t Flip();
@@ -119,6 +143,17 @@ class Surface {
   bool lost_ = false;
   int failRestores_ = 0;
   std::unique_ptr<Surface> back_;
+
+  void KeepShownPicture(const Rect* overwritten);
+  void BeforeChange(const Rect* overwritten) {
+    if (shown_ && !shownKept_) KeepShownPicture(overwritten);
+  }
+  // The present path's hold (see MarkShown): whether the surface is shown,
+  // whether its picture has been set aside, and the memory set aside (kept
+  // between frames, so that taking over the pixel memory costs nothing).
+  mutable bool shown_ = false;
+  mutable bool shownKept_ = false;
+  std::vector<uint8_t> shownPicture_;
 };
 
 }  // namespace platform

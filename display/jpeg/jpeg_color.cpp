@@ -1,5 +1,14 @@
 #include "display/jpeg/jpeg_color.h"
 
+#include <type_traits>
+
+#include "display/jpeg/jpeg_cpu.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define WIMBEL_JPEG_COLOR_X86 1
+#endif
+
 namespace jpeg {
 namespace {
 
@@ -95,8 +104,85 @@ void ConvertGrey(const uint8_t* y, uint8_t* out, int width) {
   }
 }
 
+#if WIMBEL_JPEG_COLOR_X86
+
+// The 16-bit layouts sixteen pixels at a time, with the same sums, clamps
+// and shifts as the packing tables: the chroma terms of the pixels are
+// looked up per chroma sample into small arrays, then added to the samples
+// in 16-bit lanes, clamped to 0..255 and packed. `kRedShift` and
+// `kGreenShift` are the layout's, as in MakePackTables.
+constexpr int kVectorPixels = 16;
+
+// Sample plus term, clamped to 0..255, in 16-bit lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i ClampedSum(__m256i luma, const int16_t* term) {
+  const __m256i sum = _mm256_add_epi16(luma, _mm256_load_si256(reinterpret_cast<const __m256i*>(term)));
+  return _mm256_min_epi16(_mm256_max_epi16(sum, _mm256_setzero_si256()), _mm256_set1_epi16(255));
+}
+
+template <int kRedShift, int kGreenShift, int kStep>
+__attribute__((target("avx2"))) int ConvertColour16Avx2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
+                                                         uint8_t* out, int width) {
+  constexpr int kChroma = kVectorPixels / kStep;
+  const __m256i redMask = _mm256_set1_epi16(0xF8);
+  int x = 0;
+  for (; x + kVectorPixels <= width; x += kVectorPixels, out += 2 * kVectorPixels) {
+    alignas(32) int16_t terms[3][kVectorPixels];
+    const int c0 = x / kStep;
+    for (int i = 0; i < kChroma; ++i) {
+      const uint8_t b = cb[c0 + i];
+      const uint8_t r = cr[c0 + i];
+      for (int k = 0; k < kStep; ++k) {
+        terms[0][i * kStep + k] = static_cast<int16_t>(kCrToRed[r]);
+        terms[1][i * kStep + k] = static_cast<int16_t>(-kCbToGreen[b] - kCrToGreen[r]);
+        terms[2][i * kStep + k] = static_cast<int16_t>(kCbToBlue[b]);
+      }
+    }
+    const __m256i luma = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
+    const __m256i red = _mm256_slli_epi16(_mm256_and_si256(ClampedSum(luma, terms[0]), redMask), kRedShift);
+    const __m256i green = _mm256_slli_epi16(_mm256_srli_epi16(ClampedSum(luma, terms[1]), kGreenShift), 5);
+    const __m256i blue = _mm256_srli_epi16(ClampedSum(luma, terms[2]), 3);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_or_si256(_mm256_or_si256(red, green), blue));
+  }
+  return x;
+}
+
+// The pixels from the start of the row that the vector code converted (a
+// multiple of 16; 0 where it does not apply).
+template <typename Pack>
+int ConvertColourVector(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int step, uint8_t* out, int width) {
+  if (!ProcessorHasAvx2()) return 0;
+  if constexpr (std::is_same_v<Pack, Pack565>) {
+    if (step == 1) return ConvertColour16Avx2<8, 2, 1>(y, cb, cr, out, width);
+    if (step == 2) return ConvertColour16Avx2<8, 2, 2>(y, cb, cr, out, width);
+  } else if constexpr (std::is_same_v<Pack, Pack555>) {
+    if (step == 1) return ConvertColour16Avx2<7, 3, 1>(y, cb, cr, out, width);
+    if (step == 2) return ConvertColour16Avx2<7, 3, 2>(y, cb, cr, out, width);
+  }
+  return 0;
+}
+
+#else
+
+template <typename Pack>
+int ConvertColourVector(const uint8_t*, const uint8_t*, const uint8_t*, int, uint8_t*, int) {
+  return 0;
+}
+
+#endif
+
 template <typename Pack>
 void Convert(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int step, uint8_t* out, int width) {
+  if (cb != nullptr && cr != nullptr) {
+    // The vector code takes whole groups of pixels; the rest goes on below.
+    const int done = ConvertColourVector<Pack>(y, cb, cr, step, out, width);
+    if (done > 0) {
+      y += done;
+      cb += done / step;
+      cr += done / step;
+      out += done * Pack::kBytes;
+      width -= done;
+    }
+  }
   if (cb == nullptr || cr == nullptr) {
     ConvertGrey<Pack>(y, out, width);
   } else if (step == 1) {

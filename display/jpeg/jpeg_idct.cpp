@@ -1,5 +1,7 @@
 #include "display/jpeg/jpeg_idct.h"
 
+#include "display/jpeg/jpeg_cpu.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define WIMBEL_JPEG_X86 1
@@ -250,17 +252,9 @@ __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t
 
 using InverseDctFunction = void (*)(const int32_t*, uint8_t*, ptrdiff_t);
 
-bool CpuHasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
-bool HasVectorInverseDct() {
-  static const bool hasAvx2 = CpuHasAvx2();
-  return hasAvx2;
-}
+bool HasVectorInverseDct() { return ProcessorHasAvx2(); }
 
 void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
   if (HasVectorInverseDct()) {

@@ -297,7 +297,10 @@ const EmulatedDisplay& GetEmulatedDisplay();
 platform::Surface* PrimarySurface();
 
 // Where finished frames go: platform::PresentFrame unless replaced (tests
-// record them). Returns the previous presenter.
+// record them). Returns the previous presenter. A presenter hands the frame
+// on to platform::PresentFrame: a buffer presented whole is not copied onto
+// the primary surface at once, and the picture the primary takes later is
+// the one kept for the screen.
 using FramePresenter = void (*)(const platform::Surface& frame);
 FramePresenter SetFramePresenter(FramePresenter presenter);
 

@@ -53,6 +53,8 @@ int rl_releasebuffer(int slot) {
   // A buffer still locked by a drawing frame or holding a device context
   // would be freed under its user: keep it.
   if (entry.surface && (entry.surface->IsLocked() || entry.surface->HasDcOut())) return 0;
+  // The screen keeps the picture this buffer presented.
+  if (entry.surface && entry.surface == s.primaryBehind) CatchUpPrimary();
   entry = BufferSlot{};
   return 0;
 }

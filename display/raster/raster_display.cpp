@@ -26,6 +26,7 @@ void ReadPrimaryFormat() {
 }
 
 void EmptySlots() {
+  CatchUpPrimary();
   for (BufferSlot& slot : State().slots) slot = BufferSlot{};
 }
 
@@ -105,7 +106,10 @@ void ForgetActiveBuffer() {
 void SetEmulatedDisplay(const EmulatedDisplay& display) { State().emulated = display; }
 const EmulatedDisplay& GetEmulatedDisplay() { return State().emulated; }
 
-platform::Surface* PrimarySurface() { return State().primary.get(); }
+platform::Surface* PrimarySurface() {
+  CatchUpPrimary();
+  return State().primary.get();
+}
 
 FramePresenter SetFramePresenter(FramePresenter presenter) {
   FramePresenter old = State().presenter;
@@ -144,6 +148,7 @@ int rl_initdirectdraw() {
   s.lockedAddress = nullptr;
   s.lastResult = 0;
   // A second start-up replaces what the first one made.
+  s.primaryBehind = nullptr;
   s.clipper.reset();
   s.displayPalette.reset();
   s.primary.reset();
@@ -185,7 +190,7 @@ void* rl_getddobject(int n) {
   RasterState& s = State();
   switch (n) {
     case 0: return s.device.get();
-    case 1: return s.primary.get();
+    case 1: return PrimarySurface();
     case 2: return s.clipper.get();
     case 3: return s.displayPalette.get();
     default: return nullptr;
@@ -226,6 +231,7 @@ int rl_shutdowndirectdraw() {
       if (slot.surface && slot.surface == s.primary->AttachedBackBuffer()) slot = BufferSlot{};
     }
   }
+  s.primaryBehind = nullptr;
   s.displayPalette.reset();
   s.clipper.reset();
   s.primary.reset();

@@ -85,10 +85,16 @@ void PutRow(const uint8_t* row, int col, int count, uint8_t* to, PixelClass pixe
 
 void PutImage(const void* pixels, int width, int height, const ClipRect& area, Put mode) {
   RasterState& s = State();
-  if (!pixels || s.pixelClass == kClass8) return;
+  if (!pixels || s.pixelClass == kClass8 || !s.surface) return;
+  const Visible v = VisiblePart(width, height, area);
+  if (mode == Put::kOpaque && !v.Empty()) {
+    // Image row r lands on buffer row cursorY - r.
+    s.surface->PrepareOverwrite({static_cast<int>(s.cursorX + v.firstCol), static_cast<int>(s.cursorY - v.lastRow),
+                                 static_cast<int>(s.cursorX + v.lastCol + 1),
+                                 static_cast<int>(s.cursorY - v.firstRow + 1)});
+  }
   LockFrame frame;
   if (!frame) return;
-  const Visible v = VisiblePart(width, height, area);
   if (v.Empty()) return;
   const int bytes = ImageBytesPerPixel(s.pixelClass);
   const size_t rowBytes = static_cast<size_t>(width) * bytes;

@@ -10,11 +10,25 @@ namespace {
 // it, before the call gives up with the lost result.
 constexpr int kRestoreAttempts = 3;
 
-void Present() {
-  RasterState& s = State();
-  if (!s.primary) return;
-  FramePresenter presenter = s.presenter ? s.presenter : &platform::PresentFrame;
-  presenter(*s.primary);
+void Present(const platform::Surface& frame) {
+  FramePresenter presenter = State().presenter ? State().presenter : &platform::PresentFrame;
+  presenter(frame);
+}
+
+// Whether a blit of `src` from `source` with its top-left at (x, y) covers
+// the whole screen with the whole buffer, in the screen's own format: then
+// the buffer itself is presented, and the copy onto the primary surface is
+// left out until someone needs it there.
+bool PresentsWholeBuffer(const platform::Surface& source, const platform::Rect& src, int64_t x, int64_t y) {
+  const RasterState& s = State();
+  const platform::Surface& primary = *s.primary;
+  const platform::PixelFormat& a = source.Format();
+  const platform::PixelFormat& b = primary.Format();
+  return x == 0 && y == 0 && src.left == 0 && src.top == 0 && src.right == primary.Width() &&
+         src.bottom == primary.Height() && source.Width() == primary.Width() &&
+         source.Height() == primary.Height() && &source != &primary && primary.AttachedBackBuffer() == nullptr &&
+         a.bitsPerPixel == b.bitsPerPixel && a.redMask == b.redMask && a.greenMask == b.greenMask &&
+         a.blueMask == b.blueMask && !source.IsLost() && !primary.IsLost();
 }
 
 // Runs `operation` and, while it reports a lost surface, restores the
@@ -39,6 +53,27 @@ platform::Rect SourceRect(int x1, int x2, int y1, int y2) {
 
 }  // namespace
 
+namespace raster {
+
+void CatchUpPrimary() {
+  RasterState& s = State();
+  platform::Surface* source = s.primaryBehind;
+  s.primaryBehind = nullptr;
+  if (!source || !s.primary || s.primary->IsLost()) return;
+  const platform::Surface& frame = *source;
+  uint8_t* bits = nullptr;
+  int pitch = 0;
+  if (s.primary->Lock(&bits, &pitch) != platform::kSurfaceOk) return;
+  const size_t rowBytes = static_cast<size_t>(frame.Width()) * frame.Format().BytesPerPixel();
+  for (int y = 0; y < frame.Height(); ++y) {
+    std::memcpy(bits + static_cast<size_t>(y) * pitch, frame.ShownPixels() + static_cast<size_t>(y) * frame.Pitch(),
+                rowBytes);
+  }
+  s.primary->Unlock();
+}
+
+}  // namespace raster
+
 int rl_copybufferrect(int x1, int x2, int y1, int y2, int dx, int dy, int sourceSlot, int targetSlot) {
   if (sourceSlot < 0 || targetSlot < 0) return 0;
   RasterState& s = State();
@@ -61,6 +96,14 @@ int rl_blittoscreen(int x1, int x2, int y1, int y2, int dx, int dy) {
   const platform::Rect src = SourceRect(x1, x2, y1, y2);
   const int64_t top = int64_t{dy} - (int64_t{y2} - y1);
   if (top < INT32_MIN || top > INT32_MAX) return platform::kSurfaceInvalidParams;
+  if (PresentsWholeBuffer(*source, src, dx, top)) {
+    // As the blit would be, a buffer that is locked or drawn on is busy.
+    if (source->IsLocked() || source->HasDcOut()) return platform::kSurfaceBusy;
+    s.primaryBehind = source;
+    Present(*source);
+    return platform::kSurfaceOk;
+  }
+  CatchUpPrimary();
   int32_t result;
   if (s.device && s.device->fullScreen) {
     result = RepeatWhileLost(source, [&] { return s.primary->BltFast(dx, static_cast<int>(top), *source, src); });
@@ -72,14 +115,15 @@ int rl_blittoscreen(int x1, int x2, int y1, int y2, int dx, int dy) {
     platform::Rect dst{dx, static_cast<int>(top), static_cast<int>(right), dy + 1};
     result = RepeatWhileLost(source, [&] { return s.primary->Blt(dst, *source, src); });
   }
-  if (result == platform::kSurfaceOk) Present();
+  if (result == platform::kSurfaceOk) Present(*s.primary);
   return result;
 }
 
 int rl_flippage() {
   RasterState& s = State();
   if (!s.primary) return kResultInvalidObject;
+  CatchUpPrimary();
   int32_t result = RepeatWhileLost(nullptr, [&] { return s.primary->Flip(); });
-  if (result == platform::kSurfaceOk) Present();
+  if (result == platform::kSurfaceOk) Present(*s.primary);
   return result;
 }

@@ -7,11 +7,12 @@ namespace {
 
 // Fills the inclusive rectangle cut to `area`.
 void FillArea(int minX, int maxX, int minY, int maxY, const ClipRect& area) {
+  const RasterState& s = State();
+  const ClipRect r = ClipRect{minX, maxX, minY, maxY}.Intersect(area);
+  if (!r.Empty() && s.surface) s.surface->PrepareOverwrite({r.minX, r.minY, r.maxX + 1, r.maxY + 1});
   LockFrame frame;
   if (!frame) return;
-  const ClipRect r = ClipRect{minX, maxX, minY, maxY}.Intersect(area);
   if (r.Empty()) return;
-  const RasterState& s = State();
   for (int y = r.minY; y <= r.maxY; ++y) {
     FillPixels(frame.At(r.minX, y), r.maxX - r.minX + 1, s.pixelClass, s.currentColor);
   }

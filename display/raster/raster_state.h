@@ -195,11 +195,19 @@ struct RasterState {
 
   EmulatedDisplay emulated;
   FramePresenter presenter = nullptr;
+  // The buffer presented straight to the screen by the last whole-screen
+  // blit: the primary surface has not taken its picture yet (see
+  // CatchUpPrimary). Null when the primary holds what the screen shows.
+  platform::Surface* primaryBehind = nullptr;
 
   RasterState();
 };
 
 RasterState& State();
+
+// Gives the primary surface the picture last presented from another buffer,
+// before anything reads it or draws on part of it.
+void CatchUpPrimary();
 
 // Rebuilds the palette-to-pixel table for the active depth.
 void RebuildPaletteToPixel();

@@ -22,6 +22,7 @@
 
 class CDib;
 class CDirectSoundInterface;
+class CStillFrame;
 class RuzudGame;
 namespace platform {
 class Font;
@@ -111,8 +112,19 @@ class CSelector {
   // Removes the row's player: its files, its folder and its list entry.
   int DeleteName(int row);
   // One frame: `frameTime` is the milliseconds since the last frame,
-  // `mouse` the logical cursor.
+  // `mouse` the logical cursor. The same as Remind, DrawPicture and
+  // CountDeleteMark one after the other.
   void Draw(int frameTime, const platform::Point& mouse);
+  // A frame's reminder: due after a while without one.
+  void Remind(int frameTime);
+  // The frame's picture: the background, the names and their lines, the
+  // name being typed with its caret, and the objects.
+  void DrawPicture(const platform::Point& mouse);
+  // What DrawPicture would draw, for a screen that leaves out frames that
+  // would show the picture already shown.
+  void Describe(CStillFrame& frame, const platform::Point& mouse) const;
+  // An armed pencil disarms itself after a while.
+  void CountDeleteMark(int frameTime);
 
   void StartTyping();
   void CancelTyping();

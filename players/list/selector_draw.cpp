@@ -12,6 +12,7 @@
 #include "platform/gdi.h"
 #include "players/list/selector.h"
 #include "shell/game/ruzud_game.h"
+#include "shell/game/still_frame.h"
 #include "common/debug_log.h"
 
 namespace {
@@ -46,6 +47,12 @@ constexpr Colour kNoBackgroundColour{255, 255, 255};
 }  // namespace
 
 void CSelector::Draw(int frameTime, const platform::Point& mouse) {
+  Remind(frameTime);
+  DrawPicture(mouse);
+  CountDeleteMark(frameTime);
+}
+
+void CSelector::Remind(int frameTime) {
   m_nIdleTime += frameTime;
   if (m_nIdleTime >= kReminderInterval && !IsSoundQueuePlaying()) {
     m_nIdleTime = 0;
@@ -59,7 +66,9 @@ void CSelector::Draw(int frameTime, const platform::Point& mouse) {
       ++m_nIdleReminders;
     }
   }
+}
 
+void CSelector::DrawPicture(const platform::Point& mouse) {
   const int vb = RuzudGame::sVBHandle;
   if (m_pBackground != nullptr && m_pBackground->GetWidth() > 0) {
     PasteFullScreenDib(vb, m_pBackground.get());
@@ -96,7 +105,28 @@ void CSelector::Draw(int frameTime, const platform::Point& mouse) {
   m_Brush.DrawTo(vb);
   for (CGameObject& pencil : m_Pencils) pencil.DrawTo(vb);
   if (m_bTyping && m_nNamesOnCurrentPage < kRows) m_Caret.DrawTo(vb);
+}
 
+void CSelector::Describe(CStillFrame& frame, const platform::Point& mouse) const {
+  frame.Add(m_pBackground.get());
+  frame.Add(RowAt(mouse));
+  for (const Row& entry : mData) {
+    frame.Add(entry.index);
+    frame.AddText(entry.name.data());
+  }
+  const bool typing = m_bTyping && m_nNamesOnCurrentPage < kRows;
+  frame.Add(typing ? 1 : 0);
+  frame.Add(m_nNamesOnCurrentPage);
+  // The caret's place follows the typed text.
+  if (typing) frame.AddText(mNewData.data());
+  frame.AddObject(m_ArrowUp);
+  frame.AddObject(m_ArrowDown);
+  frame.AddObject(m_Brush);
+  for (const CGameObject& pencil : m_Pencils) frame.AddObject(pencil);
+  if (typing) frame.AddObject(m_Caret);
+}
+
+void CSelector::CountDeleteMark(int frameTime) {
   if (m_bDeleteMark) {
     m_nDeleteMarkTime += frameTime;
     if (m_nDeleteMarkTime >= kDeleteMarkTimeout) CancelDelete();

@@ -85,7 +85,8 @@ void CPlayerStat::KeepDamagedRecord() {
 }
 
 bool CPlayerStat::WriteRecordAtomically() {
-  return platform::ReplaceFile(
+  // A record saved again unchanged (every hand-over saves it) is left alone.
+  return platform::ReplaceFileWhenChanged(
       m_RecordFile,
       [this](FILE* file) {
         WriteRecordFile(file);

@@ -21,6 +21,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/game/step_machine.h"
+#include "shell/game/still_frame.h"
 
 class CSelector;
 
@@ -86,6 +87,9 @@ class COMBINERGAME : public RuzudGame {
   // The click handler while the opening video plays.
   void SkipIntro(const platform::Point& point);
 
+  // The list screen's picture, described first: a list that stands still
+  // is not drawn again.
+  void DescribeListScreen();
   void DrawListScreen();
   void DrawDebugOverlay();
   // A player was chosen or made: load the record and hand over.
@@ -115,4 +119,6 @@ class COMBINERGAME : public RuzudGame {
   int m_nClickBlock = kClickBlock;
   uint32_t m_nCurriculumBlinkTime = 0;
   platform::Point m_Mouse{};
+  CStillFrame m_ListFrame;
+  bool m_bListStill = false;
 };

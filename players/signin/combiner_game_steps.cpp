@@ -28,6 +28,10 @@ void COMBINERGAME::ProcessGame() {
   if (m_nClickBlock >= 0) m_nClickBlock -= elapsed;
   m_nGameClock = m_Gate.m_nGameClock;
 
+  // Only the list step tells whether its frame stands still.
+  m_ListFrame.Begin();
+  m_ListFrame.AddMoving();
+  m_bListStill = false;
   if (gBink != nullptr && BinkWait(gBink)) {
     BinkIdleSleep(kVideoWaitMicroseconds);
   } else {
@@ -35,10 +39,12 @@ void COMBINERGAME::ProcessGame() {
   }
   ServiceSoundQueue();
   if (m_bDebugOverlay) DrawDebugOverlay();
-  if (!m_Steps.IsStep(&COMBINERGAME::VideoStep)) {
-    BlackOutBottomRows(sVBHandle);
-    PresentScreenBuffer(sVBHandle);
-  }
+  if (m_Steps.IsStep(&COMBINERGAME::VideoStep)) return;
+  // A list that stands still is on the screen already.
+  if (m_bListStill) return;
+  BlackOutBottomRows(sVBHandle);
+  PresentScreenBuffer(sVBHandle);
+  m_ListFrame.Presented();
 }
 
 void COMBINERGAME::VideoStep() {
@@ -69,7 +75,14 @@ void COMBINERGAME::EnterListScreen() {
 }
 
 void COMBINERGAME::ListStep() {
-  DrawListScreen();
+  platform::GetCursorPos(&m_Mouse);
+  const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
+  m_pSelector->Remind(elapsed);
+  DescribeListScreen();
+  m_bListStill = m_ListFrame.IsStill();
+  if (!m_bListStill) DrawListScreen();
+  m_Soldier.Step();
+  m_pSelector->CountDeleteMark(elapsed);
   m_nCurriculumBlinkTime += m_Gate.m_nElapsed;
   if (m_Gate.m_nStepClock < kMouseHoldTime) {
     platform::SetCursorPos(kMouseHoldX, kMouseHoldY);
@@ -83,9 +96,27 @@ void COMBINERGAME::ListStep() {
   }
 }
 
+void COMBINERGAME::DescribeListScreen() {
+  m_ListFrame.Begin();
+  m_pSelector->Describe(m_ListFrame, m_Mouse);
+  m_ListFrame.Add(m_pSelector->IsParentList());
+  if (m_pSelector->IsParentList()) {
+    m_ListFrame.AddObject(m_ParentsTitle);
+    m_ListFrame.AddObject(m_ChildrenButton);
+  } else {
+    m_ListFrame.AddObject(m_CurriculumButton);
+  }
+  m_ListFrame.AddAnimatedObject(m_Soldier);
+  m_ListFrame.Add(m_bInputEnabled);
+  if (m_bInputEnabled) {
+    PlaceHandCursorOnScreen(m_Hand, m_Mouse, m_nHotSpotX, m_nHotSpotY);
+    m_ListFrame.AddObject(m_Hand);
+  }
+  if (m_bDebugOverlay) m_ListFrame.AddMoving();
+}
+
 void COMBINERGAME::DrawListScreen() {
-  platform::GetCursorPos(&m_Mouse);
-  m_pSelector->Draw(static_cast<int>(m_Gate.m_nElapsed), m_Mouse);
+  m_pSelector->DrawPicture(m_Mouse);
   if (m_pSelector->IsParentList()) {
     m_ParentsTitle.Draw();
     m_ChildrenButton.Draw();
@@ -93,7 +124,6 @@ void COMBINERGAME::DrawListScreen() {
     m_CurriculumButton.Draw();
   }
   m_Soldier.Draw();
-  m_Soldier.Step();
   if (m_bInputEnabled) {
     PlaceHandCursorOnScreen(m_Hand, m_Mouse, m_nHotSpotX, m_nHotSpotY);
     DrawHandCursor(m_Hand);

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "display/raster/raster.h"
-#include "media/video/bink_video.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -200,9 +199,12 @@ int AppStub::MillisecondsToNextPass() const {
   int due = kLongestPausedWaitMs;
   if (!RuzudGame::IsPaused()) {
     const RuzudGame* game = m_pMainWnd ? m_pMainWnd->GetGame() : nullptr;
+    // A game that shows a video answers for the video's frames itself: one
+    // that shows them only on its own frames (the sign-in screen) must not
+    // be woken for a frame the video has due, or the loop would spin until
+    // the game's frame.
     due = game != nullptr ? game->MillisecondsToNextFrame() : -1;
     if (due < 0) return -1;
-    if (const int video = BinkMillisecondsToNextFrame(gBink); video >= 0) due = std::min(due, video);
   }
   if (const std::optional<uint32_t> script = platform::MillisecondsUntilScriptDue()) {
     due = static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(due), *script));

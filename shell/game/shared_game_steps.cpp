@@ -8,9 +8,17 @@
 #include "shell/game/screen_present.h"
 #include "common/debug_log.h"
 
-void CFrameGate::StartClock() { m_nLastFrameTime = platform::timeGetTime(); }
+void CFrameGate::StartClock() {
+  m_nLastFrameTime = platform::timeGetTime();
+  m_bFirstFrameDue = true;
+}
 
 int CFrameGate::IsNextFrameDue() {
+  if (m_bFirstFrameDue) {
+    m_bFirstFrameDue = false;
+    m_nElapsed = 0;
+    return 1;
+  }
   const uint32_t now = platform::timeGetTime();
   // Unsigned: a clock that wraps still gives the right difference.
   m_nElapsed = now - m_nLastFrameTime;
@@ -22,6 +30,7 @@ int CFrameGate::IsNextFrameDue() {
 }
 
 uint32_t CFrameGate::MillisecondsUntilDue() const {
+  if (m_bFirstFrameDue) return 0;
   const uint32_t elapsed = platform::timeGetTime() - m_nLastFrameTime;
   return elapsed >= m_nFrameInterval ? 0 : m_nFrameInterval - elapsed;
 }

@@ -18,8 +18,11 @@ struct CFrameGate {
   uint32_t m_nElapsed = 0;    // milliseconds since the last frame, at the last look
   uint32_t m_nStepClock = 0;  // the current step's clock
   uint32_t m_nGameClock = 0;  // the game's second clock
+  bool m_bFirstFrameDue = false;
 
-  // The next frame's time is counted from now (a game's Start).
+  // The frames are counted from now (a game's Start), and the first one is
+  // due at once, with nothing elapsed: a new screen shows without waiting a
+  // frame interval, and its later frames keep the times they had.
   void StartClock();
   // 1 when the interval has passed since the last frame: the elapsed time
   // is added to both clocks and now becomes the last frame's time. 0

@@ -90,6 +90,7 @@ void PrintTo(const ConvertCase& c, std::ostream* os) { *os << c.name; }
 const ConvertCase kConvertCases[] = {
     {"rgb565_420", jpeg::OutputFormat::kRgb565, 3, 2, 2},
     {"rgb555_422", jpeg::OutputFormat::kRgb555, 3, 2, 1},
+    {"rgb555_444", jpeg::OutputFormat::kRgb555, 3, 1, 1},
     {"bgr24_444", jpeg::OutputFormat::kBgr24, 3, 1, 1},
     {"bgr32_440", jpeg::OutputFormat::kBgr32, 3, 1, 2},
     {"rgb565_411", jpeg::OutputFormat::kRgb565, 3, 4, 1},

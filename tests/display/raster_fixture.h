@@ -13,6 +13,7 @@
 
 #include "display/raster/raster.h"
 #include "display/raster/raster_state.h"
+#include "platform/present.h"
 
 namespace rastertest {
 
@@ -25,9 +26,11 @@ inline PresentedFrames& Presented() {
   static PresentedFrames frames;
   return frames;
 }
+// Recorded, then presented as the program presents them.
 inline void RecordFrame(const platform::Surface& frame) {
   Presented().last = &frame;
   Presented().pixels.emplace_back(frame.Pixels(), frame.Pixels() + static_cast<size_t>(frame.Pitch()) * frame.Height());
+  platform::PresentFrame(frame);
 }
 
 struct DisplaySetup {

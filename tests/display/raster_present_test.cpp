@@ -14,17 +14,28 @@ void MarkAll(platform::Surface& s) {
 
 using BlitTest = RasterTest;
 
+// A whole-screen buffer is presented itself, without a copy onto the
+// primary surface; the primary still holds that picture whenever it is
+// read, even after the buffer was drawn on again.
 TEST_F(BlitTest, WholeScreenBufferGoesToTheScreenAndIsPresented) {
   int screen = MakeActiveBuffer(640, 480);
-  MarkAll(SlotSurface(screen));
+  platform::Surface& buffer = SlotSurface(screen);
+  MarkAll(buffer);
   EXPECT_EQ(rl_blittoscreen(0, 639, 0, 479, 0, 479), 0);
+  ASSERT_EQ(Presented().pixels.size(), 1u);
+  EXPECT_EQ(Presented().last, &buffer);
+  std::vector<uint8_t> marked(buffer.Pixels(), buffer.Pixels() + 640 * 480 * 2);
+  EXPECT_EQ(Presented().pixels[0], marked);
+  SetPixel16(buffer, 320, 200, 0x1234);
   platform::Surface* primary = raster::PrimarySurface();
   ASSERT_NE(primary, nullptr);
   for (auto [x, y] : {std::pair{0, 0}, std::pair{639, 0}, std::pair{0, 479}, std::pair{639, 479}, std::pair{320, 200}})
     EXPECT_EQ(Pixel16(*primary, x, y), Mark(x, y));
-  ASSERT_EQ(Presented().pixels.size(), 1u);
+  // A part of the screen drawn next lands on the whole picture.
+  EXPECT_EQ(rl_blittoscreen(0, 9, 0, 9, 100, 109), 0);
   EXPECT_EQ(Presented().last, primary);
-  EXPECT_EQ(Presented().pixels[0], std::vector<uint8_t>(primary->Pixels(), primary->Pixels() + 640 * 480 * 2));
+  EXPECT_EQ(Pixel16(*primary, 320, 200), Mark(320, 200));
+  EXPECT_EQ(Pixel16(*primary, 100, 100), Mark(0, 0));
 }
 
 TEST_F(BlitTest, RectangleLandsWithItsLowerLeftPixelAtTheTarget) {

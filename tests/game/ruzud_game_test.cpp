@@ -200,12 +200,19 @@ TEST_F(SavedScreenTest, TheSharedBackgroundBufferIsMadeOnceAndFreedByTheGameThat
 }
 
 // The gate also tells how long the main loop may sleep before the next frame.
+// The first frame after the start is due at once with nothing elapsed, and
+// the frames after it keep the times they would have had without it.
 TEST(FrameGate, FramesComeEveryIntervalAndTheClocksAdvanceByTheTimeThatPassed) {
   platform::ResetClockForTests(true);
   CFrameGate gate;
   gate.m_nFrameInterval = 50;
   gate.StartClock();
+  EXPECT_EQ(gate.MillisecondsUntilDue(), 0u);
+  EXPECT_EQ(gate.IsNextFrameDue(), 1);
+  EXPECT_EQ(gate.m_nElapsed, 0u);
+  EXPECT_EQ(gate.m_nStepClock, 0u);
   EXPECT_EQ(gate.MillisecondsUntilDue(), 50u);
+  EXPECT_EQ(gate.IsNextFrameDue(), 0);
   struct Step {
     uint32_t advance;
     uint32_t until;  // before the look

@@ -261,24 +261,25 @@ TEST_F(VoiceAndGuideTest, TheFlightFollowsTheVoiceThePointingTheFlightAndPlayThe
   game.Start();
   RunFor(1500, game);
 
-  // Frames every 50 ms, each servicing the queue before the step runs. The
-  // clip queued at 50 starts at the service of 100 and ends at 220; the
-  // service of 250 finds the queue done, the wait sees it silent, and the
-  // flight starts at 300. The bee moves 12 across and 3 up a frame and
-  // arrives at (320, 170) at the animation of 750 (and bobs one pixel at
-  // 800); the wait of 800 sees it there and the pointing starts at 850. Two runs of four frames are eight animations, 850 to
-  // 1200; the guide hovers again at 1250, and play starts at 1300 with
-  // "arrived" said there once.
-  EXPECT_EQ(game.events, (Lines{"50 intro", "300 fly", "850 point at 321,169", "1300 arrived"}));
+  // The first frame at once (at 1), then frames every 50 ms, each servicing
+  // the queue before the step runs. The clip queued at 1 starts at the
+  // service of 50 and ends at 170; the service of 200 finds the queue done,
+  // the wait sees it silent, and the flight starts at 250. The bee moves 12
+  // across and 3 up a frame and arrives at (320, 170) at the animation of
+  // 700 (and bobs one pixel at 750); the wait of 750 sees it there and the
+  // pointing starts at 800. Two runs of four frames are eight animations,
+  // 800 to 1150; the guide hovers again at 1200, and play starts at 1250
+  // with "arrived" said there once.
+  EXPECT_EQ(game.events, (Lines{"1 intro", "250 fly", "800 point at 321,169", "1250 arrived"}));
   EXPECT_FALSE(game.guide.IsPointing());
   EXPECT_TRUE(game.steps.IsStep(&VoiceAndGuideGame::PlayStep));
   EXPECT_EQ(game.steps.GetPreviousStep(), &VoiceAndGuideGame::PointStep);
-  EXPECT_EQ(game.playFrames, 4);  // 1350 to 1500
-  // Every frame of the three waits drew the screen: 100 to 250, 350 to 800
-  // and 900 to 1300.
+  EXPECT_EQ(game.playFrames, 5);  // 1300 to 1500
+  // Every frame of the three waits drew the screen: 50 to 200, 300 to 750
+  // and 850 to 1250.
   EXPECT_EQ(game.draws, 4 + 10 + 9);
-  // The step clock counts from the last change of step, at 1300.
-  EXPECT_EQ(game.gate.m_nStepClock, 200u);
+  // The step clock counts from the last change of step, at 1250.
+  EXPECT_EQ(game.gate.m_nStepClock, 250u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,6 +73,39 @@ TEST_F(ReplaceFileTest, TheNewFileReplacesTheOldOneAndNoTemporaryStays) {
   ASSERT_TRUE(ReplaceFile("DATA\\LIST.DAT", Writes("mine")));
   EXPECT_EQ(UserFile("data/list.dat"), "mine");
   EXPECT_EQ(testsupport::ReadText(data_.Path() / "data/list.dat"), "installed");
+}
+
+// A file saved again with the bytes it holds is left as it is (the same
+// file, not a new one renamed over it); other bytes replace it.
+TEST_F(ReplaceFileTest, AnUnchangedFileIsNotWrittenAgain) {
+  user_.Write("PLAYDATA/ANN.REC/WINLIST.DAT", "record");
+  const fs::path path = user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT";
+  auto inode = [&path] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto before = inode();
+  ASSERT_TRUE(ReplaceFileWhenChanged("playdata\\ann.rec\\winlist.dat", Writes("record")));
+  EXPECT_EQ(inode(), before);
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  for (const Case& c : {Case{"longer", "record!"}, Case{"shorter", "rec"}, Case{"same length", "RECORD"},
+                        Case{"empty", ""}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReplaceFileWhenChanged("playdata\\ann.rec\\winlist.dat", Writes(c.text)));
+    EXPECT_EQ(UserFile("PLAYDATA/ANN.REC/WINLIST.DAT"), c.text);
+  }
+  // A new file is written; a writer that gives up changes nothing.
+  ASSERT_TRUE(ReplaceFileWhenChanged("new.dat", Writes(std::string(10000, 'n'))));
+  EXPECT_EQ(UserFile("new.dat"), std::string(10000, 'n'));
+  EXPECT_FALSE(ReplaceFileWhenChanged("new.dat", [](std::FILE* file) {
+    std::fputs("half", file);
+    return false;
+  }));
+  EXPECT_EQ(UserFile("new.dat"), std::string(10000, 'n'));
+  EXPECT_FALSE(fs::exists(user_.Path() / "new.dat.tmp"));
 }
 
 TEST_F(ReplaceFileTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporary) {

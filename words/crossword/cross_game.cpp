@@ -105,14 +105,15 @@ void CROSSGAME::Start() {
   m_pMoveHandler = &CROSSGAME::PlayHover;
   m_bInputEnabled = 1;
   UseBackground(kPlayBackground);
-  SetUpBoard(1);
   m_nCorrect = m_nIncorrect = 0;
   CrossGameSection* section = Section();
   if (section != nullptr && section->hasSeenDemo) {
+    SetUpBoard(1);
     EnterMenu();
     return;
   }
   if (section != nullptr) section->hasSeenDemo = 1;
+  // The demonstration sets up its own board.
   StartDemonstration();
 }
 

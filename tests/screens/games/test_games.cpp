@@ -26,6 +26,11 @@ constexpr int kBeepSound = 0;
 constexpr int kPrintWidth = 64;
 constexpr int kPrintHeight = 48;
 
+// Set by 'z': the next stand-in to initialise loads slowly.
+bool gNextStandInLoadsSlowly = false;
+// The steps of a slow load, 100 ms each.
+constexpr int kSlowLoadingSteps = 10;
+
 class TestGame : public RuzudGame {
  public:
   explicit TestGame(int id, int initializeResult = 1, int loadingSteps = 0)
@@ -40,7 +45,12 @@ class TestGame : public RuzudGame {
     Log("Initialize");
     // A slow load: the loading clock turns between the steps, and the
     // script goes on meanwhile (its shots see the clock).
-    for (int step = 0; step < loadingSteps_; ++step) {
+    int steps = loadingSteps_;
+    if (gNextStandInLoadsSlowly) {
+      gNextStandInLoadsSlowly = false;
+      steps = kSlowLoadingSteps;
+    }
+    for (int step = 0; step < steps; ++step) {
       if (sApp != nullptr) sApp->DrawLoadingScene();
       platform::SleepMs(100);
       platform::PeekMessage();
@@ -132,6 +142,9 @@ class TestGame : public RuzudGame {
       case 'f':
         Log("frames " + std::to_string(frames_));
         break;
+      case 'z':
+        gNextStandInLoadsSlowly = true;
+        break;
       default:
         break;
     }
@@ -165,7 +178,7 @@ class TestGame : public RuzudGame {
 }  // namespace
 
 std::unique_ptr<RuzudGame> MakeTestGame(int id) {
-  if (id == kGameIdCurtain) return std::make_unique<TestGame>(id, 1, 10);
+  if (id == kGameIdCurtain) return std::make_unique<TestGame>(id, 1, kSlowLoadingSteps);
   if (id == kGameIdArtCorner) return std::make_unique<TestGame>(id, 0);
   return std::make_unique<TestGame>(id);
 }

@@ -31,6 +31,9 @@
 //   f                    log the number of frames drawn so far
 //   e                    show the message box "Test game message"
 //   o                    print a 64 x 48 picture of the game's colour ("Test game drawing")
+//   z                    make the next stand-in to initialise load slowly, as
+//                        the curtain game's does (a shot can see what the
+//                        screen before it left behind)
 //   anything else        logged
 #pragma once
 

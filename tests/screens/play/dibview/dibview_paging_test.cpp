@@ -118,9 +118,10 @@ TEST_F(DibViewRun, PagingPastEitherEndLeavesWithTheScreenCleared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The cleared screen is caught before the next screen's first frame.
-    const auto run =
-        Run(IntoTheViewer(c.beforeStart) + c.paging + Script().Wait(5).Shot("cleared.png").Wait(500).Shot("gone.png"));
+    // The next screen loads slowly: the loading clock turns over what the
+    // viewer left on the screen, and a shot during the load sees it.
+    const auto run = Run(IntoTheViewer(c.beforeStart + Script().Key("z")) + c.paging +
+                         Script().Wait(150).Shot("cleared.png").Wait(1500).Shot("gone.png"));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
     const auto cleared = ReadShot("cleared.png");
@@ -131,6 +132,14 @@ TEST_F(DibViewRun, PagingPastEitherEndLeavesWithTheScreenCleared) {
     // Leaving loads no picture past the ends.
     EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "DIBVIEW::ShowPicture"), c.picturesLoaded);
   }
+}
+
+// A next screen that loads nothing shows a millisecond after the click,
+// without waiting a frame.
+TEST_F(DibViewRun, TheNextScreenShowsAtOnce) {
+  const auto run = Run(IntoTheViewer() + Next() + Script().Key("esc").Wait(1).Shot("next.png").Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(ShowsColourOf("next.png", kGameIdHub));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// Whether the processor runs the decoder's AVX2 code (the inverse DCT's and
+// the colour conversion's vector paths), asked once.
+#pragma once
+
+namespace jpeg {
+
+#if defined(__x86_64__) || defined(__i386__)
+inline bool ProcessorHasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#else
+inline bool ProcessorHasAvx2() { return false; }
+#endif
+
+}  // namespace jpeg
