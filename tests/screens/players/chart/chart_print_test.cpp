@@ -30,6 +30,15 @@ double LeftStripBrightness(const testsupport::RenderedPage& page) {
   return count == 0 ? 0 : sum / count;
 }
 
+// A job of one page with its title, across the page or down it.
+void ExpectOneChartPage(const std::string& pdf, const std::string& title, bool across) {
+  const auto info = testsupport::ReadPdfInfo(pdf);
+  ASSERT_TRUE(info) << pdf;
+  EXPECT_EQ(info->pages, 1);
+  EXPECT_EQ(info->title, title);
+  EXPECT_EQ(info->widthPoints > info->heightPoints, across);
+}
+
 class ChartPrint : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
@@ -66,13 +75,7 @@ TEST_F(ChartPrint, TheReportPrintsThePrintPairThenTheScreenPairAndWaits) {
   const std::string first = PrintedPdf("first.pdf");
   const std::string second = PrintedPdf("second.pdf");
   ASSERT_FALSE(first.empty() || second.empty()) << "two jobs expected";
-  for (const std::string& pdf : {first, second}) {
-    const auto info = testsupport::ReadPdfInfo(pdf);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->pages, 1);
-    EXPECT_EQ(info->title, "PROGRESS REPORT");
-    EXPECT_GT(info->heightPoints, info->widthPoints);
-  }
+  for (const std::string& pdf : {first, second}) ExpectOneChartPage(pdf, "PROGRESS REPORT", false);
   // The print pictures are the light ones; the screen's are darker.
   const auto printPair = testsupport::RenderFirstPage(first, 30), screenPair = testsupport::RenderFirstPage(second, 30);
   ASSERT_TRUE(printPair && screenPair);
@@ -94,13 +97,7 @@ TEST_F(ChartPrint, TheGraphPrintsALandscapePageToKeep) {
   EXPECT_EQ(Logged("CHARTGAME::PrintGraph - pages printed 1"), 2);
   const std::string rhymes = PrintedPdf("rhymes.pdf"), mommies = PrintedPdf("mommies.pdf");
   ASSERT_FALSE(rhymes.empty() || mommies.empty()) << "two jobs expected";
-  for (const std::string& pdf : {rhymes, mommies}) {
-    const auto info = testsupport::ReadPdfInfo(pdf);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->pages, 1);
-    EXPECT_EQ(info->title, "Progress Graph");
-    EXPECT_GT(info->widthPoints, info->heightPoints);
-  }
+  for (const std::string& pdf : {rhymes, mommies}) ExpectOneChartPage(pdf, "Progress Graph", true);
   // At 75 dots per inch the graph is 640 x 480 in the middle of the page.
   const auto bars = testsupport::RenderFirstPage(rhymes, 75), zero = testsupport::RenderFirstPage(mommies, 75);
   ASSERT_TRUE(bars && zero);

@@ -138,11 +138,7 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
   const auto armed1 = ReadShot("armed1.png");
   const auto armed2 = ReadShot("armed2.png");
   ASSERT_TRUE(armed1 && armed2);
-  int blinked = 0;
-  for (int y = 64; y < 96; ++y) {
-    for (int x = 201; x < 437; ++x) blinked += !(armed1->At(x, y) == armed2->At(x, y));
-  }
-  EXPECT_GT(blinked, 500);
+  EXPECT_GT(testsupport::DifferingPixels(*armed1, *armed2, 201, 64, 236, 32), 500);
 }
 
 TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {
