@@ -82,6 +82,12 @@ bool StartVideo() {
   if (gVideoUp) return true;
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Steering takes the pointer's moves away from the window's middle and
+  // sets it back there after each: absolute pointers (a tablet, a touch
+  // screen, a virtual machine's pointer) steer as a mouse does, where raw
+  // motion would take their places for moves. SDL_MOUSE_RELATIVE_MODE_WARP
+  // in the environment still chooses otherwise.
+  SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
     return false;

@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libcups2-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  espeak-ng libespeak-ng-dev xvfb xauth
+  espeak-ng libespeak-ng-dev xvfb xauth libxtst-dev
   cups poppler-utils
   python3
 )

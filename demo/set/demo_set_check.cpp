@@ -502,6 +502,8 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   CheckCatalogueNames(dataFolder, problems);
   CheckRhymeRoadLayout(dataFolder, problems);
   CheckMirroredFigures(dataFolder, problems);
+  CheckHubSoldierReach(dataFolder, problems);
+  CheckReportGraphLayout(problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);

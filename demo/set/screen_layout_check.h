@@ -4,7 +4,9 @@
 // the deck, the buttons, the bird at rest and the cars' start, each symbol
 // beside its own square; and the letter matching's figures that the program
 // draws mirrored (by the path files' facings) carry labels written turned
-// around, so that every label reads forwards on the screen.
+// around, so that every label reads forwards on the screen; no spot of the
+// hub's scenes lies within the avatar's reach while it touches the exit
+// soldier; and the report's graph keeps its buttons apart.
 #pragma once
 
 #include <filesystem>
@@ -18,5 +20,11 @@ void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<s
 // A line for each figure of the letter matching whose label would read
 // mirrored.
 void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
+// A line for each spot of a hub scene that the avatar reads while it
+// touches the exit soldier.
+void CheckHubSoldierReach(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
+// A line for each activity button of the progress report's graph that
+// passes the screen's edge, covers the name line or overlaps another.
+void CheckReportGraphLayout(std::vector<std::string>& problems);
 
 }  // namespace demoset

@@ -1,5 +1,6 @@
 // The certificate of a brain whose items are all earned: shown with the
 // child's name, printed with a click, left with the exit guide or Esc.
+#include <algorithm>
 #include <string>
 
 #include "common/debug_log.h"
@@ -22,15 +23,22 @@ void BRAINGAME::OpenCertificate() {
   StopVoices();
   m_Certificate.LoadFile(NumberedName(kCertificatePicture, m_nBrain).c_str());
   WriteName(m_Certificate);
+  m_nPrintPauseLeft = 0;
   m_pClickHandler = &BRAINGAME::CertificateClick;
   m_pEscapeHandler = &BRAINGAME::EnterBrowse;
   m_Steps.SetDraw(&BRAINGAME::DrawCertificateScreen);
   m_Steps.SetStep(&BRAINGAME::CertificateStep);
 }
 
-void BRAINGAME::CertificateStep() { DrawCertificateScreen(); }
+void BRAINGAME::CertificateStep() {
+  m_nPrintPauseLeft = std::max(0, m_nPrintPauseLeft - static_cast<int>(m_Gate.m_nElapsed));
+  DrawCertificateScreen();
+}
 
 void BRAINGAME::CertificateClick(const platform::Point& point) {
+  // Clicks made while a page was being sent, and for the pause after it,
+  // print nothing and leave nothing (Esc still leaves).
+  if (m_nPrintPauseLeft > 0) return;
   // The exit guide takes the child back to the brain.
   if (m_Soldier.IsHitBy(point)) {
     PlaySoundSlot(kBrainClickSound);
@@ -58,5 +66,7 @@ void BRAINGAME::PrintCertificatePage() {
       PrintCertificate(kCertificateTitle, page.GetBits(), page.GetWidth(), page.GetHeight(), kNoPrinterSound,
                        sGameWindow, kCertificateOrientation, -1, 0, 0, 0, kPaletteFromPicture, 0, 0);
   LogLine("BRAINGAME::PrintCertificatePage - printed ", printed);
+  // A page on its way to the printer: the printer's time before another.
+  if (printed > 0) m_nPrintPauseLeft = kCertificatePrintPause;
   QueueVoices({kPrintedClip, kTakeCertificateClip});
 }

@@ -102,7 +102,9 @@ class BRAINGAME : public RuzudGame {
   // ---- Layout ----
   static constexpr int kSoldierX = 0;
   static constexpr int kButtonY = 418;
-  static constexpr int kNoteX = 396, kCharacterX = 476, kCertificateX = 556;
+  // The character button (the progress report) stands right of x 540, so
+  // the hand that opens the report is not in its scroll-down band.
+  static constexpr int kNoteX = 396, kCertificateX = 476, kCharacterX = 556;
   // Where the certificate button waits until it is earned.
   static constexpr int kOffScreenX = -400;
   static constexpr int kPrinterX = 572, kPrinterY = 400;
@@ -112,6 +114,9 @@ class BRAINGAME : public RuzudGame {
   static constexpr const char* kCertificateTitle = "Certificate";
   // Certificates print across the page (any orientation but portrait).
   static constexpr int kCertificateOrientation = 2;
+  // After a certificate is sent to the printer the screen takes no click
+  // for this long, as the other print screens pause after theirs.
+  static constexpr int kCertificatePrintPause = 10000;
 
   // ---- The blink ----
   // Phase 1 (all new items together) starts its counter here and ends at
@@ -237,6 +242,8 @@ class BRAINGAME : public RuzudGame {
   ClickHandler m_pClickHandler = nullptr;
   int m_nBlinkCounter = 0;
   int m_nBlinkItem = 0;
+  // What is left of the pause after a certificate print.
+  int m_nPrintPauseLeft = 0;
   int m_bDebugOverlay = 0;
 
   CFrameGate m_Gate;

@@ -4,51 +4,12 @@
 #include <algorithm>
 
 #include "common/debug_log.h"
+#include "players/chart/chart_buttons.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/page_screen.h"
 #include "shell/print/printing_progress.h"
-
-namespace {
-
-struct ActivityButton {
-  const char* picture;
-  int x;
-  int y;
-};
-
-constexpr ActivityButton kBogusButton = {CHARTGAME::kBogusButtonPicture, -600, 80};
-
-// The graph's activity buttons of brains 1 and 2, by stats index; the
-// critters, the picture puzzle and the colouring book stand off the screen.
-constexpr std::array<ActivityButton, kNumStatGames> kBrain12Buttons = {{
-    {"bitmap\\graph\\b_rb.jpg", 434, 5},
-    {"bitmap\\cur\\b_fs.jpg", 290, 6},
-    {"bitmap\\cur\\b_crit.jpg", -220, 20},
-    {"bitmap\\cur\\b_pm.jpg", -220, 20},
-    {"bitmap\\cur\\b_pyra.jpg", 364, 6},
-    {"bitmap\\cur\\b_sort.jpg", 198, 6},
-    {"bitmap\\cur\\b_chi.jpg", 95, 5},
-    {"bitmap\\cur\\b_cur.jpg", 10, 6},
-    {"bitmap\\cur\\b_art.jpg", 523, 5},
-    {"bitmap\\cur\\b_cpat.jpg", -220, 20},
-    kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton,
-}};
-// Those of brain 3.
-constexpr std::array<ActivityButton, kNumStatGames> kBrain3Buttons = {{
-    kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton, kBogusButton,
-    kBogusButton, kBogusButton,
-    {"bitmap\\cur\\b_talk.jpg", 260, 6},
-    {"bitmap\\cur\\b_cross.jpg", 109, 5},
-    {"bitmap\\cur\\b_candy.jpg", 32, 5},
-    {"bitmap\\cur\\b_name.jpg", 184, 5},
-    {"bitmap\\cur\\b_season.jpg", 342, 5},
-    {"bitmap\\cur\\b_see.jpg", 474, 5},
-    {"bitmap\\cur\\b_show.jpg", 549, 5},
-}};
-
-}  // namespace
 
 CHARTGAME::CHARTGAME() = default;
 CHARTGAME::~CHARTGAME() = default;
@@ -99,9 +60,9 @@ void CHARTGAME::LoadColumnButtons() {
 }
 
 void CHARTGAME::LoadActivityButtons() {
-  const auto& table = m_nBrain == 1 || m_nBrain == 2 ? kBrain12Buttons : kBrain3Buttons;
+  const auto& table = m_nBrain == 1 || m_nBrain == 2 ? kChartBrain12Buttons : kChartBrain3Buttons;
   for (int game = 0; game < kNumStatGames; ++game) {
-    const ActivityButton& entry = table[static_cast<size_t>(game)];
+    const ChartActivityButton& entry = table[static_cast<size_t>(game)];
     m_ActivityButtons[static_cast<size_t>(game)].LoadFromFile(entry.x, entry.y, entry.picture,
                                                               CGameButton::kNoTransparentColour);
   }

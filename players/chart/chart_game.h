@@ -61,9 +61,8 @@ class CHARTGAME : public RuzudGame {
   static constexpr int kPageHeight = 837;
   static constexpr int kPageInsetX = 200;
   static constexpr int kPageInsetY = 300;
-  // The part of the graph screen printed.
-  static constexpr int kGraphPrintTop = 27;
-  static constexpr int kGraphPrintHeight = 398;
+  // The graph prints across the page.
+  static constexpr int kGraphOrientation = 2;
   // After the second click the screen takes no click for this long.
   static constexpr int kPrintWaitMs = 30000;
 
@@ -112,7 +111,11 @@ class CHARTGAME : public RuzudGame {
   void PrintWaitStep();
   void DrawReport();
   void DrawGraph();
+  // The graph without the screen's buttons, print icon and soldier: what
+  // the graph's printed page shows.
+  void DrawGraphPage();
   void DrawBars(int game);
+  void DrawBarLabel(const char* text, int x, int y);
   void DrawDebugOverlay();
   void PlaceColumnButtons();
   int ScrollLimit() const;

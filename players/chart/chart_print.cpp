@@ -32,6 +32,15 @@ void CopyPair(Page& page, int width, int height, CDib& header, CDib& body) {
   }
 }
 
+// The print leaves pure black pixels unprinted (black is paper there); the
+// graph's black letters become the darkest grey above it, so they print.
+void KeepBlackInk(Page& page) {
+  const uint16_t ink = static_cast<uint16_t>(rl_packrgb(8, 8, 8));
+  for (uint16_t& pixel : page) {
+    if (pixel == 0) pixel = ink;
+  }
+}
+
 }  // namespace
 
 void CHARTGAME::StartPrinting() {
@@ -68,15 +77,18 @@ void CHARTGAME::PrintChart() {
 
 void CHARTGAME::PrintGraph() {
   LogLine("=== CHARTGAME::PrintGraph");
-  // The graph as the child sees it, without the hand.
+  // A page a parent keeps: the whole graph in its own colours, with the
+  // name lines and every label, without the buttons, icon and soldier.
+  DrawGraphPage();
+  Page page(static_cast<size_t>(sScreenWidth) * sScreenHeight);
+  GrabVirtualBufferRect(sVBHandle, page.data(), 0, 0, 0, 0, 0, sScreenHeight, sScreenWidth, sScreenHeight);
+  KeepBlackInk(page);
   m_Steps.Draw();
-  Page screen(static_cast<size_t>(sScreenWidth) * sScreenHeight);
-  GrabVirtualBufferRect(sVBHandle, screen.data(), 0, 0, 0, 0, 0, sScreenHeight, sScreenWidth, sScreenHeight);
   ShowPrintingProgressBar(sVBHandle);
   BlackOutBottomRows(sVBHandle);
   PresentScreenBuffer(sVBHandle);
-  const int printed = PrintCertificate(kGraphTitle, screen.data(), sScreenWidth, sScreenHeight, kNoPrinterSound,
-                                       sGameWindow, 2, 0, kGraphPrintTop, sScreenWidth, kGraphPrintHeight,
-                                       kPaletteFromFile, 0, 0);
+  const int printed = PrintCertificate(kGraphTitle, page.data(), sScreenWidth, sScreenHeight, kNoPrinterSound,
+                                       sGameWindow, kGraphOrientation, 0, 0, sScreenWidth, sScreenHeight,
+                                       kPaletteFromPicture, 0, 0);
   LogLine("CHARTGAME::PrintGraph - pages printed ", printed);
 }

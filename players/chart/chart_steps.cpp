@@ -110,8 +110,15 @@ void CHARTGAME::DrawReport() {
 }
 
 void CHARTGAME::DrawGraph() {
-  PasteFullScreenDib(sVBHandle, &m_GraphBackground);
+  DrawGraphPage();
   for (CGameButton& button : m_ActivityButtons) button.DrawTo(sVBHandle);
+  m_PrintIcon.Draw(sVBHandle);
+  m_Soldier.Draw();
+  m_Soldier.Step();
+}
+
+void CHARTGAME::DrawGraphPage() {
+  PasteFullScreenDib(sVBHandle, &m_GraphBackground);
   std::string name = gpPlayerStat != nullptr ? gpPlayerStat->GetPlayerName() : "";
   UnderscoresToSpaces(name.data());
   const std::string nameLine = "NAME: " + name;
@@ -120,9 +127,6 @@ void CHARTGAME::DrawGraph() {
   UnderscoresToSpaces(activity.data());
   m_NameFont.DrawString(activity.c_str(), 0, kActivityNameY, sScreenWidth, kTextBoxHeight, 1, 0, sVBHandle);
   DrawBars(m_nSelected);
-  m_PrintIcon.Draw(sVBHandle);
-  m_Soldier.Draw();
-  m_Soldier.Step();
 }
 
 void CHARTGAME::DrawBars(int game) {
@@ -149,11 +153,18 @@ void CHARTGAME::DrawBars(int game) {
     if (sessionAnswers <= 0) continue;
     char text[48];
     std::snprintf(text, sizeof text, "%3.1f%s", percent, "%");
-    m_ReportFont.DrawString(text, x, kBaseLineY - kPercentAboveBase - height, 0, 0, 0, 0, sVBHandle);
+    DrawBarLabel(text, x, kBaseLineY - kPercentAboveBase - height);
     std::snprintf(text, sizeof text, "%s %d", GetMonthName(record->GetSessionMonth(game, session)),
                   record->GetSessionDay(game, session));
-    m_ReportFont.DrawString(text, x, kBaseLineY - kDateAboveBase - height, 0, 0, 0, 0, sVBHandle);
+    DrawBarLabel(text, x, kBaseLineY - kDateAboveBase - height);
   }
+}
+
+void CHARTGAME::DrawBarLabel(const char* text, int x, int y) {
+  // A label starts over its bar; the newest bar's, near the right edge, is
+  // moved left so it is not cut.
+  const int left = std::max(0, std::min(x, sScreenWidth - m_ReportFont.GetStringWidth(text)));
+  m_ReportFont.DrawString(text, left, y, 0, 0, 0, 0, sVBHandle);
 }
 
 void CHARTGAME::DrawDebugOverlay() {

@@ -182,6 +182,11 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
       {"a baby that walks sideways",
        [](const fs::path& r) { ReplaceIn(r / "data/match/lamb.dat", "104 200 104 213", "104 200 110 213"); },
        "bitmap\\match\\lambwalk.jpg: the labels read mirrored on baby Lulu (data\\match\\lamb.dat)"},
+      {"a hall spot under the exit soldier",
+       [](const fs::path& r) {
+         ReplaceIn(r / "data/nav/english/nav.dat", "\n87 bitmap\\nav\\hhall87.jpg", "\n254 bitmap\\nav\\hhall87.jpg");
+       },
+       "bitmap\\nav\\hallhs.png: spot 254 of #HALL at (660, 264) lies where the avatar touches the exit soldier"},
       {"a video one frame short",
        [](const fs::path& r) {
          const MediaFile shorter{"video\\hello.bik", MediaKind::kVideo, 320, 240, 44, "Hello"};

@@ -27,23 +27,23 @@ constexpr const char* kPrintHeader =
     "title 292 6 38 50: Block|hunt; title 330 6 38 50: Rhyme|road; " \
     "title 368 6 38 50: Sort|ing; title 406 6 38 50: Crit|ters; " \
     "title 444 6 38 50: Pic|puzzle; title 482 6 38 50: Colour|book; " \
-    "title 522 6 56 50: Right|answers; title 580 6 56 50: Score; title 4 60 132 40: Rhyming; " \
-    "title 4 100 132 40: Letters; title 4 140 132 40: Words; " \
-    "title 4 180 132 40: Just for fun; title 4 220 132 40: Sorting; " \
-    "title 4 260 132 40: Seeing; title 4 300 132 40: Making; title 4 340 132 40: Spelling; " \
-    "panel 140 390 380 80; title 4 390 132 80: Score of|each game; " \
-    "title 4 480 132 32: See a graph"
+    "title 522 6 56 50: Right|answers; title 580 6 56 50: Score; title 64 60 74 40: Rhyming; " \
+    "title 64 100 74 40: Letters; title 64 140 74 40: Words; " \
+    "title 64 180 74 40: Just for fun; title 64 220 74 40: Sorting; " \
+    "title 64 260 74 40: Seeing; title 64 300 74 40: Making; title 64 340 74 40: Spelling; " \
+    "panel 140 390 380 80; title 64 390 74 80: Score of|each game; " \
+    "title 64 480 74 32: See a graph"
 // Brain 3's: eight activities on six rows, show time without a score.
 #define CHART_BODY3_ITEMS \
     "panel 140 60 496 240; title 140 6 38 50: Talk|heads; title 178 6 38 50: Cross|word; " \
     "title 216 6 38 50: Candy|time; title 254 6 38 50: Name|game; " \
     "title 292 6 38 50: Four|seasons; title 330 6 38 50: See a|sound; " \
     "title 368 6 38 50: Show|time; title 406 6 38 50: Colour|book; " \
-    "title 522 6 56 50: Right|answers; title 580 6 56 50: Score; title 4 60 132 40: Letters; " \
-    "title 4 100 132 40: Words; title 4 140 132 40: Listening; " \
-    "title 4 180 132 40: Just for fun; title 4 220 132 40: Thinking; " \
-    "title 4 260 132 40: Making; panel 140 310 304 80; " \
-    "title 4 310 132 80: Score of|each game; title 4 400 132 32: See a graph"
+    "title 522 6 56 50: Right|answers; title 580 6 56 50: Score; title 64 60 74 40: Letters; " \
+    "title 64 100 74 40: Words; title 64 140 74 40: Listening; " \
+    "title 64 180 74 40: Just for fun; title 64 220 74 40: Thinking; " \
+    "title 64 260 74 40: Making; panel 140 310 304 80; " \
+    "title 64 310 74 80: Score of|each game; title 64 400 74 32: See a graph"
 
 constexpr MediaFile kFiles[] = {
     {"bitmap\\chart\\header.jpg", K::kBackdrop, 640, 100, 0, kHeader},
@@ -63,8 +63,8 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\chart\\prticon.jpg", K::kStrip, 48, 40, 5, "print"},
     {"bitmap\\chart\\letter.jpg", K::kGlyphStrip, 0, 18, 69, "0 0 0"},
     // The graph screen's buttons beside the curriculum's.
-    {"bitmap\\graph\\b_rb.jpg", K::kButton, 70, 40, kButtonImages, "Road"},
-    {"bitmap\\cur\\b_bogus.jpg", K::kButton, 70, 40, kButtonImages, "None"},
+    {"bitmap\\graph\\b_rb.jpg", K::kButton, 66, 28, kButtonImages, "Road"},
+    {"bitmap\\cur\\b_bogus.jpg", K::kButton, 66, 28, kButtonImages, "None"},
 };
 
 #undef CHART_BODY_ITEMS

@@ -6,10 +6,11 @@ namespace {
 
 using K = MediaKind;
 
-// The page buttons (the progress report shows them too): four images of
-// this size side by side.
-constexpr int kPageButtonWidth = 70;
-constexpr int kPageButtonHeight = 40;
+// The page buttons (the progress report's graph shows them too, in a row
+// at the top whose closest places are 74 pixels apart and above its name
+// line at y 35): four images of this size side by side.
+constexpr int kPageButtonWidth = 66;
+constexpr int kPageButtonHeight = 28;
 
 constexpr MediaFile kFiles[] = {
     // The menu: a button at x 90 for each category (y 159, 205, 252, 297),

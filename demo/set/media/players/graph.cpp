@@ -14,9 +14,10 @@ constexpr int kColumnButtonHeight = 16;
 constexpr MediaFile kFiles[] = {
     // The text goes at the top left, the bars stand on y 400 from x 50 to
     // x 430 with their counts below, the buttons at the right: a light
-    // ground, for the font's dark letters.
-    {"bitmap\\graph\\bgr.jpg", K::kBackdrop, 640, 480, 0,
-     "ground 214 228 240; note 472 8 160 64: Your results|Click a game to see it."},
+    // ground, for the font's dark letters. The report's graph lays its own
+    // row of buttons, its name lines and its bars over the same ground, so
+    // it carries nothing else.
+    {"bitmap\\graph\\bgr.jpg", K::kBackdrop, 640, 480, 0, "ground 214 228 240"},
     {"bitmap\\graph\\na.jpg", K::kPicture, 300, 120, 0, "No results yet|Play this game first"},
     {"bitmap\\graph\\letter.jpg", K::kGlyphStrip, 0, 16, 69, "255 255 255"},
     {"bitmap\\graph\\rbbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Rhyming road"},

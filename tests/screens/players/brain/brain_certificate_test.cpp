@@ -85,6 +85,24 @@ TEST_F(BrainCertificate, TheFilledBrainOffersItsCertificateWhichPrintsWithTheNam
   EXPECT_EQ(DarkPixels(*page, 100, 146, 540, 156), 0);
 }
 
+// A click prints one page; clicks while it is sent and for the pause after
+// it print nothing more, and a click after the pause prints again.
+TEST_F(BrainCertificate, ClicksDuringAPrintAndItsPausePrintNothingMore) {
+  if (!testsupport::CupsdInstalled()) GTEST_SKIP() << "cupsd is not installed (the cups package)";
+  ASSERT_TRUE(UsePrinter());
+  Script clicks = kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 4500) +
+                  Script().Click(kCertificateButton.x, kCertificateButton.y).Wait(300);
+  // Eight clicks a second apart, then one once the pause is over.
+  for (int click = 0; click < 8; ++click) clicks = clicks + Script().Click(kCertificate.x, kCertificate.y).Wait(1000);
+  clicks = clicks + Script().Wait(3000).Click(kCertificate.x, kCertificate.y).Wait(300);
+  const auto run = Run(clicks);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "BRAINGAME::PrintCertificatePage - printed 1"), 2)
+      << DebugLog();
+  EXPECT_FALSE(PrintedPdf("first.pdf").empty());
+  EXPECT_FALSE(PrintedPdf("second.pdf").empty());
+}
+
 TEST_F(BrainCertificate, WithoutAPrinterTheCertificateSaysSoAndStays) {
   const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 4500) +
                        Script().Click(kCertificateButton.x, kCertificateButton.y).Wait(300) +

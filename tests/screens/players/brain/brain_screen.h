@@ -35,8 +35,8 @@ inline constexpr Point kMirrorOfItem3 = {289, 479 - 92};
 
 // The buttons along the bottom and the exit guide.
 inline constexpr Point kNoteButton = {428, 446};
-inline constexpr Point kCharacterButton = {508, 446};
-inline constexpr Point kCertificateButton = {588, 446};
+inline constexpr Point kCharacterButton = {588, 446};
+inline constexpr Point kCertificateButton = {508, 446};
 inline constexpr Point kSoldier = {30, 430};
 // On the certificate: its name band, and a plain point to click.
 inline constexpr Point kCertificate = {320, 300};

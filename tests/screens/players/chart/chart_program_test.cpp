@@ -27,14 +27,16 @@ TEST_F(ChartProgram, TheHallsBrainDoorLeadsToTheReport) {
       Script().Wait(1500).Steer(20, 0, 1500).Wait(1200).Steer(20, 0, 1100).Wait(1200).Steer(20, 0, 400).Wait(100);
   const auto run = Run(braintest::kSignIn + toTheBrain + Script().Click(320, 240).Wait(1500) +
                        Script().Wait(braintest::kOpeningVideoMs + 500) +
-                       Script().Click(braintest::kCharacterButton.x, braintest::kCharacterButton.y).Move(320, 240) +
-                       Script().Wait(500).Shot("report.png").Click(kSoldier.x, kSoldier.y).Wait(500));
+                       Script().Click(braintest::kCharacterButton.x, braintest::kCharacterButton.y) +
+                       Script().Wait(1500).Shot("report.png").Click(kSoldier.x, kSoldier.y).Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"SpotClick - value 244", "BRAINGAME::Initialize - brain 1",
                                                      "CHARTGAME::BuildReport - brain 1", "CHARTGAME::LeaveToBrainScreen",
                                                      "BRAINGAME::Initialize - brain 1"}));
   const auto shot = ReadShot("report.png");
   ASSERT_TRUE(shot);
+  // The hand that opened the report rests where it clicked, outside the
+  // band that scrolls: the report stays at its top.
   EXPECT_EQ(DotAt(*shot, DotCentre(1, 1)), Dot::kFilled);
   EXPECT_EQ(DotAt(*shot, DotCentre(3, 6)), Dot::kHollow);
 }

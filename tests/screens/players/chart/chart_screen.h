@@ -60,10 +60,10 @@ int GreenIn(const testsupport::PngImage& shot, int left, int top, int width, int
 // in a bar's middle column (-1 for none).
 inline int BarX(int session) { return 50 + 40 * (14 - session); }
 int BarTop(const testsupport::PngImage& shot, int session);
-// The graph's activity buttons of brains 1 and 2 (70 x 40).
-inline constexpr Point kRhymeBuilderButton = {45, 26};
-inline constexpr Point kMommiesButton = {130, 25};
-inline constexpr Point kArtButton = {558, 25};
+// The graph's activity buttons of brains 1 and 2 (66 x 28).
+inline constexpr Point kRhymeBuilderButton = {43, 20};
+inline constexpr Point kMommiesButton = {128, 19};
+inline constexpr Point kArtButton = {556, 19};
 // The no-data picture (300 x 120), centred at y 150.
 inline constexpr Point kNoDataTopLeft = {170, 150};
 

@@ -101,7 +101,12 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
   const auto result = Run(kSkipIntroToList + Script()
                                                  .Shot("children.png")
                                                  .Click(kCurriculumX, kCurriculumY)
-                                                 .Wait(500)
+                                                 .Move(600, 300)
+                                                 .Wait(55)
+                                                 .Shot("armed1.png")
+                                                 .Wait(165)
+                                                 .Shot("armed2.png")
+                                                 .Wait(280)
                                                  .Click(kCurriculumX, kCurriculumY)
                                                  .Wait(500)
                                                  .Shot("parents.png")
@@ -127,6 +132,13 @@ TEST_F(SignInScreen, TheCurriculumButtonOpensTheParentsListWhichLeadsToTheCurric
     for (int x = 215; x < 425; ++x) changed += !(children->At(x, y) == parents->At(x, y));
   }
   EXPECT_GT(changed, 500);
+
+  // Between the two clicks the button blinks, so the second is asked for
+  // without the voice too: half a blink apart, it looks otherwise.
+  const auto armed1 = ReadShot("armed1.png");
+  const auto armed2 = ReadShot("armed2.png");
+  ASSERT_TRUE(armed1 && armed2);
+  EXPECT_GT(testsupport::DifferingPixels(*armed1, *armed2, 201, 64, 236, 32), 500);
 }
 
 TEST_F(SignInScreen, TheNameUnderTheMouseIsRed) {

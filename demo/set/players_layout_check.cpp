@@ -1,0 +1,122 @@
+// The layouts of the players' screens. The hub's scenes against the exit
+// soldier: no spot of a scene may lie where the avatar reads it while its
+// figure touches the soldier, or a click meant for the spot would also
+// count as a click on the soldier (and the second one leaves for the
+// sign-in screen). And the progress report's graph: its row of activity
+// buttons stays on the screen, apart, and above its name line.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "demo/set/demo_media_table.h"
+#include "demo/set/demo_set_check.h"
+#include "demo/set/picture_read.h"
+#include "demo/set/screen_layout_check.h"
+#include "players/chart/chart_buttons.h"
+#include "players/hub/nav_game.h"
+#include "players/hub/nav_scene_file.h"
+#include "platform/screen_size.h"
+
+namespace demoset {
+namespace {
+// The players' checks' own helpers, apart from the other checks' (the set's
+// files are compiled together in some builds).
+namespace playerscheck {
+
+constexpr const char* kNavFile = "data\\nav\\english\\nav.dat";
+constexpr const char* kSoldierPicture = "bitmap\\common\\soldier2.jpg";
+constexpr const char* kAvatarPicture = "bitmap\\nav\\pwr.jpg";
+constexpr std::array<const char*, 12> kSceneTags = {"#HALL",  "#HALLWITHSHIP", "#SHIP",     "#SHIPWITHTOWN",
+                                                    "#TOWN",  "#MILL",         "#MILLMINE", "#MINE",
+                                                    "#MINENOTE", "#STORE",     "#SALOON",   "#CABIN"};
+
+struct NavFileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+const MediaFile* NavTableLine(const std::string& name) {
+  for (const MediaFile& file : DemoMediaFiles()) {
+    if (name == file.name) return &file;
+  }
+  return nullptr;
+}
+
+}  // namespace playerscheck
+}  // namespace
+
+void CheckHubSoldierReach(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
+  using namespace playerscheck;
+  const std::optional<std::filesystem::path> path = FindInSet(dataFolder, kNavFile);
+  const MediaFile* soldier = NavTableLine(kSoldierPicture);
+  const MediaFile* avatar = NavTableLine(kAvatarPicture);
+  if (!path || soldier == nullptr || avatar == nullptr) return;  // the set check reports what is missing
+  const std::unique_ptr<FILE, NavFileCloser> file(std::fopen(path->c_str(), "rt"));
+  if (!file) return;
+
+  // The soldier stands at the bottom of the screen. The avatar's figure
+  // (at most its natural size) touches him from x - avatar width to his
+  // right edge, and from y - avatar height down, where x is its place on
+  // the page it is on (never left of the page); the avatar reads the spot
+  // under the middle half of its figure.
+  const int soldierLeft = NAVGAME::kSoldierX;
+  const int soldierTop = platform::kScreenHeight - soldier->height;
+  const int readLeft = std::max(0, soldierLeft - avatar->width);
+  const int readRight = soldierLeft + soldier->width + avatar->width / 4 + avatar->width / 2;  // outside
+  const int readTop = soldierTop - avatar->height;
+
+  for (const char* tag : kSceneTags) {
+    NavScenePictures pictures;
+    if (!ReadNavScenePictures(file.get(), tag, &pictures)) continue;
+    const NavSceneSpots spots = ReadNavSceneSpots(file.get(), tag);
+    const std::optional<std::filesystem::path> mask = FindInSet(dataFolder, pictures.hotSpots);
+    const std::optional<RgbPicture> picture = mask ? ReadRgbPicture(*mask) : std::nullopt;
+    if (!picture || picture->indices.empty()) continue;
+    std::array<bool, 256> isSpot{};
+    for (const NavSpot& spot : spots.spots) isSpot[static_cast<size_t>(spot.value & 0xFF)] = spot.value > 1;
+    std::array<bool, 256> reported{};
+    // The soldier is where he is on every page of a wide scene.
+    for (int page = 0; page < picture->width; page += platform::kScreenWidth) {
+      for (int y = std::max(0, readTop); y < picture->height; ++y) {
+        for (int x = std::max(0, page + readLeft); x < std::min(picture->width, page + readRight); ++x) {
+          const uint8_t value = picture->indices[static_cast<size_t>(y) * picture->width + x];
+          if (!isSpot[value] || reported[value]) continue;
+          reported[value] = true;
+          problems.push_back(pictures.hotSpots + ": spot " + std::to_string(value) + " of " + tag + " at (" +
+                             std::to_string(x) + ", " + std::to_string(y) +
+                             ") lies where the avatar touches the exit soldier");
+        }
+      }
+    }
+  }
+}
+
+void CheckReportGraphLayout(std::vector<std::string>& problems) {
+  using namespace playerscheck;
+  struct Placed {
+    std::string picture;
+    int left, top, right, bottom;
+  };
+  const std::string where = "the progress report's graph: ";
+  for (const auto* table : {&kChartBrain12Buttons, &kChartBrain3Buttons}) {
+    std::vector<Placed> shown;
+    for (const ChartActivityButton& button : *table) {
+      const MediaFile* file = NavTableLine(button.picture);
+      if (button.x < 0 || file == nullptr) continue;  // never shown, or missing (reported by the set check)
+      const Placed placed{button.picture, button.x, button.y, button.x + file->width, button.y + file->height};
+      if (placed.right > platform::kScreenWidth) problems.push_back(where + placed.picture + " passes the right edge");
+      if (placed.bottom > CHARTGAME::kNameY) problems.push_back(where + placed.picture + " covers the name line");
+      for (const Placed& other : shown) {
+        if (placed.left < other.right && other.left < placed.right && placed.top < other.bottom &&
+            other.top < placed.bottom) {
+          problems.push_back(where + placed.picture + " overlaps " + other.picture);
+        }
+      }
+      shown.push_back(placed);
+    }
+  }
+}
+
+}  // namespace demoset
