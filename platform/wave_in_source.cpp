@@ -28,6 +28,9 @@ constexpr uint64_t kPacedChunkFrames = 4096;
 constexpr auto kPacedPeriod = std::chrono::milliseconds(10);
 // A sound file larger than this is not taken as the microphone.
 constexpr std::streamoff kMaxMicFileBytes = 64 * 1024 * 1024;
+// The longest sound taken from a microphone file; silence follows. A take
+// lasts 30 seconds at most.
+constexpr uint64_t kMaxMicFileSeconds = 60;
 // SDL's capture buffer, in frames: about 50 ms at 8000 Hz.
 constexpr Uint16 kSdlCaptureFrames = 512;
 
@@ -51,15 +54,18 @@ void WriteCaptureSample(uint8_t* p, uint16_t bits, int32_t v) {
 
 // The samples of a wave file in the device's format: channels mixed or
 // copied, bits widened or narrowed, the rate changed by taking the nearest
-// earlier frame. A file already in the format is taken byte for byte.
+// earlier frame, at most kMaxMicFileSeconds of it. A file already in the
+// format is taken byte for byte.
 std::vector<uint8_t> ConvertMicSound(const uint8_t* samples, const WaveInfo& info, const WaveFormat& to) {
   const WaveFormat& from = info.format;
+  const uint64_t maxOutFrames = kMaxMicFileSeconds * to.samplesPerSec;
   if (from.samplesPerSec == to.samplesPerSec && from.bitsPerSample == to.bitsPerSample &&
       from.channels == to.channels) {
-    return std::vector<uint8_t>(samples, samples + info.dataSize);
+    return std::vector<uint8_t>(samples, samples + std::min<uint64_t>(info.dataSize, maxOutFrames * to.blockAlign));
   }
   const size_t inFrames = info.dataSize / from.blockAlign;
-  const size_t outFrames = static_cast<size_t>(static_cast<uint64_t>(inFrames) * to.samplesPerSec / from.samplesPerSec);
+  const size_t outFrames = static_cast<size_t>(
+      std::min(static_cast<uint64_t>(inFrames) * to.samplesPerSec / from.samplesPerSec, maxOutFrames));
   std::vector<uint8_t> out(outFrames * to.blockAlign);
   const int inBytes = from.bitsPerSample / 8;
   const int outBytes = to.bitsPerSample / 8;
