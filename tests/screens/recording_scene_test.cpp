@@ -179,11 +179,22 @@ TEST_F(RecordingScene, ATakeThatCannotBeWrittenKeepsTheOldOne) {
   EXPECT_EQ(CountOf(said, "buffer taken"), 0) << said;
 }
 
-TEST_F(RecordingScene, NoUsableFormatEndsTheProgram) {
-  const RecordingRun r = Record("wait 1000\n", {{"WIMBEL2_MIC", "noformat"}});
-  EXPECT_EQ(r.run.exitCode, 919 & 0xFF) << r.run.standardError;
-  EXPECT_NE(r.run.standardError.find("Failed to create wave input device (mic)"), std::string::npos)
-      << r.run.standardError;
+TEST_F(RecordingScene, NoDeviceEndsTheProgramAfterItsMessages) {
+  // The program's exit code 919 as the process sees it (its low 8 bits).
+  struct Case {
+    const char* mic;
+    int boxes;
+    bool noMixer;
+  } cases[] = {{"noformat", 1, false}, {"busy", 1, false}, {"none", 2, true}};
+  for (const Case& c : cases) {
+    const RecordingRun r = Record("wait 1000\n", {{"WIMBEL2_MIC", c.mic}});
+    const std::string& said = r.run.standardError;
+    EXPECT_EQ(r.run.exitCode, 919 & 0xFF) << c.mic << said;
+    EXPECT_EQ(CountOf(said, "message box:"), c.boxes) << c.mic << said;
+    EXPECT_EQ(CountOf(said, "Failed to create wave input device (mic)"), 1) << c.mic << said;
+    EXPECT_EQ(CountOf(said, "No audio mixer devices found"), c.noMixer ? 1 : 0) << c.mic << said;
+    EXPECT_FALSE(r.hasTake);
+  }
 }
 
 }  // namespace
