@@ -47,19 +47,19 @@ struct WaveInRegistry {
   std::map<intptr_t, std::pair<WaveInDevice*, WAVEHDR*>> headers;
   intptr_t nextHandle = 1;
 };
-WaveInRegistry& Registry() {
+WaveInRegistry& WaveIns() {
   static WaveInRegistry registry;
   return registry;
 }
 
 bool IsOpenDevice(HWAVEIN device) {
-  WaveInRegistry& r = Registry();
+  WaveInRegistry& r = WaveIns();
   std::lock_guard<std::mutex> lock(r.mutex);
   return device != nullptr && r.devices.count(device) != 0;
 }
 
 bool IsPreparedOn(HWAVEIN device, const WAVEHDR* header) {
-  WaveInRegistry& r = Registry();
+  WaveInRegistry& r = WaveIns();
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = r.headers.find(header->handle);
   return it != r.headers.end() && it->second.first == device && it->second.second == header;
@@ -148,7 +148,7 @@ MMRESULT waveInOpen(HWAVEIN* device, uint32_t deviceId, const WaveFormat& format
       format, [self](const uint8_t* bytes, size_t count) { self->Deliver(bytes, count); }, &opened->source);
   if (result != MMSYSERR_NOERROR) return result;
   {
-    WaveInRegistry& r = Registry();
+    WaveInRegistry& r = WaveIns();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.devices.insert(self);
   }
@@ -161,7 +161,7 @@ MMRESULT waveInPrepareHeader(HWAVEIN device, WAVEHDR* header) {
   if (!IsOpenDevice(device)) return MMSYSERR_INVALHANDLE;
   if (header == nullptr || header->lpData == nullptr || header->dwBufferLength == 0) return MMSYSERR_INVALPARAM;
   if (IsPreparedOn(device, header)) return MMSYSERR_NOERROR;
-  WaveInRegistry& r = Registry();
+  WaveInRegistry& r = WaveIns();
   std::lock_guard<std::mutex> lock(r.mutex);
   header->handle = r.nextHandle++;
   header->dwFlags = WHDR_PREPARED;
@@ -179,7 +179,7 @@ MMRESULT waveInUnprepareHeader(HWAVEIN device, WAVEHDR* header) {
       return WAVERR_STILLPLAYING;
     }
   }
-  WaveInRegistry& r = Registry();
+  WaveInRegistry& r = WaveIns();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.headers.erase(header->handle);
   header->dwFlags &= ~WHDR_PREPARED;
@@ -255,7 +255,7 @@ MMRESULT waveInClose(HWAVEIN device) {
   // The source goes first: its destructor waits for a delivery in progress.
   device->source.reset();
   {
-    WaveInRegistry& r = Registry();
+    WaveInRegistry& r = WaveIns();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.devices.erase(device);
     for (auto it = r.headers.begin(); it != r.headers.end();) {
@@ -284,7 +284,7 @@ std::string waveInGetErrorText(MMRESULT result) {
 }
 
 WAVEHDR* waveInResolveBuffer(intptr_t handle) {
-  WaveInRegistry& r = Registry();
+  WaveInRegistry& r = WaveIns();
   std::lock_guard<std::mutex> lock(r.mutex);
   auto it = r.headers.find(handle);
   return it == r.headers.end() ? nullptr : it->second.second;
@@ -294,7 +294,7 @@ void waveInReturnBuffer(intptr_t handle) {
   HWAVEIN device = nullptr;
   WAVEHDR* header = nullptr;
   {
-    WaveInRegistry& r = Registry();
+    WaveInRegistry& r = WaveIns();
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.headers.find(handle);
     if (it == r.headers.end()) return;

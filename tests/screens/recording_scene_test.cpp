@@ -45,7 +45,7 @@ uint32_t RecordedU32(const std::vector<uint8_t>& b, size_t at) {
          (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
-int CountOf(const std::string& text, const std::string& part) {
+int RecordedCount(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -83,7 +83,7 @@ class RecordingScene : public testing::Test {
     EXPECT_EQ(info.dataOffset, kTakeHeaderBytes);
     EXPECT_EQ(RecordedU32(r.take, 44), data / (bits / 8)) << "fact";
     EXPECT_EQ(RecordedU32(r.take, 52), data);
-    EXPECT_EQ(CountOf(r.run.standardError, "released"), 1) << r.run.standardError;
+    EXPECT_EQ(RecordedCount(r.run.standardError, "released"), 1) << r.run.standardError;
   }
   std::vector<uint8_t> Data(const RecordingRun& r) const {
     return std::vector<uint8_t>(r.take.begin() + kTakeHeaderBytes, r.take.begin() + kTakeHeaderBytes + RecordedU32(r.take, 52));
@@ -101,11 +101,11 @@ TEST_F(RecordingScene, ATakeStopsItselfAtThirtySeconds) {
   EXPECT_EQ(Data(r), std::vector<uint8_t>(tone_.begin(), tone_.begin() + 330750));
   const std::string& said = r.run.standardError;
   EXPECT_NE(said.find("released after 90 buffers"), std::string::npos) << said;
-  EXPECT_EQ(CountOf(said, "buffer taken"), 90);
+  EXPECT_EQ(RecordedCount(said, "buffer taken"), 90);
   // Both buffers the stop's reset handed back (the one being filled and
   // the last one, already given back) are gone with the device.
-  EXPECT_EQ(CountOf(said, "buffer ignored"), 2) << said;
-  EXPECT_EQ(CountOf(said, "message box:"), 0) << said;
+  EXPECT_EQ(RecordedCount(said, "buffer ignored"), 2) << said;
+  EXPECT_EQ(RecordedCount(said, "message box:"), 0) << said;
 
   // 8000 Hz 16-bit: 90 buffers of 5332 bytes (whole frames of 5333), and
   // the 91st would pass 480000 bytes: it is dropped.
@@ -131,8 +131,8 @@ TEST_F(RecordingScene, AStopKeepsTheBufferInProgress) {
   ExpectTake(r, 11025, 8, data);
   EXPECT_EQ(Data(r), std::vector<uint8_t>(tone_.begin(), tone_.begin() + static_cast<std::ptrdiff_t>(data)));
   const std::string& said = r.run.standardError;
-  EXPECT_EQ(CountOf(said, "buffer taken"), 16) << said;
-  EXPECT_EQ(CountOf(said, "buffer ignored"), 1) << said;
+  EXPECT_EQ(RecordedCount(said, "buffer taken"), 16) << said;
+  EXPECT_EQ(RecordedCount(said, "buffer ignored"), 1) << said;
 
   // A stop before any sound: a valid empty take.
   fs::remove(dir_.Path() / "movie01.wav");
@@ -159,9 +159,9 @@ TEST_F(RecordingScene, ATakeThatCannotBeWrittenKeepsTheOldOne) {
   const RecordingRun full = Record("wait 32000\n", {{"RECORDING_SCENE_FSIZE", "200000"}});
   EXPECT_EQ(full.run.exitCode, 0) << full.run.standardError;
   EXPECT_EQ(full.take, std::vector<uint8_t>({'o', 'l', 'd', ' ', 't', 'a', 'k', 'e'}));
-  EXPECT_EQ(CountOf(full.run.standardError, "message box:"), 1) << full.run.standardError;
-  EXPECT_EQ(CountOf(full.run.standardError, "Failure writing data to file"), 1) << full.run.standardError;
-  EXPECT_EQ(CountOf(full.run.standardError, "released"), 1) << full.run.standardError;
+  EXPECT_EQ(RecordedCount(full.run.standardError, "message box:"), 1) << full.run.standardError;
+  EXPECT_EQ(RecordedCount(full.run.standardError, "Failure writing data to file"), 1) << full.run.standardError;
+  EXPECT_EQ(RecordedCount(full.run.standardError, "released"), 1) << full.run.standardError;
   EXPECT_FALSE(fs::exists(dir_.Path() / "movie01.wav.tmp"));
 
   // A folder in the temporary file's place: the take is refused at the
@@ -173,10 +173,10 @@ TEST_F(RecordingScene, ATakeThatCannotBeWrittenKeepsTheOldOne) {
   EXPECT_FALSE(refused.hasTake);
   const std::string& said = refused.run.standardError;
   EXPECT_NE(said.find("start 0"), std::string::npos) << said;
-  EXPECT_EQ(CountOf(said, "message box:"), 1) << said;
+  EXPECT_EQ(RecordedCount(said, "message box:"), 1) << said;
   EXPECT_NE(said.find("CRecording::StartRecording():"), std::string::npos) << said;
-  EXPECT_EQ(CountOf(said, "released"), 1) << said;
-  EXPECT_EQ(CountOf(said, "buffer taken"), 0) << said;
+  EXPECT_EQ(RecordedCount(said, "released"), 1) << said;
+  EXPECT_EQ(RecordedCount(said, "buffer taken"), 0) << said;
 }
 
 TEST_F(RecordingScene, NoDeviceEndsTheProgramAfterItsMessages) {
@@ -190,9 +190,9 @@ TEST_F(RecordingScene, NoDeviceEndsTheProgramAfterItsMessages) {
     const RecordingRun r = Record("wait 1000\n", {{"WIMBEL2_MIC", c.mic}});
     const std::string& said = r.run.standardError;
     EXPECT_EQ(r.run.exitCode, 919 & 0xFF) << c.mic << said;
-    EXPECT_EQ(CountOf(said, "message box:"), c.boxes) << c.mic << said;
-    EXPECT_EQ(CountOf(said, "Failed to create wave input device (mic)"), 1) << c.mic << said;
-    EXPECT_EQ(CountOf(said, "No audio mixer devices found"), c.noMixer ? 1 : 0) << c.mic << said;
+    EXPECT_EQ(RecordedCount(said, "message box:"), c.boxes) << c.mic << said;
+    EXPECT_EQ(RecordedCount(said, "Failed to create wave input device (mic)"), 1) << c.mic << said;
+    EXPECT_EQ(RecordedCount(said, "No audio mixer devices found"), c.noMixer ? 1 : 0) << c.mic << said;
     EXPECT_FALSE(r.hasTake);
   }
 }
