@@ -12,6 +12,7 @@ constexpr size_t kRiffHeaderBytes = 12;   // "RIFF", size, "WAVE"
 constexpr size_t kChunkHeaderBytes = 8;   // id, size
 constexpr size_t kPcmFormatBytes = 16;    // WAVEFORMAT + wBitsPerSample
 constexpr size_t kExtensibleFormatBytes = 40;
+constexpr uint32_t kFactBytes = 4;        // the sample count
 constexpr size_t kSubFormatOffset = 24;   // GUID of WAVEFORMATEXTENSIBLE
 
 // KSDATAFORMAT_SUBTYPE_PCM as it lies in the file.
@@ -145,9 +146,11 @@ WaveError ParseWave(const uint8_t* data, size_t size, WaveInfo* info) {
   return WaveError::kNone;
 }
 
-std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples, size_t bytes) {
+std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples, size_t bytes,
+                                std::optional<uint32_t> factSamples) {
   const size_t pad = bytes & 1;
-  const size_t riffBody = 4 + kChunkHeaderBytes + kPcmFormatBytes + kChunkHeaderBytes + bytes + pad;
+  const size_t fact = factSamples ? kChunkHeaderBytes + kFactBytes : 0;
+  const size_t riffBody = 4 + kChunkHeaderBytes + kPcmFormatBytes + fact + kChunkHeaderBytes + bytes + pad;
   std::vector<uint8_t> out(kChunkHeaderBytes + riffBody, 0);
   FieldWriter w(out.data());
   w.Id("RIFF");
@@ -161,6 +164,11 @@ std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples
   w.U32(format.avgBytesPerSec);
   w.U16(format.blockAlign);
   w.U16(format.bitsPerSample);
+  if (factSamples) {
+    w.Id("fact");
+    w.U32(kFactBytes);
+    w.U32(*factSamples);
+  }
   w.Id("data");
   w.U32(static_cast<uint32_t>(bytes));
   w.Bytes(samples, bytes);  // the pad byte is already 0
@@ -168,8 +176,8 @@ std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples
 }
 
 bool WriteWaveFile(const std::string& name, const WaveFormat& format, const uint8_t* samples,
-                   size_t bytes) {
-  const std::vector<uint8_t> file = EncodeWave(format, samples, bytes);
+                   size_t bytes, std::optional<uint32_t> factSamples) {
+  const std::vector<uint8_t> file = EncodeWave(format, samples, bytes, factSamples);
   return ReplaceFile(name, [&file](std::FILE* out) {
     return std::fwrite(file.data(), 1, file.size(), out) == file.size();
   });

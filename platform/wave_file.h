@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,15 @@ struct WaveInfo {
 WaveError ParseWave(const uint8_t* data, size_t size, WaveInfo* info);
 
 // The bytes of a canonical RIFF WAVE file: "fmt " of 16 bytes, then "data"
-// with its pad byte when the sample bytes are odd.
-std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples, size_t bytes);
+// with its pad byte when the sample bytes are odd. With `factSamples`, a
+// "fact" chunk holding that sample count comes between them (the layout of
+// recorded takes: the samples start at byte 56).
+std::vector<uint8_t> EncodeWave(const WaveFormat& format, const uint8_t* samples, size_t bytes,
+                                std::optional<uint32_t> factSamples = std::nullopt);
 
 // Writes a wave file under a program file name (resolved for writing),
 // through a temporary file renamed over the old one. False on failure.
 bool WriteWaveFile(const std::string& name, const WaveFormat& format, const uint8_t* samples,
-                   size_t bytes);
+                   size_t bytes, std::optional<uint32_t> factSamples = std::nullopt);
 
 }  // namespace platform

@@ -164,10 +164,7 @@ void MTSCENARIO5GAME::SaveBeforeExit() {
   SaveMovieData();
 }
 
-void MTSCENARIO5GAME::ProcessWaveInBuffer(intptr_t) {
-  // Nothing records yet: the buffer has no recorder to go to.
-  LogLine("MTS5 capture buffer with no recording");
-}
+void MTSCENARIO5GAME::ProcessWaveInBuffer(intptr_t buffer) { m_Recording.ProcessBufferMessage(buffer); }
 
 void MTSCENARIO5GAME::RestoreAllDirectSoundObjects() {
   LogLine("=== MTSCENARIO5GAME::RestoreAllDirectSoundObjects()");

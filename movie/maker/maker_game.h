@@ -23,6 +23,7 @@
 #include "movie/maker/maker_catalogue.h"
 #include "movie/maker/movie_sprite_array.h"
 #include "movie/maker/movie_sprite_owner.h"
+#include "movie/maker/recording.h"
 #include "objects/anim/button_mouse_over.h"
 #include "objects/anim/button_mt.h"
 #include "objects/anim/my_sprite_mt.h"
@@ -315,6 +316,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   uint32_t m_dwTimerMovie = 0;
   uint32_t m_nLastTick = 0;
   CMovieSpriteArray m_MovieSpObjArray;
+  // The voice recorder.
+  CRecording m_Recording;
 
   std::array<CCategoryObjectST, kMovieCatalogueSlots> m_Catalogue;
   std::array<int, kMovieCategories> m_nNumObjects{};

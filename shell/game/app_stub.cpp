@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/script.h"
 #include "platform/single_instance.h"
+#include "platform/wave_in.h"
 #include "platform/window.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
@@ -247,12 +248,12 @@ bool AppStub::DispatchLoopMessage(const platform::Msg& msg) {
       break;
     case USERMSG_WAVEINADDBUFFER_PROC:
       // Only the recording game takes capture buffers. Any other buffer
-      // goes back to the capture layer (once recording is part of the
-      // program) and nothing else happens.
+      // goes back to the capture layer and nothing else happens.
       if (auto* recorder = dynamic_cast<CWaveInClient*>(window->GetGame())) {
         recorder->ProcessWaveInBuffer(msg.lParam);
       } else {
         LogLine("AppStub::Run - capture buffer with no recording game");
+        platform::waveInReturnBuffer(msg.lParam);
       }
       break;
     case USERMSG_WAVEINDEVICERELEASED:
