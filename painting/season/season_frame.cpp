@@ -67,8 +67,38 @@ void SEASONGAME::DrawOpeningScreen() {
   DrawCharactersAndCursor();
 }
 
+void SEASONGAME::EndPaintFrame() {
+  RunCharacters();
+  DrawPaintScreen();
+}
+
+void SEASONGAME::DrawPaintScreen() {
+  m_Background.DrawXY(0, 0, 1);
+  if (!m_DrawBuffer.IsEmpty()) m_DrawBuffer.Draw(sVBHandle);
+  if (m_bAnimationPlaying) {
+    m_Animation.ReadNextFrame();
+    m_Animation.Draw(sVBHandle);
+    if (m_Animation.IsDone()) {
+      m_Animation.Close();
+      m_bAnimationPlaying = 0;
+    }
+  }
+  if (m_bShowPalette) m_Palette.Draw(0);
+  DrawCharactersAndCursor();
+}
+
 void SEASONGAME::DrawCharactersAndCursor() {
   m_Bird.Draw(0);
   m_ExitGuide.Draw();
-  DrawHandCursor(m_Hand, m_Mouse);
+  DrawCursor();
+}
+
+void SEASONGAME::DrawCursor() {
+  if (!m_bBrushCursor) {
+    DrawHandCursor(m_Hand, m_Mouse);
+    return;
+  }
+  platform::GetCursorPos(&m_Mouse);
+  DrawDibTransparent(sVBHandle, &m_Brush.m_BrushDib, m_Mouse.x + m_Brush.m_nCursorOffsetX,
+                     m_Mouse.y + m_Brush.m_nCursorOffsetY);
 }

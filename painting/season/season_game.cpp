@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/debug_log.h"
+#include "display/raster/raster.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The hand's start: centred, 50 above the bottom.
 constexpr int kSeasonHandStartX = 320, kSeasonHandAboveBottom = 50;
+// How far a brush's colour may lie from an area's, each component.
+constexpr int kBrushTolerance = 8;
 
 }  // namespace
 
@@ -94,6 +97,9 @@ void SEASONGAME::StartShowPlayGameScreen() {
   m_bMouseClicksEnabled = 0;
   m_LevelFini.fill(kNeverPlayed);
   m_nSeason = kSpring;
+  m_Brush.Setup(kBrushPicture, kBrushMask, 0, 0, kBrushTolerance);
+  m_DrawBuffer.SetPrintAreaRect(kDrawingPad.left, kDrawingPad.top, kDrawingPad.right, kDrawingPad.bottom);
+  m_nLineColor = rl_packrgb(kDefaultLine.red, kDefaultLine.green, kDefaultLine.blue);
   ReadRecord();
   m_bRestart = std::all_of(m_LevelFini.begin(), m_LevelFini.end(), [](int l) { return l == kSeasonFinished; });
   m_bSeasonFinishedBefore =
@@ -119,6 +125,8 @@ void SEASONGAME::SetupNewGame() {
     button.m_bVisible = 0;
   }
   m_bColourDone.fill(0);
+  m_DrawBuffer.Reset();
+  m_bShowPalette = 0;
   m_Bird.StopBlinking();
   m_Bird.m_bClickable = 0;
   m_nSavedGameStep = 0;
@@ -187,6 +195,10 @@ void SEASONGAME::Release() {
   if (m_bStarted) ExitPlayGameScreen();
   m_bStarted = 0;
   m_Hand.Release();
+  m_Mask.Close();
+  m_Animation.Close();
+  m_DrawBuffer.Release();
+  m_Brush.Release();
   ReleaseAllSprites();
   m_ExitGuide.Release();
   CloseVideo();
@@ -196,7 +208,14 @@ void SEASONGAME::Release() {
   LogLine("--- END OF SEASONGAME::Release()");
 }
 
-void SEASONGAME::LeaveGame(bool byEscape) { LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape); }
+void SEASONGAME::LeaveGame(bool byEscape) {
+  // The season's colours are kept on the close-ups once every area is
+  // filled, and on the free-painting screen, whichever way the child leaves.
+  if ((m_nScreenNumber == kCloseupScreen && AllAreasFilled()) || m_nScreenNumber == kFreePaintingScreen) {
+    SaveUserColors();
+  }
+  LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape);
+}
 
 bool SEASONGAME::VideoOpen() const { return gBink != nullptr; }
 

@@ -7,17 +7,24 @@
 // player record's "#SEASONGAME" section and the ways out), season_load.cpp
 // (pictures, buttons, the bird), season_frame.cpp (the frame and the
 // drawing), season_input.cpp (clicks and keys), season_opening.cpp (the
-// opening, its video and finding the kids), season_colours.cpp (the colour
-// files), season_tables.cpp (the constant tables).
+// opening, its video and finding the kids), season_meadow.cpp (the demo
+// meadow and the guided meadow), season_pictures.cpp (the far view, the
+// close-ups and the poem), season_paint.cpp (the pictures' loaders, the
+// colouring rules and saving the colours), season_colours.cpp (the colour
+// files' text), season_tables.cpp (the constant tables).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "media/flic/flic_play.h"
 #include "objects/anim/bee_mt.h"
 #include "objects/anim/button_mt.h"
 #include "objects/anim/my_sprite_mt.h"
 #include "objects/guides/soldier_guide.h"
+#include "objects/paint/draw_buffer16.h"
+#include "objects/paint/paint_colours.h"
+#include "objects/paint/paintbrush.h"
 #include "objects/sprite/game_object.h"
 #include "painting/season/season_sounds.h"
 #include "painting/season/season_tables.h"
@@ -89,6 +96,41 @@ class SEASONGAME : public RuzudGame {
   void LoadBirdBitmaps();
   void LoadBitmapsFindKids();
 
+  // ---- Pictures and colouring (season_paint.cpp) ----
+  // The meadow or its pop-up, a far-view picture (0 far view, 1 its
+  // pop-up, 2 its animation) or a close-up (picture index 3 up): the mask
+  // player opened on its script, two frames read, the areas and line
+  // colour set, its picture copied onto the pad (laid over it for pop-ups
+  // and the close-ups after the first) with its palette. An animation
+  // plays instead. False when the script could not be opened (the player
+  // has said why).
+  bool LoadFlicMeadow(season::MeadowKind kind);
+  bool LoadFlicFarView(int index);
+  bool LoadFlicCloseup(int index);
+  // The season's reward animal plays.
+  void LoadFlicAndPlay();
+  bool OpenMaskPicture(const std::string& script, const std::string& palette, bool laid);
+  void StartAnimation(const std::string& script);
+  bool AnimationPlaying() const { return m_bAnimationPlaying != 0; }
+  void GetPaletteColor(const platform::Point& point);
+  void ForcedPaintObjects(const platform::Point& point);
+  void ForcedPaintObjectsWarning(const platform::Point& point);
+  void FreePaintObjects(const platform::Point& point);
+  // The colour of the mask under a point; false outside it.
+  bool ReadMask(const platform::Point& point, PaintColour& colour);
+  // One more area filled: at the picture's last the pad closes and the
+  // screen goes on at its resume step.
+  void CountFilledArea();
+  // Every area of the picture on screen is filled.
+  bool AllAreasFilled() const { return m_nMaxColorFillAreas > 0 && m_nCounterColorFillAreas >= m_nMaxColorFillAreas; }
+  // The pad's colour at each free-painting area of the season, written to
+  // the season's colour file ("spring.col") beside the record. An
+  // unwritable file keeps the one before and says so.
+  void SaveUserColors();
+  std::string ColourFilePath() const;
+  void UseBrushCursor();
+  void UseHandCursor();
+
   // ---- Input (season_input.cpp) ----
   void MainKeyDownFunc(unsigned int character);
   void KeyDownPlayGameFunc(unsigned int character);
@@ -106,8 +148,30 @@ class SEASONGAME : public RuzudGame {
   void TimerFindKidsScreen();
   // Screens not built here yet: they keep the bird and the soldier going.
   void TimerNotYetScreen();
+  // ---- The painting screens (season_meadow.cpp, season_pictures.cpp) ----
+  void TimerDemoMeadowScreen();
+  void TimerPaintMeadowScreen();
+  void TimerPaintFarViewScreen();
+  void TimerPaintCloseupScreen();
+  void TimerPoemVideoScreen();
+  // The painting screens' reminder loop at the waiting step: 30 s after
+  // the bird fell silent it says `remind` and the wait starts again.
+  void RunReminderLoop(void (SEASONGAME::*remind)());
+  void SayMeadowReminder();
+  void SayPopUpReminder();
+  void SayFarViewReminder();
+  void SayCloseupReminder();
+  // Waits for the clicks at `waiting` (the pad on) and goes on at `resume`
+  // once the picture's areas are filled.
+  void WaitForPainting(int waiting, int resume);
+  void EndPaintFrame();
+  void DrawPaintScreen();
   void SetMyTimer(Step timer);
-  void SetMyTimerGameStep(int step) { m_Screen.SetMyTimerGameStep(step); }
+  // A new step; a reminder loop starts its wait again.
+  void SetMyTimerGameStep(int step) {
+    m_bReminderPausing = 0;
+    m_Screen.SetMyTimerGameStep(step);
+  }
   // The screens' waits: the bird silent, a pause on the game clock.
   bool Quiet() const { return IsQuiet(m_Bird); }
   void Pause(uint32_t ms) { m_Screen.StartPause(ms, m_nGameClock); }
@@ -125,6 +189,7 @@ class SEASONGAME : public RuzudGame {
   void RunCharacters();
   void DrawOpeningScreen();
   void DrawCharactersAndCursor();
+  void DrawCursor();
 
   template <typename... Ids>
   void BirdTalk(Ids... ids) {
@@ -161,6 +226,20 @@ class SEASONGAME : public RuzudGame {
   int m_bKidsLoaded = 0;
   int m_nMaskRed = kNoColour, m_nMaskGreen = kNoColour, m_nMaskBlue = kNoColour;
   std::array<int, season::kSeasons> m_bColourDone{};
+  int m_nDemoNumber = 0;
+  int m_bReminderPausing = 0;
+  int m_nFoundX = 0, m_nFoundY = 0;
+
+  // ---- The pad, its tools and the pictures' animations ----
+  CDrawBuffer16 m_DrawBuffer;
+  CPaintbrush m_Brush;
+  int m_bBrushCursor = 0;
+  int m_nLineColor = 0;
+  CFlcPlayExtra m_Mask;
+  CFlcPlay m_Animation;
+  int m_bAnimationPlaying = 0;
+  CMySpriteMT m_Palette;
+  int m_bShowPalette = 0;
 
   // ---- Characters, buttons and pictures ----
   CBeeMT m_Bird;

@@ -87,7 +87,33 @@ void SEASONGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
   if ((m_nScreenNumber == kOpeningScreen || m_nScreenNumber == kChooseSeasonScreen) && ClickSeasonButton(point)) {
     return;
   }
-  if (m_Bird.m_bClickable && m_Bird.IsHitBy(point)) HandleDFClickEvent();
+  if (m_Bird.m_bClickable && m_Bird.IsHitBy(point)) {
+    HandleDFClickEvent();
+    return;
+  }
+  if (IsInside(kDrawingPad, point)) {
+    if (!m_bDrawingPadActive) return;
+    LogLine("<<< clicked <DRAWING PAD> >>> ", point.x, " ", point.y);
+    switch (m_nScreenNumber) {
+      case kMeadowScreen:
+        ForcedPaintObjects(point);
+        break;
+      case kMeadowPopUpScreen:
+        ForcedPaintObjectsWarning(point);
+        break;
+      case kFarViewScreen:
+      case kCloseupScreen:
+        FreePaintObjects(point);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  if (IsInside(kColourPalette, point) && m_bShowPalette) {
+    LogLine("<<< clicked <COLOR PALETTE> >>>");
+    GetPaletteColor(point);
+  }
 }
 
 bool SEASONGAME::ClickColourButton(const platform::Point& point) {
@@ -129,7 +155,8 @@ bool SEASONGAME::ClickSeasonButton(const platform::Point& point) {
     m_bMouseClicksEnabled = 0;
     m_Bird.m_bClickable = 0;
     m_nWaitingStep = kNoStep;
-    SetMyTimer(&SEASONGAME::TimerNotYetScreen);
+    m_DrawBuffer.Reset();
+    SetMyTimer(&SEASONGAME::TimerDemoMeadowScreen);
     return true;
   }
   return false;
@@ -161,6 +188,18 @@ void SEASONGAME::HandleDFClickEvent() {
       break;
     case kChooseSeasonScreen:
       if (m_nWaitingStep == 2010) BirdTalk(kChooseSeasonLine);
+      break;
+    case kMeadowScreen:
+      SayMeadowReminder();
+      break;
+    case kMeadowPopUpScreen:
+      SayPopUpReminder();
+      break;
+    case kFarViewScreen:
+      SayFarViewReminder();
+      break;
+    case kCloseupScreen:
+      SayCloseupReminder();
       break;
     default:
       break;

@@ -237,7 +237,12 @@ void SEASONGAME::TimerFindKidsScreen() {
 void SEASONGAME::TimerNotYetScreen() {
   if (m_Screen.m_nGameStep == 0) {
     LogLine("SEASONGAME::TimerNotYetScreen - season ", m_nSeason, " screen ", m_nScreenNumber);
+    UseHandCursor();
     SetMyTimerGameStep(1);
   }
-  EndOpeningFrame();
+  if (m_nScreenNumber == kPalaceScreen) {
+    EndOpeningFrame();
+  } else {
+    EndPaintFrame();
+  }
 }

@@ -83,7 +83,7 @@ std::string FarViewPalette(int season, int picture) {
 }
 
 std::string CloseupScript(int season, int closeup) {
-  return SeasonName("flic\\Season\\%s\\closup%02d.fls", SeasonFolder(season), "", closeup);
+  return SeasonName("flic\\Season\\%s\\closup%s%02d.fls", SeasonFolder(season), "", closeup);
 }
 
 std::string CloseupPalette(int season, int closeup) {

@@ -39,6 +39,14 @@ inline constexpr std::array<const char*, kSeasons> kKidPictures{
     "bitmap\\Season\\spring\\girlSpr.jpg", "bitmap\\Season\\summer\\boySum.jpg", "bitmap\\Season\\autumn\\boyAut.jpg",
     "bitmap\\Season\\winter\\girlWin.jpg"};
 inline constexpr const char* kOpeningVideo = "video\\season\\opening.bik";
+inline constexpr std::array<const char*, kSeasons> kPoemVideos{
+    "video\\Season\\poemSpr.bik", "video\\Season\\poemSum.bik", "video\\Season\\poemAut.bik",
+    "video\\Season\\poemWin.bik"};
+inline constexpr std::array<const char*, kSeasons> kRewardAnimals{
+    "flic\\Season\\spring\\rabbit.fls", "flic\\Season\\summer\\squirrel.fls", "flic\\Season\\autumn\\bear.fls",
+    "flic\\Season\\winter\\fox.fls"};
+inline constexpr const char* kBrushPicture = "bitmap\\Season\\handBrsh.jpg";
+inline constexpr const char* kBrushMask = "bitmap\\Season\\brshMask.jpg";
 // The pictures of a season: the meadow and its pop-up, the far view and
 // its pop-up (script and palette), a close-up (from 00), free painting.
 enum class MeadowKind { kMeadow, kPopUp };

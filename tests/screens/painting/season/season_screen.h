@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/set/media/painting/season_drawings.h"
 #include "painting/season/season_tables.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
@@ -28,6 +29,34 @@ inline const testsupport::Script kIntoTheSeasons =
 
 // A voice of the bird as the sound log names it ("AUDIO\DF\L42010.WAV").
 inline std::string Voice(const char* number) { return std::string("AUDIO\\DF\\L") + number + ".WAV"; }
+
+// A click on pot `pot` (0-5) of the season's palette, then on each seed of
+// `drawing`'s areas `first` to `last`, `gap` ms apart.
+inline testsupport::Script Paint(const demoset::PaintDrawing& drawing, int pot, int first, int last, int gap = 600) {
+  testsupport::Script script;
+  const auto inside = demoset::PointInside(drawing.dayPots[static_cast<size_t>(pot)].shape);
+  if (inside) script.Click(inside->first, inside->second).Wait(300);
+  for (int a = first; a <= last; ++a) {
+    const demoset::PaintArea& area = drawing.areas[static_cast<size_t>(a)];
+    script.Click(area.seedX, area.seedY).Wait(gap);
+  }
+  return script;
+}
+// Each area of the meadow the child colours (3 to 8) with its own pot.
+inline testsupport::Script PaintMeadow(const demoset::PaintDrawing& meadow) {
+  testsupport::Script script;
+  for (size_t a = 3; a < meadow.areas.size(); ++a) {
+    for (size_t p = 0; p < meadow.dayPots.size(); ++p) {
+      const demoset::RgbColour& pot = meadow.dayPots[p].colour;
+      const demoset::RgbColour& area = meadow.areas[a].day;
+      if (pot.red == area.red && pot.green == area.green && pot.blue == area.blue) {
+        script.Then(Paint(meadow, static_cast<int>(p), static_cast<int>(a), static_cast<int>(a)));
+        break;
+      }
+    }
+  }
+  return script;
+}
 
 // The runs: the sign-in screen and the hub stand-ins, the player's record
 // written first.
