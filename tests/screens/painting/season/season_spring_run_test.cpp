@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/screens/painting/season/season_screen.h"
 
@@ -20,6 +21,16 @@ namespace ds = demoset::season;
 // The spring button, the demonstration and the meadow's prompt.
 Script ChooseSpringAndWatch() {
   return Script().Wait(12000).Click(SeasonButtonX(season::kSpring), kSeasonButtonY).Wait(50000);
+}
+
+// The meadow, its pop-up, the far view and its pop-up, each right at once.
+Script PaintSpringToTheCloseups() {
+  Script script;
+  script.Then(PaintMeadow(ds::kSpringMeadow)).Wait(4000);
+  script.Then(Paint(ds::kSpringPopUp, 4, 0, 0)).Wait(25000);
+  script.Then(Paint(ds::kSpringFarView, 3, 0, 12)).Wait(5000);
+  script.Then(Paint(ds::kSpringFarPopUp, 2, 0, 7)).Wait(15000);
+  return script;
 }
 
 Script PaintSpring() {
@@ -88,6 +99,31 @@ TEST_F(SeasonRun, ASpringFromTheMeadowToThePoem) {
     EXPECT_GE(std::stoi(line), 0);
   }
   EXPECT_EQ(count, 95);
+}
+
+TEST_F(SeasonRun, WithoutACloseupsAnimationTheLoaderSaysSoAndTheSoldierStillLeavesWithTheRecord) {
+  UseMediaWithout("flic\\Season\\spring\\closup00.flc");
+  SetEnv("WIMBEL2_MAX_MS", "600000");
+  WritePlayer([](SeasonGameSection& s) { s.levelFini = {0, 0, 0, 0}; });
+  // The loader's message comes with the close-up; it is answered at once.
+  const auto run = Run(kIntoTheSeasons + ChooseSpringAndWatch() + PaintSpringToTheCloseups().Answer("OK") +
+                       Script().Click(kSoldierX, kSoldierY).Wait(8000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  std::vector<std::string> boxes;
+  for (const std::string& line : DebugLogLines()) {
+    if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
+  }
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+  EXPECT_NE(boxes[0].find("Can't open flic"), std::string::npos) << boxes[0];
+  // The close-up without its picture has nothing to paint: the next one
+  // comes.
+  EXPECT_TRUE(testsupport::InOrder(SeasonLines(), {"SEASONGAME::OpenMaskPicture - flic\\Season\\spring\\closup00.fls",
+                                                   "SEASONGAME::OpenMaskPicture - flic\\Season\\spring\\closup01.fls laid",
+                                                   "TestGame 9045 Start"}));
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_SeasonGame.levelFini, (std::array<int, 4>{2, 0, 0, 0}));
+  EXPECT_EQ(record->m_SeasonGame.comboMp, 0);
 }
 
 }  // namespace
