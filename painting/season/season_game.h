@@ -183,6 +183,9 @@ class SEASONGAME : public RuzudGame {
   // The season buttons shown and enabled (choose a season).
   void ShowSeasonButtons();
   bool VideoOpen() const;
+  // The open video's next frame shown: true while it plays; at its end (or
+  // without one) it is closed and false.
+  bool ShowVideoFrame();
   void CloseVideo();
 
   // ---- The frame (season_frame.cpp) ----

@@ -21,6 +21,13 @@ constexpr uint32_t kKidBlinkTime = 2400;
 
 void SEASONGAME::SetAllLevels(int level) { m_LevelFini.fill(level); }
 
+bool SEASONGAME::ShowVideoFrame() {
+  platform::Surface* primary = GetPrimarySurface();
+  if (gBink != nullptr && BinkShowFrame(&primary, kBinkCopyToSurface, 0, 0)) return true;
+  CloseVideo();
+  return false;
+}
+
 void SEASONGAME::ShowSeasonButtons() {
   for (CButtonMT& button : m_SeasonButtons) {
     button.Reset();
@@ -107,13 +114,9 @@ void SEASONGAME::TimerOpeningVideoScreen() {
       PlaySoundOn(sDirectSound, kMagicSound);
       SetMyTimerGameStep(2);
       return;
-    case 2: {
-      platform::Surface* primary = GetPrimarySurface();
-      if (gBink != nullptr && BinkShowFrame(&primary, kBinkCopyToSurface, 0, 0)) return;
-      CloseVideo();
-      SetMyTimerGameStep(99);
+    case 2:
+      if (!ShowVideoFrame()) SetMyTimerGameStep(99);
       return;
-    }
     case 99:
       m_bExitAllowed = 1;
       m_nNextStep = m_nSkipStep = kNoStep;

@@ -2,7 +2,6 @@
 // close-ups (the season finished with the last, its colours saved) and the
 // season's poem.
 #include "common/debug_log.h"
-#include "display/vb/vb.h"
 #include "media/sound/sound_wrappers.h"
 #include "media/video/bink_video.h"
 #include "painting/season/season_game.h"
@@ -174,13 +173,9 @@ void SEASONGAME::TimerPoemVideoScreen() {
       PlaySoundOn(sDirectSound, kMagicSound);
       SetMyTimerGameStep(2);
       return;
-    case 2: {
-      platform::Surface* primary = GetPrimarySurface();
-      if (gBink != nullptr && BinkShowFrame(&primary, kBinkCopyToSurface, 0, 0)) return;
-      CloseVideo();
-      SetMyTimerGameStep(99);
+    case 2:
+      if (!ShowVideoFrame()) SetMyTimerGameStep(99);
       return;
-    }
     case 99:
       m_bExitAllowed = 1;
       m_nNextStep = m_nSkipStep = kNoStep;
