@@ -131,7 +131,11 @@ class PaintRenderer {
         world[p] = AreaColour(drawing_, owner, areaSet);
         continue;
       }
-      if (areaSet != PaintSet::kNone) world[p] = AreaColour(drawing_, owner, areaSet);
+      if (areaSet != PaintSet::kNone) {
+        world[p] = AreaColour(drawing_, owner, areaSet);
+      } else if (options_.inside) {
+        world[p] = *options_.inside;
+      }
       const int ring = map_.ring[p];
       if (!regions && ring >= 0 && ring <= lastShown) {
         world[p] = options_.ownLines ? AreaColour(drawing_, ring, areaSet == PaintSet::kNone ? options_.mask : areaSet)

@@ -213,6 +213,9 @@ std::optional<PaintOptions> ParsePaintOptions(std::string_view text, const Paint
     } else if (key == "ground" && w.size() == 4) {
       options.ground = ReadColour(w, 1);
       if (!options.ground) return fail("\"" + item + "\": not a colour R G B");
+    } else if (key == "inside" && w.size() == 4) {
+      options.inside = ReadColour(w, 1);
+      if (!options.inside) return fail("\"" + item + "\": not a colour R G B");
     } else if (key == "view" && w.size() == 5) {
       PixelBox box;
       if (!ReadInt(w[1], box.x) || !ReadInt(w[2], box.y) || !ReadInt(w[3], box.w) || !ReadInt(w[4], box.h) ||

@@ -40,6 +40,10 @@
 //   ground R G B            the colour where nothing else is: white for a
 //                           drawing and an animation's later frames, black
 //                           for a mask and a regions picture
+//   inside R G B            (drawings and animations' later frames) the
+//                           areas without a fill in this colour instead of
+//                           the ground: white areas on a black ground lay
+//                           over another picture where they are
 //   view X Y W H            the screen rectangle the file shows, scaled to
 //                           its size; without it the file's own size from
 //                           the screen's top-left
@@ -108,6 +112,7 @@ struct PaintOptions {
   int firstArea = 0, lastArea = -1;       // -1: to the last area
   bool ownLines = false;
   std::optional<RgbColour> ground;        // none: the kind's default
+  std::optional<RgbColour> inside;        // none: unfilled areas show the ground
   std::optional<PixelBox> view;           // none: the file's size at (0, 0)
 };
 // None, with the reason in `error`, when an item cannot be read, names an

@@ -7,6 +7,7 @@
 #include "painting/art/art_game.h"
 #include "painting/colpat/colpat_game.h"
 #include "painting/composit/composit_game.h"
+#include "painting/season/season_game.h"
 #include "play/crit/crit_game.h"
 #include "play/dibview/dibview_game.h"
 #include "play/face/face_game.h"
@@ -70,6 +71,7 @@ const std::initializer_list<GameClass> kGameClasses = {
     {kGameIdColouringBook, [] { return std::make_unique<COLPAT>(); }},
     {kGameIdMovieMaker, [] { return std::make_unique<MTSCENARIO5GAME>(); }},
     {kGameIdArtCorner, [] { return std::make_unique<ARTGAME>(); }},
+    {kGameIdFourSeasons, [] { return std::make_unique<SEASONGAME>(); }},
 };
 
 }  // namespace

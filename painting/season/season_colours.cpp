@@ -1,0 +1,69 @@
+#include "painting/season/season_colours.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace season {
+
+std::optional<SeedPoint> FindFarViewSeed(int season, int picture, int areas, int red) {
+  if (season < 0 || season >= kSeasons || picture < 0 || picture > kFarViewPopUp) return std::nullopt;
+  const auto& row = kFarViewSeeds[static_cast<size_t>(season * 2 + picture)];
+  const int scanned = areas < 0 ? 0 : (areas > kMaxAreas ? kMaxAreas : areas);
+  for (int k = 0; k < scanned; ++k) {
+    if (red >= AreaKey(k) - kKeyTolerance && red <= AreaKey(k) + kKeyTolerance) return row[static_cast<size_t>(k)];
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+bool IsColourFileSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// One number: an optional sign and digits, nothing else.
+std::optional<long> ReadColourNumber(std::string_view word) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty()) return std::nullopt;
+  long value = 0;
+  const char* last = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), last, value);
+  if (error != std::errc() || stop != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+ColourFileRead ParseColourFile(std::string_view text, int count) {
+  ColourFileRead read;
+  if (count <= 0) return read;
+  read.colours.assign(static_cast<size_t>(count), kNoSavedColour);
+  size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    while (at < text.size() && IsColourFileSpace(text[at])) ++at;
+    if (at >= text.size()) {
+      read.unreadable += count - i;
+      break;
+    }
+    size_t end = at;
+    while (end < text.size() && !IsColourFileSpace(text[end])) ++end;
+    const std::optional<long> value = ReadColourNumber(text.substr(at, end - at));
+    if (value && *value >= 0 && *value <= 0xFFFF) {
+      read.colours[static_cast<size_t>(i)] = static_cast<int>(*value);
+    } else {
+      ++read.unreadable;
+    }
+    at = end;
+  }
+  return read;
+}
+
+std::string FormatColourFile(const std::vector<int>& colours) {
+  std::string text;
+  char line[16];
+  for (const int colour : colours) {
+    std::snprintf(line, sizeof line, "%d\n", colour);
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace season

@@ -1,0 +1,104 @@
+// The four seasons' frame: the frame gate (an open video paces the steps at
+// its own rate), the bird's and the soldier's steps, the drawing and the
+// presentation.
+#include <algorithm>
+
+#include "display/vb/vb.h"
+#include "media/sound/sound_queue.h"
+#include "media/video/bink_video.h"
+#include "painting/season/season_game.h"
+#include "shell/game/hand_cursor.h"
+#include "shell/game/screen_present.h"
+
+using namespace season;
+
+namespace {
+
+// Between the frames of an open video the game waits this long.
+constexpr uint32_t kSeasonVideoIdleMicroseconds = 500;
+
+}  // namespace
+
+int SEASONGAME::MillisecondsToNextFrame() const {
+  const int frame = static_cast<int>(sGate.MillisecondsUntilDue());
+  if (gBink == nullptr) return frame;
+  return std::min(frame, BinkMillisecondsToNextFrame(gBink));
+}
+
+void SEASONGAME::ProcessGame() {
+  if (sGate.IsNextFrameDue()) {
+    m_nGameClock += sGate.m_nElapsed;
+  } else if (gBink == nullptr) {
+    return;
+  }
+  if (gBink == nullptr || !BinkWait(gBink)) {
+    m_Screen.Run();
+  } else {
+    BinkIdleSleep(kSeasonVideoIdleMicroseconds);
+  }
+  if (gSoundQueueActive) ServiceSoundQueue();
+  if (gBink == nullptr) {
+    BlackOutBottomRows(sVBHandle);
+    PresentScreenBuffer(sVBHandle);
+  }
+}
+
+void SEASONGAME::RunCharacters() {
+  m_Bird.DoMoveAction();
+  m_Bird.DoTalkAction();
+  m_Bird.AdvanceFrame();
+  m_ExitGuide.Step();
+}
+
+void SEASONGAME::EndOpeningFrame() {
+  RunCharacters();
+  DrawOpeningScreen();
+}
+
+void SEASONGAME::DrawOpeningScreen() {
+  if (m_bKidsLoaded) {
+    m_PalaceBackground.DrawXY(0, 0, 1);
+  } else {
+    m_Background.DrawXY(0, 0, 1);
+  }
+  for (CButtonMT& kid : m_Kids) kid.Draw(0);
+  for (CButtonMT& button : m_ColourButtons) button.Draw(0);
+  for (CButtonMT& button : m_SeasonButtons) button.Draw(0);
+  DrawCharactersAndCursor();
+}
+
+void SEASONGAME::EndPaintFrame() {
+  RunCharacters();
+  DrawPaintScreen();
+}
+
+void SEASONGAME::DrawPaintScreen() {
+  m_Background.DrawXY(0, 0, 1);
+  if (!m_DrawBuffer.IsEmpty()) m_DrawBuffer.Draw(sVBHandle);
+  if (m_bAnimationPlaying) {
+    m_Animation.ReadNextFrame();
+    m_Animation.Draw(sVBHandle);
+    if (m_Animation.IsDone()) {
+      m_Animation.Close();
+      m_bAnimationPlaying = 0;
+    }
+  }
+  if (m_bShowPalette) m_Palette.Draw(0);
+  DrawCharactersAndCursor();
+}
+
+void SEASONGAME::DrawCharactersAndCursor() {
+  m_Bird.Draw(0);
+  m_ExitGuide.Draw();
+  DrawCursor();
+}
+
+void SEASONGAME::DrawCursor() {
+  if (!m_bBrushCursor) {
+    DrawHandCursor(m_Hand, m_Mouse);
+    return;
+  }
+  platform::GetCursorPos(&m_Mouse);
+  DrawDibTransparent(sVBHandle, &m_Brush.m_BrushDib, m_Mouse.x + m_Brush.m_nCursorOffsetX,
+                     m_Mouse.y + m_Brush.m_nCursorOffsetY);
+}
