@@ -5,6 +5,7 @@
 // everything the reader needs for what it reads, where silence is right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -75,6 +76,11 @@ const std::vector<Reader>& Readers() {
       {"chart", "data/chart/english/chart.dat", "chart.dat",
        [](FILE* f) {
          ReadChartLayout(f, "chart.dat");
+         return std::string();
+       }},
+      {"chart of the third brain", "data/chart/english/chart2.dat", "chart2.dat",
+       [](FILE* f) {
+         ReadChartLayout(f, "chart2.dat");
          return std::string();
        }},
       {"nav", "data/nav/english/nav.dat", "nav.dat",
@@ -242,7 +248,7 @@ TEST_P(DamagedCatalogue, EachRequiredTagMissingIsTold) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedCatalogue, testing::Range<std::size_t>(0, 11),
+INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedCatalogue, testing::Range<std::size_t>(0, Readers().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                            std::string name = Readers()[info.param].name;
                            for (char& c : name) {
@@ -300,7 +306,8 @@ TEST(DamagedCatalogueNumbers, ANumberOutOfItsRangeIsTold) {
 // A file reported once is not reported again in the same run, however often
 // it is read (the hub reads nav.dat at every scene).
 TEST(DamagedCatalogueNumbers, AFileIsToldOnce) {
-  const Reader& nav = Readers()[2];
+  const Reader& nav = *std::find_if(Readers().begin(), Readers().end(),
+                                    [](const Reader& r) { return std::string(r.name) == "nav"; });
   ForgetBadFileNoticesForTests();
   std::string boxes;
   for (int i = 0; i < 3; ++i) {
