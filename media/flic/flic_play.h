@@ -130,7 +130,10 @@ class CFlcPlay {
   };
 
   // Reads the script into the fields; the animation path stays in m_flicPath.
-  void ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex);
+  // False when the script names no animation. A missing tag or a sound
+  // count the script does not hold is said once, naming `scriptName`.
+  bool ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex,
+                  const std::string& scriptName);
   // Frees the buffers when they cannot hold `pixels`, then allocates them.
   bool EnsureBuffers(size_t pixels);
   // A bad frame: the animation ends here, and its frame number jumps to

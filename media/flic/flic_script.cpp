@@ -5,6 +5,7 @@
 #include "media/flic/flic_play.h"
 #include "platform/files.h"
 #include "common/paths/data_paths.h"
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
 #include "common/tagged_text.h"
@@ -35,12 +36,18 @@ long FileSize(FILE* file) {
 
 }  // namespace
 
-void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex) {
+bool CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTransparentIndex,
+                          const std::string& scriptName) {
+  CBadFileNotice notice(scriptName);
   std::array<char, kSoundNameSize> word{};
   m_flicPath = folder;
-  if (SeekStringOnFile(script, "#FLICFILENAME", kSeekFromStart) >= 0 &&
-      ReadNextWord(script, word.data(), word.size()) > 0) {
+  const bool named = SeekStringOnFile(script, "#FLICFILENAME", kSeekFromStart) >= 0 &&
+                     ReadNextWord(script, word.data(), word.size()) > 0;
+  if (named) {
     m_flicPath += word.data();
+  } else {
+    // Without the animation's name there is nothing to open.
+    notice.MissingTag("#FLICFILENAME");
   }
 
   m_state.transparentIndex = defaultTransparentIndex;
@@ -57,8 +64,12 @@ void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
   // The count follows the section tag; without the tag it is looked for in
   // the whole script.
   const bool section = SeekStringOnFile(script, "#SOUNDEF", kSeekFromStart) >= 0;
-  if (SeekStringOnFile(script, "#NUMSOUNDS", section ? kSeekFromHere : kSeekFromStart, 1) >= 0) {
-    ReadNextInt(script, &count);
+  if (SeekStringOnFile(script, "#NUMSOUNDS", section ? kSeekFromHere : kSeekFromStart) < 0 ||
+      !ReadNextInt(script, &count)) {
+    notice.MissingTag("#NUMSOUNDS");
+    count = 0;
+  } else if (count < 0) {
+    notice.OutOfRange("#NUMSOUNDS", count, 0, kMaxSounds);
   }
   if (count > kMaxSounds) {
     ShowMessageBox("Too many sounds in flic script\nThis program will ignore some of the sounds.");
@@ -66,7 +77,10 @@ void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
   }
   for (int i = 0; i < count; ++i) {
     ScriptSound sound;
-    if (ReadNextWord(script, word.data(), word.size()) == 0 || !ReadNextInt(script, &sound.frame)) break;
+    if (ReadNextWord(script, word.data(), word.size()) == 0 || !ReadNextInt(script, &sound.frame)) {
+      notice.CountNotHeld("#NUMSOUNDS", count, i);
+      break;
+    }
     sound.name = word.data();
     m_sounds.push_back(std::move(sound));
   }
@@ -78,6 +92,7 @@ void CFlcPlay::ReadScript(FILE* script, const std::string& folder, int defaultTr
   // the animation's size to it cannot overflow.
   m_nX = std::clamp(m_nX, -kFarOffScreen, kFarOffScreen);
   m_nY = std::clamp(m_nY, -kFarOffScreen, kFarOffScreen);
+  return named;
 }
 
 int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, CDirectSoundInterface* sound,
@@ -96,9 +111,10 @@ int CFlcPlay::OpenScript(const char* scriptName, int clipWidth, int clipHeight, 
   const std::string scriptPath = folder + (scriptName ? scriptName : "");
   FILE* script = OpenWithRetry(scriptPath, "r", "Can't open flic script:\n");
   if (script == nullptr) return FailOpen();
-  ReadScript(script, folder, defaultTransparentIndex);
+  const bool named = ReadScript(script, folder, defaultTransparentIndex, scriptPath);
   std::fclose(script);
   m_pSound = sound;
+  if (!named) return FailOpen();
 
   m_pFile = OpenWithRetry(m_flicPath, "rb", "Can't open flic:\n");
   if (m_pFile == nullptr) return FailOpen();

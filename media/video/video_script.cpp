@@ -1,5 +1,6 @@
 #include "media/video/video_script.h"
 
+#include "common/bad_file.h"
 #include "common/message_box.h"
 #include "common/tagged_text.h"
 
@@ -14,7 +15,11 @@ VideoScript ReadVideoScript(std::FILE* file, const char* scriptPath) {
   // searched from its start.
   const int countFrom = SeekStringOnFile(file, "#SOUNDEF", kSeekFromStart) >= 0 ? kSeekFromHere : kSeekFromStart;
   int count = 0;
-  if (SeekStringOnFile(file, "#NUMSOUNDS", countFrom, 1) >= 0 && !ReadNextInt(file, &count)) count = 0;
+  CBadFileNotice notice(scriptPath != nullptr ? scriptPath : "video script");
+  if (SeekStringOnFile(file, "#NUMSOUNDS", countFrom) < 0 || !ReadNextInt(file, &count)) {
+    notice.MissingTag("#NUMSOUNDS");
+    count = 0;
+  }
   if (count < 0) count = 0;
   if (count > kMaxBinkScriptSounds) {
     ShowMessageBoxWithTitle("Too many sounds in bink script\nThis program will ignore some of the sounds.",

@@ -61,7 +61,7 @@ bool DIBVIEW::ReadList() {
     ShowMessageBox(kNoDataMessage, 0, 0);
     return false;
   }
-  DibViewList list = ReadDibViewList(file.get());
+  DibViewList list = ReadDibViewList(file.get(), path);
   LogLine("DIBVIEW::ReadList - count ", list.count, " names ", static_cast<int>(list.names.size()));
   switch (list.status) {
     case DibViewList::Status::kNoTag:

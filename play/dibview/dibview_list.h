@@ -35,5 +35,7 @@ struct DibViewList {
 
 // The list's file name for the language folder in the settings.
 std::string DibViewListPath();
-// Reads the list from an open file (searched from its start).
-DibViewList ReadDibViewList(FILE* file);
+// Reads the list from an open file (searched from its start). Names fewer
+// than the count (a cut file) are said once, naming `fileName`, and the
+// names read are kept.
+DibViewList ReadDibViewList(FILE* file, const std::string& fileName = "dibview.dat");

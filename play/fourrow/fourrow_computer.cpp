@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/debug_log.h"
+#include "common/bad_file.h"
 #include "common/tagged_text.h"
 #include "platform/files.h"
 #include "players/record/activity_sections.h"
@@ -35,7 +36,17 @@ bool IsLevelTag(const char* word) {
   return true;
 }
 
-int ReadCount(FILE* file, const char* tag) { return std::max(ReadIntOnFile(file, tag, kSeekFromStart), 0); }
+// A count of the header: 0 when missing; one that is missing or outside
+// 1..kFourRowMaxCount is said.
+int ReadCount(FILE* file, const char* tag, CBadFileNotice* notice) {
+  const int count = ReadIntOnFile(file, tag, kSeekFromStart);
+  if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) {
+    notice->MissingTag(tag);
+  } else if (count < 1 || count > kFourRowMaxCount) {
+    notice->OutOfRange(tag, count, 1, kFourRowMaxCount);
+  }
+  return std::max(count, 0);
+}
 
 }  // namespace
 
@@ -173,20 +184,25 @@ FourRowMove CFourRowBoard::FindComputerMove(const CCandyPlayer* mover, const CCa
 
 // ---- The difficulty ------------------------------------------------------------
 
-FourRowDifficultyCounts ReadFourRowDifficultyCounts(FILE* file) {
+FourRowDifficultyCounts ReadFourRowDifficultyCounts(FILE* file, const std::string& fileName) {
   FourRowDifficultyCounts counts;
   if (file == nullptr) return counts;
-  counts.levels = ReadCount(file, "#NUMDIFFICULTIES");
-  counts.upAfterWins = ReadCount(file, "#UPAFTERWININGTHISMANYCONSECUTIVETIMES");
-  counts.downAfterLosses = ReadCount(file, "#DOWNAFTERLOSINGTHISMANYCONSECUTIVETIMES");
+  CBadFileNotice notice(fileName);
+  counts.levels = ReadCount(file, "#NUMDIFFICULTIES", &notice);
+  counts.upAfterWins = ReadCount(file, "#UPAFTERWININGTHISMANYCONSECUTIVETIMES", &notice);
+  counts.downAfterLosses = ReadCount(file, "#DOWNAFTERLOSINGTHISMANYCONSECUTIVETIMES", &notice);
   return counts;
 }
 
-bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags) {
+bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags, const std::string& fileName) {
   if (file == nullptr) return false;
+  CBadFileNotice notice(fileName);
   char tag[32];
   std::snprintf(tag, sizeof tag, kLevelTagFormat, level);
-  if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) return false;
+  if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) {
+    notice.MissingTag(tag);
+    return false;
+  }
   struct Key {
     const char* tag;
     int FourRowLevelFlags::*field;
@@ -200,10 +216,18 @@ bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags) {
   };
   // The section ends where the next level's begins.
   char word[kTaggedWordBufferSize];
+  std::array<bool, std::size(kKeys)> found{};
   while (ReadNextWord(file, word, sizeof word) > 0 && !IsLevelTag(word)) {
-    for (const Key& key : kKeys) {
-      if (std::strcmp(word, key.tag) == 0) ReadNextInt(file, &(flags->*key.field));
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+      if (std::strcmp(word, kKeys[k].tag) == 0) found[k] = ReadNextInt(file, &(flags->*kKeys[k].field)) || found[k];
     }
+  }
+  // A key the section lacks keeps the value it had, and is said.
+  for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+    if (!found[k]) notice.MissingTag((std::string(tag) + " " + kKeys[k].tag).c_str());
+  }
+  if (flags->randomPercent < 0 || flags->randomPercent > 100) {
+    notice.OutOfRange((std::string(tag) + " #RANDOM_PERCENT_CHANCE").c_str(), flags->randomPercent, 0, 100);
   }
   return true;
 }
@@ -211,7 +235,7 @@ bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags) {
 CFourRowDifficulty::CFourRowDifficulty(std::string fileName) : m_FileName(std::move(fileName)) {
   const platform::UniqueFile file(platform::OpenFile(m_FileName, "rt"));
   if (file) {
-    const FourRowDifficultyCounts counts = ReadFourRowDifficultyCounts(file.get());
+    const FourRowDifficultyCounts counts = ReadFourRowDifficultyCounts(file.get(), m_FileName);
     m_nLevelCount = counts.levels;
     m_nUpAfterWins = counts.upAfterWins;
     m_nDownAfterLosses = counts.downAfterLosses;
@@ -232,7 +256,7 @@ int CFourRowDifficulty::SetLevel(int level) {
   }
   m_nLevel = level;
   const platform::UniqueFile file(platform::OpenFile(m_FileName, "rt"));
-  if (file) ReadFourRowLevel(file.get(), level, &m_Flags);
+  if (file) ReadFourRowLevel(file.get(), level, &m_Flags, m_FileName);
   return 1;
 }
 

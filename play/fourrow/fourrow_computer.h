@@ -37,11 +37,19 @@ struct FourRowLevelFlags {
   int randomPercent = 0;
 };
 
-FourRowDifficultyCounts ReadFourRowDifficultyCounts(FILE* file);
+// A count beyond this is a damaged file.
+inline constexpr int kFourRowMaxCount = 100;
+
+// A count that is missing or outside 1..kFourRowMaxCount is said once,
+// naming `fileName` (CBadFileNotice), and used as read (0 when missing).
+FourRowDifficultyCounts ReadFourRowDifficultyCounts(FILE* file,
+                                                    const std::string& fileName = kFourRowDifficultyFile);
 // Reads the keys of the section "#DIFF<level>" into `flags`: only the keys
 // that stand between its tag and the next level's (a key the section lacks
-// is not taken from a later one). False when the section is missing.
-bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags);
+// is not taken from a later one). False when the section is missing. A
+// missing section or a chance outside 0..100 is said once, naming `fileName`.
+bool ReadFourRowLevel(FILE* file, int level, FourRowLevelFlags* flags,
+                      const std::string& fileName = kFourRowDifficultyFile);
 
 class CFourRowDifficulty {
  public:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/bad_file.h"
 #include "common/tagged_text.h"
 
 namespace {
@@ -53,21 +54,25 @@ std::string CheckPicMatchBoard(int number, int rows, int cols, const PicMatchLay
   return {};
 }
 
-std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalogue* catalogue) {
+std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalogue* catalogue,
+                                  const std::string& fileName) {
   PicMatchCatalogue& c = *catalogue;
   if (SeekStringOnFile(file, kNumPuzzlesTag, kSeekFromStart) < 0) return kPicMatchNoCountMessage;
-  c.numPuzzles = -1;
-  ReadNextInt(file, &c.numPuzzles);
+  CBadFileNotice notice(fileName);
+  c.numPuzzles = ReadRequiredInt(file, kNumPuzzlesTag, &notice);
+  if (c.numPuzzles == 0 || c.numPuzzles < -1) notice.OutOfRange(kNumPuzzlesTag, c.numPuzzles, 1, kMaxPicMatchPuzzles);
 
   PicMatchLayout& layout = c.layout;
-  layout.puzzleWidth = ReadIntOnFile(file, "#PUZZLEWIDTH", kSeekFromStart);
-  layout.puzzleHeight = ReadIntOnFile(file, "#PUZZLEHEIGHT", kSeekFromStart);
-  layout.puzzleLeftX = ReadIntOnFile(file, "#PUZZLELEFTX", kSeekFromStart);
-  layout.puzzleTopY = ReadIntOnFile(file, "#PUZZLETOPY", kSeekFromStart);
-  layout.previewLeftX = ReadIntOnFile(file, "#PREVIEWLEFTX", kSeekFromStart);
-  layout.previewTopY = ReadIntOnFile(file, "#PREVIEWTOPY", kSeekFromStart);
-  layout.previewWidth = ReadIntOnFile(file, "#PREVIEWWIDTH", kSeekFromStart);
-  layout.previewHeight = ReadIntOnFile(file, "#PREVIEWHEIGHT", kSeekFromStart);
+  layout.puzzleWidth = ReadRequiredInt(file, "#PUZZLEWIDTH", &notice);
+  layout.puzzleHeight = ReadRequiredInt(file, "#PUZZLEHEIGHT", &notice);
+  layout.puzzleLeftX = ReadRequiredInt(file, "#PUZZLELEFTX", &notice);
+  layout.puzzleTopY = ReadRequiredInt(file, "#PUZZLETOPY", &notice);
+  layout.previewLeftX = ReadRequiredInt(file, "#PREVIEWLEFTX", &notice);
+  layout.previewTopY = ReadRequiredInt(file, "#PREVIEWTOPY", &notice);
+  layout.previewWidth = ReadRequiredInt(file, "#PREVIEWWIDTH", &notice);
+  layout.previewHeight = ReadRequiredInt(file, "#PREVIEWHEIGHT", &notice);
+  // Every puzzle the count announces is in the file; a cut file lacks the last ones.
+  CheckNumberedSections(file, kPuzzleTag, c.numPuzzles, kMaxPicMatchPuzzles, kNumPuzzlesTag, &notice);
 
   // A record made with a longer catalogue starts this one again from 1.
   if (*currentPuzzle < 1 || *currentPuzzle > c.numPuzzles) *currentPuzzle = 1;
@@ -88,5 +93,6 @@ std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalo
   puzzle.animation = ReadWord(file);
   // A file cut short names no picture to cut.
   if (puzzle.picture.empty()) return "ERROR: PICMATCHGAME " + tag + " ends before its picture";
+  if (puzzle.animation.empty()) notice.Fault(tag + " ends before its animation");
   return {};
 }

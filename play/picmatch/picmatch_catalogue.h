@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <string>
 
+// Puzzles the count may announce that are looked for in the file.
+inline constexpr int kMaxPicMatchPuzzles = 200;
 // A board holds at most 36 pieces.
 inline constexpr int kMaxPicMatchPieces = 36;
 // Row clips, the picture and the script are read into buffers of this size.
@@ -70,7 +72,11 @@ struct PicMatchCatalogue {
 // stays so whatever follows. Returns "" when the puzzle can be played, else
 // the message that says why not (no count, no such puzzle, a board that
 // cannot be cut, no picture named); `catalogue` then holds what was read.
-std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalogue* catalogue);
+// Faults the puzzle can be played with (a missing layout number, a count
+// below 1 or larger than the puzzles the file holds, no animation) are said
+// once, naming `fileName` (CBadFileNotice).
+std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalogue* catalogue,
+                                  const std::string& fileName = "picmatch.dat");
 
 // "" when a board of `rows` x `cols` cells laid out by `layout` can be cut
 // into pieces: ROWS and COLS at least 1, 2 to 36 pieces, cells of at least

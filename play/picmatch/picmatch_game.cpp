@@ -123,7 +123,7 @@ int PICMATCHGAME::LoadCurrentPuzzle() {
   }
   int current = CurrentPuzzle();
   PicMatchCatalogue catalogue;
-  const std::string error = ReadPicMatchCatalogue(file.get(), &current, &catalogue);
+  const std::string error = ReadPicMatchCatalogue(file.get(), &current, &catalogue, name);
   if (gpPlayerStat != nullptr) gpPlayerStat->m_PicMatchGame.currentPuzzle = current;
   m_nNumPuzzles = catalogue.numPuzzles;
   if (!error.empty()) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/bad_file.h"
 #include "common/tagged_text.h"
 
 namespace {
@@ -53,15 +54,18 @@ std::string CheckSortItem(int number, int cols, const SortStage& stage) {
   return {};
 }
 
-std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catalogue) {
+std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catalogue, const std::string& fileName) {
   SortCatalogue& c = *catalogue;
   if (SeekStringOnFile(file, kNumItemsTag, kSeekFromStart) < 0) return kSortNoCountMessage;
-  c.numItems = -1;
-  ReadNextInt(file, &c.numItems);
-  c.stage.width = ReadIntOnFile(file, "#STAGEWIDTH", kSeekFromStart);
-  c.stage.height = ReadIntOnFile(file, "#STAGEHEIGHT", kSeekFromStart);
-  c.stage.leftX = ReadIntOnFile(file, "#STAGELEFTX", kSeekFromStart);
-  c.stage.topY = ReadIntOnFile(file, "#STAGETOPY", kSeekFromStart);
+  CBadFileNotice notice(fileName);
+  c.numItems = ReadRequiredInt(file, kNumItemsTag, &notice);
+  if (c.numItems == 0 || c.numItems < -1) notice.OutOfRange(kNumItemsTag, c.numItems, 1, kMaxSortItems);
+  c.stage.width = ReadRequiredInt(file, "#STAGEWIDTH", &notice);
+  c.stage.height = ReadRequiredInt(file, "#STAGEHEIGHT", &notice);
+  c.stage.leftX = ReadRequiredInt(file, "#STAGELEFTX", &notice);
+  c.stage.topY = ReadRequiredInt(file, "#STAGETOPY", &notice);
+  // Every item the count announces is in the file; a cut file lacks the last ones.
+  CheckNumberedSections(file, kItemTag, c.numItems, kMaxSortItems, kNumItemsTag, &notice);
 
   // A record made with a longer catalogue starts this one again from 1.
   if (*currentItem < 1 || *currentItem > c.numItems) *currentItem = 1;
@@ -83,11 +87,14 @@ std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catal
   ReadNextInt(file, &limit);
   item.hintLimited = limit != 0;
   int voices = 0;
-  if (ReadWord(file) == "VOICE") ReadNextInt(file, &voices);
+  if (ReadWord(file) != "VOICE" || !ReadNextInt(file, &voices)) notice.MissingTag((tag + " VOICE").c_str());
   // Every listed name is read; only the first three are kept.
   for (int i = 0; i < voices; ++i) {
     std::string voice = ReadWord(file);
-    if (voice.empty()) break;
+    if (voice.empty()) {
+      notice.CountNotHeld((tag + " VOICE").c_str(), voices, i);
+      break;
+    }
     if (i < kMaxSortVoices) item.voices.push_back(std::move(voice));
   }
   // A file cut short names no picture to cut.

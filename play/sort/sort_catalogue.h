@@ -21,6 +21,8 @@
 
 // A picture is cut into at most this many strips.
 inline constexpr int kMaxSortStrips = 6;
+// Items the count may announce that are looked for in the file.
+inline constexpr int kMaxSortItems = 200;
 // At most this many voice names are kept ("VOICE" may list more).
 inline constexpr int kMaxSortVoices = 3;
 // Names are read into buffers of this size.
@@ -71,8 +73,12 @@ struct SortCatalogue {
 // "#NUMITEMS", it becomes 1. Returns "" when the item can be played, else
 // the message that says why not (no count, no such item, COLS outside 1 to
 // 6, a stage that cannot be cut, no picture named); `catalogue` then holds
-// what was read.
-std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catalogue);
+// what was read. Faults the item can be played with (a missing stage
+// number, a count below 1 or larger than the items the file holds, a
+// missing or short voice list) are said once, naming `fileName`
+// (CBadFileNotice).
+std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catalogue,
+                              const std::string& fileName = "sort.dat");
 
 // "" when a stage can be cut into `cols` strips of at least a pixel with
 // every value within reach; else the message naming item `number`.

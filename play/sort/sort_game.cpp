@@ -159,7 +159,7 @@ int SORTGAME::LoadAndSet() {
   CSortPiece::ClearShared();
   int current = CurrentItem();
   SortCatalogue catalogue;
-  const std::string error = ReadSortCatalogue(file.get(), &current, &catalogue);
+  const std::string error = ReadSortCatalogue(file.get(), &current, &catalogue, name);
   SetCurrentItem(current);
   m_nNumItems = catalogue.numItems;
   if (!error.empty()) {

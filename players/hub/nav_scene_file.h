@@ -22,6 +22,8 @@
 constexpr const char* kNavDataFolder = "data\\nav\\";
 constexpr const char* kNavDataName = "\\nav.dat";
 constexpr int kMaxNavSpots = 10;
+// How messages name the file.
+constexpr const char* kNavFileName = "nav.dat";
 
 struct NavScenePictures {
   std::string background;
@@ -50,10 +52,11 @@ std::string NavDataPath();
 
 // The three picture names of the section `tag` (the tag found from the
 // start of the file, "#BGR" after it). False when the tag, "#BGR" or a name
-// is missing.
+// is missing, which is said once (CBadFileNotice).
 bool ReadNavScenePictures(FILE* file, const char* tag, NavScenePictures* pictures);
 
 // The spots of the section `tag`: the count after "#NUMSPOTS", kept to
 // 0..kMaxNavSpots, then as many lines after "#SPOTS" as can be read. A
-// missing tag gives no spots.
+// missing tag gives no spots. A missing tag, a count out of range or lines
+// fewer than the count are said once (CBadFileNotice).
 NavSceneSpots ReadNavSceneSpots(FILE* file, const char* tag);

@@ -122,12 +122,6 @@ int NAVGAME::LoadSpots(const char* tag) {
     return 0;
   }
   const NavSceneSpots read = ReadNavSceneSpots(file.get(), tag);
-  if (read.countOutOfRange) {
-    const std::string text = std::string("nav.dat: the scene ") + tag + " has #NUMSPOTS " +
-                             std::to_string(read.declared) + "; a scene has 0 to " + std::to_string(kMaxNavSpots) +
-                             " spots.";
-    ShowMessageBox(text.c_str());
-  }
   for (size_t i = 0; i < m_Spots.size(); ++i) {
     HubSpot& spot = m_Spots[i];
     spot.highlight.Release();

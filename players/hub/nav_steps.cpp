@@ -48,6 +48,14 @@ void NAVGAME::SetStep(Step step) {
 void NAVGAME::SetDelayedStep(Action action) { m_Steps.AfterVoice(action); }
 
 void NAVGAME::IdleStep() {
+  if (!m_bHasScene) {
+    // No scene could be loaded (its file or pictures are unusable, which was
+    // said): there is nowhere to walk, so the child goes back to sign-in
+    // rather than stand in an empty hall.
+    LogLine("NAVGAME::IdleStep - no scene to walk in");
+    LeaveForSignIn();
+    return;
+  }
   const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
   m_nScrollCountdown = std::max(0, m_nScrollCountdown - elapsed);
   DrawHubFrame();

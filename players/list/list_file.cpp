@@ -13,6 +13,9 @@ constexpr int kEntryEndChar = '#';
 constexpr int kListEndChar = '!';
 // What stands in the page for a zero byte of the file.
 constexpr char kZeroByteStandIn = '?';
+// Entries longer than this are never taken for one child (a player name
+// holds at most 14 characters; such entries are never signed in with).
+constexpr std::size_t kMaxComparedNameBytes = 256;
 // Bytes moved or blanked per step while an entry is removed.
 constexpr std::size_t kMoveChunkBytes = 4096;
 
@@ -238,12 +241,45 @@ bool RemoveListEntry(std::FILE* file, int index) {
   return Finished(file, written);
 }
 
+std::vector<int> FindRepeatedListNames(std::FILE* file) {
+  std::vector<int> repeated;
+  if (file == nullptr) return repeated;
+  ListScanner scanner(file);
+  std::vector<std::string> kept;
+  std::string entry;
+  bool cut = false;
+  // A name longer than any kept one cannot repeat it; names are compared whole.
+  for (int index = 0; scanner.Next(&entry, kMaxComparedNameBytes, &cut); ++index) {
+    if (cut || entry.empty()) continue;
+    const bool seen = std::any_of(kept.begin(), kept.end(),
+                                  [&entry](const std::string& k) { return IsSameFolderName(k.c_str(), entry.c_str()); });
+    if (seen) {
+      repeated.push_back(index);
+    } else {
+      kept.push_back(entry);
+    }
+  }
+  return repeated;
+}
+
 bool FindListName(std::FILE* file, const char* name) {
   return FindEntry(file, name, [name](const std::string& entry) { return entry == name; });
 }
 
 bool FindListFolderName(std::FILE* file, const char* name) {
-  return FindEntry(file, name, [name](const std::string& entry) { return IsSameFolderName(entry.c_str(), name); });
+  return CountListFolderName(file, name) > 0;
+}
+
+int CountListFolderName(std::FILE* file, const char* name) {
+  if (file == nullptr || name == nullptr) return 0;
+  ListScanner scanner(file);
+  std::string entry;
+  bool cut = false;
+  int count = 0;
+  while (scanner.Next(&entry, std::strlen(name), &cut)) {
+    if (!cut && IsSameFolderName(entry.c_str(), name)) ++count;
+  }
+  return count;
 }
 
 bool EditListFile(const std::string& path, std::FILE* list, const std::function<bool(std::FILE*)>& edit) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // A page row holds a name of at most 14 characters and its end.
 inline constexpr int kListNameSize = 15;
@@ -55,11 +56,17 @@ bool AppendListName(std::FILE* file, const char* name);
 // where the entry's name began, and the bytes freed behind them become
 // blanks. False when there is no such entry or the writing fails.
 bool RemoveListEntry(std::FILE* file, int index);
+// The entries that name the same player folder as an earlier entry (equal
+// but for the case of their letters: one child), by index, in order. Cut
+// entries (a zero byte, or longer than 256 characters) are left out.
+std::vector<int> FindRepeatedListNames(std::FILE* file);
 // Whether an entry equals `name` exactly, all of it (case counts).
 bool FindListName(std::FILE* file, const char* name);
 // Whether an entry names the same player folder as `name`: equal but for
 // the case of its letters.
 bool FindListFolderName(std::FILE* file, const char* name);
+// How many entries name the same player folder as `name`.
+int CountListFolderName(std::FILE* file, const char* name);
 
 // Edits the list file `path` whole or not at all: the open list `list` is
 // copied, `edit` (AppendListName or RemoveListEntry on the copy) changes the

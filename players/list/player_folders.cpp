@@ -23,6 +23,12 @@ constexpr std::size_t kDeleteListNameSize = 260;
 constexpr const char* kAsideSuffix = ".DEL";
 constexpr int kMaxAsideNumber = 9;
 
+// What the program leaves in an aside folder it had to keep (it holds files
+// the delete list does not name), so the next starts know it was said.
+constexpr const char* kKeptNoteName = "KEPT.TXT";
+constexpr const char* kKeptNoteText =
+    "This folder belonged to a deleted player. It holds files the program did not write, so it was kept.\n";
+
 // The files the record itself writes in the folder.
 constexpr const char* kRecordFiles[] = {kRecordFileName, kRecordTempFileName, kDamagedRecordFileName};
 
@@ -105,8 +111,21 @@ bool RemovePlayerFiles(const std::string& folder, const std::vector<std::string>
     if (std::find(names.begin(), names.end(), name) == names.end()) platform::DeleteFile(folder + "\\" + name);
   }
   if (platform::RemoveDirectory(folder) || !platform::FileExists(folder)) return true;
-  LogLine("Player folder not removed (it holds files the delete list does not name): ", folder);
+  const std::string note = folder + "\\" + kKeptNoteName;
+  const std::vector<std::string> left = platform::ListFolder(folder);
+  if (left.size() == 1 && IsSameFolderName(left[0].c_str(), kKeptNoteName)) {
+    // The files that kept the folder are gone now: so is the folder.
+    platform::DeleteFile(note);
+    if (platform::RemoveDirectory(folder)) return true;
+  }
+  if (IsKeptAsideFolder(folder)) return false;
+  LogLine("Player folder kept (it holds files the delete list does not name); said once: ", folder);
+  platform::ReplaceFile(note, [](std::FILE* file) { return std::fputs(kKeptNoteText, file) >= 0; });
   return false;
+}
+
+bool IsKeptAsideFolder(const std::string& folder) {
+  return platform::FileExists(folder + "\\" + kKeptNoteName);
 }
 
 std::string PlayerFolder(const std::string& playData, const std::string& name) {
@@ -154,7 +173,8 @@ int SettleAsideFolders(const std::string& playData, const std::vector<std::strin
       LogLine("Deletion of ", name, " did not finish before the list changed: the folder is put back");
       PutPlayerFolderBack(playData, aside, name);
     } else {
-      LogLine("Deletion of ", name, " did not finish: its folder is removed now");
+      // A folder kept at an earlier start was said then; it is tried again quietly.
+      if (!IsKeptAsideFolder(aside)) LogLine("Deletion of ", name, " did not finish: its folder is removed now");
       RemovePlayerFiles(aside, deleteList);
     }
   }

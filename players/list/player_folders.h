@@ -33,8 +33,12 @@ bool IsPlainFileName(const char* name);
 // may have left) and the record's own files (WINLIST.DAT and the record's
 // temporary and damaged copies) from `folder`, then the folder itself,
 // never recursively: what no name covers stays, and so does the folder
-// holding it. True when the folder is gone.
+// holding it. True when the folder is gone. A folder kept so is said once in
+// the debug log, and a note "KEPT.TXT" in it tells later starts so; the
+// note goes with the folder once nothing else holds it.
 bool RemovePlayerFiles(const std::string& folder, const std::vector<std::string>& names);
+// Whether `folder` was kept by an earlier RemovePlayerFiles (its note is there).
+bool IsKeptAsideFolder(const std::string& folder);
 
 // "<playData>\<name>.REC".
 std::string PlayerFolder(const std::string& playData, const std::string& name);

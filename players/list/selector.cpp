@@ -4,6 +4,7 @@
 #include "display/pictures/dib.h"
 #include "display/raster/raster.h"
 #include "display/sprites/sprite.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "players/record/player_stat.h"
 #include "players/record/record_folders.h"
@@ -95,11 +96,13 @@ void CSelector::CreatePlayDataFolder() { CreateMissingFolder(PlayDataFolder()); 
 
 int CSelector::CreateListFile(const char* path) {
   if (path == nullptr) return 0;
-  std::FILE* file = OpenListFile(path, "r");
-  if (file == nullptr) file = OpenListFile(path, "wt");
-  if (file == nullptr) return 0;
-  std::fclose(file);
-  return 1;
+  if (std::FILE* file = OpenListFile(path, "r"); file != nullptr) {
+    std::fclose(file);
+    return 1;
+  }
+  // A new, empty list is written as every list edit is: whole, through a
+  // temporary file, so a stop here leaves no list or the empty one.
+  return platform::ReplaceFile(path, [](std::FILE*) { return true; }) ? 1 : 0;
 }
 
 int CSelector::OpenPlayersList() { return OpenList(kPlayersListName, 0); }
@@ -154,11 +157,28 @@ int CSelector::OpenList(const char* fileName, int parentList) {
     ShowMessageBox(kCannotOpenListMessage);
     return 0;
   }
+  KeepFirstOfSameNames();
   GetNumberOfPlayersInFile();
   ShowLastPage();
   m_Brush.StartBlinking();
   LogLine("--- END OF CSelector::OpenList() ", m_nTotalPlayers);
   return 1;
+}
+
+void CSelector::KeepFirstOfSameNames() {
+  const std::vector<int> repeated = FindRepeatedListNames(m_pFile);
+  if (repeated.empty()) return;
+  // Names are one child whatever their case (they reach one folder): the
+  // first entry stays, the later ones leave the list, last first so the
+  // indexes still hold.
+  for (const int index : repeated) LogLine("CSelector::OpenList - entry ", index, " repeats an earlier name; removed");
+  const bool removed = EditList([&repeated](std::FILE* list) {
+    for (auto at = repeated.rbegin(); at != repeated.rend(); ++at) {
+      if (!RemoveListEntry(list, *at)) return false;
+    }
+    return true;
+  });
+  if (!removed) LogLine("CSelector::OpenList - the repeated names could not be removed");
 }
 
 int CSelector::GetNumberOfPlayersInFile() {

@@ -87,6 +87,11 @@ class CSelector {
   int IsParentList() const { return m_bParentList; }
   int IsOpen() const { return m_pFile != nullptr; }
 
+  // Removes later entries that name the same child as an earlier one.
+  void KeepFirstOfSameNames();
+  // Whether an entry other than the one being deleted, in this list or the
+  // other, names the same player folder as `name`.
+  bool IsFolderReachedByOtherEntry(const char* name) const;
   int GetNumberOfPlayersInFile();
   void ShowLastPage();
   void UpdateArrowState();

@@ -67,6 +67,12 @@ void CSelector::SettleUnfinishedDeletions() {
   });
 }
 
+bool CSelector::IsFolderReachedByOtherEntry(const char* name) const {
+  if (CountListFolderName(m_pFile, name) > 1) return true;
+  platform::UniqueFile other(OpenListFile(ListBesideOpenList(m_bParentList ? kPlayersListName : kParentListName), "rt"));
+  return other && FindListFolderName(other.get(), name);
+}
+
 int CSelector::DeleteName(int row) {
   LogLine("=== CSelector::DeleteName() ", row);
   if (row < 0 || row >= kRows || m_pFile == nullptr) return 0;
@@ -78,7 +84,14 @@ int CSelector::DeleteName(int row) {
     return 0;
   }
   const char* name = entry.name.data();
-  if (!entry.cut && IsUsablePlayerName(name)) {
+  if (!entry.cut && IsUsablePlayerName(name) && IsFolderReachedByOtherEntry(name)) {
+    // Another listed name (in either list) is the same child: its folder stays.
+    LogLine("CSelector::DeleteName - another entry names the same folder, list entry only: ", name);
+    if (!RemoveEntry(entry.index)) {
+      ShowMessageBox(kCannotChangeListMessage);
+      return 0;
+    }
+  } else if (!entry.cut && IsUsablePlayerName(name)) {
     if (!RemovePlayer(entry.index, name)) return 0;
     if (gpPlayerStat != nullptr && IsSameFolderName(gpPlayerStat->GetPlayerName(), name)) {
       // The record still names the deleted player: forget it, so nothing

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/tagged_text.h"
 #include "players/record/game_catalogue.h"
@@ -48,30 +49,71 @@ bool ParseVoiceLine(const std::string& line, BrainSection* section) {
 
 }  // namespace
 
-std::vector<BrainSection> ReadBrainSections(FILE* file, int brain) {
-  std::vector<BrainSection> sections;
-  if (file == nullptr) return sections;
+int FindBrainBlock(FILE* file, int brain, CBadFileNotice* notice) {
   char tag[32];
   std::snprintf(tag, sizeof tag, "#BRAIN%d", brain);
   if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) {
-    LogLine("ReadBrainSections - no ", tag);
-    return sections;
+    LogLine("FindBrainBlock - no ", tag);
+    notice->MissingTag(tag);
+    return -1;
   }
-  const int count = ReadIntOnFile(file, "#NUMGAMES", kSeekFromHere);
-  if (SeekStringOnFile(file, "#SECTIONS", kSeekFromHere) < 0) return sections;
+  const long blockAt = std::ftell(file);
+  // The block ends where another brain's begins: its tags are not this one's.
+  long nextBlock = -1;
+  for (int other = 1; other <= kNumBrains; ++other) {
+    char otherTag[32];
+    std::snprintf(otherTag, sizeof otherTag, "#BRAIN%d", other);
+    const long at = other == brain ? -1 : SeekStringOnFile(file, otherTag, kSeekFromStart);
+    if (at > blockAt && (nextBlock < 0 || at < nextBlock)) nextBlock = at;
+  }
+  const auto inBlock = [nextBlock](long at) { return at >= 0 && (nextBlock < 0 || at < nextBlock); };
+  std::fseek(file, blockAt, SEEK_SET);
+  const long numGamesAt = SeekStringOnFile(file, "#NUMGAMES", kSeekFromHere);
+  int count = -1;
+  if (!inBlock(numGamesAt) || !ReadNextInt(file, &count)) {
+    notice->MissingTag((std::string(tag) + " #NUMGAMES").c_str());
+    return -1;
+  }
+  if (count < 0 || count > kMaxBrainGames) {
+    // Said; the records that are there are still read.
+    notice->OutOfRange((std::string(tag) + " #NUMGAMES").c_str(), count, 0, kMaxBrainGames);
+    count = count < 0 ? 0 : kMaxBrainGames;
+  }
+  if (!inBlock(SeekStringOnFile(file, "#SECTIONS", kSeekFromHere))) {
+    notice->MissingTag((std::string(tag) + " #SECTIONS").c_str());
+    return -1;
+  }
+  return count;
+}
+
+std::vector<BrainSection> ReadBrainSections(FILE* file, int brain) {
+  std::vector<BrainSection> sections;
+  if (file == nullptr) return sections;
+  CBadFileNotice notice(kBrainDataName);
+  const int count = FindBrainBlock(file, brain, &notice);
+  if (count < 0) return sections;
+  char tag[32];
+  std::snprintf(tag, sizeof tag, "#BRAIN%d", brain);
   std::string line;
   // The rest of the "#SECTIONS" line.
   for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) {
   }
+  int found = 0;
   for (int record = 0; record < count; ++record) {
     // The end of the file, or the next brain's tag: the block is over.
     if (!ReadTextLine(file, &line) || line[line.find_first_not_of(kBlanks)] == '#') break;
+    ++found;
     BrainSection section;
     const bool scanned = ParseSectionLine(line, &section);
     std::string voices;
     const bool voiced = ReadTextLine(file, &voices) && ParseVoiceLine(voices, &section);
     section.statIndex = FindStatGameIndex(section.key.c_str());
-    if (!scanned || !voiced || !IsStatGameIndex(section.statIndex) || !HasUsableValues(section.first, section.last)) {
+    if (!scanned || !voiced || !HasUsableValues(section.first, section.last)) {
+      notice.Fault(std::string(tag) + " has a record that cannot be used: \"" + line + "\"");
+      continue;
+    }
+    if (!IsStatGameIndex(section.statIndex)) {
+      // Keys without a row here (the cave's) are listed on purpose.
       LogLine("ReadBrainSections - skipped the record \"", line, "\" in ", tag);
       continue;
     }
@@ -81,6 +123,7 @@ std::vector<BrainSection> ReadBrainSections(FILE* file, int brain) {
     }
     sections.push_back(std::move(section));
   }
+  if (found < count) notice.CountNotHeld((std::string(tag) + " #NUMGAMES").c_str(), count, found);
   return sections;
 }
 

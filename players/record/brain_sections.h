@@ -18,7 +18,13 @@
 #include <string>
 #include <vector>
 
+class CBadFileNotice;
 class CPlayerStat;
+
+// How messages name the file.
+inline constexpr const char* kBrainDataName = "brain.dat";
+// A block lists at most this many activities: more is a damaged count.
+inline constexpr int kMaxBrainGames = 32;
 
 // A brain shows at most this many sections; further records are skipped.
 inline constexpr int kMaxBrainSections = 7;
@@ -42,12 +48,20 @@ struct BrainSection {
   bool Holds(int value) const { return value >= first && value <= last; }
 };
 
+// Finds brain `brain`'s block ("#BRAIN<b>", its "#NUMGAMES" count and
+// "#SECTIONS") and leaves the file just after "#SECTIONS". Returns the count
+// (kept within 0 to kMaxBrainGames), or -1 when a tag is missing; `notice`
+// is told of either.
+int FindBrainBlock(FILE* file, int brain, CBadFileNotice* notice);
+
 // Reads brain `brain`'s sections (1-3) from an open brain.dat, each record
 // checked before it is kept: a record whose two lines do not scan, whose
 // key is not in the game catalogue, or whose values are not 1 to 30 values
 // within 0 to 255 is skipped; sections past the seventh are skipped; a word
 // that opens a tag ("#BRAIN2") ends the block. Each skip is logged. An
 // empty list when the block is missing.
+// A block missing or holding fewer records than its count is reported once
+// through CBadFileNotice.
 std::vector<BrainSection> ReadBrainSections(FILE* file, int brain);
 
 // The section of `sections` for stats index `game`; -1 when none is.

@@ -3,7 +3,9 @@
 #include "players/record/player_stat.h"
 
 #include "platform/files.h"
+#include "players/record/brain_sections.h"
 #include "players/record/record_scan.h"
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
 #include "common/tagged_text.h"
@@ -33,12 +35,13 @@ void CPlayerStat::ReadBrainData() {
 // and three wave names. A game's item count is last - first + 1.
 void CPlayerStat::ReadBrainData(FILE* file) {
   if (file == nullptr) return;
+  CBadFileNotice notice(kBrainDataName);
   for (int b = 1; b <= kNumBrains; ++b) {
     char tag[32];
     std::snprintf(tag, sizeof tag, "#BRAIN%d", b);
-    if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) continue;
-    const int numGames = ReadIntOnFile(file, "#NUMGAMES", kSeekFromHere);
-    if (SeekStringOnFile(file, "#SECTIONS", kSeekFromHere) < 0) continue;
+    const int numGames = FindBrainBlock(file, b, &notice);
+    if (numGames < 0) continue;
+    int found = 0;
     for (int g = 0; g < numGames; ++g) {
       char key[kKeyBufferSize];
       int first = 0;
@@ -46,6 +49,7 @@ void CPlayerStat::ReadBrainData(FILE* file) {
       const int read = ScanFormat(file, "%s %d %d %d %d %s", {{key, sizeof key}, &first, &last});
       ScanFormat(file, "%s %s %s", {});
       if (read == 0) break;  // the end of the file
+      ++found;
       if (read < 3) continue;
       const int index = FindStatGameIndex(key);
       if (!IsStatGameIndex(index)) {
@@ -56,6 +60,7 @@ void CPlayerStat::ReadBrainData(FILE* file) {
       const long long count = static_cast<long long>(last) - first + 1;
       SetItemCount(index, count < 0 ? 0 : count > kNumBrainItems ? kNumBrainItems : static_cast<int>(count));
     }
+    if (found < numGames) notice.CountNotHeld((std::string(tag) + " #NUMGAMES").c_str(), numGames, found);
   }
 }
 

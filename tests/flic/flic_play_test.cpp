@@ -8,6 +8,7 @@
 
 #include "media/flic/flic_format.h"
 #include "platform/script.h"
+#include "common/bad_file.h"
 #include "common/dialog_modal.h"
 #include "tests/flic/flic_fixture.h"
 #include "tests/platform/runtime_fixture.h"
@@ -345,10 +346,12 @@ TEST_F(Scripts, SoundListLimits) {
   const SoundListCase cases[] = {
       {"more than 60: the first 60", sixtyOne, 60,
        "Too many sounds in flic script\nThis program will ignore some of the sounds."},
-      {"fewer lines than counted", "#SOUNDEF\n#NUMSOUNDS 4\na.wav 1\nb.wav 2\n", 2, ""},
-      {"a line without its frame ends the list", "#SOUNDEF\n#NUMSOUNDS 3\na.wav 1\nb.wav x\n", 1, ""},
-      {"a negative count", "#SOUNDEF\n#NUMSOUNDS -5\na.wav 1\n", 0, ""},
-      {"no count tag", "#SOUNDEF\n", 0, "#NUMSOUNDS"},
+      {"fewer lines than counted", "#SOUNDEF\n#NUMSOUNDS 4\na.wav 1\nb.wav 2\n", 2,
+       "s.fls cannot be used as it stands: #NUMSOUNDS says 4, but the file holds 2"},
+      {"a line without its frame ends the list", "#SOUNDEF\n#NUMSOUNDS 3\na.wav 1\nb.wav x\n", 1,
+       "#NUMSOUNDS says 3, but the file holds 1"},
+      {"a negative count", "#SOUNDEF\n#NUMSOUNDS -5\na.wav 1\n", 0, "#NUMSOUNDS is -5, outside 0 to 60"},
+      {"no count tag", "#SOUNDEF\n", 0, "s.fls cannot be used as it stands: the tag #NUMSOUNDS is missing"},
   };
   FlicWriter writer(4, 2);
   writer.AddFrame(ThreePictures()[0], RampPalette());
@@ -356,12 +359,25 @@ TEST_F(Scripts, SoundListLimits) {
   for (const SoundListCase& c : cases) {
     SCOPED_TRACE(c.what);
     dir_.Write("flic/s.fls", "#FLICFILENAME s.flc\n" + c.section);
+    ForgetBadFileNoticesForTests();
     CFlcPlay player;
     MessageBoxes boxes;
     ASSERT_EQ(player.OpenScript("s.fls", 640, 480, &sound_), 1);
     EXPECT_EQ(player.GetSoundCount(), c.count);
     boxes.ExpectOneHolding(c.message);
   }
+}
+
+// A script cut short names no animation: one message that names the script
+// and what it lacks, and nothing is opened.
+TEST_F(Scripts, AScriptCutShortSaysWhichFileAndWhatIsMissing) {
+  dir_.Write("flic/cut.fls", std::string("#FLICFILENAME cut.flc\n#SOUNDEF\n#NUMSOUNDS 0\n").substr(0, 10));
+  ForgetBadFileNoticesForTests();
+  CFlcPlay player;
+  MessageBoxes boxes;
+  EXPECT_EQ(player.OpenScript("cut.fls", 640, 480, &sound_), 0);
+  EXPECT_FALSE(player.IsOpen());
+  boxes.ExpectOneHolding("cut.fls cannot be used as it stands: the tag #FLICFILENAME is missing");
 }
 
 TEST_F(Scripts, LongSoundNamesAreCutToTheirBuffer) {

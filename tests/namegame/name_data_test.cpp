@@ -88,24 +88,24 @@ TEST(NameData, AContinentThatCannotBePlayedSaysWhy) {
   };
   const std::string area = "1 a ALPS alps.jpg 0 0 a b c audio\\name\\alps.wav 0\n";
   const Case cases[] = {
-      {"no section", World() + kValley, 1, "not found"},
-      {"no areas tag", World() + "#ISLAND #NUMAREAS 1 #LASTLETTER a\n" + kValley, 1, "has no AREA tag"},
+      {"no section", World() + kValley, 1, "the continent #ISLAND has no section"},
+      {"no areas tag", World() + "#ISLAND #NUMAREAS 1 #LASTLETTER a\n" + kValley, 1, "the continent #ISLAND has no #AREAS"},
       {"no names", World("0") + Island(), 1, "#NUMNAMES is not 1 to 52"},
       {"too many names", World("53") + Island(), 1, "#NUMNAMES is not 1 to 52"},
       {"two figures", World("4", "2") + Island(), 1, "fewer than three #TALK figures"},
-      {"no areas", World() + Island(area, "0"), 1, "#NUMAREAS is not 1 to 10"},
-      {"eleven areas", World() + Island(area, "11"), 1, "#NUMAREAS is not 1 to 10"},
-      {"records missing", World() + Island(area, "2"), 1, "has a bad area record 2"},
+      {"no areas", World() + Island(area, "0"), 1, "the continent #ISLAND has a #NUMAREAS that is not 1 to 10"},
+      {"eleven areas", World() + Island(area, "11"), 1, "the continent #ISLAND has a #NUMAREAS that is not 1 to 10"},
+      {"records missing", World() + Island(area, "2"), 1, "the continent #ISLAND has an area line 2 that cannot be read"},
       {"value 0", World() + Island("0 a ALPS alps.jpg 0 0 a b c audio\\name\\alps.wav 0\n", "1"), 1,
-       "has an area mask value outside 1 to 255"},
+       "the continent #ISLAND has an area mask value outside 1 to 255"},
       {"value 256", World() + Island("256 a ALPS alps.jpg 0 0 a b c audio\\name\\alps.wav 0\n", "1"), 1,
-       "has an area mask value outside 1 to 255"},
+       "the continent #ISLAND has an area mask value outside 1 to 255"},
       {"letter without a name", World() + Island("1 z ZOO zoo.jpg 0 0 z b c audio\\name\\zoo.wav 0\n", "1"), 1,
-       "has no name for the letter z"},
+       "the continent #ISLAND has no name for the letter z"},
       // Only the first #NUMNAMES names count: CHRISTOPHER is the fourth.
       {"name past the count", World("3") + Island("1 c CAPE cape.jpg 0 0 c b a audio\\name\\cape.wav 0\n", "1"), 1,
-       "has no name for the letter c"},
-      {"continent past the list", World() + Island(), 3, "not found"},
+       "the continent #ISLAND has no name for the letter c"},
+      {"continent past the list", World() + Island(), 3, "continent 3 is not listed under #CONTINENTS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

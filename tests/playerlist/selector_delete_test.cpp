@@ -58,7 +58,7 @@ TEST_F(SelectorTest, FilesTheDeleteListDoesNotNameStayWithTheirFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(PlayData("ANN.DEL/sub")));
   // The entry goes all the same.
   EXPECT_EQ(ListBytes(), " !    ");
-  EXPECT_NE(log.Text().find("Player folder not removed"), std::string::npos);
+  EXPECT_NE(log.Text().find("Player folder kept"), std::string::npos);
 
   // A new ANN, and her deletion: the older folder aside cannot go, so hers
   // takes the next name.
@@ -162,6 +162,62 @@ TEST_F(SelectorTest, FoldersLeftAsideAreSettledWhenTheListOpens) {
     EXPECT_FALSE(std::filesystem::exists(PlayData(gone))) << gone;
   }
   EXPECT_EQ(ListBytes(), " ANN# CAT#!");
+}
+
+// A folder aside that holds a file nobody listed is kept, and said once:
+// later starts try it again quietly, and once the file is gone it goes.
+TEST_F(SelectorTest, AKeptFolderIsSaidOnceNotAtEveryStart) {
+  MakePlayerFolder("BOB", {"WINLIST.DAT", "drawing.bmp"});
+  std::filesystem::rename(PlayData("BOB.REC"), PlayData("BOB.DEL"));
+  std::string logs[3];
+  for (std::string& text : logs) {
+    DebugLog log;
+    ASSERT_EQ(SetupList(), 1);
+    selector_.Release();
+    text = log.Text();
+  }
+  for (const char* line : {"Player folder kept", "did not finish: its folder is removed now"}) {
+    EXPECT_NE(logs[0].find(line), std::string::npos) << line;
+    EXPECT_EQ(logs[1].find(line), std::string::npos) << line;
+    EXPECT_EQ(logs[2].find(line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(std::filesystem::exists(PlayData("BOB.DEL/drawing.bmp")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.DEL/WINLIST.DAT")));
+
+  std::filesystem::remove(PlayData("BOB.DEL/drawing.bmp"));
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.DEL")));
+}
+
+// Two entries that name one folder are one child: opening the list keeps
+// the first, and deleting a name whose folder another list's entry reaches
+// takes only the entry.
+TEST_F(SelectorTest, NamesThatDifferOnlyInCaseAreOneChild) {
+  DebugLog log;
+  WriteList("players.dat", " bob# ANN# BOB# ann# CAT#!");
+  WriteList("parent.dat", " Cat#!");
+  MakePlayerFolder("BOB", {"WINLIST.DAT"});
+  MakePlayerFolder("CAT", {"WINLIST.DAT"});
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_EQ(selector_.GetTotalPlayers(), 3);
+  EXPECT_STREQ(selector_.GetRowName(0), "bob");
+  EXPECT_STREQ(selector_.GetRowName(1), "ANN");
+  EXPECT_STREQ(selector_.GetRowName(2), "CAT");
+  std::string entries = ListBytes();
+  std::erase(entries, ' ');
+  EXPECT_EQ(entries, "bob#ANN#CAT#!");
+  EXPECT_NE(log.Text().find("entry 2 repeats an earlier name; removed"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("players.dat.tmp")));
+
+  // CAT is also the parents' Cat: her folder stays.
+  ASSERT_EQ(selector_.DeleteName(2), 1);
+  EXPECT_TRUE(std::filesystem::exists(PlayData("CAT.REC/WINLIST.DAT")));
+  EXPECT_EQ(ListBytes("parent.dat"), " Cat#!");
+  // bob is one child: his folder goes with his only entry.
+  ASSERT_EQ(selector_.DeleteName(0), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC")));
+  EXPECT_EQ(selector_.GetTotalPlayers(), 1);
+  EXPECT_STREQ(selector_.GetRowName(0), "ANN");
 }
 
 TEST_F(SelectorTest, DeletingTheSignedInPlayerForgetsThem) {

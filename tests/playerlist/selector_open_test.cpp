@@ -1,6 +1,7 @@
 // Setting the list up, opening either list, the last page, the arrows, and
 // lists that cannot be opened, written, or read as they should.
 #include <string>
+#include <vector>
 
 #include "tests/playerlist/selector_fixture.h"
 
@@ -21,6 +22,25 @@ TEST_F(SelectorTest, SetupMakesTheFolderAndAnEmptyChildrensList) {
   EXPECT_EQ(selector_.IsHitBy(PencilPoint(0)), CSelector::kHitNothing);
   EXPECT_EQ(selector_.IsHitBy(RowPoint(0)), CSelector::kHitNothing);
   EXPECT_EQ(selector_.IsHitBy(kBrushPoint), CSelector::kHitStartTyping);
+}
+
+// The modes the list files were opened in, by the stand-in below.
+std::vector<std::string> gListOpenModes;
+std::FILE* ModeRecordingOpener(const std::string& path, const char* mode) {
+  gListOpenModes.push_back(mode);
+  return platform::OpenFile(path, mode);
+}
+
+// The first start's empty list is written as every list edit is, through
+// the replace: never opened for writing in place, so a stop cannot leave a
+// list half made.
+TEST_F(SelectorTest, TheFirstListIsWrittenWholeNotInPlace) {
+  gListOpenModes.clear();
+  SetListFileOpenerForTests(&ModeRecordingOpener);
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(PlayData("players.dat")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("players.dat.tmp")));
+  for (const std::string& mode : gListOpenModes) EXPECT_EQ(mode.find('w'), std::string::npos) << mode;
 }
 
 TEST_F(SelectorTest, ListsOpenInTheRecordFolderOneAtATime) {

@@ -2,6 +2,8 @@
 // that are short, long or odd.
 #include <gtest/gtest.h>
 
+#include "common/bad_file.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ VideoScript Read(const std::string& text) {
   std::vector<char> bytes(text.begin(), text.end());
   std::FILE* file = bytes.empty() ? std::tmpfile() : fmemopen(bytes.data(), bytes.size(), "r");
   EXPECT_NE(file, nullptr);
+  ForgetBadFileNoticesForTests();  // each case is a file of its own
   VideoScript script = ReadVideoScript(file, "video\\test.bis");
   std::fclose(file);
   return script;

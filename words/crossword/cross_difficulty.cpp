@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/tagged_text.h"
 #include "platform/files.h"
@@ -38,12 +39,19 @@ void CrossDifficultySection::ApplyTo(CrossSwitches& switches) const {
 
 void ReadCrossDifficultyFile(FILE* file, CrossDifficultyFile& data) {
   if (file == nullptr) return;
-  const auto readHeader = [file](const char* tag, int& value) {
-    if (SeekStringOnFile(file, tag, kSeekFromStart) >= 0) ReadNextInt(file, &value);
+  CBadFileNotice notice(kCrossDifficultyFile);
+  const auto readHeader = [file, &notice](const char* tag, int& value, int low, int high) {
+    int read = 0;
+    if (SeekStringOnFile(file, tag, kSeekFromStart) < 0 || !ReadNextInt(file, &read)) {
+      notice.MissingTag(tag);
+      return;
+    }
+    if (read < low || read > high) notice.OutOfRange(tag, read, low, high);
+    value = read;
   };
-  readHeader("#NUMDIFFICULTIES", data.header.count);
-  readHeader("#UPAFTERWININGTHISMANYCONSECUTIVETIMES", data.header.upAfterWins);
-  readHeader("#DOWNAFTERLOSINGTHISMANYCONSECUTIVETIMES", data.header.downAfterLosses);
+  readHeader("#NUMDIFFICULTIES", data.header.count, 1, kMaxCrossDifficulties);
+  readHeader("#UPAFTERWININGTHISMANYCONSECUTIVETIMES", data.header.upAfterWins, 1, kMaxCrossRun);
+  readHeader("#DOWNAFTERLOSINGTHISMANYCONSECUTIVETIMES", data.header.downAfterLosses, 1, kMaxCrossRun);
 
   std::rewind(file);
   const size_t prefix = std::strlen(kSectionPrefix);
@@ -66,6 +74,17 @@ void ReadCrossDifficultyFile(FILE* file, CrossDifficultyFile& data) {
       int value = 0;
       if (std::strcmp(word, kSwitchTags[i].tag) == 0 && ReadNextInt(file, &value)) section->values[i] = value;
     }
+  }
+  // Every section names its five switches; one it lacks keeps the value it had.
+  for (const auto& [level, section] : data.sections) {
+    for (size_t i = 0; i < kSwitchTags.size(); ++i) {
+      if (!section.values[i]) notice.MissingTag(("#DIFF" + std::to_string(level) + " " + kSwitchTags[i].tag).c_str());
+    }
+  }
+  // Every level up to the count has its section; a cut or damaged file lacks some.
+  if (data.header.count >= 1 && data.header.count <= kMaxCrossDifficulties &&
+      static_cast<int>(data.sections.size()) < data.header.count) {
+    notice.CountNotHeld("#NUMDIFFICULTIES", data.header.count, static_cast<long>(data.sections.size()));
   }
 }
 

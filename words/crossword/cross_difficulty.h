@@ -56,8 +56,15 @@ struct CrossDifficultyFile {
   CrossDifficultyHeader header;
   std::map<int, CrossDifficultySection> sections;
 };
+// A count or a run length beyond these is a damaged file.
+inline constexpr int kMaxCrossDifficulties = 100;
+inline constexpr int kMaxCrossRun = 100;
+
 // Reads an open diff.dat in one pass; a section runs to the next "#DIFF"
-// tag or the end. Nothing is read from a null file.
+// tag or the end. Nothing is read from a null file. A header number that is
+// missing or outside its range (count 1..100, runs 1..100), or fewer level
+// sections than the count, is said once (CBadFileNotice); the numbers are
+// used as read.
 void ReadCrossDifficultyFile(FILE* file, CrossDifficultyFile& data);
 
 class CCrossDifficulty {

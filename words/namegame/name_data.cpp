@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/bad_file.h"
 #include "common/tagged_text.h"
 
 namespace {
@@ -87,11 +88,16 @@ NameWorldData ReadNameWorld(FILE* file) {
   world.left = IntInParent(file, "#LEFT", "#WORLD", 0);
   world.top = IntInParent(file, "#TOP", "#WORLD", 0);
 
+  // Counts the file does not hold are said once; what was read is used.
+  CBadFileNotice notice(kNameDataFile);
   const int people = IntInParent(file, "#NUMNAMES", "#PORTRAIT", -1);
   if (people >= 1 && people <= kNameMaxPeople) {
     for (int n = 0; n < people; ++n) {
       std::string name = ReadWord(file, kNamePersonSize);
-      if (name.empty()) break;
+      if (name.empty() || name[0] == '#') {
+        notice.CountNotHeld("#NUMNAMES", people, n);
+        break;
+      }
       world.people.push_back(std::move(name));
     }
   } else {
@@ -107,11 +113,15 @@ NameWorldData ReadNameWorld(FILE* file) {
   const int alternates = IntInParent(file, "#NUMALTERNATES", "#TALKING", -1);
   for (int t = 1; t <= std::min(alternates, 99); ++t) {
     const std::string tag = "#TALK" + std::to_string(t);
-    if (SeekStringOnFileInParent(file, tag.c_str(), "#TALKING", kSeekFromStart) < 0) break;
     NameTalker talker;
-    talker.picture = ReadWord(file, kNameWordSize);
-    talker.letter = ReadLetter(file);
-    if (talker.picture.empty()) break;
+    if (SeekStringOnFileInParent(file, tag.c_str(), "#TALKING", kSeekFromStart) >= 0) {
+      talker.picture = ReadWord(file, kNameWordSize);
+      talker.letter = ReadLetter(file);
+    }
+    if (talker.picture.empty()) {
+      notice.CountNotHeld("#NUMALTERNATES", alternates, t - 1);
+      break;
+    }
     world.talkers.push_back(std::move(talker));
   }
   if (world.problem.empty() && world.talkers.size() < static_cast<size_t>(kNameFigures)) {
@@ -121,12 +131,17 @@ NameWorldData ReadNameWorld(FILE* file) {
   const int continents = IntInParent(file, "#NUMCONTINENTS", "#CONTINENTS", 0);
   for (int c = 1; c <= std::min(continents, 99); ++c) {
     const std::string tag = "#CONTINENT" + std::to_string(c);
-    if (SeekStringOnFileInParent(file, tag.c_str(), "#CONTINENTS", kSeekFromStart) < 0) break;
-    std::string section = ReadWord(file, kNameWordSize);
-    if (section.empty()) break;
+    std::string section;
+    if (SeekStringOnFileInParent(file, tag.c_str(), "#CONTINENTS", kSeekFromStart) >= 0) {
+      section = ReadWord(file, kNameWordSize);
+    }
+    if (section.empty()) {
+      notice.CountNotHeld("#NUMCONTINENTS", continents, c - 1);
+      break;
+    }
     world.continents.push_back(std::move(section));
   }
-  if (world.problem.empty() && world.continents.empty()) world.problem = "no continent";
+  if (world.problem.empty() && world.continents.empty()) world.problem = "it lists no continent under #CONTINENTS";
   return world;
 }
 
@@ -138,14 +153,15 @@ int NameContinentToPlay(int index, int count) {
 bool ReadNameContinent(FILE* file, const NameWorldData& world, int number, NameContinent& out, std::string& problem) {
   out = NameContinent{};
   if (file == nullptr || number < 1 || number > static_cast<int>(world.continents.size())) {
-    problem = "not found";
+    problem = world.problem.empty() ? "continent " + std::to_string(number) + " is not listed under #CONTINENTS"
+                                    : world.problem;
     return false;
   }
   out.section = world.continents[static_cast<size_t>(number - 1)];
   const long listEnd = ContinentListEnd(file, world);
   const long start = FindBetween(file, out.section.c_str(), listEnd, -1);
   if (start < 0) {
-    problem = "not found";
+    problem = "the continent " + out.section + " has no section";
     return false;
   }
   // The section ends where the next one after it begins.
@@ -156,7 +172,7 @@ bool ReadNameContinent(FILE* file, const NameWorldData& world, int number, NameC
     if (at > start && (end < 0 || at < end)) end = at;
   }
   if (FindBetween(file, "#AREAS", start, end) < 0) {
-    problem = "has no AREA tag";
+    problem = "the continent " + out.section + " has no #AREAS";
     return false;
   }
   if (!world.problem.empty()) {
@@ -165,23 +181,23 @@ bool ReadNameContinent(FILE* file, const NameWorldData& world, int number, NameC
   }
   const int areas = IntBetween(file, "#NUMAREAS", start, end, -1);
   if (areas < 1 || areas > kNameMaxAreas) {
-    problem = "#NUMAREAS is not 1 to 10";
+    problem = "the continent " + out.section + " has a #NUMAREAS that is not 1 to 10";
     return false;
   }
   FindBetween(file, "#AREAS", start, end);
   for (int a = 0; a < areas; ++a) {
     NameArea area;
     if (!ReadArea(file, area)) {
-      problem = "has a bad area record " + std::to_string(a + 1);
+      problem = "the continent " + out.section + " has an area line " + std::to_string(a + 1) + " that cannot be read";
       return false;
     }
     if (area.value < 1 || area.value > 255) {
-      problem = "has an area mask value outside 1 to 255";
+      problem = "the continent " + out.section + " has an area mask value outside 1 to 255";
       return false;
     }
     const auto named = [&area](const std::string& person) { return NameBeginsWith(person, area.letter); };
     if (std::none_of(world.people.begin(), world.people.end(), named)) {
-      problem = std::string("has no name for the letter ") + area.letter;
+      problem = "the continent " + out.section + " has no name for the letter " + area.letter;
       return false;
     }
     out.areas.push_back(std::move(area));
@@ -198,5 +214,15 @@ bool ReadNameContinent(FILE* file, const NameWorldData& world, int number, NameC
   out.mapVoice = WordBetween(file, "#MAPVOICE", start, end);
   out.mapEndVoice = WordBetween(file, "#MAPENDVOICE", start, end);
   out.mapEndVoice2 = WordBetween(file, "#MAPENDVOICE2", start, end);
+  // The pictures and voices the continent shows and plays: one missing is
+  // said, and the continent is played without it.
+  CBadFileNotice notice(kNameDataFile);
+  const std::pair<const char*, const std::string*> named[] = {
+      {"#BITMAPS", &out.maskPicture},       {"#INTROVOICE", &out.introVoice}, {"#MAPPICTURE", &out.mapStagePicture},
+      {"#MAP", &out.mapObject},             {"#MAPVOICE", &out.mapVoice},     {"#MAPENDVOICE", &out.mapEndVoice},
+      {"#MAPENDVOICE2", &out.mapEndVoice2}, {"#LASTLETTER", &letter}};
+  for (const auto& [tag, value] : named) {
+    if (value->empty()) notice.MissingTag((out.section + " " + tag).c_str());
+  }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
 #include "common/utilities.h"
@@ -58,11 +59,8 @@ bool CNameWorld::LoadContinent(FILE* file, int continentIndex) {
   NameContinent continent;
   std::string problem;
   if (!ReadNameContinent(file, m_World, m_nContinent, continent, problem)) {
-    const std::string section = m_nContinent <= static_cast<int>(m_World.continents.size())
-                                    ? m_World.continents[static_cast<size_t>(m_nContinent - 1)]
-                                    : std::to_string(m_nContinent);
-    LogLine("CNameWorld::LoadContinent - ", section, " ", problem);
-    ShowMessageList(3, -1, "ERROR - Continent", -1, section, -1, problem);
+    LogLine("CNameWorld::LoadContinent - continent ", m_nContinent, ": ", problem);
+    CBadFileNotice(kNameDataFile).Fault(problem);
     return false;
   }
   ReleaseContinent();

@@ -61,7 +61,7 @@ int FWGAME::Initialize() {
   const std::string settingsFile = DataFile(kSettingsName);
   const platform::UniqueFile settings(platform::OpenFile(settingsFile, "rt"));
   if (!settings) ShowMessageBoxWithTitle(kNoSettingsMessage, settingsFile.c_str(), 0, 0);
-  m_Row.Initialize(ReadFWSettings(settings.get()));
+  m_Row.Initialize(ReadFWSettings(settings.get(), settingsFile));
   DrawGrid();
 
   m_Left.Load(CFWBubble::kLeft, &m_Font);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/bad_file.h"
 #include "common/tagged_text.h"
 
 namespace {
@@ -12,6 +13,9 @@ constexpr const char* kQuestionTag = "#QUESTION";
 constexpr const char* kAnswerTag = "#ANSWER";
 constexpr const char* kGameTag = "#GAME";
 constexpr int kMaxThreshold = kFWItems + 1;
+constexpr int kMaxBlockOnTopSpeed = 100;
+constexpr float kMinFallSpeed = 0.5f;
+constexpr float kMaxFallSpeed = 50.0f;
 // Words longer than this are read to their end and reported by their start.
 constexpr std::size_t kWordBuffer = 64;
 
@@ -46,34 +50,46 @@ bool ReadFloatAfter(FILE* file, const char* tag, float* value) {
 
 }  // namespace
 
-FWSettings ReadFWSettings(FILE* file) {
+FWSettings ReadFWSettings(FILE* file, const std::string& fileName) {
   FWSettings settings;
   if (file == nullptr) return settings;
-  const auto readInt = [file](const char* tag, int* value) {
-    if (SeekStringOnFile(file, tag, kSeekFromStart) < 0) return;
+  CBadFileNotice notice(fileName);
+  const auto readInt = [file, &notice](const char* tag, int* value, int low, int high) {
     int read = 0;
-    if (ReadNextInt(file, &read)) *value = read;
-  };
-  readInt("#BLOCKONTOPSPEED", &settings.blockOnTopSpeed);
-  readInt("#NUM_OF_CORRECT_ANSWER_REQUIRED_TO_GOTO_NEXT_LEVEL", &settings.nextLevelThreshold);
-  readInt("#NUM_OF_CORRECT_ANSWER_REQUIRED_NOT_TO_GOTO_PREVIOUS_LEVEL", &settings.notPreviousThreshold);
-  if (SeekStringOnFile(file, "#GRIDCOLOR", kSeekFromStart) >= 0) {
-    int rgb[3] = {settings.gridRed, settings.gridGreen, settings.gridBlue};
-    if (ReadNextInt(file, &rgb[0]) && ReadNextInt(file, &rgb[1]) && ReadNextInt(file, &rgb[2])) {
-      settings.gridRed = std::clamp(rgb[0], 0, 255);
-      settings.gridGreen = std::clamp(rgb[1], 0, 255);
-      settings.gridBlue = std::clamp(rgb[2], 0, 255);
+    if (SeekStringOnFile(file, tag, kSeekFromStart) < 0 || !ReadNextInt(file, &read)) {
+      notice.MissingTag(tag);
+    } else {
+      if (read < low || read > high) notice.OutOfRange(tag, read, low, high);
+      *value = std::clamp(read, low, high);
     }
+  };
+  readInt("#BLOCKONTOPSPEED", &settings.blockOnTopSpeed, 1, kMaxBlockOnTopSpeed);
+  readInt("#NUM_OF_CORRECT_ANSWER_REQUIRED_TO_GOTO_NEXT_LEVEL", &settings.nextLevelThreshold, 0, kMaxThreshold);
+  readInt("#NUM_OF_CORRECT_ANSWER_REQUIRED_NOT_TO_GOTO_PREVIOUS_LEVEL", &settings.notPreviousThreshold, 0,
+          kMaxThreshold);
+  int rgb[3] = {settings.gridRed, settings.gridGreen, settings.gridBlue};
+  if (SeekStringOnFile(file, "#GRIDCOLOR", kSeekFromStart) < 0 ||
+      !(ReadNextInt(file, &rgb[0]) && ReadNextInt(file, &rgb[1]) && ReadNextInt(file, &rgb[2]))) {
+    notice.MissingTag("#GRIDCOLOR");
+  } else {
+    for (int& c : rgb) {
+      if (c < 0 || c > 255) notice.OutOfRange("#GRIDCOLOR", c, 0, 255);
+      c = std::clamp(c, 0, 255);
+    }
+    settings.gridRed = rgb[0];
+    settings.gridGreen = rgb[1];
+    settings.gridBlue = rgb[2];
   }
   float speed = settings.normalFallSpeed;
   // A fall speed that is no number, or one that would stall or fly past the
   // column in a tick, keeps the default.
-  if (ReadFloatAfter(file, "#NORMALFALLSPEED", &speed) && speed >= 0.5f && speed <= 50.0f) {
+  if (!ReadFloatAfter(file, "#NORMALFALLSPEED", &speed)) {
+    notice.MissingTag("#NORMALFALLSPEED");
+  } else if (!(speed >= kMinFallSpeed && speed <= kMaxFallSpeed)) {
+    notice.Fault("#NORMALFALLSPEED is " + std::to_string(speed) + ", outside 0.5 to 50");
+  } else {
     settings.normalFallSpeed = speed;
   }
-  settings.blockOnTopSpeed = std::clamp(settings.blockOnTopSpeed, 1, 100);
-  settings.nextLevelThreshold = std::clamp(settings.nextLevelThreshold, 0, kMaxThreshold);
-  settings.notPreviousThreshold = std::clamp(settings.notPreviousThreshold, 0, kMaxThreshold);
   return settings;
 }
 

@@ -42,9 +42,11 @@ struct FWSettings {
   int gridRed = 150, gridGreen = 150, gridBlue = 150;
   float normalFallSpeed = 3.0f;
 };
-// Reads the keys the file has; the others keep their defaults. A speed
-// below 1 and thresholds outside 0..8 are kept within them.
-FWSettings ReadFWSettings(FILE* file);
+// Reads the keys the file has; the others keep their defaults. A block speed
+// outside 1..100, thresholds outside 0..8 and colours outside 0..255 are
+// kept within them; a fall speed outside 0.5..50 keeps the default. A
+// missing key or a value out of range is said once, naming `fileName`.
+FWSettings ReadFWSettings(FILE* file, const std::string& fileName = "param.dat");
 
 // The seven fall speeds of the normal fall speed s, in single precision:
 // f = s / 7; speed 0 = s + 2.5 f; speed k = speed k-1 - 1.15 f.

@@ -107,8 +107,13 @@ TEST_F(DibViewLists, APictureTheSetLacksLeavesItsPageEmptyAndPagingGoesOn) {
                        Script().Wait(200).Shot("hub.png"));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-  EXPECT_NE(boxes[0].find("picture2.bmp"), std::string::npos) << boxes[0];
+  // The list cut short is said once at the start (the move into the viewer
+  // closes it), then the missing picture.
+  ASSERT_EQ(boxes.size(), 2u) << run.standardError;
+  EXPECT_NE(boxes[0].find("dibview.dat cannot be used as it stands: #NUMDIBS says 4, but the file holds 3"),
+            std::string::npos)
+      << boxes[0];
+  EXPECT_NE(boxes[1].find("picture2.bmp"), std::string::npos) << boxes[1];
   EXPECT_EQ(Shown({"1.png", "empty.png", "3.png"}), (std::vector<int>{1, 0, 3}));
   EXPECT_TRUE(ShowsTheHub("hub.png"));
 }

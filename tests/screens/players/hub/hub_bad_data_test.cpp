@@ -62,5 +62,20 @@ TEST_F(HubBadData, AWrongSceneFileGivesItsMessage) {
   }
 }
 
+// A scene file of garbage: said once, naming the file, and with no scene to
+// walk in the child is taken back to the sign-in screen without a key.
+TEST_F(HubBadData, AGarbageSceneFileIsSaidOnceAndLeadsBack) {
+  std::string garbage(600, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 73 + 11) % 256);
+  Overlay(kNavData, garbage);
+  const auto run = Run(IntoHub() + Script().Move(1, 1).Wait(3000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+  EXPECT_NE(boxes[0].find("The data file nav.dat cannot be used as it stands"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(testsupport::InOrder(HubLines(), {"back to the sign-in screen", "TestGame 9047 Start"})) << HubLog();
+  EXPECT_EQ(HubLog().find("the avatar is stuck"), std::string::npos) << HubLog();
+}
+
 }  // namespace
 }  // namespace hubtest
