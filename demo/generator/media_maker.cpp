@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -70,6 +71,7 @@ Canvas DrawCard(const MediaFile& file) {
 constexpr std::string_view kYellowLabel = "yellow:";
 constexpr Colour kYellowCard{250, 220, 40};
 constexpr std::string_view kMirroredLabel = "mirrored:";
+constexpr std::string_view kDiscLabel = "disc:";
 
 // Turns the columns x0 .. x0 + w - 1 of the canvas around.
 void MirrorColumns(Canvas& canvas, int x0, int w) {
@@ -106,7 +108,17 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
       lines[0].erase(0, kYellowLabel.size());
       frameColour = kYellowCard;
     }
-    canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
+    // A label "disc:text" shows its text on a round disc, black (the
+    // transparent colour) around it.
+    const bool disc = !lines.empty() && lines[0].starts_with(kDiscLabel);
+    if (disc) {
+      lines[0].erase(0, kDiscLabel.size());
+      const double r = std::min(w, h) / 2.0;
+      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r, r, Darker(frameColour, 0.3));
+      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r - 2, r - 2, frameColour);
+    } else {
+      canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
+    }
     DrawLabel(canvas, lines, x, gutter, w, h, kInk);
     if (mirrored) MirrorColumns(canvas, i * file.width, file.width);
   }
@@ -186,11 +198,23 @@ constexpr int kFlicMsPerFrame = 70;
 constexpr int kVideoFramesPerSecond = 15;
 constexpr const char* kVideoTune = "C4 E4 G4 C5 G4 E4 C4 -";
 
+}  // namespace
+
 // One frame of an animation or video: the label on a card, a ball that
-// bounces across it, and the frame's number in the corner.
+// bounces across it, and the frame's number in the corner. A label
+// "LABEL|per N" numbers the frames in runs of N from 0 (a jar that fills N
+// frames a candy shows how many candies it holds).
 Canvas DrawMovingFrame(const MediaFile& file, int index) {
   MediaFile card = file;
   card.kind = MediaKind::kPicture;
+  std::string label = file.text != nullptr ? file.text : "";
+  int number = index + 1;
+  if (const size_t bar = label.find("|per "); bar != std::string::npos) {
+    const int run = std::atoi(label.c_str() + bar + 5);
+    if (run > 0) number = index / run;
+    label.erase(bar);
+  }
+  card.text = label.c_str();
   Canvas canvas = DrawCard(card);
   const int frames = std::max(file.frames, 1);
   const double t = static_cast<double>(index) / frames;
@@ -199,9 +223,11 @@ Canvas DrawMovingFrame(const MediaFile& file, int index) {
   const double y = file.height - radius - (file.height - 2 * radius) * std::abs(std::sin(std::numbers::pi * 2 * t));
   canvas.FillEllipse(x, y, radius, radius, Colour{230, 60, 80});
   canvas.FillEllipse(x - radius / 3, y - radius / 3, radius / 3, radius / 3, Colour{255, 200, 200});
-  canvas.Text(std::to_string(index + 1), file.width - 18.0, 16.0, std::max(9, file.height / 12), kInk);
+  canvas.Text(std::to_string(number), file.width - 18.0, 16.0, std::max(9, file.height / 12), kInk);
   return canvas;
 }
+
+namespace {
 
 std::vector<uint8_t> MakeFlic(const MediaFile& file, std::string* error) {
   const Palette& general = GeneralPalette();

@@ -15,6 +15,9 @@ namespace demogen {
 // swatches (an index PNG, drawn by index, is not one of them).
 Canvas DrawPicture(const demoset::MediaFile& file);
 
+// Frame `index` (from 0) of an animation or video line, as drawn before
+// encoding.
+Canvas DrawMovingFrame(const demoset::MediaFile& file, int index);
 // The file's bytes; empty, with the reason in `error`, on failure.
 // `scratchFolder` takes the temporary files of the video encoder.
 std::vector<uint8_t> MakeMediaFile(const demoset::MediaFile& file, const std::string& scratchFolder,

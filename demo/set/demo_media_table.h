@@ -19,7 +19,8 @@ enum class MediaKind {
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
                 // a label "yellow:a" shows "a" on a yellow card; a label
                 // "mirrored:a" is written turned around, for a frame the
-                // program draws mirrored (it then reads forwards)
+                // program draws mirrored (it then reads forwards); a label
+                // "disc:a" shows "a" on a round disc on transparent black
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour
@@ -36,7 +37,8 @@ enum class MediaKind {
   kMusic,       // RIFF WAVE: a loopable tune, `text` its notes
   kFont,        // ".fgf" bitmap font rendered from a Liberation face
   kIdFile,      // the "wimbel2.id" that marks a media folder
-  kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label
+  kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label, each
+                // numbered in the corner; "LABEL|per N" numbers them in runs of N from 0
   kFlicScript,  // ".fls" script of an animation: `text` names its FLC under the root, and
                 // may add its position, transparency and sounds at its frames
                 // (demo/set/media_text.h)

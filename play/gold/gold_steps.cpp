@@ -192,7 +192,11 @@ void GOLDGAME::ResumePlay() {
 
 void GOLDGAME::MoveTrain(int dx) {
   if (dx == 0) return;
-  int x = std::max(m_Train.m_nX + dx, kTrainLeftmost);
+  // Never further left than -100, nor so far that the character no longer
+  // touches the soldier: a child who steers to him can always leave by him
+  // (the click's test is the character's frame against his).
+  const int leftmost = std::max(kTrainLeftmost, kSoldierX - m_Train.GetWidth());
+  int x = std::max(m_Train.m_nX + dx, leftmost);
   // Held back where the first cart would pass the right edge (a move to the
   // left always goes).
   const int rightmost = sScreenWidth - kFirstCartDX - m_Carts[0].GetWidth();

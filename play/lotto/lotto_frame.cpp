@@ -112,7 +112,9 @@ void LLOTTOGAME::DrawScreenPlayGame() {
   m_Background.DrawXY(0, 0, 1);
   if (m_bShowBoard) m_Board.Draw(1);
   for (CLLottoCard& card : m_Cards) card.Draw(1);
-  for (CAnimationMT& flip : m_FlipAnims) flip.Draw(1);
+  // The flip frames turn a card over: what lies around the narrowing card
+  // is their transparent colour, so the board shows through it.
+  for (CAnimationMT& flip : m_FlipAnims) flip.Draw(0);
   for (CButtonMouseOver& button : m_Buttons) button.Draw();
   m_Bird.Draw(0);
   m_ExitGuide.Draw();

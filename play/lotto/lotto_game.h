@@ -216,6 +216,8 @@ class LLOTTOGAME : public RuzudGame {
   // The clicked card's video, then back to `returnStep` at `afterStep`.
   void EnterCardVideoScreen(Step returnStep, int afterStep);
   void ResetOtherButtons(int button);
+  // One button back up (its visibility kept).
+  void RaiseButton(int button);
   void ResetRewardCDButtons(int disc);
   void BirdClick();
   // Back one set and one category, and the screen that ran starts again

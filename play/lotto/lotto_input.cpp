@@ -34,11 +34,16 @@ void LLOTTOGAME::ResetOtherButtons(int keep) {
   for (int b = 0; b < kButtons; ++b) {
     CButtonMouseOver& button = m_Buttons[static_cast<size_t>(b)];
     if (keepDown && (b == keep || button.m_nState == CButtonMouseOver::kStateDown)) continue;
-    const int visible = button.m_bVisible;
-    button.Reset();
-    button.ButtonUp();
-    button.m_bVisible = visible;
+    RaiseButton(b);
   }
+}
+
+void LLOTTOGAME::RaiseButton(int b) {
+  CButtonMouseOver& button = m_Buttons[static_cast<size_t>(b)];
+  const int visible = button.m_bVisible;
+  button.Reset();
+  button.ButtonUp();
+  button.m_bVisible = visible;
 }
 
 bool LLOTTOGAME::ExitGuideClick(const platform::Point& point) {

@@ -152,6 +152,9 @@ void LLOTTOGAME::MouseButtonClicksRewardCDScreen(const platform::Point& point) {
     SetPlayHandlers();
     if (m_bRewardByCDButton) {
       m_bRewardByCDButton = 0;
+      // The CD button that opened the screen was left down: the play shows
+      // it up again, ready for the next visit.
+      RaiseButton(kCDButton);
       m_bAnnouncement = 1;
       m_Screen.SetMyTimer(&LLOTTOGAME::TimerHostPlaySoundScreen);
     } else {

@@ -57,8 +57,15 @@ void ShowIfProblem(PrintStep step, int result, bool scaledPrint) {
   if (const char* message = PrinterProblemMessage(step, result, scaledPrint)) ShowMessageBox(message);
 }
 
-// The default printer when it is a raster printer; without one, the
-// no-printer sound.
+// A raster printer must stretch device-independent bitmaps to print a page.
+bool CanStretchBitmaps(const PrinterDc& printer) {
+  const int caps = printer.GetDeviceCaps(RASTERCAPS);
+  return (caps & RC_BITMAP64) && (caps & RC_STRETCHDIB);
+}
+
+// The default printer when it is a raster printer that can print the page.
+// Without one, or with one it cannot print on, the no-printer sound tells
+// the parent: every print that sends no page says so here, once.
 std::unique_ptr<PrinterDc> OpenRasterPrinter(const char* noPrinterSound) {
   std::unique_ptr<PrinterDc> printer = OpenDefaultPrinter();
   if (!printer || printer->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER) {
@@ -66,14 +73,13 @@ std::unique_ptr<PrinterDc> OpenRasterPrinter(const char* noPrinterSound) {
     if (noPrinterSound) PlaySingleGlobalSound(noPrinterSound);
     return nullptr;
   }
+  if (!CanStretchBitmaps(*printer)) {
+    LogLine("Printing: ", printer->DeviceName(), " cannot stretch bitmaps");
+    if (noPrinterSound) PlaySingleGlobalSound(noPrinterSound);
+    return nullptr;
+  }
   LogLine("Printing on: ", printer->DeviceName());
   return printer;
-}
-
-// A raster printer that cannot stretch bitmaps is refused silently.
-bool CanStretchBitmaps(const PrinterDc& printer) {
-  const int caps = printer.GetDeviceCaps(RASTERCAPS);
-  return (caps & RC_BITMAP64) && (caps & RC_STRETCHDIB);
 }
 
 // What the two 16-bit prints share up to the started document.
@@ -111,11 +117,6 @@ bool Prepare16(const char* function, const void* pixels, int pictureWidth, int p
     if (!(caps & RC_DIBTODEV)) LogLine(function, ": printer has no RC_DIBTODEV");
     if (!(caps & RC_STRETCHBLT)) LogLine(function, ": printer has no RC_STRETCHBLT");
   }
-  if (!CanStretchBitmaps(*out.printer)) {
-    LogLine(function, ": printer cannot stretch bitmaps");
-    return false;
-  }
-
   out.bitmap = MakeAlignedBitmap16BitTo8Bit(pictureWidth, pictureHeight, pixels, 0, 0, out.palette, out.rect.x,
                                             out.rect.y, out.rect.w, out.rect.h);
   if (!out.bitmap) {
@@ -229,7 +230,7 @@ int PrintCertificate8Bit(const char* documentName, const Picture8& picture, cons
     return 0;
   }
   std::unique_ptr<PrinterDc> printer = OpenRasterPrinter(noPrinterSound);
-  if (!printer || !CanStretchBitmaps(*printer)) return 0;
+  if (!printer) return 0;
 
   // The picture's rows, turned bottom row first and padded.
   const int rowBytes = AlignedRowBytes(picture.width);

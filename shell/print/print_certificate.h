@@ -1,8 +1,9 @@
 // Printing a picture on the default printer without a print dialog: the
 // picture becomes an 8-bit bitmap with a 256-colour palette and is printed
 // on one page, at 75 picture pixels per inch or scaled to fill the page.
-// Without a default printer (or with one that is not a raster printer) the
-// caller's no-printer sound plays instead; printer errors are shown in the
+// Without a default printer (or with one that is not a raster printer, or
+// one that cannot stretch bitmaps) the caller's no-printer sound plays
+// instead; printer errors are shown in the
 // program's message box and the activity goes on.
 //
 // Nothing is dispatched while a page is sent, so the game that prints is

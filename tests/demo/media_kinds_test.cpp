@@ -295,6 +295,38 @@ TEST(DemoMediaKinds, BmpPagesShowTheirLabel) {
   });
 }
 
+TEST(DemoMediaKinds, AnAnimationNumberedInRunsShowsTheRunInItsCorner) {
+  // A jar of 15 frames a candy: frames 30 to 44 all say "2", frame 45 "3".
+  const MediaFile jar{"flic\\kinds\\jar.flc", MediaKind::kFlic, 56, 56, 121, "jar|per 15"};
+  const auto corner = [&jar](int frame) {
+    const demogen::Canvas canvas = demogen::DrawMovingFrame(jar, frame);
+    std::vector<int> pixels;
+    for (int y = 2; y < 22; ++y) {
+      for (int x = jar.width - 24; x < jar.width - 2; ++x) {
+        const auto c = canvas.At(x, y);
+        pixels.push_back(c.r * 65536 + c.g * 256 + c.b);
+      }
+    }
+    return pixels;
+  };
+  EXPECT_EQ(corner(30), corner(44));
+  EXPECT_NE(corner(29), corner(30));
+  EXPECT_NE(corner(44), corner(45));
+  // The label is drawn without its numbering.
+  const MediaFile plain{"flic\\kinds\\jar.flc", MediaKind::kFlic, 56, 56, 121, "jar"};
+  const demogen::Canvas numbered = demogen::DrawMovingFrame(jar, 0);
+  const demogen::Canvas unnumbered = demogen::DrawMovingFrame(plain, 0);
+  int differing = 0;
+  for (int y = 24; y < jar.height; ++y) {
+    for (int x = 0; x < jar.width; ++x) {
+      const auto a = numbered.At(x, y);
+      const auto b = unnumbered.At(x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(DemoMediaKinds, FlicScriptsCarryPositionTransparencyAndSounds) {
   const MediaFile noPosition =
       WithText(kWalkScript, "flic\\kinds\\walk.flc|transparent 0|audio\\kinds\\pop.wav 3|none 5");

@@ -159,7 +159,7 @@ TEST_F(PrintCallTest, ADrawingFillsTheLandscapePageInsideAnInchAndIgnoresInsets)
   EXPECT_EQ((std::vector<int>{call.bitmapWidth, call.bitmapHeight}), (std::vector<int>{448, 311}));
 }
 
-TEST_F(PrintCallTest, NoPrinterOrNoRasterPrinterPlaysTheSoundAndAPrinterThatCannotStretchIsSilent) {
+TEST_F(PrintCallTest, NoPrinterANonRasterPrinterOrOneThatCannotStretchPlaysTheNoPrinterSound) {
   const BlockPicture picture(40, 30, 10);
   {
     ScopedFakePrinter none(false);
@@ -184,7 +184,8 @@ TEST_F(PrintCallTest, NoPrinterOrNoRasterPrinterPlaysTheSoundAndAPrinterThatCann
     EXPECT_TRUE(limited.State().calls.empty());
     EXPECT_EQ(boxes.Count(), 0);
   }
-  EXPECT_EQ(SoundLogStarts().size(), 2u) << "no sound for a printer that cannot stretch";
+  // Each print on a printer that cannot stretch says so as well.
+  EXPECT_EQ(SoundLogStarts().size(), 6u);
 
   // A drawing is not refused for what it only logs.
   ScopedFakePrinter plain;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace testsupport {
 namespace {
@@ -173,6 +174,13 @@ DecodedJpeg DecodeJpeg(std::span<const uint8_t> jpeg, JpegOutput output) {
   jpeg_destroy_decompress(&state.info);
   if (!picture.ok) picture = DecodedJpeg{};
   return picture;
+}
+
+DecodedJpeg ReadDemoJpeg(const std::string& relative) {
+  const char* build = std::getenv("WIMBEL2_BUILD_DIR");
+  std::ifstream in(std::string(build ? build : ".") + "/demo-media/" + relative, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DecodeJpeg(bytes, JpegOutput::kRgb);
 }
 
 }  // namespace testsupport

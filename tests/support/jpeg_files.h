@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -66,5 +67,7 @@ struct DecodedJpeg {
 };
 // Not ok (and empty) when libjpeg cannot read the file.
 DecodedJpeg DecodeJpeg(std::span<const uint8_t> jpeg, JpegOutput output);
+// A picture of the built demo set ("bitmap/gold/cartg.jpg"), as RGB.
+DecodedJpeg ReadDemoJpeg(const std::string& relative);
 
 }  // namespace testsupport

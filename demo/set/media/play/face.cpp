@@ -54,12 +54,12 @@ constexpr MediaFile kFiles[] = {
     {"flic\\face\\sparkc.flc", K::kFlic, 100, 30, 8, "star"},
     {"flic\\face\\sparkc.fls", K::kFlicScript, 0, 0, 0, "flic\\face\\sparkc.flc|transparent 0"},
     // The reward pictures (the six items of the game) and their print icon.
-    {"bitmap\\face\\rew1.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 1"},
-    {"bitmap\\face\\rew2.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 2"},
-    {"bitmap\\face\\rew3.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 3"},
-    {"bitmap\\face\\rew4.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 4"},
-    {"bitmap\\face\\rew5.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 5"},
-    {"bitmap\\face\\rew6.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 6"},
+    {"bitmap\\face\\rew1.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 1|Click to go on"},
+    {"bitmap\\face\\rew2.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 2|Click to go on"},
+    {"bitmap\\face\\rew3.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 3|Click to go on"},
+    {"bitmap\\face\\rew4.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 4|Click to go on"},
+    {"bitmap\\face\\rew5.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 5|Click to go on"},
+    {"bitmap\\face\\rew6.jpg", K::kPicture, 640, 480, 0, "Talking faces|Prize 6|Click to go on"},
     {"bitmap\\face\\prticon.jpg", K::kStrip, 48, 40, 5, "print"},
     {"mus\\th1.wav", K::kMusic, 0, 0, 0, "E4 G4 C5 G4 A4 F4 D4 F4 E4 C4 D4 G3 C4 - - -"},
 
@@ -96,7 +96,7 @@ constexpr MediaFile kFiles[] = {
     {"audio\\l41023.wav", K::kVoice, 0, 0, 0, "You are a champion!"},
     {"audio\\l41024.wav", K::kVoice, 0, 0, 0, "You are on the board again!"},
     {"audio\\l41025.wav", K::kVoice, 0, 0, 0, "A champion again!"},
-    {"audio\\l41026.wav", K::kVoice, 0, 0, 0, "Here is your prize."},
+    {"audio\\l41026.wav", K::kVoice, 0, 0, 0, "Here is your prize. Click the printer to print it, or click anywhere to go on."},
 
     // The words: the picture, the word, the word said as a success.
     {"bitmap\\face\\JAR.jpg", K::kPicture, 200, 160, 0, "a jar|JAR"},

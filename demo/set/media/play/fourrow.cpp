@@ -29,12 +29,12 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\fourrow\\arrow.jpg", K::kPicture, 40, 40, 0, "turn"},
     {"bitmap\\fourrow\\wbl.jpg", K::kPicture, 110, 150, 0, "Wimbel"},
     {"bitmap\\fourrow\\bird.jpg", K::kPicture, 110, 150, 0, "Friend"},
-    // The jars: 15 frames a candy, for 8 candies.
-    {"flic\\fourrow\\wbl.flc", K::kFlic, 56, 56, 121, "jar"},
+    // The jars: 15 frames a candy, for 8 candies; each frame shows its count.
+    {"flic\\fourrow\\wbl.flc", K::kFlic, 56, 56, 121, "jar|per 15"},
     {"flic\\fourrow\\wbl.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\wbl.flc|transparent 0"},
-    {"flic\\fourrow\\bird.flc", K::kFlic, 56, 56, 121, "jar"},
+    {"flic\\fourrow\\bird.flc", K::kFlic, 56, 56, 121, "jar|per 15"},
     {"flic\\fourrow\\bird.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\bird.flc|transparent 0"},
-    {"flic\\fourrow\\bfly.flc", K::kFlic, 56, 56, 121, "jar"},
+    {"flic\\fourrow\\bfly.flc", K::kFlic, 56, 56, 121, "jar|per 15"},
     {"flic\\fourrow\\bfly.fls", K::kFlicScript, 0, 0, 0, "flic\\fourrow\\bfly.flc|transparent 0"},
     // The clearing: the candies drop, the lid wipes the board.
     {"flic\\fourrow\\jell.flc", K::kFlic, 52, 52, 8, "drop"},

@@ -4,6 +4,8 @@
 // "D") in three alternates of four frames with their drop effects, the
 // spider, the carts' shadow and digit font, the voices and sounds, and the
 // music. Sizes: the character 60 x 85, a cart 70 x 50, a piece 24 x 24.
+// A cart's picture is left plain: its count is written across its middle,
+// and its front, drawn over its foot, names it.
 #include "demo/set/media_group.h"
 
 namespace demoset {
@@ -19,15 +21,15 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\gold\\spider.jpg", K::kStrip, 36, 30, 4, "spider"},
     {"bitmap\\gold\\shadow.jpg", K::kPicture, 60, 10, 0, "shadow"},
     {"bitmap\\gold\\letter.jpg", K::kGlyphStrip, 0, 24, 63, "255 255 255"},
-    {"bitmap\\gold\\cartg.jpg", K::kLabelStrip, 70, 50, 2, "GOLD|GOLD full"},
+    {"bitmap\\gold\\cartg.jpg", K::kLabelStrip, 70, 50, 2, "|"},
     {"bitmap\\gold\\frontg.jpg", K::kPicture, 70, 20, 0, "gold"},
     {"bitmap\\gold\\fullg.jpg", K::kPicture, 70, 50, 0, "GOLD full"},
     {"bitmap\\gold\\loadg.jpg", K::kLabelStrip, 70, 40, 2, "load|LOAD"},
-    {"bitmap\\gold\\cartr.jpg", K::kLabelStrip, 70, 50, 2, "RUBY|RUBY full"},
+    {"bitmap\\gold\\cartr.jpg", K::kLabelStrip, 70, 50, 2, "|"},
     {"bitmap\\gold\\frontr.jpg", K::kPicture, 70, 20, 0, "ruby"},
     {"bitmap\\gold\\fullr.jpg", K::kPicture, 70, 50, 0, "RUBY full"},
     {"bitmap\\gold\\loadr.jpg", K::kLabelStrip, 70, 40, 2, "load|LOAD"},
-    {"bitmap\\gold\\cartd.jpg", K::kLabelStrip, 70, 50, 2, "DIAMOND|DIAMOND full"},
+    {"bitmap\\gold\\cartd.jpg", K::kLabelStrip, 70, 50, 2, "|"},
     {"bitmap\\gold\\frontd.jpg", K::kPicture, 70, 20, 0, "diamond"},
     {"bitmap\\gold\\fulld.jpg", K::kPicture, 70, 50, 0, "DIAMOND full"},
     {"bitmap\\gold\\loadd.jpg", K::kLabelStrip, 70, 40, 2, "load|LOAD"},

@@ -51,5 +51,13 @@ TEST_F(CritPrint, ThePlayScreenAndTheAlbumPageEachPrintOnePage) {
   EXPECT_GT(albumInfo->widthPoints, albumInfo->heightPoints);
 }
 
+TEST_F(CritPrint, WithoutAPrinterThePrintSaysSo) {
+  const auto run = Run(SignInAChild() + IntoTheGame() + Script().Wait(3000) + TwoClicks(kPrintIcon) +
+                       Script().Wait(6000).Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(Logged("CRITGAME::PrintPlay - pages printed 0"), 1);
+  EXPECT_EQ(CountStarts("audio\\l31023a.wav"), 1);
+}
+
 }  // namespace
 }  // namespace crittest

@@ -21,6 +21,8 @@ using testsupport::InOrder;
 // The print icon on the reward picture (48 x 40, 5 pixels from the right).
 constexpr int kPrintIconX = 611, kPrintIconY = 460;
 constexpr int kLeaveWait = 8000;
+// The reward picture's last line, below the game's name and the prize's.
+constexpr int kPromptTop = 306, kPromptHeight = 22;
 
 class FaceLeave : public FaceRun {
  protected:
@@ -99,6 +101,17 @@ TEST_F(FaceLeave, APageOfWordsShowsTheRewardPictureThenTheBrainScreen) {
                                         "FACEGAME::FinishLeaving - brain item 1",
                                         "TestGame 9039 record hub -1 after-brain 10026"}));
   EXPECT_EQ(BoardText(), "ANN 5\n0\n0\n0\n0\n");
+  // The picture says how to go on: a line of writing below the prize's name.
+  const auto reward = ReadShot("reward.png");
+  ASSERT_TRUE(reward);
+  int ink = 0;
+  for (int y = kPromptTop; y < kPromptTop + kPromptHeight; ++y) {
+    for (int x = 160; x < 480; ++x) {
+      const testsupport::Rgb c = reward->At(x, y);
+      ink += c.r + c.g + c.b < 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 100);
 }
 
 TEST_F(FaceLeave, TheRewardPicturePrintsOnTheSecondClick) {
@@ -116,6 +129,15 @@ TEST_F(FaceLeave, TheRewardPicturePrintsOnTheSecondClick) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->pages, 1);
   EXPECT_EQ(info->title, "Dorozov Ivura");
+}
+
+TEST_F(FaceLeave, WithoutAPrinterTheRewardPictureSaysSo) {
+  const Script icon = Script().Click(kPrintIconX, kPrintIconY);
+  const auto run = Run(WithWords(5) + Script().Key("esc").Wait(kLeaveWait) + icon + Script().Wait(1000) + icon +
+                       Script().Wait(6000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "FACEGAME::PrintScreen - printed 0"), 1);
+  EXPECT_EQ(CountStarts("audio\\l31023a.wav"), 1);
 }
 
 TEST_F(FaceLeave, TheChampionsButtonShowsTheBoardUntilAClickAfterTwoSeconds) {

@@ -351,13 +351,6 @@ double FrameDistance(const testsupport::PngImage& shot, int x, int y, const test
   return count > 0 ? static_cast<double>(total) / count : 1e9;
 }
 
-testsupport::DecodedJpeg DemoPicture(const std::string& relative) {
-  const char* build = std::getenv("WIMBEL2_BUILD_DIR");
-  std::ifstream in(std::string(build ? build : ".") + "/demo-media/" + relative, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return testsupport::DecodeJpeg(bytes, testsupport::JpegOutput::kRgb);
-}
-
 TEST_F(FourRowPlay, TheModeChoiceAndAChildsTurnShowWhatTheyShould) {
   WriteChild();
   RedBoard();
@@ -372,14 +365,14 @@ TEST_F(FourRowPlay, TheModeChoiceAndAChildsTurnShowWhatTheyShould) {
 
   // The two bubbles with their labels.
   const auto modes = ReadShot("modes.png");
-  const testsupport::DecodedJpeg bubbles = DemoPicture("bitmap/fourrow/bubble.jpg");
+  const testsupport::DecodedJpeg bubbles = testsupport::ReadDemoJpeg("bitmap/fourrow/bubble.jpg");
   ASSERT_TRUE(modes && bubbles.ok);
   EXPECT_LT(FrameDistance(*modes, 155, 142, bubbles, 0, 170, 150), 12);
   EXPECT_GT(FrameDistance(*modes, 155, 142, bubbles, 1, 170, 150), 12);
 
   // The hand holds the child's candy over a free tile, and is empty over a
   // taken one.
-  const testsupport::DecodedJpeg hand = DemoPicture("bitmap/fourrow/handdown.jpg");
+  const testsupport::DecodedJpeg hand = testsupport::ReadDemoJpeg("bitmap/fourrow/handdown.jpg");
   const auto free = ReadShot("free.png");
   const auto taken = ReadShot("taken.png");
   ASSERT_TRUE(free && taken && hand.ok);

@@ -94,6 +94,17 @@ TEST_F(GoldLeave, TheSoldierTouchedByTheTrainLeadsOutAndTheNextVisitPoursTheCart
   EXPECT_GT(yellow, 40);
 }
 
+TEST_F(GoldLeave, TheTrainSteeredHardLeftStopsAtTheSoldierAndAClickLeavesByHim) {
+  UseCatalogue(6, {Level{.minSpeed = 10, .maxSpeed = 10, .onScreen = 1}});
+  WriteGoldRecord(1);
+  // Far past the left edge, in one steer and then in small ones.
+  Script script = IntoTheGame(500) + SteerTrainTo(-400);
+  for (int i = 0; i < 10; ++i) script.MoveRelative(-40, 0).Wait(kFrame + 10);
+  const auto run = Run(script + Script().Click(320, 240).Wait(4000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(GoldLines(), {"the train is at the soldier: leaving", "=== GOLDGAME::Release()"})) << GoldLog();
+}
+
 TEST_F(GoldLeave, TheFirstVisitOpensWithTheGamesVoiceAndPlayStartsAfterIt) {
   WriteRecord(kPlayer);
   for (const bool first : {true, false}) {

@@ -3,7 +3,13 @@
 // and at the left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "tests/screens/play/gold/gold_screen.h"
+#include "tests/support/jpeg_files.h"
 
 namespace goldtest {
 namespace {
@@ -61,8 +67,45 @@ TEST_F(GoldSteer, TheTrainIsHeldBackWhereTheFirstCartMeetsTheRightEdgeAndAtTheLe
   // Only the first cart is still on the screen, its right edge at the edge.
   EXPECT_EQ(RightmostCartEdge(*right), kHeldBackEdge);
   EXPECT_EQ(RightmostCartEdge(*further), kHeldBackEdge);
-  // Held at x -100 on the way left, then 90 back.
-  EXPECT_EQ(RightmostCartEdge(*left), CartsEdgeFor(-100 + 90));
+  // Held on the way left where the character still touches the soldier
+  // (at x 0), then 90 back.
+  EXPECT_EQ(RightmostCartEdge(*left), CartsEdgeFor(-kCharacterWidth + 90));
+}
+
+TEST_F(GoldSteer, EachCartsCountStandsClearOfItsName) {
+  // The same start with 1 and with 8 pieces in every cart: the pixels that
+  // differ inside a cart are its count's digit. The cart's picture is plain
+  // there: no name of its own under the digit.
+  UseCatalogue(9, {Level{.onScreen = 0}});
+  WriteGoldRecord(1, {1, 1, 1});
+  Run(IntoTheGame(500).Shot("one.png"));
+  WriteGoldRecord(1, {8, 8, 8});
+  Run(IntoTheGame(500).Shot("eight.png"));
+  const auto one = ReadShot("one.png");
+  const auto eight = ReadShot("eight.png");
+  ASSERT_TRUE(one && eight);
+  // The heaped pieces show above the cart and through its top corners.
+  constexpr int kHeapReach = 14;
+  const char* const pictures[] = {"bitmap/gold/cartg.jpg", "bitmap/gold/cartr.jpg", "bitmap/gold/cartd.jpg"};
+  for (int cart = 0; cart < 3; ++cart) {
+    SCOPED_TRACE(pictures[cart]);
+    const testsupport::DecodedJpeg picture = testsupport::ReadDemoJpeg(pictures[cart]);
+    ASSERT_TRUE(picture.ok);
+    const int left = kTrainX + kCartDX + cart * kCartWidth, top = kTrainY + kCartDY;
+    int ink = 0, digit = 0;
+    for (int y = top + kHeapReach; y < top + kCartHeight; ++y) {
+      for (int x = left; x < left + kCartWidth; ++x) {
+        const testsupport::Rgb a = one->At(x, y), b = eight->At(x, y);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 90) continue;
+        ++digit;
+        // The picture's first frame at that place.
+        const size_t i = (static_cast<size_t>(y - top) * picture.width + (x - left)) * 3;
+        ink += picture.samples[i] + picture.samples[i + 1] + picture.samples[i + 2] < 300 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(digit, 20) << "no count drawn";
+    EXPECT_LT(ink, 3);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/screens/play/lotto/lotto_screen.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/screen_run.h"
 
 namespace lottotest {
@@ -77,6 +78,34 @@ TEST_F(LottoPlayRun, AFirstTimePlayerSeesTheOpeningAndTheWholeDemonstration) {
     if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
   }
   EXPECT_GT(differing, 20);
+}
+
+TEST_F(LottoPlayRun, TheOpeningsFlipsShowNoBlackAroundTheTurningCards) {
+  WriteRecord(kPlayer);
+  // The six cards turn one after another from 2 s into the opening; a shot
+  // every 60 ms catches each flip frame.
+  Script script = kIntoTheLotto + Script().Wait(1800);
+  for (int i = 0; i < 30; ++i) script.Wait(60).Shot("flip" + std::to_string(i) + ".png");
+  const auto run = Run(script + Script().Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  int mostBlack = 0;
+  for (int i = 0; i < 30; ++i) {
+    const auto shot = ReadShot("flip" + std::to_string(i) + ".png");
+    ASSERT_TRUE(shot);
+    // The six card places (279 x 115 at x 39 and 323, y 32, 152 and 272).
+    int black = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+      const int left = slot % 2 == 0 ? 39 : 323, top = 32 + 120 * (slot / 2);
+      for (int y = top; y < top + 115; ++y) {
+        for (int x = left; x < left + 279; ++x) {
+          const testsupport::Rgb c = shot->At(x, y);
+          black += c.r + c.g + c.b < 40 ? 1 : 0;
+        }
+      }
+    }
+    mostBlack = std::max(mostBlack, black);
+  }
+  EXPECT_LT(mostBlack, 200);
 }
 
 // The Animals discs on the reward screen (36 x 36, their top-left corners).
@@ -230,6 +259,15 @@ TEST_F(LottoSetRun, ThirtySecondsWithoutAClickAskTheSoundAgainWithoutTheAnnounce
   EXPECT_EQ(announcements, 1);
 }
 
+// The reward screen's four titles: each in the middle of its ring of discs,
+// clear of the soldier and the host in the corners.
+struct RewardTitle {
+  const char* name;
+  int x, y, w, h;
+};
+constexpr RewardTitle kRewardTitles[] = {
+    {"Animals", 128, 121, 90, 30}, {"Machines", 431, 123, 90, 30}, {"People", 130, 343, 90, 30}, {"Music", 431, 342, 90, 30}};
+
 TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
   // The CD button is there (a set was earned before), and the People
   // category was left in its second set.
@@ -245,6 +283,7 @@ TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
                                                  // The bird: the sound again.
                                                  .Click(kBirdX, kBirdY)
                                                  .Wait(12000)
+                                                 .Shot("cdup.png")
                                                  // The CD button: its line, then the reward screen.
                                                  .Click(kCDButtonX, kCDButtonY)
                                                  .Wait(1500)
@@ -254,6 +293,7 @@ TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
                                                  // Back to the play by the exit guide.
                                                  .Click(kExitGuideX, kExitGuideY)
                                                  .Wait(12000)
+                                                 .Shot("cdback.png")
                                                  // People, twice: its line, then back to its second set.
                                                  .Click(CategoryButtonX(2), kCategoryButtonY)
                                                  .Wait(1500)
@@ -278,6 +318,44 @@ TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
   const testsupport::Rgb other = cd->At(193 + 18, 275 + 6);   // People's disc 0, not yet
   EXPECT_GT(earned.r + earned.g + earned.b, 450);
   EXPECT_LT(other.r + other.g + other.b, 450);
+  // Each category's title shows whole, uncovered by the soldier, the host
+  // or a disc; an earned disc is round, the backdrop showing at its corners.
+  const testsupport::DecodedJpeg backdrop = testsupport::ReadDemoJpeg("bitmap/LLotto/bkgdCD.jpg");
+  ASSERT_TRUE(backdrop.ok);
+  const auto backdropAt = [&backdrop](int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * backdrop.width + x) * 3;
+    return testsupport::Rgb{backdrop.samples[i], backdrop.samples[i + 1], backdrop.samples[i + 2]};
+  };
+  const auto near = [](const testsupport::Rgb& a, const testsupport::Rgb& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 60;
+  };
+  for (const auto& title : kRewardTitles) {
+    SCOPED_TRACE(title.name);
+    int covered = 0, letters = 0;
+    for (int y = title.y; y < title.y + title.h; ++y) {
+      for (int x = title.x; x < title.x + title.w; ++x) {
+        covered += near(cd->At(x, y), backdropAt(x, y)) ? 0 : 1;
+        const testsupport::Rgb b = backdropAt(x, y);
+        letters += b.r > 220 && b.g > 220 && b.b > 220 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(letters, 40);
+    EXPECT_LT(covered, 20);
+  }
+  EXPECT_TRUE(near(cd->At(144 + 6, 274 + 6), backdropAt(144 + 6, 274 + 6)));
+  EXPECT_FALSE(near(cd->At(144 + 18, 274 + 18), backdropAt(144 + 18, 274 + 18)));
+  // Back in the play the CD button is up again, as before it was pressed.
+  const auto up = ReadShot("cdup.png");
+  const auto back = ReadShot("cdback.png");
+  ASSERT_TRUE(up && back);
+  int differing = 0;
+  for (int y = kCDButtonY - 22; y < kCDButtonY + 22; ++y) {
+    for (int x = kCDButtonX - 24; x < kCDButtonX + 24; ++x) {
+      const testsupport::Rgb a = up->At(x, y), b = back->At(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
+    }
+  }
+  EXPECT_LT(differing, 20);
 }
 
 TEST_F(LottoPlayRun, ACardWhoseVideoIsMissingIsJudgedAllTheSame) {
