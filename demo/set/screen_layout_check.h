@@ -4,7 +4,8 @@
 // the deck, the buttons, the bird at rest and the cars' start, each symbol
 // beside its own square; and the letter matching's figures that the program
 // draws mirrored (by the path files' facings) carry labels written turned
-// around, so that every label reads forwards on the screen.
+// around, so that every label reads forwards on the screen, as do the movie
+// maker's object strips, which a placed object shows mirrored.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +16,8 @@ namespace demoset {
 
 // A line for each fault of the rhyming road's layout.
 void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
-// A line for each figure of the letter matching whose label would read
-// mirrored.
+// A line for each figure of the letter matching, and each strip of the
+// movie maker's objects, whose label would read mirrored.
 void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
 
 }  // namespace demoset
