@@ -24,6 +24,7 @@ struct InputState {
 std::mutex gMutex;
 InputState gInput;
 std::atomic<bool> gSteering{false};
+std::atomic<bool> gCapture{false};
 
 Point ClampToClip(const InputState& s, int x, int y) {
   return {std::clamp(x, s.clip.left, std::max(s.clip.left, s.clip.right - 1)),
@@ -79,6 +80,30 @@ void SetRelativeSteering(bool on) {
 }
 
 bool IsRelativeSteering() { return gSteering; }
+
+void SetCapture() {
+  if (gCapture.exchange(true)) return;
+  UpdateMouseCapture();
+}
+
+void ReleaseCapture() {
+  if (!gCapture.exchange(false)) return;
+  UpdateMouseCapture();
+}
+
+bool HasCapture() { return gCapture; }
+
+void LetGoCapturedButtons() {
+  if (!gCapture) return;
+  bool left = false, right = false;
+  {
+    std::lock_guard lock(gMutex);
+    left = gInput.left;
+    right = gInput.right;
+  }
+  if (left) InjectButtonHere(MouseButton::kLeft, false);
+  if (right) InjectButtonHere(MouseButton::kRight, false);
+}
 
 bool ClipCursor(const Rect* rect) {
   {
@@ -181,6 +206,7 @@ void ResetInputForTests() {
     gInput = InputState{};
   }
   SetRelativeSteering(false);
+  ReleaseCapture();
 }
 
 }  // namespace platform

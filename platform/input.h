@@ -53,6 +53,17 @@ bool ClipCursor(const Rect* rect);
 // the pointer may leave a window. The shell turns it off with every game.
 void SetRelativeSteering(bool on);
 bool IsRelativeSteering();
+// The mouse capture, held while a screen drags something. While it is
+// held, a button let go outside the window still reaches the program, and a
+// button still held when the window loses the focus (its release would go
+// to another program) is let go at the cursor then, so a drag always ends.
+// Off by default; the shell lets it go with every game.
+void SetCapture();
+void ReleaseCapture();
+bool HasCapture();
+// The window lost the focus: under the capture, the buttons still held are
+// let go at the cursor, with the messages real input posts.
+void LetGoCapturedButtons();
 // Raises (show) or lowers the display count and returns the new count; the
 // count starts at 0, and the cursor is drawn while it is 0 or more.
 int ShowCursor(bool show);
@@ -88,7 +99,8 @@ void ApplyRetrievedMessage(const Msg& msg);
 // MK_ flags of the buttons and modifier keys held now.
 uint32_t MouseFlags();
 
-// Tests: cursor at the centre, no clip, display count 0, nothing held.
+// Tests: cursor at the centre, no clip, display count 0, nothing held, no
+// capture.
 void ResetInputForTests();
 
 }  // namespace platform

@@ -204,6 +204,9 @@ void ApplyPointerMode() {
 void SetFocused(bool focused) {
   gWin.focused = focused;
   ApplyPointerMode();
+  UpdateMouseCapture();
+  // A drag under the capture ends here: its release goes elsewhere now.
+  if (!focused) LetGoCapturedButtons();
   InjectActivation(focused);
 }
 
@@ -591,6 +594,13 @@ void WakeWindow() {
 void NoteCursorMoved() { gCursorDirty = true; }
 
 void UpdatePointerMode() { ApplyPointerMode(); }
+
+void UpdateMouseCapture() {
+  if (!gOpen || gWin.window == nullptr) return;
+  // SDL takes the mouse only for a window with the focus; its own capture
+  // while a button is held already covers a press made in the window.
+  SDL_CaptureMouse(HasCapture() && gWin.focused ? SDL_TRUE : SDL_FALSE);
+}
 
 void WarpPointer(int x, int y) {
   // Only a pointer that is over the focused window, in its own place: a

@@ -82,6 +82,9 @@ void WakeWindow();
 void NoteCursorMoved();
 // Main thread. Relative mode follows SetRelativeSteering and the focus.
 void UpdatePointerMode();
+// Main thread. The window takes the mouse outside itself while the program
+// holds the capture (SetCapture) and has the focus.
+void UpdateMouseCapture();
 // Main thread: moves the pointer to a picture point, as the program's
 // SetCursorPos does, when it lies over the focused window in its own place.
 void WarpPointer(int x, int y);

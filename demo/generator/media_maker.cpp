@@ -125,9 +125,16 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
   return canvas;
 }
 
-// Each frame shows its number over the strip's label.
+// Each frame shows its number over the strip's label; a label
+// "mirrored:text" turns every frame around.
 Canvas DrawStrip(const MediaFile& file) {
-  return DrawFrames(file, [&](int i) { return std::vector<std::string>{std::to_string(i + 1), file.text}; });
+  std::string_view text = file.text;
+  const bool mirrored = text.starts_with(kMirroredLabel);
+  if (mirrored) text.remove_prefix(kMirroredLabel.size());
+  return DrawFrames(file, [&](int i) {
+    return std::vector<std::string>{(mirrored ? std::string(kMirroredLabel) : std::string()) + std::to_string(i + 1),
+                                    std::string(text)};
+  });
 }
 
 // Each frame shows its own label, frame i the i-th of the text's parts (a

@@ -15,6 +15,7 @@ namespace demoset {
 enum class MediaKind {
   kPicture,     // baseline JPG: a labelled card
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
+                // over `text`; "mirrored:text" writes every frame turned around
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
                 // a label "yellow:a" shows "a" on a yellow card; a label

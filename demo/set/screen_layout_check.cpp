@@ -11,6 +11,7 @@
 #include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/media_text.h"
+#include "movie/maker/maker_catalogue.h"
 #include "words/lettermatch/match_family.h"
 #include "words/lettermatch/match_game.h"
 #include "words/lettermatch/match_tables.h"
@@ -244,6 +245,17 @@ void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<s
         problems.push_back(std::string(scene.walkStrip) + ": the labels read mirrored on baby " + path.name + " (" +
                            scene.babyFile + ")");
       }
+    }
+  }
+  // A movie object placed on the stage shows its strip mirrored until it
+  // first moves left: its label is written turned around.
+  for (const MovieCatalogueLine& line : kMovieCatalogue) {
+    char name[64];
+    std::snprintf(name, sizeof name, kMovieCategoryFolderFormat, line.slot / kMovieSlotsPerCategory);
+    const std::string stripName = std::string(name) + line.strip;
+    const MediaFile* strip = TableLine(stripName);
+    if (strip != nullptr && !std::string_view(strip->text).starts_with(kMirroredLabel)) {
+      problems.push_back(stripName + ": the label reads mirrored on the movie stage");
     }
   }
 }

@@ -4,8 +4,9 @@
 // the deck, the buttons, the bird at rest and the cars' start, each symbol
 // beside its own square; and the letter matching's figures that the program
 // draws mirrored (by the path files' facings) carry labels written turned
-// around, so that every label reads forwards on the screen; no spot of the
-// hub's scenes lies within the avatar's reach while it touches the exit
+// around, so that every label reads forwards on the screen, as do the movie
+// maker's object strips, which a placed object shows mirrored; no spot of
+// the hub's scenes lies within the avatar's reach while it touches the exit
 // soldier; and the report's graph keeps its buttons apart.
 #pragma once
 
@@ -17,8 +18,8 @@ namespace demoset {
 
 // A line for each fault of the rhyming road's layout.
 void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
-// A line for each figure of the letter matching whose label would read
-// mirrored.
+// A line for each figure of the letter matching, and each strip of the
+// movie maker's objects, whose label would read mirrored.
 void CheckMirroredFigures(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
 // A line for each spot of a hub scene that the avatar reads while it
 // touches the exit soldier.

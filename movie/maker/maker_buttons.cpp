@@ -38,17 +38,39 @@ void MTSCENARIO5GAME::GuideSays(int index) {
 
 void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
   LogLine("MTS5 MouseButtonClicksMainScenario5 ", point.x, ",", point.y);
-  if (m_nStatus != kStatusBlinking) {
+  // A click while the bird gives a warning counts for nothing outside the
+  // button bar, and a press on a disabled button is refused. The warning's
+  // step then gives way to the edit screen's, unless a first-time player
+  // is to hear it out.
+  const bool warningShowing = m_bWarningShowing != 0;
+  const bool buttonsDisabled = m_bAllButtonsDisabled != 0;
+  if (m_nStatus != kStatusBlinking && !m_bFirstTimePlaying) {
     m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingMovieEditScreen);
     m_Screen.SetMyTimerGameStep(kEditStepIdle);
+    m_bWarningShowing = 0;
+    m_bAllButtonsDisabled = 0;
   }
   ResetUserPrompt();
+  ResetHelpButtonDialog();
   if (TakeSoldierClick(m_ExitGuide, point, true, [this] {
         m_bTrashConfirm = 0;
         PlaySoundOn(sDirectSound, kClickSound);
         m_Bird.StopTalking();
         LeaveToComposition();
       })) {
+    return;
+  }
+  if (m_nStatus == kStatusBlinking) {
+    // A child who has seen the demo ends the blinking with a click.
+    if (!m_bFirstTimePlaying) {
+      LogLine("MTS5 a click ends the blinking");
+      m_bEditButtonsBlinked = 1;
+      m_Screen.SetMyTimerGameStep(kBlinkStepClicked);
+    }
+    return;
+  }
+  if (!MakerInRect(kButtonBarRect, point) ? warningShowing : buttonsDisabled) {
+    if (buttonsDisabled) Refuse();
     return;
   }
   if (MakerHits(m_ArrowLeft, point) || MakerHits(m_ArrowRight, point)) {
@@ -66,9 +88,15 @@ void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
   if (MakerHits(m_Buttons[kPlay], point)) return ClickPlay();
   if (MakerHits(m_Buttons[kTrash], point)) return ClickTrash();
   if (MakerHits(m_Buttons[kRecord1], point) || MakerHits(m_Buttons[kRecord2], point)) {
+    m_bTrashConfirm = 0;
+    // Without a movie the bird says to make one first.
+    if (m_MovieSpObjArray.GetSize() == 0) {
+      Refuse();
+      StartWarningDialog(kWarningNoMovie, 1);
+      return;
+    }
     // The sound stage comes with its own screen: until then its button
     // only says that it cannot be used yet.
-    m_bTrashConfirm = 0;
     return Refuse();
   }
   if (MakerHits(m_Buttons[kErase], point)) return ClickErase();
@@ -77,6 +105,7 @@ void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
     if (m_bPlaying) return Refuse();
     PlaySoundOn(sDirectSound, kGuideClickSound);
     GuideSays(kSaysOfferDemo);
+    PlaySoundOn(sDirectSound, kDemoOfferSilence);
     return;
   }
   for (int k = 0; k < m_nSceneButtons; ++k) {
@@ -196,6 +225,7 @@ void MTSCENARIO5GAME::ClickPlay() {
   m_nStatus = kStatusPlaying;
   StopAllMakerSounds();
   PlaySoundOn(sDirectSound, kClickSound);
+  PlayRecordedSound(SND_MOVIE);
   if (m_nMusicBG >= 1 && sGameWindow != nullptr) {
     char name[40];
     std::snprintf(name, sizeof name, "mus\\STMovie\\music%2.2d.wav", m_nMusicBG);

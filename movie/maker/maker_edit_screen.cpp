@@ -56,6 +56,7 @@ void MTSCENARIO5GAME::EnterShowMovieEditScreen() {
   CreateDataFilename();
   m_bEditScreenOpen = true;
   if (LoadMovieData()) {
+    AssignSoundFilenames(SND_MOVIE, m_szRecordFilename);
     m_bButtonEnabled[kPlay] = m_bButtonEnabled[kRecord1] = m_bButtonEnabled[kRecord2] = 1;
     m_nCategory = 0;
     m_bButtonEnabled[kTrash] = m_MovieSpObjArray.GetSize() > 0 ? 1 : 0;
@@ -66,11 +67,12 @@ void MTSCENARIO5GAME::EnterShowMovieEditScreen() {
   GetNewBackground(0);
   SelectRectOff();
   m_nStatus = kStatusIdle;
+  m_bWarningShowing = 0;
   ResetUserPrompt();
-  // The first-time demo and the greeting come with the demo's own work;
-  // the edit screen is open to the child at once.
-  m_pButtonDown = &MTSCENARIO5GAME::MBCMS5;
-  m_pMouseMove = &MTSCENARIO5GAME::MouseMoveButtonHelpS5MovieEdit;
+  // The greeting, then the buttons blink. (A first-time player is greeted
+  // the same way until the demo that shows how a movie is made is there.)
+  StartWarningDialog(kWarningGreeting, 1);
+  SetupHelpButtonDialog();
 }
 
 void MTSCENARIO5GAME::InitializeShowMovieEditScreen() {
@@ -174,10 +176,12 @@ void MTSCENARIO5GAME::SetupCreateNewMovie(int mode) {
   m_MovieSpObjArray.Reset();
   m_bButtonEnabled[kRecord1] = m_bButtonEnabled[kRecord2] = 0;
   CreateDataFilename();
+  AssignSoundFilenames(SND_MOVIE, m_szRecordFilename);
   if (mode != 1) return;
   m_nSelectedIcon = kNoIcon;
   SelectRectOff();
   m_nStatus = kStatusIdle;
+  m_bWarningShowing = 0;
   ResetUserPrompt();
   m_bButtonEnabled[kPlay] = 1;
   m_Buttons[kPlay].ButtonUp();
@@ -252,6 +256,7 @@ void MTSCENARIO5GAME::KeyDownScenario5MovieEditFunc(unsigned int character) {
       InitializeShowMovieEditScreen();
       m_nStatus = kStatusIdle;
       ResetUserPrompt();
+      SetupHelpButtonDialog();
       break;
     case 'v': LogLine("MTS5 memory: ", platform::AvailableMemoryBytes(), " bytes available"); break;
     case 'z': CloseOutLog(); break;
@@ -264,10 +269,12 @@ void MTSCENARIO5GAME::ExitMovieEditScreen() {
   WriteRecordFields();
   SaveMovieData();
   SelectRectOff();
+  StopWarningDialog();
   m_bEditScreenOpen = false;
   CancelSoundQueue();
   StopSoundQueue();
   ClearSoundQueue();
+  platform::ReleaseCapture();
   m_pButtonUp = &MTSCENARIO5GAME::MouseButtonIsInactive;
   m_pMouseMove = &MTSCENARIO5GAME::MouseMoveIsInactive;
   m_pKeyDown = &MTSCENARIO5GAME::MainKeyDownFunc;

@@ -147,6 +147,7 @@ void MTSCENARIO5GAME::Release() {
   ReleaseAllSprites();
   StopMusic();
   m_ExitGuide.Release();
+  platform::ReleaseCapture();
   platform::ClipCursor(nullptr);
   m_pButtonDown = m_pButtonUp = &MTSCENARIO5GAME::MouseButtonIsInactive;
   m_pMouseMove = &MTSCENARIO5GAME::MouseMoveIsInactive;
@@ -248,7 +249,7 @@ void MTSCENARIO5GAME::DrawLoadingClock() {
 }
 
 void MTSCENARIO5GAME::ResetUserPrompt() {
-  m_nUserPrompt = 0;
+  m_dwTimerPromptStart = 0;
   m_nUserPromptCount = 0;
 }
 

@@ -203,6 +203,13 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   int LoadMovieData();
   int CheckFileExists(const std::string& name, int bShowError);
   void DeleteNewMovieSoundFile();
+
+  // ---- The voice track (maker_voice.cpp) ----
+  // Sound `id` is the file `name` (a path in the program folder) from now
+  // on; a changed name lets the old sound go.
+  void AssignSoundFilenames(int id, const std::string& name);
+  // Plays sound `id` from its full path; FALSE when its file is not there.
+  int PlayRecordedSound(int id);
   // Every sprite back at its start (only shown while a path is recorded).
   void ResetMovieToStart();
   // The movie-has-animation flag: any sprite with a path that takes time.
@@ -291,7 +298,42 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void RemoveSprite(int index);
   // Back to the idle edit screen's handlers.
   void InstallIdleHandlers();
-  void MouseMoveButtonHelpS5MovieEdit(const platform::Point&) {}
+
+  // ---- The mouse-over help (maker_help.cpp) ----
+  // The idle edit screen's mouse-move handler: the button under the cursor
+  // shows its over picture and starts the help delay.
+  void MouseMoveButtonHelpS5MovieEdit(const platform::Point& point);
+  // Every button back to its look without the cursor on it.
+  void ResetMouseOverHelpButtons();
+  // The button under the cursor in its over picture; its help line, -1
+  // when none is there.
+  int HelpUnderCursor(const platform::Point& point);
+  void ShowIdleLook(CButtonMouseOver& button, bool down);
+  // The help delay stops (and a help line the bird says); the waiting line
+  // is forgotten unless it is one a new delay should not start again for.
+  void ResetHelpButtonDialog();
+  // The whole help state cleared.
+  void SetupHelpButtonDialog();
+  // The edit and sound-stage steps' help: the line once the delay has run.
+  void TimerForDelayButtonHelp();
+
+  // ---- Warnings and the blinking (maker_warnings.cpp) ----
+  // The warnings the edit screen gives: the greeting, and no movie to take
+  // to the sound stage.
+  static constexpr int kWarningGreeting = 4;
+  static constexpr int kWarningNoMovie = 18;
+  // The blinking's step after a click ended it.
+  static constexpr int kBlinkStepClicked = 3001;
+  // Warning `warning` from the next frame on, repeated after 30 idle
+  // seconds until it has been given `limit` times.
+  void StartWarningDialog(int warning, int limit);
+  // The warning's voice stopped, its prompt forgotten, the edit step back.
+  void StopWarningDialog();
+  // After a warning: its repeat timed, or the prompt over at its limit.
+  void KeepPromptTime();
+  void TimerForScenario5Warnings();
+  void BlinkEditButtons(bool on);
+  void TimerBlinkButtonsMovieEdit();
 
   // ---- Steps (maker_steps.cpp) ----
   void TimerForShowingMovieEditScreen();
@@ -383,9 +425,30 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   platform::Rect m_rcFullClip{};
   uint32_t m_dwTimerUserPromptStart = 0;
 
-  // The user-prompt state.
-  int m_nUserPrompt = 0;
+  // The user-prompt state: when the last warning ended (0: no repeat
+  // timed) and how often it was given.
+  uint32_t m_dwTimerPromptStart = 0;
   int m_nUserPromptCount = 0;
+  // The warning state: which, its limit, to be said at the next frame,
+  // being said (clicks outside the button bar count for nothing), and the
+  // buttons refusing every press meanwhile.
+  int m_nIndexScenario5Warning = 0;
+  int m_nPromptLimit = 0;
+  int m_bStartWarning = 0;
+  int m_bWarningShowing = 0;
+  int m_bAllButtonsDisabled = 0;
+  // The edit buttons have blinked once (a click ends the blinking of a
+  // child who has seen the demo); the status the blinking replaced.
+  int m_bEditButtonsBlinked = 0;
+  int m_nStatusBeforeBlinking = 0;
+
+  // The mouse-over help: the delay runs since its start, the line waiting
+  // (-1 none), the line last said (-1 none), whether one was said.
+  int m_bHelpDelay = 0;
+  uint32_t m_dwTimerDelayStart = 0;
+  int m_nHelpSoundIndex = -1;
+  int m_nIndexHelpDialogButtonOld = -1;
+  int m_bHelpPlayed = 0;
 
  private:
   // The button flags of the event being handled (MK_LBUTTON 1, MK_RBUTTON
@@ -394,6 +457,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   PointHandler m_pButtonDown = &MTSCENARIO5GAME::MouseButtonIsInactive;
   PointHandler m_pButtonUp = &MTSCENARIO5GAME::MouseButtonIsInactive;
   PointHandler m_pMouseMove = &MTSCENARIO5GAME::MouseMoveIsInactive;
+  // The mouse-move handler the blinking replaced.
+  PointHandler m_pMouseMoveBeforeBlinking = &MTSCENARIO5GAME::MouseMoveIsInactive;
   KeyHandler m_pKeyDown = &MTSCENARIO5GAME::KeyDownIsInactive;
   // The pair kept while input is disabled.
   PointHandler m_pKeptButtonDown = nullptr;

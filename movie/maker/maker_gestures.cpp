@@ -79,6 +79,7 @@ void MTSCENARIO5GAME::MouseMoveStateDrag2Add(const platform::Point& point) {
   }
   m_nStatus = kStatusDragging;
   platform::ClipCursor(&m_rcFullClip);
+  platform::SetCapture();
   m_nSelectedIndex = m_MovieSpObjArray.GetSize() - 1;
   for (int i = 0; i < m_MovieSpObjArray.GetSize(); ++i) {
     if (m_MovieSpObjArray.GetAt(i) == sprite) m_nSelectedIndex = i;
@@ -109,6 +110,7 @@ void MTSCENARIO5GAME::PlaceSelectedUnderCursor(const platform::Point& point) {
 void MTSCENARIO5GAME::MouseMoveDrag2Add(const platform::Point& point) { PlaceSelectedUnderCursor(point); }
 
 void MTSCENARIO5GAME::MouseButtonUpFinishDrag2Add(const platform::Point& point) {
+  platform::ReleaseCapture();
   InstallIdleHandlers();
   m_nSelectedIcon = kNoIcon;
   PlaceSelectedUnderCursor(point);
@@ -189,6 +191,7 @@ void MTSCENARIO5GAME::MouseMoveDrag2AddPositionStatObj(const platform::Point& po
   }
   m_nStatus = kStatusDragging;
   platform::ClipCursor(&m_rcFullClip);
+  platform::SetCapture();
   m_pMouseMove = &MTSCENARIO5GAME::MouseMoveDrag2Add;
   m_pButtonUp = &MTSCENARIO5GAME::MouseButtonUpFinishDrag2Add;
   PlaceSelectedUnderCursor(point);
@@ -227,6 +230,7 @@ void MTSCENARIO5GAME::ResumeCreatingMoviePath() {
   if (sprite == nullptr) return;
   m_nStatus = kStatusRecording;
   platform::ClipCursor(&kMovieAreaRect);
+  platform::SetCapture();
   LogLine("MTS5 path of sprite ", sprite->m_nID, sprite->m_nPtArrayPathIndex >= 1 ? " continues" : " starts");
   if (sprite->m_bVisible) {
     if (sprite->m_nPtArrayPathIndex >= 1) {
@@ -262,6 +266,7 @@ void MTSCENARIO5GAME::MouseMoveDragMovieSpObjAlongNewPath(const platform::Point&
 }
 
 void MTSCENARIO5GAME::MouseButtonUpFinishDragNewPath(const platform::Point& point) {
+  platform::ReleaseCapture();
   InstallIdleHandlers();
   m_bCritterButtonDown = 0;
   platform::ClipCursor(&m_rcFullClip);

@@ -69,6 +69,7 @@ void MTSCENARIO5GAME::TimerForShowingMovieEditScreen() {
   if (m_nStatus == kStatusEnlarging) MouseButtonClicksEnlarge();
   if (m_nStatus == kStatusShrinking) MouseButtonClicksShrink();
   m_PathClock.AdvanceFrame();
+  TimerForDelayButtonHelp();
   for (CButtonMouseOver& button : m_Buttons) button.DoAction();
   for (CButtonMouseOver& button : m_SceneButtons) button.DoAction();
   m_ArrowLeft.DoAction();
@@ -77,7 +78,15 @@ void MTSCENARIO5GAME::TimerForShowingMovieEditScreen() {
   m_Bird.AdvanceFrame();
   m_ExitGuide.Step();
   DrawMovieEditScreen();
-  // The bird speaks up when the child has done nothing for a while.
+  // A warning given with a repeat is said again after a while; without
+  // one, the bird speaks up when the child has done nothing for a while.
+  if (m_nUserPromptCount >= 1 && m_dwTimerPromptStart != 0) {
+    if (m_nGameClock - m_dwTimerPromptStart >= kMakerIdlePromptMs) {
+      m_bStartWarning = 1;
+      m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForScenario5Warnings);
+    }
+    return;
+  }
   const bool idle = m_nStatus == kStatusIdle && !m_bPlayPressed;
   if (m_Screen.m_nGameStep == kEditStepIdle) {
     m_dwTimerUserPromptStart = m_nGameClock;

@@ -95,8 +95,10 @@ void CGameWindow::DiscardGame() {
     m_pGame->Release();
     m_pGame.reset();
   }
-  // A steering game that ended (or forgot) leaves the pointer free.
+  // A steering or dragging game that ended (or forgot) leaves the pointer
+  // free.
   platform::SetRelativeSteering(false);
+  platform::ReleaseCapture();
 }
 
 void CGameWindow::OnIdle() {

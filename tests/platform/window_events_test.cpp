@@ -143,6 +143,40 @@ TEST_F(WindowEventsTest, PointerPlaceMovesTheCursorAndClicksLandOnIt) {
   }
 }
 
+// A drag under the capture ends when the window loses the focus with the
+// button still down (its release goes to another program): the button is
+// let go at the cursor before the program hears of the focus. Without the
+// capture a held button stays held, as before.
+TEST_F(WindowEventsTest, LosingTheFocusUnderTheCaptureLetsTheHeldButtonGo) {
+  for (const bool captured : {true, false}) {
+    if (captured) platform::SetCapture();
+    SDL_Event b{};
+    b.type = SDL_MOUSEBUTTONDOWN;
+    b.button.button = SDL_BUTTON_LEFT;
+    Push(b);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    std::vector<uint32_t> got;
+    for (const Msg& m : Taken()) {
+      if (m.message != platform::WM_MOUSEMOVE) got.push_back(m.message);
+    }
+    const std::vector<uint32_t> expected =
+        captured ? std::vector<uint32_t>{platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_ACTIVATEAPP}
+                 : std::vector<uint32_t>{platform::WM_LBUTTONDOWN, platform::WM_ACTIVATEAPP};
+    EXPECT_EQ(got, expected) << (captured ? "captured" : "not captured");
+    EXPECT_EQ((platform::MouseFlags() & platform::MK_LBUTTON) != 0, !captured);
+    platform::ReleaseCapture();
+    EXPECT_FALSE(platform::HasCapture());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(focus);
+    b.type = SDL_MOUSEBUTTONUP;
+    Push(b);
+    Taken();
+  }
+}
+
 // A steering screen asks for relative motion, and the window takes it where
 // the driver has it (the test driver has not: the pointer's place is mapped
 // then, as without steering); losing the focus lets go, and the shell's

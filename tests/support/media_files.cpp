@@ -9,11 +9,15 @@
 
 namespace testsupport {
 
-void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms) {
+std::string SilenceWaveBytes(int ms) {
   constexpr int kRate = 11025;
   const std::vector<uint8_t> samples(static_cast<size_t>(kRate) * ms / 1000, 0x80);
   const auto file = platform::EncodeWave(platform::WaveFormat::Pcm(kRate, 1, 8), samples.data(), samples.size());
-  dir.Write(relative, std::string(file.begin(), file.end()));
+  return std::string(file.begin(), file.end());
+}
+
+void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms) {
+  dir.Write(relative, SilenceWaveBytes(ms));
 }
 
 std::string ReadText(const std::string& path) {

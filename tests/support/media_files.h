@@ -10,6 +10,8 @@ namespace testsupport {
 
 // A silent 8-bit mono wave file of `ms` milliseconds at 11025 Hz under `dir`.
 void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms);
+// The bytes of such a file.
+std::string SilenceWaveBytes(int ms);
 
 // A file's whole content, byte for byte ("" when it is missing).
 std::string ReadText(const std::string& path);

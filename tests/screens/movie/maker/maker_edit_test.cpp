@@ -17,11 +17,6 @@ namespace {
 
 using testsupport::InOrder;
 
-// The buttons' centres.
-constexpr int kButtonY = 414;
-constexpr int kWandX = 150, kEnlargeX = 217, kShrinkX = 265, kPlayX = 334, kEraseX = 465, kTrashX = 512;
-constexpr int kSceneY = 461;
-int SceneX(int k) { return 177 + 53 * k; }
 // The frog's icon in the column.
 constexpr int kFrogIconX = 28, kFrogIconY = 57;
 
@@ -83,6 +78,8 @@ TEST_F(MakerEdit, AFrogIsPlacedItsPathRecordedContinuedAndPlayedWithMusic) {
   bool music = false;
   for (const auto& event : sounds) music |= testsupport::SameSoundName(event.name, "mus\\STMovie\\music02.wav");
   EXPECT_TRUE(music);
+  // A slot without a voice track plays none.
+  EXPECT_EQ(testsupport::SoundIdStart(sounds, 5), -1);
 
   const auto empty = ReadShot("empty.png");
   const auto placed = ReadShot("placed.png");
@@ -167,16 +164,27 @@ TEST_F(MakerEdit, TrashNeedsTwoClicksInARowTheWandCyclesAndASceneSwitchSavesThen
   EXPECT_EQ(ReadMovie(1), MovieBytes(3, 0, {FrogAndApple()[1]}));
 }
 
-TEST_F(MakerEdit, WithoutScenesInARowNoSceneButtonShowsAndTheBirdSpeaksAfterThirtyIdleSeconds) {
+TEST_F(MakerEdit, WithoutAMovieTheSoundStageButtonIsRefusedWithWarning18AndTheBirdSpeaksEveryThirtyIdleSeconds) {
   WriteMakerRecord(0, {1, 2, 0, 0, 0, 0});
-  const auto run = Run(IntoTheMovieMaker(500) + Script().Wait(31000).Key("esc").Wait(500));
+  const auto run = Run(IntoTheMovieMaker() + ClickButton(kSoundStageX) + Script().Wait(72000).Key("esc").Wait(500));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(Count("MTS5 scene buttons 0"), 1) << MakerLog();
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 the buttons have blinked", "MTS5 warning 18 said"})) << MakerLog();
   const auto sounds = Sounds();
+  const long refused = testsupport::SoundIdStart(sounds, 147);
+  const long warning = testsupport::SoundIdStart(sounds, 108);
+  ASSERT_GE(refused, 0);
+  EXPECT_GE(warning, refused);
+  // Idle from the warning's end on: the prompt, and again after its own
+  // line and another 30 s.
   const long prompt = testsupport::SoundIdStart(sounds, 107);
+  const long again = testsupport::SoundIdStart(sounds, 107, 1);
   ASSERT_GE(prompt, 0);
-  EXPECT_EQ(testsupport::SoundIdStart(sounds, 107, 1), -1);
-  EXPECT_GE(prompt, 30000);
+  ASSERT_GE(again, 0);
+  EXPECT_GE(prompt - warning, 30000);
+  EXPECT_GE(again - prompt, 30000);
+  EXPECT_LT(again - prompt, 36000);
+  EXPECT_EQ(testsupport::SoundIdStart(sounds, 107, 2), -1);
 }
 
 }  // namespace

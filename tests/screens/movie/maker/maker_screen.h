@@ -23,6 +23,15 @@ inline constexpr const char* kPlayer = "Tester";
 inline constexpr int kStageLeft = 124, kStageTop = 25, kStageRight = 601, kStageBottom = 367;
 inline constexpr int kFrameX = 95, kFrameY = 370;
 inline constexpr int kHandX = 362, kHandY = 196;
+// The buttons' centres.
+inline constexpr int kButtonY = 414;
+inline constexpr int kWandX = 150, kEnlargeX = 217, kShrinkX = 265, kPlayX = 334, kSoundStageX = 395, kEraseX = 465,
+                     kTrashX = 512;
+inline constexpr int kSceneY = 461;
+inline int SceneX(int k) { return 177 + 53 * k; }
+// The time from the hand-over to the edit screen's greeting and the
+// blinking after it both over.
+inline constexpr int kGreetingOverMs = 7000;
 
 using testsupport::MovieBytes;
 using testsupport::PathPoint;
@@ -38,8 +47,9 @@ std::vector<SpriteRecord> FrogAndApple();
 std::filesystem::path MovieFile(const std::filesystem::path& playData, int slot);
 
 // From the sign-in stand-in, the record loaded, to the composition
-// stand-in, which hands over to the movie maker; `wait` after it starts.
-Script IntoTheMovieMaker(int wait = 1500);
+// stand-in, which hands over to the movie maker; `wait` after it starts
+// (by default until its greeting is over).
+Script IntoTheMovieMaker(int wait = kGreetingOverMs);
 
 // The runs: the sign-in screen a stand-in (the composition is one until it
 // has a class), the debug keys on.

@@ -32,7 +32,7 @@ TEST_F(MakerSlots, AMovieAsTheProgramWritesItLoadsAndIsWrittenBackByteForByte) {
   const std::string movie = MovieBytes(5, 3, FrogAndApple());
   WriteMovie(3, movie);
   WriteMakerRecord(3, {2, 2, 2, 2, 0, 0}, 2, 7);
-  const auto run = Run(IntoTheMovieMaker() + Script().Key("esc").Wait(1000));
+  const auto run = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(InOrder(MakerLines(), {"=== MTSCENARIO5GAME::Start()", "MTS5::LoadMovieData() 2 sprites, effect 5 music 3",
@@ -68,7 +68,7 @@ TEST_F(MakerSlots, ADamagedMovieIsToldAndItsSlotOpensEmpty) {
     fs::remove(MovieFile(PlayData(), 0));
     if (!c.bytes.empty()) WriteMovie(0, c.bytes);
     WriteMakerRecord(0);
-    const auto run = Run(IntoTheMovieMaker() + Script().Key("esc").Wait(1000));
+    const auto run = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     const auto texts = MessageBoxTexts(run.standardError);
     EXPECT_EQ(CountHolding(texts, kDamagedText), c.told ? 1 : 0) << run.standardError;
@@ -110,7 +110,7 @@ TEST_F(MakerSlots, ASaveThatCannotWriteKeepsTheOldMovieAndSaysSoOnce) {
   WriteMakerRecord(0);
   // A folder where the save's temporary file goes.
   fs::create_directories(MovieFile(PlayData(), 0).string() + ".tmp");
-  const auto run = Run(IntoTheMovieMaker() + Script().Key("esc").Wait(1000));
+  const auto run = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(CountHolding(MessageBoxTexts(run.standardError), kCannotSaveText), 1) << run.standardError;
   EXPECT_EQ(ReadMovie(0), OldMovie());
@@ -125,7 +125,7 @@ TEST_F(MakerSlots, StoppedAtAnyCallOfItsSaveTheSlotHoldsTheOldMovieOrTheNewOneWh
     std::vector<SpriteRecord> records = FrogAndApple();
     return MovieBytes(1, 2, records);
   }();
-  const Script scenario = IntoTheMovieMaker() + Script().Key("esc").Wait(1000);
+  const Script scenario = IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000);
   const fs::path start = Folder() / "start";
   fs::copy(PlayData(), start, fs::copy_options::recursive);
 
@@ -160,7 +160,7 @@ TEST_F(MakerSlots, StoppedAtAnyCallOfItsSaveTheSlotHoldsTheOldMovieOrTheNewOneWh
     const std::string after = ReadMovie(0);
     EXPECT_TRUE(after == OldMovie() || after == newMovie) << after.size() << " bytes";
     // Started again, the movie maker opens the slot without a word.
-    const auto again = Run(IntoTheMovieMaker() + Script().Key("esc").Wait(1000));
+    const auto again = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
     EXPECT_EQ(again.exitCode, 0) << again.standardError;
     EXPECT_TRUE(MessageBoxTexts(again.standardError).empty()) << again.standardError;
     EXPECT_EQ(ReadMovie(0), newMovie);
