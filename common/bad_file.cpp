@@ -52,12 +52,13 @@ int ReadRequiredInt(FILE* file, const char* tag, CBadFileNotice* notice) {
 
 int CheckNumberedSections(FILE* file, const char* prefix, int count, int limit, const char* countTag,
                           CBadFileNotice* notice) {
-  const int wanted = count < limit ? count : limit;
-  for (int n = 1; n <= wanted; ++n) {
-    if (SeekStringOnFile(file, (prefix + std::to_string(n)).c_str(), kSeekFromStart) < 0) {
-      notice->CountNotHeld(countTag, count, n - 1);
-      return n - 1;
-    }
+  if (count < 1 || count > limit) return 0;
+  // A cut file lacks the last section; the readers find the others by number.
+  if (SeekStringOnFile(file, (prefix + std::to_string(count)).c_str(), kSeekFromStart) >= 0) return count;
+  int found = 0;
+  while (found < count && SeekStringOnFile(file, (prefix + std::to_string(found + 1)).c_str(), kSeekFromStart) >= 0) {
+    ++found;
   }
-  return wanted < 0 ? 0 : wanted;
+  notice->CountNotHeld(countTag, count, found);
+  return found;
 }

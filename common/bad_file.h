@@ -37,10 +37,10 @@ class CBadFileNotice {
 // when the tag or its number is missing, which `notice` is told.
 int ReadRequiredInt(FILE* file, const char* tag, CBadFileNotice* notice);
 
-// Whether the sections `prefix`1 to `prefix``count` (at most `limit` of them
-// are looked for) are all in the file: when one is missing, `notice` hears
-// that `countTag` announces more than the file holds. Returns how many were
-// found in a row from the first.
+// Whether the last section a count announces, `prefix``count`, is in the
+// file (counts outside 1..`limit` are not looked at): when it is missing,
+// `notice` hears that `countTag` announces more than the file holds. Returns
+// the count when it is there, else how many were found in a row from the first.
 int CheckNumberedSections(FILE* file, const char* prefix, int count, int limit, const char* countTag,
                           CBadFileNotice* notice);
 

@@ -71,8 +71,6 @@ std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalo
   layout.previewTopY = ReadRequiredInt(file, "#PREVIEWTOPY", &notice);
   layout.previewWidth = ReadRequiredInt(file, "#PREVIEWWIDTH", &notice);
   layout.previewHeight = ReadRequiredInt(file, "#PREVIEWHEIGHT", &notice);
-  // Every puzzle the count announces is in the file; a cut file lacks the last ones.
-  CheckNumberedSections(file, kPuzzleTag, c.numPuzzles, kMaxPicMatchPuzzles, kNumPuzzlesTag, &notice);
 
   // A record made with a longer catalogue starts this one again from 1.
   if (*currentPuzzle < 1 || *currentPuzzle > c.numPuzzles) *currentPuzzle = 1;
@@ -94,5 +92,7 @@ std::string ReadPicMatchCatalogue(FILE* file, int* currentPuzzle, PicMatchCatalo
   // A file cut short names no picture to cut.
   if (puzzle.picture.empty()) return "ERROR: PICMATCHGAME " + tag + " ends before its picture";
   if (puzzle.animation.empty()) notice.Fault(tag + " ends before its animation");
+  // The puzzle plays; a cut file lacks the last ones the count announces.
+  CheckNumberedSections(file, kPuzzleTag, c.numPuzzles, kMaxPicMatchPuzzles, kNumPuzzlesTag, &notice);
   return {};
 }

@@ -64,8 +64,6 @@ std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catal
   c.stage.height = ReadRequiredInt(file, "#STAGEHEIGHT", &notice);
   c.stage.leftX = ReadRequiredInt(file, "#STAGELEFTX", &notice);
   c.stage.topY = ReadRequiredInt(file, "#STAGETOPY", &notice);
-  // Every item the count announces is in the file; a cut file lacks the last ones.
-  CheckNumberedSections(file, kItemTag, c.numItems, kMaxSortItems, kNumItemsTag, &notice);
 
   // A record made with a longer catalogue starts this one again from 1.
   if (*currentItem < 1 || *currentItem > c.numItems) *currentItem = 1;
@@ -99,5 +97,7 @@ std::string ReadSortCatalogue(FILE* file, int* currentItem, SortCatalogue* catal
   }
   // A file cut short names no picture to cut.
   if (item.picture.empty()) return "ERROR: SORTGAME " + tag + " names no picture";
+  // The item plays; a cut file lacks the last ones the count announces.
+  CheckNumberedSections(file, kItemTag, c.numItems, kMaxSortItems, kNumItemsTag, &notice);
   return {};
 }

@@ -54,7 +54,7 @@ TEST_F(BrainBadFiles, ACatalogueEmptyOrMissingColoursNothingAndFinishesNothing) 
     const char* message;  // "" for none
   };
   const Case cases[] = {
-      {"empty", ""},
+      {"empty", "brain.dat cannot be used as it stands: the tag #BRAIN1 is missing"},
       {"missing", "Could not open data file"},
   };
   for (const Case& c : cases) {

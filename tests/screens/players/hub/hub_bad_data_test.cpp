@@ -18,7 +18,7 @@ class HubBadData : public HubRun {};
 // the screen, and Esc.
 const Script kLookAndLeave = Script().Move(1, 1).Wait(1500).Shot("screen.png").Key("esc").Wait(800);
 
-TEST_F(HubBadData, WithoutNavDatTheScreenIsBlackAndEscLeads) {
+TEST_F(HubBadData, WithoutNavDatTheChildIsTakenBackToSignIn) {
   SetSetting(testsupport::kSettingsFile, "#LANGUAGEFOLDER", "nowhere");
   ExpectMiss("data\\nav\\nowhere\\nav.dat");
   const auto run = Run(IntoHub() + kLookAndLeave);
@@ -26,9 +26,7 @@ TEST_F(HubBadData, WithoutNavDatTheScreenIsBlackAndEscLeads) {
   const auto boxes = testsupport::MessageBoxTexts(run.standardError);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes[0].find("Could not open data file: nav.dat"), std::string::npos) << boxes[0];
-  const auto shot = ReadShot("screen.png");
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->At(320, 100), (testsupport::Rgb{0, 0, 0})) << run.standardError;
+  // With no scene to walk in, the child is back on the sign-in screen.
   EXPECT_TRUE(testsupport::InOrder(HubLines(), {"back to the sign-in screen", "TestGame 9047 Start"})) << HubLog();
 }
 

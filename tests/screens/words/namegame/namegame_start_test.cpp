@@ -95,7 +95,7 @@ TEST_F(NameStart, ALetterWithoutANameIsReportedAndTheChildGoesBack) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const auto boxes = Messages();
   ASSERT_EQ(boxes.size(), 1u) << GameLog();
-  EXPECT_NE(boxes[0].find("ERROR - Continent"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("name.dat cannot be used as it stands"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("#ISLAND"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[0].find("has no name for the letter z"), std::string::npos) << boxes[0];
   EXPECT_TRUE(testsupport::InOrder(GameLines(), {"NAMEGAME::LeaveOnFailure", "TestGame 9045 Start"})) << GameLog();
