@@ -116,10 +116,13 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
       const double r = std::min(w, h) / 2.0;
       canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r, r, Darker(frameColour, 0.3));
       canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r - 2, r - 2, frameColour);
+      // Written in the disc's lower half: the row through its middle stays
+      // the disc's colour, so the strip's frames are told apart there.
+      DrawLabel(canvas, lines, x, gutter + h / 2, w, h / 2 - 2, kInk);
     } else {
       canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
+      DrawLabel(canvas, lines, x, gutter, w, h, kInk);
     }
-    DrawLabel(canvas, lines, x, gutter, w, h, kInk);
     if (mirrored) MirrorColumns(canvas, i * file.width, file.width);
   }
   return canvas;

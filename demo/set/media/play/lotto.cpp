@@ -156,7 +156,7 @@ constexpr MediaFile kFiles[] = {
     // Machines: each card's pattern and picture sides, reward disc, sound, reward sound and video.
     {"bitmap\\LLotto\\Machines\\cdPtrn00.jpg", K::kPicture, 279, 115, 0, "Machines"},
     {"bitmap\\LLotto\\Machines\\cdMach00.jpg", K::kPicture, 279, 115, 0, "alarm clock"},
-    {"bitmap\\LLotto\\Machines\\cdRew00.jpg", K::kLabelStrip, 36, 36, 3, "disc:alarm clock|disc:alarm clock|disc:alarm clock"},
+    {"bitmap\\LLotto\\Machines\\cdRew00.jpg", K::kLabelStrip, 36, 36, 3, "disc:alarm|disc:alarm|disc:alarm"},
     {"audio\\Machines\\alarm.wav", K::kVoice, 0, 0, 0, "Ring ring ring ring ring!"},
     {"audio\\Machines\\Ralarm.wav", K::kVoice, 0, 0, 0, "The alarm clock: Ring ring ring ring ring!"},
     {"video\\LLotto\\Machines\\alarm.bik", K::kVideo, 279, 115, 15, "alarm clock"},
@@ -210,7 +210,7 @@ constexpr MediaFile kFiles[] = {
     {"video\\LLotto\\Machines\\phone.bik", K::kVideo, 279, 115, 15, "telephone"},
     {"bitmap\\LLotto\\Machines\\cdPtrn09.jpg", K::kPicture, 279, 115, 0, "Machines"},
     {"bitmap\\LLotto\\Machines\\cdMach09.jpg", K::kPicture, 279, 115, 0, "tower bell"},
-    {"bitmap\\LLotto\\Machines\\cdRew09.jpg", K::kLabelStrip, 36, 36, 3, "disc:tower bell|disc:tower bell|disc:tower bell"},
+    {"bitmap\\LLotto\\Machines\\cdRew09.jpg", K::kLabelStrip, 36, 36, 3, "disc:bell|disc:bell|disc:bell"},
     {"audio\\Machines\\towrbel.wav", K::kVoice, 0, 0, 0, "Dong, dong, dong!"},
     {"audio\\Machines\\Rtowrbel.wav", K::kVoice, 0, 0, 0, "The tower bell: Dong, dong, dong!"},
     {"video\\LLotto\\Machines\\towrbell.bik", K::kVideo, 279, 115, 15, "tower bell"},
