@@ -283,7 +283,9 @@ TEST(DamagedCatalogueNumbers, ANumberOutOfItsRangeIsTold) {
     text.replace(at, std::string(c.from).size(), c.to);
     const Told told = ReadThrough(*reader, text);
     EXPECT_TRUE(told.Any()) << c.reader << ": " << c.to;
-    if (!told.boxes.empty()) EXPECT_NE(told.boxes.find(reader->fileName), std::string::npos) << told.boxes;
+    if (!told.boxes.empty()) {
+      EXPECT_NE(told.boxes.find(reader->fileName), std::string::npos) << told.boxes;
+    }
   }
 }
 
