@@ -55,9 +55,15 @@ TEST_F(SortBadData, AnItemThatCannotBeLoadedSaysWhyAndTheMachineLeavesWithNothin
     });
     const auto run = Run(SignInAChild() + IntoTheMachine() + Script().Wait(1500));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    // The refusal comes last; a fault the file's reader can name (a missing
+    // stage number) is said once before it, naming the file.
     const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
-    ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-    EXPECT_EQ(boxes[0], c.message);
+    ASSERT_GE(boxes.size(), 1u) << run.standardError;
+    ASSERT_LE(boxes.size(), 2u) << run.standardError;
+    EXPECT_EQ(boxes.back(), c.message);
+    if (boxes.size() == 2) {
+      EXPECT_NE(boxes[0].find("sort.dat cannot be used as it stands"), std::string::npos) << boxes[0];
+    }
     const std::string hub = std::to_string(kGameIdHub);
     EXPECT_TRUE(InOrder(DebugLogLines(), {"=== SORTGAME::Start()", "SORTGAME::PlainExit - message 10026",
                                           "TestGame " + hub + " Start", "now " + hub + " after 9035"}));
@@ -76,9 +82,14 @@ TEST_F(SortBadData, AMissingNextItemAfterASolvedPictureLeadsThroughTheBrainScree
   const auto run = Run(SignInAChild() + IntoTheMachine() + Script().Wait(3000) + DragStrip(1, 0, 2) +
                        Script().Click(kDoneX, kDoneY).Wait(6000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  // The short file is said when it is first read; the missing item when
+  // the machine comes to it.
   const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
-  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-  EXPECT_EQ(boxes[0], "ERROR: SORTGAME::LoadAndSet could not find item #ITEM2 (sort\\SORT, line 190)");
+  ASSERT_EQ(boxes.size(), 2u) << run.standardError;
+  EXPECT_NE(boxes[0].find("sort.dat cannot be used as it stands: #NUMITEMS says 2, but the file holds 1"),
+            std::string::npos)
+      << boxes[0];
+  EXPECT_EQ(boxes[1], "ERROR: SORTGAME::LoadAndSet could not find item #ITEM2 (sort\\SORT, line 190)");
   EXPECT_TRUE(InOrder(DebugLogLines(), {"SORTGAME::Check - solved", "SORTGAME::ExitFlow - 1 solved",
                                         "TestGame 9039 record hub -1 after-brain 10026"}));
   const auto record = ReadRecord("ANN");

@@ -52,10 +52,14 @@ TEST_F(BrainBadFiles, ACatalogueEmptyOrMissingColoursNothingAndFinishesNothing) 
   struct Case {
     const char* label;
     const char* message;  // "" for none
+    Script beforeSignIn;  // what closes a box the program's start shows
   };
+  // The record reads the catalogue as the program starts: an empty one is
+  // said before the sign-in screen; a missing French one when the screen
+  // opens.
   const Case cases[] = {
-      {"empty", "brain.dat cannot be used as it stands: the tag #BRAIN1 is missing"},
-      {"missing", "Could not open data file"},
+      {"empty", "brain.dat cannot be used as it stands: the tag #BRAIN1 is missing", kCloseABox},
+      {"missing", "Could not open data file", Script()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -71,7 +75,7 @@ TEST_F(BrainBadFiles, ACatalogueEmptyOrMissingColoursNothingAndFinishesNothing) 
       SetSetting(testsupport::kSettingsFile, "#LANGUAGEFOLDER", "french");
       ExpectMiss("data\\brain\\french\\brain.dat");
     }
-    const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + kCloseABox +
+    const auto run = Run(c.beforeSignIn + kSignIn + GoTo(kGameIdBrain1) + kCloseABox +
                          Script().Wait(kOpeningVideoMs + 500).Shot("brain.png").Click(kNoteButton.x, kNoteButton.y) +
                          Script().Wait(3000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;

@@ -41,8 +41,8 @@ TEST_F(HubBadData, AWrongSceneFileGivesItsMessage) {
   const Case cases[] = {
       {"a walk picture of another size", "bitmap\\nav\\hall.jpg bitmap\\nav\\hallhs.png bitmap\\nav\\hallw.png",
        "bitmap\\nav\\hall.jpg bitmap\\nav\\hallhs.png bitmap\\nav\\cabinw.png", "do not have one size"},
-      {"eleven spots", "#NUMSPOTS 7", "#NUMSPOTS 11", "#NUMSPOTS 11"},
-      {"minus one spots", "#NUMSPOTS 7", "#NUMSPOTS -1", "#NUMSPOTS -1"},
+      {"eleven spots", "#NUMSPOTS 7", "#NUMSPOTS 11", "#NUMSPOTS is 11, outside 0 to 10"},
+      {"minus one spots", "#NUMSPOTS 7", "#NUMSPOTS -1", "#NUMSPOTS is -1, outside 0 to 10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

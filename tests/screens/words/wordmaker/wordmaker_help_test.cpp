@@ -20,8 +20,9 @@ class WordMakerHelp : public WordMakerRun {
     WordMakerRun::SetUp();
     // A slow fall; a question needs all seven right not to go down a level.
     Overlay(kSettingsFile,
-            "#NORMALFALLSPEED 1.0\n#NUM_OF_CORRECT_ANSWER_REQUIRED_TO_GOTO_NEXT_LEVEL 8\n"
-            "#NUM_OF_CORRECT_ANSWER_REQUIRED_NOT_TO_GOTO_PREVIOUS_LEVEL 7\n");
+            "#BLOCKONTOPSPEED 5\n#NUM_OF_CORRECT_ANSWER_REQUIRED_TO_GOTO_NEXT_LEVEL 8\n"
+            "#NUM_OF_CORRECT_ANSWER_REQUIRED_NOT_TO_GOTO_PREVIOUS_LEVEL 7\n#GRIDCOLOR 150 150 150\n"
+            "#NORMALFALLSPEED 1.0\n");
   }
   void WriteSeenDemo() {
     WriteRecord(kPlayer, [](CPlayerStat& record) {

@@ -26,7 +26,10 @@ class WordMakerIntro : public WordMakerRun {
     WordMakerRun::SetUp();
     WriteRecord(kPlayer);
     // A slow fall leaves time to steer each pair.
-    Overlay(kSettingsFile, "#NORMALFALLSPEED 1.0\n");
+    Overlay(kSettingsFile,
+            "#BLOCKONTOPSPEED 5\n#NUM_OF_CORRECT_ANSWER_REQUIRED_TO_GOTO_NEXT_LEVEL 6\n"
+            "#NUM_OF_CORRECT_ANSWER_REQUIRED_NOT_TO_GOTO_PREVIOUS_LEVEL 4\n#GRIDCOLOR 150 150 150\n"
+            "#NORMALFALLSPEED 1.0\n");
   }
 };
 
