@@ -1,46 +1,19 @@
 // The four seasons' frame: the frame gate (an open video paces the steps at
 // its own rate), the bird's and the soldier's steps, the drawing and the
 // presentation.
-#include <algorithm>
 
 #include "display/vb/vb.h"
-#include "media/sound/sound_queue.h"
-#include "media/video/bink_video.h"
 #include "painting/season/season_game.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
+#include "shell/game/video_paced_frame.h"
 
 using namespace season;
 
-namespace {
-
-// Between the frames of an open video the game waits this long.
-constexpr uint32_t kSeasonVideoIdleMicroseconds = 500;
-
-}  // namespace
-
-int SEASONGAME::MillisecondsToNextFrame() const {
-  const int frame = static_cast<int>(sGate.MillisecondsUntilDue());
-  if (gBink == nullptr) return frame;
-  return std::min(frame, BinkMillisecondsToNextFrame(gBink));
-}
+int SEASONGAME::MillisecondsToNextFrame() const { return VideoPacedMillisecondsToNextFrame(sGate); }
 
 void SEASONGAME::ProcessGame() {
-  if (sGate.IsNextFrameDue()) {
-    m_nGameClock += sGate.m_nElapsed;
-  } else if (gBink == nullptr) {
-    return;
-  }
-  if (gBink == nullptr || !BinkWait(gBink)) {
-    m_Screen.Run();
-  } else {
-    BinkIdleSleep(kSeasonVideoIdleMicroseconds);
-  }
-  if (gSoundQueueActive) ServiceSoundQueue();
-  if (gBink == nullptr) {
-    BlackOutBottomRows(sVBHandle);
-    PresentScreenBuffer(sVBHandle);
-  }
+  RunVideoPacedFrame(sGate, m_nGameClock, sVBHandle, [this] { m_Screen.Run(); });
 }
 
 void SEASONGAME::RunCharacters() {

@@ -1,49 +1,20 @@
 // The sound lotto's frame: the frame gate that lets an open card video pace
 // the steps, what every play-screen step ends with, the drawing and the
 // presentation.
-#include <algorithm>
 
 #include "display/vb/vb.h"
-#include "media/sound/sound_queue.h"
 #include "media/sound/sound_wrappers.h"
-#include "media/video/bink_video.h"
 #include "play/lotto/lotto_game.h"
 #include "shell/game/hand_cursor.h"
 #include "shell/game/screen_present.h"
+#include "shell/game/video_paced_frame.h"
 
 using namespace lotto;
 
-namespace {
-
-// Between the frames of an open video the game waits this long.
-constexpr uint32_t kVideoIdleMicroseconds = 500;
-
-}  // namespace
-
-int LLOTTOGAME::MillisecondsToNextFrame() const {
-  const int frame = static_cast<int>(sGate.MillisecondsUntilDue());
-  if (gBink == nullptr) return frame;
-  return std::min(frame, BinkMillisecondsToNextFrame(gBink));
-}
+int LLOTTOGAME::MillisecondsToNextFrame() const { return VideoPacedMillisecondsToNextFrame(sGate); }
 
 void LLOTTOGAME::ProcessGame() {
-  // Below the frame time nothing happens, unless a video is open: then the
-  // video's own frame rate paces the steps.
-  if (sGate.IsNextFrameDue()) {
-    m_nGameClock += sGate.m_nElapsed;
-  } else if (gBink == nullptr) {
-    return;
-  }
-  if (gBink == nullptr || !BinkWait(gBink)) {
-    m_Screen.Run();
-  } else {
-    BinkIdleSleep(kVideoIdleMicroseconds);
-  }
-  if (gSoundQueueActive) ServiceSoundQueue();
-  if (gBink == nullptr) {
-    BlackOutBottomRows(sVBHandle);
-    PresentScreenBuffer(sVBHandle);
-  }
+  RunVideoPacedFrame(sGate, m_nGameClock, sVBHandle, [this] { m_Screen.Run(); });
 }
 
 void LLOTTOGAME::StartOpening() {

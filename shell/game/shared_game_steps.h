@@ -4,7 +4,8 @@
 // hand cursor (hand_cursor.h), the step machine with its voice and guide
 // waits (step_machine.h), the numbered screen steps (screen_steps.h) and the
 // ways out of a game, through the brain screen or by the way in
-// (leave_game.h).
+// (leave_game.h), and the frame that an open video paces
+// (video_paced_frame.h).
 #pragma once
 
 #include <cstdint>
