@@ -138,12 +138,4 @@ void ARTGAME::DrawCompareDayNiteScreen() {
   DrawCharactersAndCursor();
 }
 
-void ARTGAME::DrawCursor() {
-  if (!m_bBrushCursor) {
-    DrawHandCursor(m_Hand, m_Mouse);
-    return;
-  }
-  platform::GetCursorPos(&m_Mouse);
-  DrawDibTransparent(sVBHandle, &m_Brush.m_BrushDib, m_Mouse.x + m_Brush.m_nCursorOffsetX,
-                     m_Mouse.y + m_Brush.m_nCursorOffsetY);
-}
+void ARTGAME::DrawCursor() { DrawBrushOrHandCursor(m_bBrushCursor, m_Brush, m_Hand, m_Mouse, sVBHandle); }

@@ -66,12 +66,4 @@ void SEASONGAME::DrawCharactersAndCursor() {
   DrawCursor();
 }
 
-void SEASONGAME::DrawCursor() {
-  if (!m_bBrushCursor) {
-    DrawHandCursor(m_Hand, m_Mouse);
-    return;
-  }
-  platform::GetCursorPos(&m_Mouse);
-  DrawDibTransparent(sVBHandle, &m_Brush.m_BrushDib, m_Mouse.x + m_Brush.m_nCursorOffsetX,
-                     m_Mouse.y + m_Brush.m_nCursorOffsetY);
-}
+void SEASONGAME::DrawCursor() { DrawBrushOrHandCursor(m_bBrushCursor, m_Brush, m_Hand, m_Mouse, sVBHandle); }

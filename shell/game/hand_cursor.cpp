@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/vb/vb.h"
+#include "objects/paint/paintbrush.h"
 #include "objects/sprite/game_object.h"
 #include "shell/game/ruzud_game.h"
 
@@ -54,4 +56,13 @@ void DrawHandCursor(CGameObject& hand) {
 void DrawHandCursor(CGameObject& hand, platform::Point& cursor) {
   MoveHandCursorToMouse(hand, cursor);
   if (hand.IsVisible()) hand.Draw();
+}
+
+void DrawBrushOrHandCursor(bool brushHeld, CPaintbrush& brush, CGameObject& hand, platform::Point& cursor, int vb) {
+  if (!brushHeld) {
+    DrawHandCursor(hand, cursor);
+    return;
+  }
+  platform::GetCursorPos(&cursor);
+  DrawDibTransparent(vb, &brush.m_BrushDib, cursor.x + brush.m_nCursorOffsetX, cursor.y + brush.m_nCursorOffsetY);
 }

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 
 class CGameObject;
+class CPaintbrush;
 
 // Loads the hand picture into `hand` at (0, 0), hidden when `hidden`, and
 // answers its size (a picture that cannot be loaded gives its placeholder's).
@@ -36,3 +37,7 @@ void DrawHandCursor(CGameObject& hand);
 // Moves the hand to the mouse, then draws it when it is visible
 // (LLOTTOGAME::DrawHandCursor).
 void DrawHandCursor(CGameObject& hand, platform::Point& cursor);
+// The painting games' cursor: while a brush is held, the brush's picture
+// with its hot spot on the pointer (read into `cursor`) is drawn into `vb`;
+// otherwise the hand, as above.
+void DrawBrushOrHandCursor(bool brushHeld, CPaintbrush& brush, CGameObject& hand, platform::Point& cursor, int vb);
