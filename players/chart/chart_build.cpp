@@ -24,7 +24,7 @@ void CHARTGAME::BuildReport() {
     LogLine("CHARTGAME::BuildReport - no layout file ", fileName);
     return;
   }
-  const ChartLayout layout = ReadChartLayout(file.get());
+  const ChartLayout layout = ReadChartLayout(file.get(), fileName.substr(fileName.find_last_of("\\") + 1).c_str());
   file.reset();
   if (gpPlayerStat == nullptr) return;
   const ChartReport report = BuildChartReport(layout, ChartTotalsOf(*gpPlayerStat));

@@ -65,5 +65,8 @@ struct ChartLayout {
 // chart2.dat for any other.
 std::string ChartFileName(int brainNumber, const char* languageFolder);
 
-// Reads an open layout file. A missing number is 0; a missing list is empty.
-ChartLayout ReadChartLayout(std::FILE* file);
+// Reads an open layout file, named `fileName` in its messages. A missing
+// number is 0; a missing list is empty. A missing number, a count the file
+// does not hold or a value outside its range is said once (CBadFileNotice);
+// a section that names no activity or lies outside the grid is left out.
+ChartLayout ReadChartLayout(std::FILE* file, const char* fileName = "chart.dat");

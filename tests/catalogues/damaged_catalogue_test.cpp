@@ -19,6 +19,7 @@
 #include "play/fourrow/fourrow_computer.h"
 #include "play/picmatch/picmatch_catalogue.h"
 #include "play/sort/sort_catalogue.h"
+#include "players/chart/chart_file.h"
 #include "players/hub/nav_scene_file.h"
 #include "players/record/brain_sections.h"
 #include "words/crossword/cross_difficulty.h"
@@ -70,6 +71,16 @@ const std::vector<Reader>& Readers() {
       {"brain", "data/brain/english/brain.dat", "brain.dat",
        [](FILE* f) {
          for (int b = 1; b <= 3; ++b) ReadBrainSections(f, b);
+         return std::string();
+       }},
+      {"chart", "data/chart/english/chart.dat", "chart.dat",
+       [](FILE* f) {
+         ReadChartLayout(f, "chart.dat");
+         return std::string();
+       }},
+      {"chart of the third brain", "data/chart/english/chart2.dat", "chart2.dat",
+       [](FILE* f) {
+         ReadChartLayout(f, "chart2.dat");
          return std::string();
        }},
       {"nav", "data/nav/english/nav.dat", "nav.dat",
@@ -212,6 +223,7 @@ TEST_P(DamagedCatalogue, EachRequiredTagMissingIsTold) {
   }
   // Tags a reader may do without, or that only sections it does not read hold.
   const std::vector<std::string> optional = {
+      "#NAROWS", "#NASUMCOLS", "#NAPERCENTCOLS",                     // chart: no cells left empty
       "#ASSIGN_LOWER_SCORE_TO_SHORTER_WORDS", "#ALWAYS_COMPLETE_IF_ONE_LETTER_MISSING",
       "#IF_TWO_LETTERS_MISSING_THEN_DONT_USE_LETTER_IF_OPPONENT_CAN_COMPLETE",
       "#IF_THREE_LETTERS_MISSING_THEN_DONT_USE_LETTER_IF_OPPONENT_CAN_COMPLETE",
@@ -256,6 +268,10 @@ TEST(DamagedCatalogueNumbers, ANumberOutOfItsRangeIsTold) {
   const Case cases[] = {
       {"brain", "#NUMGAMES 4", "#NUMGAMES 900"},
       {"brain", "#NUMGAMES 4", "#NUMGAMES -1"},
+      {"chart", "#NUMGAMES 10", "#NUMGAMES 99"},
+      {"chart", "#COL 1", "#COL 40"},
+      {"chart", "#ROWS 2 1 3", "#ROWS 2 1 300"},
+      {"chart", "#WIDTH 38", "#WIDTH 99999999"},
       {"nav", "#NUMSPOTS", "#NUMSPOTS 11 #X"},
       {"wordmaker settings", "#BLOCKONTOPSPEED 5", "#BLOCKONTOPSPEED 500"},
       {"wordmaker settings", "#GRIDCOLOR 150", "#GRIDCOLOR 999"},

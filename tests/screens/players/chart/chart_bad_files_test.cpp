@@ -1,6 +1,7 @@
 // The report with its layout file empty, missing or out of bounds, and with
 // a picture missing: the pictures stay bare where nothing can be placed, a
-// missing picture gives its layer's message, and the screen goes on.
+// damaged layout and a missing picture each give their message, and the
+// screen goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,13 +26,18 @@ class ChartBadFiles : public testsupport::ScreenRun {
   }
   // Opens the report, scrolls through it, opens the rhyme builder's graph
   // (where the layout puts its button) and leaves.
-  // With `closeABox` a move first closes the brain screen's message box.
-  testsupport::ProgramRun OpenAndLeave(bool closeABox = false) {
+  // With `closeABox` a move first closes the brain screen's message box;
+  // with `answerTheLayoutsBox` the message the report's layout gives as the
+  // report opens is answered when it comes.
+  testsupport::ProgramRun OpenAndLeave(bool closeABox = false, bool answerTheLayoutsBox = false) {
     const Script open =
         closeABox ? braintest::kSignIn + braintest::GoTo(kGameIdBrain1) + Script().Move(600, 20) +
                         Script().Wait(braintest::kOpeningVideoMs + 300) +
                         Script().Click(braintest::kCharacterButton.x, braintest::kCharacterButton.y).Wait(500)
-                  : OpenReport(kGameIdBrain1);
+        : answerTheLayoutsBox
+            ? braintest::kSignIn + braintest::GoTo(kGameIdBrain1) + Script().Wait(braintest::kOpeningVideoMs + 300) +
+                  Script().Answer("OK").Click(braintest::kCharacterButton.x, braintest::kCharacterButton.y).Move(320, 240).Wait(500)
+            : OpenReport(kGameIdBrain1);
     return Run(open + Script().Move(600, 20).Shot("report.png") + ScrollToTheBottom() +
                ClickColumnButton(1, kButtonY12, 180) + Script().Click(kSoldier.x, kSoldier.y).Wait(300) +
                Script().Click(kSoldier.x, kSoldier.y).Wait(500));
@@ -55,8 +61,13 @@ TEST_F(ChartBadFiles, AnEmptyOrMissingLayoutLeavesThePicturesBare) {
     } else {
       Overlay(kLayoutFile, "");
     }
-    const auto run = OpenAndLeave(c.missing);
+    const auto run = OpenAndLeave(c.missing, !c.missing);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    // An empty layout is a damaged one and says so once; a missing one is
+    // only the file the data search did not find.
+    EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "message box: The data file chart.dat cannot be used"),
+              c.missing ? 0 : 1)
+        << run.standardError;
     const auto shot = ReadShot("report.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(InkIn(*shot, 30, 56, 200, 20), 0);
@@ -80,16 +91,20 @@ TEST_F(ChartBadFiles, PlacesOutsideThePicturesAndTheGridAreLeftOut) {
           "#GAME1 #NAME RHYME_BUILDER #COL 1 #ROWS 4 1 0 101 -7\n"
           "#GAME2 #NAME CAVE_GAME #COL 2 #ROWS 1 1\n"
           "#GAME3 #NAME THE_WORD_MAKER #COL 40 #ROWS 1 2\n");
-  const auto run = OpenAndLeave();
+  const auto run = OpenAndLeave(false, true);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  // One message for the file, its first fault; the others go to the log.
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "message box: "), 1) << run.standardError;
+  EXPECT_EQ(testsupport::CountLinesHolding(
+                DebugLogLines(), "message box: The data file chart.dat cannot be used as it stands: #SUMLEFTX is 2000000000"),
+            1);
   const auto shot = ReadShot("report.png");
   ASSERT_TRUE(shot);
   EXPECT_EQ(DotAt(*shot, DotCentre(1, 1)), Dot::kFilled);
   EXPECT_EQ(DotAt(*shot, DotCentre(2, 1)), Dot::kNone);
   EXPECT_EQ(InkIn(*shot, 30, 56, 200, 20), 0);
-  for (const char* logged : {"section 2 names no activity", "section 3 has column 40", "has row 101",
-                             "does not fit across"}) {
+  for (const char* logged : {"#GAME2 names no activity", "#GAME3 #COL is 40", "#GAME1 #ROWS is 101",
+                             "#NUMGAMES is 2147483647", "does not fit across"}) {
     EXPECT_GT(testsupport::CountLinesHolding(DebugLogLines(), logged), 0) << logged;
   }
   EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"CHARTGAME::EnterGraph - 7", "CHARTGAME::LeaveToBrainScreen"}));
