@@ -155,6 +155,18 @@ bool FindEntry(std::FILE* file, const char* name, const std::function<bool(const
   return false;
 }
 
+// The whole entries of a list, cut ones left out.
+std::vector<std::string> ComparableListNames(std::FILE* file) {
+  std::vector<std::string> names;
+  ListScanner scanner(file);
+  std::string entry;
+  bool cut = false;
+  while (scanner.Next(&entry, kMaxComparedNameBytes, &cut)) {
+    if (!cut && !entry.empty()) names.push_back(entry);
+  }
+  return names;
+}
+
 std::FILE* OpenThroughPlatform(const std::string& path, const char* mode) { return platform::OpenFile(path, mode); }
 
 ListFileOpener gListFileOpener = &OpenThroughPlatform;
@@ -239,6 +251,23 @@ bool RemoveListEntry(std::FILE* file, int index) {
     left -= static_cast<long>(count);
   }
   return Finished(file, written);
+}
+
+std::vector<int> FindOtherSpellingsOf(std::FILE* file, std::FILE* earlier) {
+  std::vector<int> repeated;
+  if (file == nullptr || earlier == nullptr) return repeated;
+  const std::vector<std::string> kept = ComparableListNames(earlier);
+  ListScanner scanner(file);
+  std::string entry;
+  bool cut = false;
+  for (int index = 0; scanner.Next(&entry, kMaxComparedNameBytes, &cut); ++index) {
+    if (cut || entry.empty()) continue;
+    const bool otherSpelling = std::any_of(kept.begin(), kept.end(), [&entry](const std::string& k) {
+      return k != entry && IsSameFolderName(k.c_str(), entry.c_str());
+    });
+    if (otherSpelling) repeated.push_back(index);
+  }
+  return repeated;
 }
 
 std::vector<int> FindRepeatedListNames(std::FILE* file) {

@@ -60,6 +60,10 @@ bool RemoveListEntry(std::FILE* file, int index);
 // but for the case of their letters: one child), by index, in order. Cut
 // entries (a zero byte, or longer than 256 characters) are left out.
 std::vector<int> FindRepeatedListNames(std::FILE* file);
+// The entries of `file` that name the same player folder as an entry of
+// `earlier` under another spelling (equal but for the case of their
+// letters), by index, in order. Cut entries are left out, as above.
+std::vector<int> FindOtherSpellingsOf(std::FILE* file, std::FILE* earlier);
 // Whether an entry equals `name` exactly, all of it (case counts).
 bool FindListName(std::FILE* file, const char* name);
 // Whether an entry names the same player folder as `name`: equal but for

@@ -30,6 +30,17 @@ constexpr int kArrowDownOffsetX = CSelector::kListWidth - 30;
 constexpr int kBrushOffsetX = -34;
 constexpr int kBrushY = 0;
 
+// Removes the entries `indexes` (in order) from a list, last first so the
+// indexes still hold.
+std::function<bool(std::FILE*)> RemovingEntries(const std::vector<int>& indexes) {
+  return [indexes](std::FILE* list) {
+    for (auto at = indexes.rbegin(); at != indexes.rend(); ++at) {
+      if (!RemoveListEntry(list, *at)) return false;
+    }
+    return true;
+  };
+}
+
 }  // namespace
 
 CSelector::CSelector() = default;
@@ -157,6 +168,9 @@ int CSelector::OpenList(const char* fileName, int parentList) {
     ShowMessageBox(kCannotOpenListMessage);
     return 0;
   }
+  // The lists first agree (one spelling of a name across both), then the
+  // open one keeps the first of its own repeats.
+  KeepChildrensSpellings();
   KeepFirstOfSameNames();
   GetNumberOfPlayersInFile();
   ShowLastPage();
@@ -169,16 +183,26 @@ void CSelector::KeepFirstOfSameNames() {
   const std::vector<int> repeated = FindRepeatedListNames(m_pFile);
   if (repeated.empty()) return;
   // Names are one child whatever their case (they reach one folder): the
-  // first entry stays, the later ones leave the list, last first so the
-  // indexes still hold.
+  // first entry stays, the later ones leave the list.
   for (const int index : repeated) LogLine("CSelector::OpenList - entry ", index, " repeats an earlier name; removed");
-  const bool removed = EditList([&repeated](std::FILE* list) {
-    for (auto at = repeated.rbegin(); at != repeated.rend(); ++at) {
-      if (!RemoveListEntry(list, *at)) return false;
-    }
-    return true;
-  });
-  if (!removed) LogLine("CSelector::OpenList - the repeated names could not be removed");
+  if (!EditList(RemovingEntries(repeated))) LogLine("CSelector::OpenList - the repeated names could not be removed");
+}
+
+void CSelector::KeepChildrensSpellings() {
+  const std::string parentsPath = ListBesideOpenList(kParentListName);
+  platform::UniqueFile beside(OpenListFile(ListBesideOpenList(m_bParentList ? kPlayersListName : kParentListName), "rt"));
+  if (!beside) return;
+  std::FILE* children = m_bParentList ? beside.get() : m_pFile;
+  std::FILE* parents = m_bParentList ? m_pFile : beside.get();
+  const std::vector<int> repeated = FindOtherSpellingsOf(parents, children);
+  if (repeated.empty()) return;
+  for (const int index : repeated) {
+    LogLine("CSelector::OpenList - entry ", index, " of ", kParentListName,
+            " is a child's name spelt otherwise; removed");
+  }
+  const bool removed = m_bParentList ? EditList(RemovingEntries(repeated)) != 0
+                                     : EditListFile(parentsPath, parents, RemovingEntries(repeated));
+  if (!removed) LogLine("CSelector::OpenList - the parents' other spellings could not be removed");
 }
 
 int CSelector::GetNumberOfPlayersInFile() {

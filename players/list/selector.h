@@ -89,6 +89,10 @@ class CSelector {
 
   // Removes later entries that name the same child as an earlier one.
   void KeepFirstOfSameNames();
+  // Removes the parents' entries that reach the folder of a child's entry
+  // under another spelling ("BOB" beside the child "bob"): the children's
+  // list is read first, so its spelling is the one kept.
+  void KeepChildrensSpellings();
   // Whether an entry other than the one being deleted, in this list or the
   // other, names the same player folder as `name`.
   bool IsFolderReachedByOtherEntry(const char* name) const;

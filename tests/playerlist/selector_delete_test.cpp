@@ -195,7 +195,7 @@ TEST_F(SelectorTest, AKeptFolderIsSaidOnceNotAtEveryStart) {
 TEST_F(SelectorTest, NamesThatDifferOnlyInCaseAreOneChild) {
   DebugLog log;
   WriteList("players.dat", " bob# ANN# BOB# ann# CAT#!");
-  WriteList("parent.dat", " Cat#!");
+  WriteList("parent.dat", " CAT#!");
   MakePlayerFolder("BOB", {"WINLIST.DAT"});
   MakePlayerFolder("CAT", {"WINLIST.DAT"});
   ASSERT_EQ(SetupList(), 1);
@@ -209,15 +209,51 @@ TEST_F(SelectorTest, NamesThatDifferOnlyInCaseAreOneChild) {
   EXPECT_NE(log.Text().find("entry 2 repeats an earlier name; removed"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(PlayData("players.dat.tmp")));
 
-  // CAT is also the parents' Cat: her folder stays.
+  // CAT is also the parents' CAT: her folder stays.
   ASSERT_EQ(selector_.DeleteName(2), 1);
   EXPECT_TRUE(std::filesystem::exists(PlayData("CAT.REC/WINLIST.DAT")));
-  EXPECT_EQ(ListBytes("parent.dat"), " Cat#!");
+  EXPECT_EQ(ListBytes("parent.dat"), " CAT#!");
   // bob is one child: his folder goes with his only entry.
   ASSERT_EQ(selector_.DeleteName(0), 1);
   EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC")));
   EXPECT_EQ(selector_.GetTotalPlayers(), 1);
   EXPECT_STREQ(selector_.GetRowName(0), "ANN");
+}
+
+// A parents' entry that is a child's name spelt otherwise reaches the
+// child's folder: whichever list opens first, the parents' entry goes (the
+// children's list is read first), so deleting the child takes the folder
+// and no parent signs into it.
+TEST_F(SelectorTest, AParentsOtherSpellingOfAChildsNameLeavesTheParentsList) {
+  for (const bool parentsFirst : {false, true}) {
+    SCOPED_TRACE(parentsFirst ? "found as the parents' list opens" : "found as the children's list opens");
+    DebugLog log;
+    const std::string parentsList = " BOB# DAD# Ann# ANN#!";
+    WriteList("players.dat", " bob# ANN#!");
+    WriteList("parent.dat", parentsFirst ? std::string(" !") : parentsList);
+    MakePlayerFolder("BOB", {"WINLIST.DAT"});
+    ASSERT_EQ(SetupList(), 1);
+    if (parentsFirst) {
+      // The parents' list as it is when it is opened.
+      WriteList("parent.dat", parentsList);
+      ASSERT_EQ(selector_.OpenParentList(), 1);
+    }
+    std::string parents = ListBytes("parent.dat");
+    std::erase(parents, ' ');
+    // ANN, spelt as the child's entry, is one person in both lists: kept.
+    EXPECT_EQ(parents, "DAD#ANN#!");
+    EXPECT_NE(log.Text().find("entry 0 of parent.dat is a child's name spelt otherwise; removed"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PlayData("parent.dat.tmp")));
+    if (parentsFirst) {
+      EXPECT_EQ(selector_.GetTotalPlayers(), 2);
+      EXPECT_STREQ(selector_.GetRowName(0), "DAD");
+      ASSERT_EQ(selector_.OpenPlayersList(), 1);
+    }
+    EXPECT_EQ(ListBytes(), " bob# ANN#!");
+    ASSERT_EQ(selector_.DeleteName(0), 1);
+    EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC")));
+    selector_.Release();
+  }
 }
 
 TEST_F(SelectorTest, DeletingTheSignedInPlayerForgetsThem) {
