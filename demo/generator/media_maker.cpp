@@ -72,6 +72,8 @@ constexpr std::string_view kYellowLabel = "yellow:";
 constexpr Colour kYellowCard{250, 220, 40};
 constexpr std::string_view kMirroredLabel = "mirrored:";
 constexpr std::string_view kDiscLabel = "disc:";
+constexpr std::string_view kDotLabel = "dot:";
+constexpr std::string_view kNarrowLabel = "narrow:";
 
 // Turns the columns x0 .. x0 + w - 1 of the canvas around.
 void MirrorColumns(Canvas& canvas, int x0, int w) {
@@ -109,9 +111,24 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
       frameColour = kYellowCard;
     }
     // A label "disc:text" shows its text on a round disc, black (the
-    // transparent colour) around it.
+    // transparent colour) around it; "dot:text" a plain disc half the
+    // frame across in its middle, too small to write on.
     const bool disc = !lines.empty() && lines[0].starts_with(kDiscLabel);
-    if (disc) {
+    const bool dot = !lines.empty() && lines[0].starts_with(kDotLabel);
+    // A label "narrow:text" keeps the card in the frame's right half and a
+    // little more, black to its left: a figure the program draws with its
+    // transparent colour then leaves what lies left of it in sight.
+    const bool narrow = !lines.empty() && lines[0].starts_with(kNarrowLabel);
+    if (dot) {
+      const double r = file.width / 4.0;
+      canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r, r, Darker(frameColour, 0.3));
+      canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r - 2, r - 2, frameColour);
+    } else if (narrow) {
+      lines[0].erase(0, kNarrowLabel.size());
+      const int left = x + w - w * 9 / 16;
+      canvas.FillRoundRect(left, gutter, x + w - left, h, std::min(x + w - left, h) / 6, frameColour);
+      DrawLabel(canvas, lines, left, gutter, x + w - left, h, kInk);
+    } else if (disc) {
       lines[0].erase(0, kDiscLabel.size());
       const double r = std::min(w, h) / 2.0;
       canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r, r, Darker(frameColour, 0.3));
@@ -134,10 +151,11 @@ Canvas DrawStrip(const MediaFile& file) {
   std::string_view text = file.text;
   const bool mirrored = text.starts_with(kMirroredLabel);
   if (mirrored) text.remove_prefix(kMirroredLabel.size());
-  return DrawFrames(file, [&](int i) {
-    return std::vector<std::string>{(mirrored ? std::string(kMirroredLabel) : std::string()) + std::to_string(i + 1),
-                                    std::string(text)};
-  });
+  const bool narrow = text.starts_with(kNarrowLabel);
+  if (narrow) text.remove_prefix(kNarrowLabel.size());
+  const std::string prefix =
+      std::string(mirrored ? kMirroredLabel : std::string_view()) + std::string(narrow ? kNarrowLabel : std::string_view());
+  return DrawFrames(file, [&](int i) { return std::vector<std::string>{prefix + std::to_string(i + 1), std::string(text)}; });
 }
 
 // Each frame shows its own label, frame i the i-th of the text's parts (a

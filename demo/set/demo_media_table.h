@@ -15,13 +15,17 @@ namespace demoset {
 enum class MediaKind {
   kPicture,     // baseline JPG: a labelled card
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
-                // over `text`; "mirrored:text" writes every frame turned around
+                // over `text`; "mirrored:text" writes every frame turned around;
+                // "narrow:text" keeps each frame's card in the frame's right half
+                // and a little more, transparent black to its left
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
                 // a label "yellow:a" shows "a" on a yellow card; a label
                 // "mirrored:a" is written turned around, for a frame the
                 // program draws mirrored (it then reads forwards); a label
-                // "disc:a" shows "a" on a round disc on transparent black
+                // "disc:a" shows "a" on a round disc on transparent black,
+                // "dot:a" a plain disc half the frame across (too small to
+                // write "a" on)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour

@@ -504,6 +504,7 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   CheckMirroredFigures(dataFolder, problems);
   CheckHubSoldierReach(dataFolder, problems);
   CheckReportGraphLayout(problems);
+  CheckLottoLayout(problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);

@@ -7,7 +7,9 @@
 // around, so that every label reads forwards on the screen, as do the movie
 // maker's object strips, which a placed object shows mirrored; no spot of
 // the hub's scenes lies within the avatar's reach while it touches the exit
-// soldier; and the report's graph keeps its buttons apart.
+// soldier; the report's graph keeps its buttons apart; and the sound
+// lotto's host at rest leaves its Sound button in sight, its reward discs
+// at rest apart.
 #pragma once
 
 #include <filesystem>
@@ -27,5 +29,8 @@ void CheckHubSoldierReach(const std::filesystem::path& dataFolder, std::vector<s
 // A line for each activity button of the progress report's graph that
 // passes the screen's edge, covers the name line or overlaps another.
 void CheckReportGraphLayout(std::vector<std::string>& problems);
+// A line for each frame of the sound lotto's host at rest that covers the
+// Sound button, and each two reward discs at rest that overlap.
+void CheckLottoLayout(std::vector<std::string>& problems);
 
 }  // namespace demoset

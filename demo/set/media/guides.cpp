@@ -9,7 +9,10 @@ using K = MediaKind;
 
 constexpr MediaFile kFiles[] = {
     // The guides. The flying guide's strips: hover 4 frames, talk 38,
-    // point 4, point-and-hold 4, for each side (bee, butterfly, moth).
+    // point 4, point-and-hold 4, for each side (bee, butterfly, moth). The
+    // moth is a narrow figure in the right of its frame: as the sound
+    // lotto's host it rests beside the Sound button, and what lies left of
+    // it stays in sight.
     {"bitmap\\bee\\d_hvrc.jpg", K::kStrip, 64, 64, 4, "bee"},
     {"bitmap\\bee\\d_tlkc.jpg", K::kStrip, 64, 64, 38, "bee talks"},
     {"bitmap\\bee\\d_hvrd.jpg", K::kStrip, 64, 64, 4, "bee"},
@@ -24,12 +27,12 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\bfly\\b_tlk01R.jpg", K::kStrip, 64, 64, 38, "butterfly talks"},
     {"bitmap\\bfly\\b_flp01L.jpg", K::kStrip, 64, 64, 4, "butterfly points"},
     {"bitmap\\bfly\\b_flp01R.jpg", K::kStrip, 64, 64, 4, "butterfly points"},
-    {"bitmap\\bflym\\beehvL.jpg", K::kStrip, 64, 64, 4, "moth"},
-    {"bitmap\\bflym\\beetlkL.jpg", K::kStrip, 64, 64, 38, "moth talks"},
-    {"bitmap\\bflym\\beeHVR.jpg", K::kStrip, 64, 64, 4, "moth"},
-    {"bitmap\\bflym\\beetlkR.jpg", K::kStrip, 64, 64, 38, "moth talks"},
-    {"bitmap\\bflym\\beeptlf.jpg", K::kStrip, 64, 64, 4, "moth points"},
-    {"bitmap\\bflym\\beeptrt.jpg", K::kStrip, 64, 64, 4, "moth points"},
+    {"bitmap\\bflym\\beehvL.jpg", K::kStrip, 64, 64, 4, "narrow:moth"},
+    {"bitmap\\bflym\\beetlkL.jpg", K::kStrip, 64, 64, 38, "narrow:moth talks"},
+    {"bitmap\\bflym\\beeHVR.jpg", K::kStrip, 64, 64, 4, "narrow:moth"},
+    {"bitmap\\bflym\\beetlkR.jpg", K::kStrip, 64, 64, 38, "narrow:moth talks"},
+    {"bitmap\\bflym\\beeptlf.jpg", K::kStrip, 64, 64, 4, "narrow:moth points"},
+    {"bitmap\\bflym\\beeptrt.jpg", K::kStrip, 64, 64, 4, "narrow:moth points"},
     // The talking bird: remote 11 frames, talk strips 40 (the first frame
     // is the resting one), waving 12.
     {"bitmap\\bird\\pdremot.jpg", K::kStrip, 80, 80, 11, "remote"},

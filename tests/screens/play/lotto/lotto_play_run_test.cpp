@@ -78,6 +78,22 @@ TEST_F(LottoPlayRun, AFirstTimePlayerSeesTheOpeningAndTheWholeDemonstration) {
     if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
   }
   EXPECT_GT(differing, 20);
+  // The Sound button shows whole beside the host at rest: each of its
+  // pixels that is not its transparent black is on the screen as drawn.
+  const testsupport::DecodedJpeg button = testsupport::ReadDemoJpeg("bitmap/LLotto/btnSound.jpg");
+  ASSERT_TRUE(button.ok);
+  int drawn = 0, hidden = 0;
+  for (int y = 0; y < kSoundButtonHeight; ++y) {
+    for (int x = 0; x < kSoundButtonWidth; ++x) {
+      const uint8_t* b = &button.samples[(static_cast<size_t>(y) * button.width + x) * 3];
+      if (b[0] + b[1] + b[2] < 40) continue;
+      ++drawn;
+      const testsupport::Rgb c = play->At(kSoundButtonLeft + x, kSoundButtonTop + y);
+      if (std::abs(c.r - b[0]) + std::abs(c.g - b[1]) + std::abs(c.b - b[2]) > 60) ++hidden;
+    }
+  }
+  EXPECT_GT(drawn, 1000);
+  EXPECT_LT(hidden, 20);
 }
 
 TEST_F(LottoPlayRun, TheOpeningsFlipsShowNoBlackAroundTheTurningCards) {
@@ -231,9 +247,9 @@ TEST_F(LottoSetRun, ASetPlayedToItsEndWithWrongAnswersLidsAndTheRewardScreen) {
   const auto reward = ReadShot("reward.png");
   ASSERT_TRUE(reward);
   for (int k = 0; k < 12; ++k) {
-    // Above the disc's label: the demo's discs are light cards on the dark
-    // reward background.
-    const testsupport::Rgb disc = reward->At(kDiscCorners[k][0] + 18, kDiscCorners[k][1] + 6);
+    // The disc's middle: the demo's discs are light on the dark reward
+    // background.
+    const testsupport::Rgb disc = reward->At(kDiscCorners[k][0] + 18, kDiscCorners[k][1] + 18);
     EXPECT_EQ(disc.r + disc.g + disc.b > 450, saved[DiscAt(0, k)] == 1) << "disc " << k;
   }
 }
@@ -314,8 +330,8 @@ TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
   // The reward screen shows People's six earned discs.
   const auto cd = ReadShot("cd.png");
   ASSERT_TRUE(cd);
-  const testsupport::Rgb earned = cd->At(144 + 18, 274 + 6);  // People's disc 11, earned
-  const testsupport::Rgb other = cd->At(193 + 18, 275 + 6);   // People's disc 0, not yet
+  const testsupport::Rgb earned = cd->At(144 + 18, 274 + 18);  // People's disc 11, earned
+  const testsupport::Rgb other = cd->At(193 + 18, 275 + 18);   // People's disc 0, not yet
   EXPECT_GT(earned.r + earned.g + earned.b, 450);
   EXPECT_LT(other.r + other.g + other.b, 450);
   // Each category's title shows whole, uncovered by the soldier, the host
@@ -344,6 +360,14 @@ TEST_F(LottoSetRun, TheBirdTheCDButtonAndACategoryButtonTwice) {
   }
   EXPECT_TRUE(near(cd->At(144 + 6, 274 + 6), backdropAt(144 + 6, 274 + 6)));
   EXPECT_FALSE(near(cd->At(144 + 18, 274 + 18), backdropAt(144 + 18, 274 + 18)));
+  // Earned discs side by side stand apart: half-way between the middles
+  // of two neighbours (the closest 25 pixels apart) the backdrop shows.
+  constexpr int kPeopleEarned[6][2] = {{144, 405}, {107, 393}, {91, 374}, {92, 324}, {107, 287}, {144, 274}};
+  for (int k = 0; k + 1 < 6; ++k) {
+    const int x = (kPeopleEarned[k][0] + kPeopleEarned[k + 1][0]) / 2 + 18;
+    const int y = (kPeopleEarned[k][1] + kPeopleEarned[k + 1][1]) / 2 + 18;
+    EXPECT_TRUE(near(cd->At(x, y), backdropAt(x, y))) << "between People's discs " << 6 + k << " and " << 7 + k;
+  }
   // Back in the play the CD button is up again, as before it was pressed.
   const auto up = ReadShot("cdup.png");
   const auto back = ReadShot("cdback.png");

@@ -62,6 +62,7 @@ namespace lottotest {
 inline constexpr int SlotX(int slot) { return slot % 2 == 0 ? 170 : 460; }
 inline constexpr int SlotY(int slot) { return 90 + 120 * (slot / 2); }
 inline constexpr int kSoundButtonX = 543, kSoundButtonY = 449;
+inline constexpr int kSoundButtonLeft = 515, kSoundButtonTop = 423, kSoundButtonWidth = 56, kSoundButtonHeight = 52;
 inline constexpr int CategoryButtonX(int category) { return 30 + 76 * (category + 1) + 28; }
 inline constexpr int kCategoryButtonY = 441;
 inline constexpr int kCDButtonX = 428, kCDButtonY = 441;
