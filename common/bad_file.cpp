@@ -28,6 +28,15 @@ void CBadFileNotice::Fault(const std::string& fault) {
   ShowMessageBox(BadFileMessage(fileName_, fault).c_str());
 }
 
+void CBadFileNotice::Refusal(const std::string& message) {
+  found_ = true;
+  if (!ReportedBadFiles().insert(fileName_).second) {
+    LogLine("Damaged data file ", fileName_, ", already said: ", message);
+    return;
+  }
+  ShowMessageBox(message.c_str());
+}
+
 void CBadFileNotice::MissingTag(const char* tag) { Fault(std::string("the tag ") + tag + " is missing"); }
 
 void CBadFileNotice::CountNotHeld(const char* tag, long announced, long found) {

@@ -23,6 +23,11 @@ class CBadFileNotice {
   void OutOfRange(const char* tag, long value, long low, long high);
   // Any other fault, in words ("it holds no text").
   void Fault(const std::string& fault);
+  // A fault that stops the reader's caller, in the caller's own `message`
+  // as it stands: shown when nothing of this file was shown yet in this
+  // run, else written to the debug log only, so one damaged file gives one
+  // message even when a fault said earlier is what stops the caller now.
+  void Refusal(const std::string& message);
 
   // Whether this notice found a fault.
   bool Found() const { return found_; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
 #include "common/settings.h"
@@ -164,7 +165,9 @@ int SORTGAME::LoadAndSet() {
   m_nNumItems = catalogue.numItems;
   if (!error.empty()) {
     LogLine("SORTGAME::LoadAndSet - ", error);
-    ShowMessageBox(error.c_str());
+    // A fault of the file said already (a stage number missing, a count the
+    // file does not hold) is what stops the item: one message is enough.
+    CBadFileNotice(name).Refusal(error);
     m_nCols = 0;
     return 0;
   }

@@ -32,7 +32,8 @@ TEST_F(SortBadData, AnItemThatCannotBeLoadedSaysWhyAndTheMachineLeavesWithNothin
     const char* name;
     std::string catalogue;
     int savedItem;
-    std::string message;
+    std::string message;  // the one message box holds it
+    std::string logged = {};
   };
   const Case cases[] = {
       {"the current item missing", CatalogueText({Item{}}, 2), 2,
@@ -41,10 +42,14 @@ TEST_F(SortBadData, AnItemThatCannotBeLoadedSaysWhyAndTheMachineLeavesWithNothin
        "ERROR: SORTGAME NUMITEMS tag not found (sort\\SORT, line 160)"},
       {"COLS 7", CatalogueText({Item{7}}), 1, "ERROR: SORTGAME #ITEM1 has COLS 7: a picture has 1 to 6 strips"},
       {"COLS 0", CatalogueText({Item{0}}), 1, "ERROR: SORTGAME #ITEM1 has COLS 0: a picture has 1 to 6 strips"},
+      // The missing number is what stops the item: the file's fault is the
+      // one message, the refusal goes to the debug log.
       {"a stage too narrow", Without(CatalogueText({Item{6}}), "#STAGEWIDTH 480\n"), 1,
-       "ERROR: SORTGAME #ITEM1 cannot cut a stage of -1 x 300 pixels into 6 strips"},
+       "sort.dat cannot be used as it stands: the tag #STAGEWIDTH is missing",
+       "already said: ERROR: SORTGAME #ITEM1 cannot cut a stage of -1 x 300 pixels into 6 strips"},
       {"cut short", CatalogueText({Item{}}).substr(0, CatalogueText({Item{}}).find("bitmap")), 1,
-       "ERROR: SORTGAME #ITEM1 names no picture"},
+       "sort.dat cannot be used as it stands: the tag #ITEM1 VOICE is missing",
+       "already said: ERROR: SORTGAME #ITEM1 names no picture"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,14 +60,12 @@ TEST_F(SortBadData, AnItemThatCannotBeLoadedSaysWhyAndTheMachineLeavesWithNothin
     });
     const auto run = Run(SignInAChild() + IntoTheMachine() + Script().Wait(1500));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    // The refusal comes last; a fault the file's reader can name (a missing
-    // stage number) is said once before it, naming the file.
+    // One message: the refusal, or the file's fault that caused it.
     const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
-    ASSERT_GE(boxes.size(), 1u) << run.standardError;
-    ASSERT_LE(boxes.size(), 2u) << run.standardError;
-    EXPECT_EQ(boxes.back(), c.message);
-    if (boxes.size() == 2) {
-      EXPECT_NE(boxes[0].find("sort.dat cannot be used as it stands"), std::string::npos) << boxes[0];
+    ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+    EXPECT_NE(boxes[0].find(c.message), std::string::npos) << boxes[0];
+    if (!c.logged.empty()) {
+      EXPECT_GT(testsupport::CountLinesHolding(DebugLogLines(), c.logged), 0) << c.logged;
     }
     const std::string hub = std::to_string(kGameIdHub);
     EXPECT_TRUE(InOrder(DebugLogLines(), {"=== SORTGAME::Start()", "SORTGAME::PlainExit - message 10026",
@@ -82,14 +85,16 @@ TEST_F(SortBadData, AMissingNextItemAfterASolvedPictureLeadsThroughTheBrainScree
   const auto run = Run(SignInAChild() + IntoTheMachine() + Script().Wait(3000) + DragStrip(1, 0, 2) +
                        Script().Click(kDoneX, kDoneY).Wait(6000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  // The short file is said when it is first read; the missing item when
-  // the machine comes to it.
+  // The short file is said when it is first read; the missing item it
+  // leads to, when the machine comes to it, goes to the debug log only.
   const std::vector<std::string> boxes = MessageBoxTexts(run.standardError);
-  ASSERT_EQ(boxes.size(), 2u) << run.standardError;
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
   EXPECT_NE(boxes[0].find("sort.dat cannot be used as it stands: #NUMITEMS says 2, but the file holds 1"),
             std::string::npos)
       << boxes[0];
-  EXPECT_EQ(boxes[1], "ERROR: SORTGAME::LoadAndSet could not find item #ITEM2 (sort\\SORT, line 190)");
+  EXPECT_GT(testsupport::CountLinesHolding(
+                DebugLogLines(), "already said: ERROR: SORTGAME::LoadAndSet could not find item #ITEM2 (sort\\SORT, line 190)"),
+            0);
   EXPECT_TRUE(InOrder(DebugLogLines(), {"SORTGAME::Check - solved", "SORTGAME::ExitFlow - 1 solved",
                                         "TestGame 9039 record hub -1 after-brain 10026"}));
   const auto record = ReadRecord("ANN");
