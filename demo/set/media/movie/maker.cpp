@@ -12,6 +12,8 @@ using K = MediaKind;
 constexpr MediaFile kFiles[] = {
     // Drawn with its top-left at the cursor: the finger's tip is there.
     {"bitmap\\STMovie\\hand.jpg", K::kIcon, 35, 30, 0, "hand-up-left"},
+    // The demonstration's hand, which points with its top-left corner too.
+    {"bitmap\\STMovie\\arrow3.jpg", K::kIcon, 40, 34, 0, "hand-up-left"},
     // The frame round the stage (124, 25 to 601, 367): the scene shows
     // through its window. The catalogue column is on its left, the
     // buttons along its bottom.

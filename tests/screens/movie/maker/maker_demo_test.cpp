@@ -1,0 +1,228 @@
+// The movie maker's first-time demonstration as a child meets it: shown by
+// itself to a new player (who cannot click it away), asked for from the
+// talking guide or with the debug key by a child who has seen it (and may
+// click it away), and a demo file that is short, missing or damaged.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/screens/movie/maker/maker_screen.h"
+#include "tests/support/media_files.h"
+#include "tests/support/png_image.h"
+#include "tests/support/run_program.h"
+
+namespace makertest {
+namespace {
+
+using testsupport::InOrder;
+using testsupport::PngImage;
+using testsupport::Rgb;
+
+constexpr const char* kDemoFile = "data/STMovie/demo.dat";
+// The talking guide's middle.
+constexpr int kGuideX = 570, kGuideY = 420;
+// Into the maker takes this much of the script before the demo's clock.
+constexpr int kScriptLead = 600;
+// The cards of the demo's frog and butterfly (their strips' fill colours,
+// one for the even frames and one for the odd): a card's dark border is 4
+// pixels in from the walker's place.
+using CardFills = std::array<Rgb, 2>;
+constexpr CardFills kFrogCard{Rgb{231, 239, 206}, Rgb{198, 227, 173}};
+constexpr CardFills kButterflyCard{Rgb{255, 251, 206}, Rgb{255, 247, 156}};
+constexpr int kCardInset = 4;
+// The hand points with its top-left corner; its glove is white just below
+// and right of it. A walker is carried by its middle.
+constexpr int kWalkerMiddleX = 32, kWalkerMiddleY = 28;
+
+struct DemoPoint {
+  int x, y;
+};
+using DemoPath = std::vector<DemoPoint>;
+
+// The demo file's two paths: a label, an orientation, a count, the points.
+std::array<DemoPath, 2> ReadDemoPaths(const std::string& text) {
+  std::istringstream in(text);
+  std::array<DemoPath, 2> paths;
+  for (DemoPath& path : paths) {
+    std::string label;
+    int orientation = 0, count = 0;
+    in >> label >> orientation >> count;
+    for (int i = 0; i < count; ++i) {
+      DemoPoint point{};
+      in >> point.x >> point.y;
+      path.push_back(point);
+    }
+  }
+  return paths;
+}
+
+bool Near(const Rgb& a, const Rgb& b) {
+  return std::abs(a.r - b.r) <= 16 && std::abs(a.g - b.g) <= 16 && std::abs(a.b - b.b) <= 16;
+}
+
+bool Dark(const Rgb& c) { return c.r < 130 && c.g < 130 && c.b < 130; }
+
+// A walker's card with its top-left corner at (x, y): its dark left border
+// (within a pixel) with the fill inside it, top, middle and bottom.
+bool CardAt(const PngImage& shot, int x, int y, const CardFills& fills) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    const int edge = x + kCardInset + dx;
+    if (!Dark(shot.At(edge, y + 30))) continue;
+    for (const Rgb& fill : fills) {
+      if (Near(shot.At(edge + 2, y + 12), fill) && Near(shot.At(edge + 2, y + 30), fill) &&
+          Near(shot.At(edge + 2, y + 46), fill)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The first point of `path` a card stands on, -1 when none does.
+int CardOnPath(const PngImage& shot, const DemoPath& path, const CardFills& fill) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (CardAt(shot, path[i].x, path[i].y, fill)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The hand's white glove just below and right of (x, y).
+bool GloveAt(const PngImage& shot, int x, int y) {
+  for (int dy = 2; dy <= 20; ++dy) {
+    for (int dx = 2; dx <= 20; ++dx) {
+      const Rgb c = shot.At(x + dx, y + dy);
+      if (c.r >= 240 && c.g >= 240 && c.b >= 240) return true;
+    }
+  }
+  return false;
+}
+
+class MakerDemo : public MakerRun {
+ protected:
+  int Count(const std::string& text) const { return testsupport::CountLinesHolding(DebugLogLines(), text); }
+  long Start(int id, int n = 0) const { return testsupport::SoundIdStart(Sounds(), id, n); }
+  // A shot at virtual time `at` (the demo's clock), after `from`.
+  static Script ShotAt(long at, long from, const std::string& file) {
+    return Script().Wait(static_cast<int>(at - from)).Shot(file);
+  }
+};
+
+// The demo a new player is shown, the same on every run: the guide's
+// lines in order between the hand's presses and releases, nothing the
+// child clicks or types meanwhile; then the greeting (the buttons refuse
+// presses while the guide speaks), the buttons blink, and the record says
+// the demo has been seen.
+TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
+  WriteMakerRecord(0, {1, 2, 0, 0, 0, 0}, 1);
+  const std::array<DemoPath, 2> paths = ReadDemoPaths(DemoData(kDemoFile));
+  ASSERT_GE(paths[0].size(), 41u);
+  ASSERT_GE(paths[1].size(), 59u);
+  // Clicks on the column, a button and the guide and Esc while it runs;
+  // then a press on the Wand while the guide greets the child.
+  const Script meddling = Script()
+                              .Wait(9400)
+                              .Click(kFrameX, kFrameY)
+                              .Wait(10000)
+                              .Click(kWandX, kButtonY)
+                              .Key("esc")
+                              .Wait(10000)
+                              .Click(kGuideX, kGuideY)
+                              .Wait(40000)
+                              .Click(kPlayX, kButtonY)
+                              .Wait(4600)
+                              .Click(kWandX, kButtonY);
+  const Script learn = IntoTheMovieMaker(0) + meddling + Script().Wait(8000).Key("esc").Wait(1000);
+  auto run = Run(learn);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto first = Sounds();
+  // From the demo's first line to the greeting after it, every sound is
+  // the demo's: the guide's lines, the hand's presses (148, on Play 145)
+  // and releases (146).
+  const long intro = Start(110);
+  ASSERT_GE(intro, 0) << MakerLog();
+  const std::vector<int> demo = {110, 111, 148, 112, 146, 113, 148, 114, 115, 146, 116, 117, 148, 118,
+                                 146, 119, 148, 120, 121, 146, 122, 145, 146, 123, 124, 146, 100};
+  std::vector<int> heard = testsupport::SoundIdsFrom(first, intro);
+  ASSERT_GE(heard.size(), demo.size()) << MakerLog();
+  EXPECT_EQ(std::vector<int>(heard.begin(), heard.begin() + static_cast<long>(demo.size())), demo) << MakerLog();
+  // Then the greeting refuses the Play press of a new player; the buttons
+  // blink, counted on Play without scene buttons.
+  EXPECT_GT(testsupport::SoundIdStart(first, 147), Start(100));
+  EXPECT_EQ(Count("MouseButtonClicksMainScenario5"), 1) << MakerLog();
+  EXPECT_EQ(Count("MTS5 scene buttons 0"), 1) << MakerLog();
+  // A new player is not offered the demo again by the greeting.
+  EXPECT_EQ(testsupport::SoundIdStart(first, 159), -1);
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 the demo starts", "MTS5::ReadXYDataFile()", "MTS5 the demo ends",
+                                     "MTS5 warning 4 said", "MouseButtonClicksMainScenario5", "MTS5 the buttons blink",
+                                     "MTS5 the buttons have blinked"}))
+      << MakerLog();
+  EXPECT_EQ(Count("MTS5 visual effect"), 0) << MakerLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Composition.firstTimePlayer, 0);
+
+  // Again, with shots at the steps the sounds place: the frog dragged
+  // from its icon, the frog walking its path, both walking, and the movie
+  // played back.
+  const long dragFrom = Start(148) + 500, dragTo = Start(112);
+  const long atDrag = (dragFrom + dragTo) / 2;
+  const long atFrogWalk = Start(115) + 700 + 1000;
+  const long atBoth = Start(120) + 110;
+  const long atMovie = Start(145) + 300 + 55 * 45;
+  ASSERT_LT(atFrogWalk, Start(146, 1) - 300);
+  ASSERT_LT(atMovie, Start(146, 4));
+  WriteMakerRecord(0, {1, 2, 0, 0, 0, 0}, 1);
+  const Script shots = ShotAt(atDrag, kScriptLead, "drag.png") + ShotAt(atFrogWalk, atDrag, "frog.png") +
+                       ShotAt(atBoth, atFrogWalk, "both.png") + ShotAt(atMovie, atBoth, "movie.png");
+  run = Run(IntoTheMovieMaker(0) + shots + Script().Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto second = Sounds();
+  // The same sounds at the same virtual times, up to the last shot.
+  size_t compared = 0;
+  for (; compared < first.size() && first[compared].time <= static_cast<unsigned>(atMovie); ++compared) {
+    ASSERT_LT(compared, second.size());
+    EXPECT_EQ(second[compared].time, first[compared].time) << "sound " << compared;
+    EXPECT_EQ(second[compared].id, first[compared].id) << "sound " << compared;
+  }
+  EXPECT_GT(compared, demo.size() - 6);
+
+  const auto drag = ReadShot("drag.png");
+  const auto frog = ReadShot("frog.png");
+  const auto both = ReadShot("both.png");
+  const auto movie = ReadShot("movie.png");
+  ASSERT_TRUE(drag && frog && both && movie);
+  // Dragged: the frog's card on its way from the column to its first point,
+  // carried by its middle under the hand.
+  bool carried = false;
+  for (int t = 0; t <= 100 && !carried; ++t) {
+    const int x = -4 + (paths[0][0].x + 4) * t / 100;
+    const int y = 29 + (paths[0][0].y - 29) * t / 100;
+    for (int dy = -3; dy <= 3 && !carried; ++dy) {
+      carried = CardAt(*drag, x, y + dy, kFrogCard) && GloveAt(*drag, x + kWalkerMiddleX, y + dy + kWalkerMiddleY);
+    }
+  }
+  EXPECT_TRUE(carried);
+  // Walking: on a point of its path past the first, the hand on it.
+  const int step = CardOnPath(*frog, paths[0], kFrogCard);
+  ASSERT_GT(step, 0);
+  EXPECT_TRUE(GloveAt(*frog, paths[0][static_cast<size_t>(step)].x + kWalkerMiddleX,
+                      paths[0][static_cast<size_t>(step)].y + kWalkerMiddleY));
+  // Both: the frog past its 40th point, the butterfly set off with the hand.
+  EXPECT_GT(CardOnPath(*both, paths[0], kFrogCard), 40);
+  const int flutter = CardOnPath(*both, paths[1], kButterflyCard);
+  ASSERT_GE(flutter, 0);
+  EXPECT_TRUE(GloveAt(*both, paths[1][static_cast<size_t>(flutter)].x + kWalkerMiddleX,
+                      paths[1][static_cast<size_t>(flutter)].y + kWalkerMiddleY));
+  // The movie: both on their paths again, the hand on Play.
+  EXPECT_GT(CardOnPath(*movie, paths[0], kFrogCard), 39);
+  EXPECT_GE(CardOnPath(*movie, paths[1], kButterflyCard), 0);
+  EXPECT_TRUE(GloveAt(*movie, kPlayX + 5, kButtonY - 15));
+}
+
+}  // namespace
+}  // namespace makertest
