@@ -224,5 +224,105 @@ TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
   EXPECT_TRUE(GloveAt(*movie, kPlayX + 5, kButtonY - 15));
 }
 
+// A child who has seen the demo asks for it with two clicks on the guide
+// (the second while it waits for one): a click before its first line has
+// been heard does nothing, one after ends it and the edit screen answers
+// again. The debug key D shows it again; ended by a click, it greets the
+// child once more, as a demo that ran by itself does.
+TEST_F(MakerDemo, AChildWhoHasSeenItAsksTheGuideOrPressesDAndClicksItAway) {
+  WriteMakerRecord(0, {2, 2, 0, 0, 0, 0});
+  const Script askGuide = Script().Click(kGuideX, kGuideY).Wait(1000).Click(kGuideX, kGuideY);
+  const Script tooEarly = Script().Wait(300).Click(kFrameX, kFrameY);
+  // The first line comes 100 ms after an asked-for demo starts, a second
+  // after one that was not (and after the Wand's remark); a click is taken
+  // a second after it.
+  auto skip = [](int wait) { return Script().Wait(wait).Click(kFrameX, kFrameY).Wait(1500); };
+  const auto run = Run(IntoTheMovieMaker() + askGuide + tooEarly + skip(1300) +
+                       Script().Click(kWandX, kButtonY).Wait(3500) + Script().Key("d") + tooEarly + skip(2300) +
+                       Script().Wait(4000).Key("esc").Wait(500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 warning 4 said", "MTS5 the buttons have blinked", "MTS5 the demo starts (asked for)",
+                                     "MTS5 MouseButtonClicksDemo", "MTS5 the demo ends", "MTS5 visual effect 1",
+                                     "MTS5 the demo starts", "MTS5 MouseButtonClicksDemo", "MTS5 the demo ends",
+                                     "MTS5 warning 4 said"}))
+      << MakerLog();
+  // The clicks before the first line went nowhere.
+  EXPECT_EQ(Count("MTS5 MouseButtonClicksDemo"), 2) << MakerLog();
+  EXPECT_EQ(Count("MTS5 warning 4 said"), 2) << MakerLog();
+  const auto sounds = Sounds();
+  // The guide's offer (after the greeting's), then its second click: the
+  // demo's first line soon after; each demo ended before its second line.
+  const long offer = Start(100, 1);
+  ASSERT_GT(offer, 0);
+  EXPECT_GE(Start(159, 1), offer);
+  const long intro = Start(110);
+  EXPECT_GT(intro, offer);
+  EXPECT_LT(intro - Start(148, 1), 400);
+  EXPECT_GE(Start(110, 1), 0);
+  EXPECT_EQ(Start(111), -1);
+  EXPECT_GT(Start(145), intro);
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Composition.firstTimePlayer, 0);
+}
+
+// A demo file with shorter paths than the table waits for still ends; one
+// that does not open (a folder in its place) or is cut short is said in a
+// message, and the program ends with exit code 1 after saving the movie and
+// the record.
+TEST_F(MakerDemo, AShortDemoFileEndsAndAMissingOrDamagedOneIsToldAndEndsTheProgram) {
+  std::string shortPaths = "Frog 0 10\n";
+  for (int i = 0; i < 10; ++i) shortPaths += std::to_string(150 + 10 * i) + " 230\n";
+  shortPaths += "Butterfly 1 20\n";
+  for (int i = 0; i < 20; ++i) shortPaths += std::to_string(450 - 10 * i) + " 100\n";
+  const std::string damaged = DemoData(kDemoFile).substr(0, 300);
+  struct Case {
+    const char* name;
+    std::string file;  // "" for a folder in its place
+    bool ends;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"short paths", shortPaths, true, nullptr},
+      {"a folder", "", false, "***** Error ReadXYDataFile() fopen(child) FAILED *****"},
+      {"cut short", damaged, false, "***** Error ReadXYDataFile() data\\STMovie\\demo.dat cannot be read: walker 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string movie = MovieBytes(0, 0, FrogAndApple());
+    WriteMovie(0, movie);
+    WriteMakerRecord(0, {2, 1, 0, 0, 0, 0}, 1);
+    const std::filesystem::path file = ProgramFolder() / "data" / "STMovie" / "demo.dat";
+    std::filesystem::remove_all(file);
+    if (c.file.empty()) {
+      std::filesystem::create_directories(file);
+    } else {
+      Overlay(kDemoFile, c.file);
+    }
+    const auto run = Run(IntoTheMovieMaker(0) + Script().Wait(90000).Key("esc").Wait(1000));
+    if (c.ends) {
+      ASSERT_EQ(run.exitCode, 0) << run.standardError;
+      EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 demo walker 0: 10 points", "MTS5 demo walker 1: 20 points",
+                                         "MTS5 the demo ends", "MTS5 warning 4 said"}))
+          << MakerLog();
+      EXPECT_GE(Start(124), 0);
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.standardError;
+    const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+    ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+    EXPECT_NE(boxes[0].find(c.message), std::string::npos) << boxes[0];
+    EXPECT_GE(Count(c.message), 1) << MakerLog();
+    EXPECT_TRUE(InOrder(DebugLogLines(), {c.message, "=== MTS5::SaveMovieData()", "The program ends with exit code 1"}))
+        << MakerLog();
+    EXPECT_EQ(ReadMovie(0), movie);
+    const auto record = ReadRecord(kPlayer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_Composition.firstTimePlayer, 1);
+    EXPECT_EQ(record->m_Composition.pictureStatus[0], 2);
+    std::filesystem::remove_all(file);
+  }
+}
+
 }  // namespace
 }  // namespace makertest
