@@ -26,7 +26,7 @@ constexpr int kDemoHandTolerance = 5;
 constexpr int kDemoPressDX = -15, kDemoPressDY = 15;
 constexpr int kDemoReleaseDX = 20, kDemoReleaseDY = -30;
 
-void EndProgramForDemoFile(const std::string& text) {
+[[noreturn]] void EndProgramForDemoFile(const std::string& text) {
   LogLine(text);
   ShowMessageBox(text.c_str());
   ExitProgramFromDialog(kDemoOpenFailedExit);

@@ -61,21 +61,21 @@ std::array<DemoPath, 2> ReadDemoPaths(const std::string& text) {
   return paths;
 }
 
-bool Near(const Rgb& a, const Rgb& b) {
+bool DemoColourNear(const Rgb& a, const Rgb& b) {
   return std::abs(a.r - b.r) <= 16 && std::abs(a.g - b.g) <= 16 && std::abs(a.b - b.b) <= 16;
 }
 
-bool Dark(const Rgb& c) { return c.r < 130 && c.g < 130 && c.b < 130; }
+bool DemoBorderDark(const Rgb& c) { return c.r < 130 && c.g < 130 && c.b < 130; }
 
 // A walker's card with its top-left corner at (x, y): its dark left border
 // (within a pixel) with the fill inside it, top, middle and bottom.
 bool CardAt(const PngImage& shot, int x, int y, const CardFills& fills) {
   for (int dx = -1; dx <= 1; ++dx) {
     const int edge = x + kCardInset + dx;
-    if (!Dark(shot.At(edge, y + 30))) continue;
+    if (!DemoBorderDark(shot.At(edge, y + 30))) continue;
     for (const Rgb& fill : fills) {
-      if (Near(shot.At(edge + 2, y + 12), fill) && Near(shot.At(edge + 2, y + 30), fill) &&
-          Near(shot.At(edge + 2, y + 46), fill)) {
+      if (DemoColourNear(shot.At(edge + 2, y + 12), fill) && DemoColourNear(shot.At(edge + 2, y + 30), fill) &&
+          DemoColourNear(shot.At(edge + 2, y + 46), fill)) {
         return true;
       }
     }
