@@ -122,8 +122,7 @@ TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
   const std::array<DemoPath, 2> paths = ReadDemoPaths(DemoData(kDemoFile));
   ASSERT_GE(paths[0].size(), 41u);
   ASSERT_GE(paths[1].size(), 59u);
-  // Clicks on the column, a button and the guide and Esc while it runs;
-  // then a press on the Wand while the guide greets the child.
+  // Clicks on the column, a button and the guide and Esc while it runs.
   const Script meddling = Script()
                               .Wait(9400)
                               .Click(kFrameX, kFrameY)
@@ -131,12 +130,8 @@ TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
                               .Click(kWandX, kButtonY)
                               .Key("esc")
                               .Wait(10000)
-                              .Click(kGuideX, kGuideY)
-                              .Wait(40000)
-                              .Click(kPlayX, kButtonY)
-                              .Wait(4600)
-                              .Click(kWandX, kButtonY);
-  const Script learn = IntoTheMovieMaker(0) + meddling + Script().Wait(8000).Key("esc").Wait(1000);
+                              .Click(kGuideX, kGuideY);
+  const Script learn = IntoTheMovieMaker(0) + meddling + Script().Wait(65000).Key("esc").Wait(1000);
   auto run = Run(learn);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const auto first = Sounds();
@@ -150,21 +145,10 @@ TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
   std::vector<int> heard = testsupport::SoundIdsFrom(first, intro);
   ASSERT_GE(heard.size(), demo.size()) << MakerLog();
   EXPECT_EQ(std::vector<int>(heard.begin(), heard.begin() + static_cast<long>(demo.size())), demo) << MakerLog();
-  // Then the greeting refuses the Play press of a new player; the buttons
-  // blink, counted on Play without scene buttons.
-  EXPECT_GT(testsupport::SoundIdStart(first, 147), Start(100));
-  EXPECT_EQ(Count("MouseButtonClicksMainScenario5"), 1) << MakerLog();
-  EXPECT_EQ(Count("MTS5 scene buttons 0"), 1) << MakerLog();
+  EXPECT_EQ(Count("MouseButtonClicksMainScenario5"), 0) << MakerLog();
   // A new player is not offered the demo again by the greeting.
   EXPECT_EQ(testsupport::SoundIdStart(first, 159), -1);
-  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 the demo starts", "MTS5::ReadXYDataFile()", "MTS5 the demo ends",
-                                     "MTS5 warning 4 said", "MouseButtonClicksMainScenario5", "MTS5 the buttons blink",
-                                     "MTS5 the buttons have blinked"}))
-      << MakerLog();
-  EXPECT_EQ(Count("MTS5 visual effect"), 0) << MakerLog();
-  const auto record = ReadRecord(kPlayer);
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->m_Composition.firstTimePlayer, 0);
+  const long greeting = Start(100);
 
   // Again, with shots at the steps the sounds place: the frog dragged
   // from its icon, the frog walking its path, both walking, and the movie
@@ -179,9 +163,24 @@ TEST_F(MakerDemo, ANewPlayerIsShownHowAMovieIsMadeThenGreeted) {
   WriteMakerRecord(0, {1, 2, 0, 0, 0, 0}, 1);
   const Script shots = ShotAt(atDrag, kScriptLead, "drag.png") + ShotAt(atFrogWalk, atDrag, "frog.png") +
                        ShotAt(atBoth, atFrogWalk, "both.png") + ShotAt(atMovie, atBoth, "movie.png");
-  run = Run(IntoTheMovieMaker(0) + shots + Script().Key("esc").Wait(500));
+  // Then a press on the Wand while the guide greets the child.
+  const Script refused = Script().Wait(static_cast<int>(greeting + 600 - atMovie)).Click(kWandX, kButtonY);
+  run = Run(IntoTheMovieMaker(0) + shots + refused + Script().Wait(8000).Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const auto second = Sounds();
+  // The greeting refuses the press of a new player; the buttons blink,
+  // counted on Play without scene buttons, and the demo has been seen.
+  EXPECT_GT(testsupport::SoundIdStart(second, 147), greeting);
+  EXPECT_EQ(Count("MouseButtonClicksMainScenario5"), 1) << MakerLog();
+  EXPECT_EQ(Count("MTS5 scene buttons 0"), 1) << MakerLog();
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 the demo starts", "MTS5::ReadXYDataFile()", "MTS5 the demo ends",
+                                     "MTS5 warning 4 said", "MouseButtonClicksMainScenario5", "MTS5 the buttons blink",
+                                     "MTS5 the buttons have blinked"}))
+      << MakerLog();
+  EXPECT_EQ(Count("MTS5 visual effect"), 0) << MakerLog();
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Composition.firstTimePlayer, 0);
   // The same sounds at the same virtual times, up to the last shot.
   size_t compared = 0;
   for (; compared < first.size() && first[compared].time <= static_cast<unsigned>(atMovie); ++compared) {
