@@ -1,8 +1,9 @@
 // What the movie maker costs, as a fraction of one core over 10 s: the
 // mixed test program (sign-in and composition stand-ins) hands over to the
 // movie maker for a child whose first scene is earned; measured on the real
-// clock after 6 s, against the idle sign-in list: the edit screen idle, and
-// a movie of 20 critters walking their paths (Play pressed as it starts).
+// clock after 6 s, against the idle sign-in list: the edit screen idle, a
+// movie of 20 critters walking their paths (Play pressed as it starts), and
+// the demonstration a first-time player is shown.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,16 +25,22 @@ constexpr const char* kIntoTheMovieMaker = "wait 300\nkey l\ntext 9058\nkey ente
 
 double gStage = 0;
 double gPlaying = 0;
+double gDemo = 0;
 // The Play button.
 constexpr const char* kPressPlay = "click 334 414\n";
 
-bool PrepareChild(const std::filesystem::path& dir) {
+bool PrepareChildSeen(const std::filesystem::path& dir, int firstTimePlayer) {
   CPlayerStat record;
   record.m_Composition.pictureStatus[0] = 2;
   record.m_Composition.currentPicture = 0;
-  record.m_Composition.firstTimePlayer = 0;
+  record.m_Composition.firstTimePlayer = firstTimePlayer;
   return testsupport::WritePlayerRecord(dir / "home" / "wimbel2" / kPlayDataFolder, "Tester", record);
 }
+
+bool PrepareChild(const std::filesystem::path& dir) { return PrepareChildSeen(dir, 0); }
+
+// A child in the movie maker for the first time: the demonstration runs.
+bool PrepareNewChild(const std::filesystem::path& dir) { return PrepareChildSeen(dir, 1); }
 
 // And her first movie: 20 frogs in four rows, each hopping to and fro for
 // 30 s, a point every 55 ms.
@@ -74,8 +81,18 @@ void BM_MoviePlayingCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_MoviePlayingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+void BM_MovieDemoCpu(benchmark::State& state) {
+  gDemo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
+                                               std::string(kIntoTheMovieMaker) + "wait 600000\n",
+                                               std::chrono::seconds(6), kMeasured, PrepareNewChild, kStandIns);
+}
+BENCHMARK(BM_MovieDemoCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured, {{"the movie maker's stage, idle", &gStage}, {"20 critters playing", &gPlaying}});
+  return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured,
+                                        {{"the movie maker's stage, idle", &gStage},
+                                         {"20 critters playing", &gPlaying},
+                                         {"the first-time demonstration", &gDemo}});
 }

@@ -103,6 +103,17 @@ void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
   if (MakerHits(m_Bird, point)) {
     m_bTrashConfirm = 0;
     if (m_bPlaying) return Refuse();
+    // The second click, while the guide waits for it, asks for the demo.
+    if (IsSoundPlayingOn(sDirectSound, kDemoOfferSilence)) {
+      StopSoundOn(sDirectSound, kDemoOfferSilence);
+      m_Bird.StopTalking();
+      PlaySoundOn(sDirectSound, kGuideClickSound);
+      UnClickButtons(99);
+      m_bDemoOffered = 1;
+      m_Buttons[kRecord2].SetCurrentFrame(0);
+      StartDemo();
+      return;
+    }
     PlaySoundOn(sDirectSound, kGuideClickSound);
     GuideSays(kSaysOfferDemo);
     PlaySoundOn(sDirectSound, kDemoOfferSilence);

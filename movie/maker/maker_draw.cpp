@@ -5,21 +5,26 @@
 #include "movie/maker/maker_game.h"
 #include "shell/game/hand_cursor.h"
 
-void MTSCENARIO5GAME::DrawMovieEditScreen() {
+void MTSCENARIO5GAME::DrawEditScreenFrame() {
   ClearVirtualBuffer(sVBHandle, 0);
   m_Background.Draw(1);
   m_StageFrame.DrawXY(0, 0, 0);
+  if (!m_bScreenLoaded) return;
+  m_Heading.SetCurrentFrame(m_nCategory);
+  m_Heading.Draw(0);
+  m_ArrowLeft.Draw(0);
+  m_ArrowRight.Draw(0);
+  for (int b : {kWand, kEnlarge, kShrink, kErase, kPlay, kRecord1, kRecord2, kTrash}) {
+    m_Buttons[static_cast<size_t>(b)].Draw();
+  }
+  m_Bird.Draw(0);
+  m_PathClock.Draw(0);
+  for (int i = 0; i < m_nNumObjects[static_cast<size_t>(m_nCategory)]; ++i) Entry(m_nCategory, i).m_Icon.Draw(0);
+}
+
+void MTSCENARIO5GAME::DrawMovieEditScreen() {
+  DrawEditScreenFrame();
   if (m_bScreenLoaded) {
-    m_Heading.SetCurrentFrame(m_nCategory);
-    m_Heading.Draw(0);
-    m_ArrowLeft.Draw(0);
-    m_ArrowRight.Draw(0);
-    for (int b : {kWand, kEnlarge, kShrink, kErase, kPlay, kRecord1, kRecord2, kTrash}) {
-      m_Buttons[static_cast<size_t>(b)].Draw();
-    }
-    m_Bird.Draw(0);
-    m_PathClock.Draw(0);
-    for (int i = 0; i < m_nNumObjects[static_cast<size_t>(m_nCategory)]; ++i) Entry(m_nCategory, i).m_Icon.Draw(0);
     // While a movie plays the sprites show only on the stage; while one is
     // dragged or recorded, anywhere above the button bar.
     const platform::Rect& clip = m_bPlaying ? kStageRect : kMovieAreaRect;

@@ -69,8 +69,12 @@ void MTSCENARIO5GAME::EnterShowMovieEditScreen() {
   m_nStatus = kStatusIdle;
   m_bWarningShowing = 0;
   ResetUserPrompt();
-  // The greeting, then the buttons blink. (A first-time player is greeted
-  // the same way until the demo that shows how a movie is made is there.)
+  // A first-time player is shown how a movie is made; the others are
+  // greeted, then the buttons blink.
+  if (m_bFirstTimePlaying) {
+    StartDemo();
+    return;
+  }
   StartWarningDialog(kWarningGreeting, 1);
   SetupHelpButtonDialog();
 }
@@ -213,6 +217,7 @@ void MTSCENARIO5GAME::UnClickButtons(int group) {
       m_bButtonPressed.fill(0);
       m_bTrashConfirm = 0;
       m_bScenePressed.fill(0);
+      m_bDemoOffered = 0;
       break;
     default: break;
   }
@@ -226,6 +231,15 @@ void MTSCENARIO5GAME::KeyDownScenario5MovieEditFunc(unsigned int character) {
   if (!sDebugKeys) return;
   CMovieSprite* selected = SelectedSprite();
   switch (character | 0x20) {
+    case 'd':
+      // Only from the idle screen: a movie playing or a critter held would
+      // be left half done under the demo.
+      if (m_nStatus != kStatusIdle || m_bPlaying) {
+        LogLine("MTS5 no demo while status ", m_nStatus);
+        break;
+      }
+      StartDemo();
+      break;
     case 'w':
       m_nVisualFX = (m_nVisualFX + 1) % 8;
       GetNewBackground(0);

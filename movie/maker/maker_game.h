@@ -10,7 +10,8 @@
 // folders and the ways out), maker_input.cpp (the input slots and the
 // handlers they call), maker_catalogue*.cpp (the object catalogue),
 // maker_slots.cpp (the movie slots on the disk), maker_steps.cpp (the
-// clock and the steps) and maker_draw.cpp (the screen).
+// clock and the steps), maker_draw.cpp (the screen) and maker_demo*.cpp
+// (the first-time demonstration).
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@
 #include "movie/maker/movie_sprite_array.h"
 #include "movie/maker/movie_sprite_owner.h"
 #include "movie/maker/recording.h"
+#include "objects/anim/bee_mt.h"
 #include "objects/anim/button_mouse_over.h"
 #include "objects/anim/button_mt.h"
 #include "objects/anim/my_sprite_mt.h"
@@ -233,6 +235,9 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void UnClickButtons(int group);
   void KeyDownScenario5MovieEditFunc(unsigned int character);
   void DrawMovieEditScreen();
+  // What the edit and demo screens share: the scene, the frame, the
+  // column, the buttons, the guide, the path clock and the icons.
+  void DrawEditScreenFrame();
   // The hand at the cursor, drawn while it is shown.
   void UpdateCursor();
 
@@ -334,6 +339,50 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void TimerForScenario5Warnings();
   void BlinkEditButtons(bool on);
   void TimerBlinkButtonsMovieEdit();
+
+  // ---- The demonstration (maker_demo.cpp, maker_demo_steps.cpp) ----
+  static constexpr const char* kDemoFile = "data\\STMovie\\demo.dat";
+  static constexpr const char* kDemoHandPicture = "bitmap\\STMovie\\arrow3.jpg";
+  // The demo's steps past its table: a click skips to the end.
+  static constexpr int kDemoStepSkip = 3000;
+  // The demo from its first step: on entry, from the talking guide, from
+  // the debug key.
+  void StartDemo();
+  // The demo file's two paths into walkers 0 and 1; a file that does not
+  // open or read ends the program after its message (the movie and the
+  // record saved on the way out).
+  void ReadXYDataFile();
+  // The demo's screen: the edit screen's frame with the walkers in place
+  // of the movie, and the demo's hand over it.
+  void DrawDemoScreen();
+  // A click during the demo of a child who has seen it before ends it.
+  void MouseButtonClicksDemo(const platform::Point& point);
+  void TimerForShowingDemoScreen();
+  // The demo's hand: a flight at its speed, a press (148, nudged down and
+  // left) and a release (146, up and right); placed on a walker's middle.
+  void DemoHandFlyTo(int x, int y);
+  void DemoHandClick();
+  void DemoHandRelease();
+  void DemoHandOnWalker(int walker);
+  // Walker `walker` picked up by the hand, which keeps its middle.
+  void DemoStartDragging(int walker);
+  // Walker `walker` back at its first point, facing its first way.
+  void DemoWalkerToStart(int walker);
+  void DemoWalkerStartWalking(int walker);
+  // One step of a walking walker; true once it has walked its whole path
+  // (its animation then stops on its first frame).
+  bool DemoWalkerStep(int walker);
+  // Whether the walker has passed point `index`, or has stopped short of
+  // it at the end of a shorter path.
+  bool DemoWalkerPast(int walker, int index) const;
+  // The demo's end: its objects stopped (the skip comes here too), then
+  // the edit screen back.
+  void StopDemoObjects();
+  void EndDemo();
+  // Each demo frame's common tail: the hand's move, the dragged walker
+  // under it, the buttons' and the path clock's and the guide's frames,
+  // the screen.
+  void DemoFrameTail();
 
   // ---- Steps (maker_steps.cpp) ----
   void TimerForShowingMovieEditScreen();
@@ -441,6 +490,18 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // child who has seen the demo); the status the blinking replaced.
   int m_bEditButtonsBlinked = 0;
   int m_nStatusBeforeBlinking = 0;
+
+  // The demonstration: its hand and that hand's one picture, the walker
+  // being dragged (-1 none) at the hand's offset from its top-left, the
+  // walkers' once-only line said, the guide was clicked for it (cleared
+  // with the buttons' group 99), and the category the child was showing.
+  CBeeMT m_DemoHand;
+  std::array<CMySpriteMT, 1> m_DemoHandFrames;
+  int m_nDemoDragged = -1;
+  int m_nDemoOffsetX = 0, m_nDemoOffsetY = 0;
+  int m_bDemoTogetherSaid = 0;
+  int m_bDemoOffered = 0;
+  int m_nCategoryBeforeDemo = 0;
 
   // The mouse-over help: the delay runs since its start, the line waiting
   // (-1 none), the line last said (-1 none), whether one was said.

@@ -12,6 +12,8 @@ using K = MediaKind;
 constexpr MediaFile kFiles[] = {
     // Drawn with its top-left at the cursor: the finger's tip is there.
     {"bitmap\\STMovie\\hand.jpg", K::kIcon, 35, 30, 0, "hand-up-left"},
+    // The demonstration's hand, which points with its top-left corner too.
+    {"bitmap\\STMovie\\arrow3.jpg", K::kIcon, 40, 34, 0, "hand-up-left"},
     // The frame round the stage (124, 25 to 601, 367): the scene shows
     // through its window. The catalogue column is on its left, the
     // buttons along its bottom.
@@ -239,7 +241,7 @@ constexpr MediaFile kFiles[] = {
     {"audio\\p47050.wav", K::kVoice, 0, 0, 0, "Now let's add a butterfly."},
     {"audio\\p47117.wav", K::kVoice, 0, 0, 0, "I pick up the butterfly,"},
     {"audio\\p47118.wav", K::kVoice, 0, 0, 0, "and drag it onto the stage."},
-    {"audio\\p47119.wav", K::kVoice, 0, 0, 0, "Now the butterfly flies while the frog hops."},
+    {"audio\\p47119.wav", K::kVoice, 0, 0, 0, "Now I hold the butterfly and drag it, while the frog hops again."},
     {"audio\\p47119A.wav", K::kVoice, 0, 0, 0, "Look, they move together!"},
     {"audio\\p47120.wav", K::kVoice, 0, 0, 0, "Every critter moves the way you dragged it."},
     {"audio\\p47121.wav", K::kVoice, 0, 0, 0, "Now let's watch the movie."},

@@ -32,11 +32,13 @@ TEST_F(MakerSlots, AMovieAsTheProgramWritesItLoadsAndIsWrittenBackByteForByte) {
   const std::string movie = MovieBytes(5, 3, FrogAndApple());
   WriteMovie(3, movie);
   WriteMakerRecord(3, {2, 2, 2, 2, 0, 0}, 2, 7);
+  // The first-time flag shows the demo, which Esc does not end: the end of
+  // the run closes the program, and the movie maker saves on its way out.
   const auto run = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(MessageBoxTexts(run.standardError).empty()) << run.standardError;
   EXPECT_TRUE(InOrder(MakerLines(), {"=== MTSCENARIO5GAME::Start()", "MTS5::LoadMovieData() 2 sprites, effect 5 music 3",
-                                     "=== MTS5::SaveMovieData()", "TestGame 9058 Start"}))
+                                     "MTS5 the demo starts", "=== MTS5::SaveMovieData()"}))
       << MakerLog();
   EXPECT_EQ(ReadMovie(3), movie);
   // The record's three fields are written back: the flags as 0 or 1.

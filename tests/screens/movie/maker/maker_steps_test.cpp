@@ -66,25 +66,6 @@ TEST_F(MakerSteps, TheGreetingThenTheBlinkingThenTheHelpOfAButtonRestedOnForASec
   EXPECT_EQ(idle->At(kTrashX, 400), over->At(kTrashX, 400));
 }
 
-TEST_F(MakerSteps, AFirstTimePlayerHearsTheGreetingOutAndWithoutSceneButtonsTheBlinkingEndsOnPlay) {
-  WriteMakerRecord(0, {1, 2, 0, 0, 0, 0}, 1);
-  // A press on the Wand while the bird speaks is refused; the buttons then
-  // blink without a click to end them.
-  const auto run = Run(IntoTheMovieMaker(1000) + ClickAt(kWandX) + Script().Wait(7000).Key("esc").Wait(1000));
-  ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_EQ(Count("MTS5 scene buttons 0"), 1) << MakerLog();
-  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 warning 4 said", "MouseButtonClicksMainScenario5", "MTS5 the buttons blink",
-                                     "MTS5 the buttons have blinked"}))
-      << MakerLog();
-  EXPECT_EQ(Count("MTS5 visual effect"), 0) << MakerLog();
-  EXPECT_EQ(CountSound(147), 1);
-  EXPECT_EQ(CountSound(159), 0);
-  // Once the buttons have blinked the child has been shown round.
-  const auto record = ReadRecord(kPlayer);
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->m_Composition.firstTimePlayer, 0);
-}
-
 // A child who has seen the demo ends the blinking with a click. The
 // greeting is made short, and a first run finds when it starts: the second
 // clicks 450 ms after it has ended, while the buttons blink (for about a
