@@ -76,7 +76,7 @@ void SEASONGAME::TimerFreePaintingScreen() {
       m_Bird.m_bClickable = 0;
       if (m_bFromPalace) {
         SetupFreeDrawingPad();
-        m_ReadButton.m_bVisible = 0;
+        m_ReadButton.m_bVisible = m_ReadButton.m_bEnabled = 0;
         m_bFromPalace = 0;
       }
       if (m_bSeasonFinishedBefore) {
@@ -207,10 +207,11 @@ bool SEASONGAME::ClickFreePaintingButton(const platform::Point& point) {
     }
     PlaySoundOn(sDirectSound, kClickSound);
     m_Bird.StopTalking();
+    const int readShown = m_ReadButton.m_bVisible;
     m_MopButton.Reset();
     m_ReadButton.Reset();
     m_MopButton.m_bVisible = 1;
-    m_ReadButton.m_bVisible = m_ReadButton.m_bEnabled;
+    m_ReadButton.m_bVisible = readShown;
     StartClosingOtherMPSlider(kLeftPanel);
     const int hits = m_PrintButton.m_nHitCount;
     if (hits == 1) {
