@@ -280,26 +280,12 @@ void SEASONGAME::LoadUserColors() {
 }
 
 void SEASONGAME::PaintUserColors() {
-  size_t index = 0;
-  int painted = 0;
-  for (int p = 0; p < kFreePictures[static_cast<size_t>(m_nSeason)]; ++p) {
-    const size_t picture = static_cast<size_t>(m_nSeason * kPicturesPerSeason + p);
-    for (int a = 0; a < kFreeAreas[picture]; ++a, ++index) {
-      if (index >= m_UserColors.size() || m_UserColors[index] == kNoSavedColour) continue;
-      const SeedPoint& seed = kFreeSeeds[picture][static_cast<size_t>(a)];
-      PaintColour mask;
-      // A seed outside every area of the picture paints nothing.
-      if (!ReadMask(platform::Point{seed.x, seed.y}, mask) || IsDarkColour(mask)) continue;
-      const int stored = m_UserColors[index];
-      const PaintColour colour = UnpackPixel16(static_cast<uint16_t>(stored));
-      // A dark or white colour is an empty area: painted back as stored.
-      if (!IsDarkColour(colour) && !IsWhiteColour(colour)) {
-        m_bMopAllowed = 1;
-        ++painted;
-      }
-      FillDrawingAt(m_DrawBuffer, seed.x, seed.y, stored, rl_packrgb(mask.red, mask.green, mask.blue));
-    }
-  }
+  const int painted = PaintSavedColours(m_DrawBuffer, m_nSeason, m_UserColors, [this](int x, int y) {
+    PaintColour mask;
+    return ReadMask(platform::Point{x, y}, mask) ? std::optional<PaintColour>(mask) : std::nullopt;
+  });
+  // Player colours on the pad give the mop something to wipe.
+  if (painted > 0) m_bMopAllowed = 1;
   LogLine("SEASONGAME::PaintUserColors - ", painted, " player colours");
 }
 
