@@ -5,7 +5,9 @@
 // seasons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <vector>
 #include <string>
 
 #include "tests/screens/painting/season/season_screen.h"
@@ -74,6 +76,34 @@ TEST_F(SeasonRun, WithAllFourSeasonsDoneTheBirdOffersToStartOverAndHisClickClear
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_SeasonGame.levelFini, (std::array<int, 4>{-1, -1, -1, -1}));
   EXPECT_EQ(record->m_SeasonGame.comboMp, 0);
+}
+
+}  // namespace
+}  // namespace seasontest
+
+namespace seasontest {
+namespace {
+
+TEST_F(SeasonRun, APalacePictureTheSetLacksIsReportedAndThePalaceGoesOn) {
+  // Spring finished twice: no picture "P2000.jpg".
+  const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  ExpectMiss((build / "demo-media").string() + "/bitmap\\Season\\P2000.jpg");
+  WritePlayer([](SeasonGameSection& s) {
+    s.levelFini = {3, 0, 0, 0};
+    s.comboMp = 2000;
+    s.firstTime = 0;
+  });
+  const auto run = Run(kIntoTheSeasons + testsupport::Script().Wait(1000).Answer("OK").Wait(15000).Key("esc").Wait(
+                                             1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  std::vector<std::string> boxes;
+  for (const std::string& line : DebugLogLines()) {
+    if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
+  }
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+  EXPECT_NE(boxes[0].find("P2000.jpg"), std::string::npos) << boxes[0];
+  // The palace went on to "finish more seasons".
+  EXPECT_GE(CountStarts(Voice("42038")), 1);
 }
 
 }  // namespace
