@@ -136,6 +136,9 @@ class SEASONGAME : public RuzudGame {
   void FreePaintObjects(const platform::Point& point);
   // The colour of the mask under a point; false outside it.
   bool ReadMask(const platform::Point& point, PaintColour& colour);
+  // The mask's colour under a point for the brush to fill with: none (a
+  // miss, a dark area or a brush without a colour) plays the dud.
+  bool ReadMaskForBrush(const platform::Point& point, PaintColour& mask);
   // One more area filled: at the picture's last the pad closes and the
   // screen goes on at its resume step.
   void CountFilledArea();
@@ -220,6 +223,8 @@ class SEASONGAME : public RuzudGame {
   void WaitForPainting(int waiting, int resume);
   void EndPaintFrame();
   void DrawPaintScreen();
+  // The playing animation's next frame, closed at its end.
+  void DrawAnimationFrame();
   void SetMyTimer(Step timer);
   // A new step; a reminder loop starts its wait again.
   void SetMyTimerGameStep(int step) {

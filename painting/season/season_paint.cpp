@@ -141,6 +141,12 @@ bool BrushIsDark(const CPaintbrush& brush) { return IsDarkColour(PaintColour{bru
 
 }  // namespace
 
+bool SEASONGAME::ReadMaskForBrush(const platform::Point& point, PaintColour& mask) {
+  if (ReadMask(point, mask) && !IsDarkColour(mask) && !BrushIsDark(m_Brush)) return true;
+  PlaySoundOn(sDirectSound, kDudSound);
+  return false;
+}
+
 void SEASONGAME::ForcedPaintObjects(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   m_Bird.StopTalking();
@@ -171,10 +177,7 @@ void SEASONGAME::ForcedPaintObjects(const platform::Point& point) {
 void SEASONGAME::ForcedPaintObjectsWarning(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   PaintColour mask;
-  if (!ReadMask(point, mask) || IsDarkColour(mask) || BrushIsDark(m_Brush)) {
-    PlaySoundOn(sDirectSound, kDudSound);
-    return;
-  }
+  if (!ReadMaskForBrush(point, mask)) return;
   PlaySoundOn(sDirectSound, kFillSound);
   FillDrawingAt(m_DrawBuffer, point.x, point.y, m_Brush.m_nColor, m_nLineColor);
   if (m_Brush.CompareColor(mask.red, mask.green, mask.blue)) {
@@ -192,10 +195,7 @@ void SEASONGAME::ForcedPaintObjectsWarning(const platform::Point& point) {
 void SEASONGAME::FreePaintObjects(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   PaintColour mask;
-  if (!ReadMask(point, mask) || IsDarkColour(mask) || BrushIsDark(m_Brush)) {
-    PlaySoundOn(sDirectSound, kDudSound);
-    return;
-  }
+  if (!ReadMaskForBrush(point, mask)) return;
   platform::Point seed = point;
   int border = m_nLineColor;
   if (m_nScreenNumber == kCloseupScreen) {
@@ -292,10 +292,7 @@ void SEASONGAME::PaintUserColors() {
 void SEASONGAME::FreePainting(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   PaintColour mask;
-  if (!ReadMask(point, mask) || IsDarkColour(mask) || BrushIsDark(m_Brush)) {
-    PlaySoundOn(sDirectSound, kDudSound);
-    return;
-  }
+  if (!ReadMaskForBrush(point, mask)) return;
   PlaySoundOn(sDirectSound, kFillSound);
   m_nLineColor = rl_packrgb(mask.red, mask.green, mask.blue);
   FillDrawingAt(m_DrawBuffer, point.x, point.y, m_Brush.m_nColor, m_nLineColor);

@@ -265,13 +265,6 @@ void SEASONGAME::DrawPalaceScreen() {
   m_PalacePicture.DrawXY(0, 0, 1);
   for (CButtonMT& kid : m_Kids) kid.Draw(0);
   for (CButtonMT& button : m_PaintButtons) button.Draw(0);
-  if (m_bAnimationPlaying) {
-    m_Animation.ReadNextFrame();
-    m_Animation.Draw(sVBHandle);
-    if (m_Animation.IsDone()) {
-      m_Animation.Close();
-      m_bAnimationPlaying = 0;
-    }
-  }
+  DrawAnimationFrame();
   DrawCharactersAndCursor();
 }
