@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "display/raster/raster.h"
+#include "objects/paint/paint_rules.h"
+
 namespace season {
 
 std::optional<SeedPoint> FindFarViewSeed(int season, int picture, int areas, int red) {
@@ -64,6 +67,26 @@ std::string FormatColourFile(const std::vector<int>& colours) {
     text += line;
   }
   return text;
+}
+
+int PaintSavedColours(CDrawBuffer16& drawing, int season, const std::vector<int>& colours, const MaskReader& maskAt) {
+  if (season < 0 || season >= kSeasons) return 0;
+  size_t index = 0;
+  int painted = 0;
+  for (int p = 0; p < kFreePictures[static_cast<size_t>(season)]; ++p) {
+    const size_t picture = static_cast<size_t>(season * kPicturesPerSeason + p);
+    for (int a = 0; a < kFreeAreas[picture]; ++a, ++index) {
+      if (index >= colours.size() || colours[index] < 0 || colours[index] > 0xFFFF) continue;
+      const SeedPoint& seed = kFreeSeeds[picture][static_cast<size_t>(a)];
+      const std::optional<PaintColour> mask = maskAt(seed.x, seed.y);
+      if (!mask || IsDarkColour(*mask)) continue;
+      const int stored = colours[index];
+      const PaintColour colour = UnpackPixel16(static_cast<uint16_t>(stored));
+      if (!IsDarkColour(colour) && !IsWhiteColour(colour)) ++painted;
+      FillDrawingAt(drawing, seed.x, seed.y, stored, rl_packrgb(mask->red, mask->green, mask->blue));
+    }
+  }
+  return painted;
 }
 
 }  // namespace season

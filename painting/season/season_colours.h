@@ -3,12 +3,16 @@
 // packed pixel of each free-painting area of the season in order).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "objects/paint/paint_colours.h"
 #include "painting/season/season_tables.h"
+
+class CDrawBuffer16;
 
 namespace season {
 
@@ -34,5 +38,14 @@ struct ColourFileRead {
 ColourFileRead ParseColourFile(std::string_view text, int count);
 // The numbers as the file holds them: "%d\n" each.
 std::string FormatColourFile(const std::vector<int>& colours);
+
+// The mask's colour under a screen point; none outside the mask.
+using MaskReader = std::function<std::optional<PaintColour>(int x, int y)>;
+// Paints a season's saved colours (a colour file's numbers, in its order)
+// onto `drawing`: each area with a colour is filled from its seed up to
+// the mask's colour there, an empty one (dark or white) back to that. A
+// seed the mask has no colour for, or a dark one, lies outside every area
+// and paints nothing. Answers how many player colours were painted.
+int PaintSavedColours(CDrawBuffer16& drawing, int season, const std::vector<int>& colours, const MaskReader& maskAt);
 
 }  // namespace season

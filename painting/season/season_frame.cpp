@@ -48,6 +48,12 @@ void SEASONGAME::EndPaintFrame() {
 void SEASONGAME::DrawPaintScreen() {
   m_Background.DrawXY(0, 0, 1);
   if (!m_DrawBuffer.IsEmpty()) m_DrawBuffer.Draw(sVBHandle);
+  DrawAnimationFrame();
+  if (m_bShowPalette) m_Palette.Draw(0);
+  DrawCharactersAndCursor();
+}
+
+void SEASONGAME::DrawAnimationFrame() {
   if (m_bAnimationPlaying) {
     m_Animation.ReadNextFrame();
     m_Animation.Draw(sVBHandle);
@@ -56,8 +62,6 @@ void SEASONGAME::DrawPaintScreen() {
       m_bAnimationPlaying = 0;
     }
   }
-  if (m_bShowPalette) m_Palette.Draw(0);
-  DrawCharactersAndCursor();
 }
 
 void SEASONGAME::DrawCharactersAndCursor() {

@@ -125,6 +125,14 @@ void SEASONGAME::SetupNewGame() {
     button.m_bVisible = 0;
   }
   m_bColourDone.fill(0);
+  for (CButtonMT& button : m_PaintButtons) {
+    button.Reset();
+    button.m_bVisible = 0;
+  }
+  for (CButtonMT& kid : m_Kids) kid.m_bVisible = 0;
+  for (CKSlider& panel : m_Panels) panel.Reset();
+  m_Mop.Reset();
+  m_bFromPalace = m_bPoemReplay = m_bMopAllowed = m_bEraseMode = 0;
   m_DrawBuffer.Reset();
   m_bShowPalette = 0;
   m_Bird.StopBlinking();
@@ -152,6 +160,7 @@ void SEASONGAME::ResetPlayGameScreen() {
 void SEASONGAME::RestartGame() {
   m_bFirstTimePlaying = 0;
   m_bRestart = 0;
+  m_bSeasonFinishedBefore = 0;
   m_bMouseClicksEnabled = 0;
   m_nComboMP = 0;
   m_LevelFini.fill(kNeverPlayed);
@@ -208,12 +217,17 @@ void SEASONGAME::Release() {
   LogLine("--- END OF SEASONGAME::Release()");
 }
 
-void SEASONGAME::LeaveGame(bool byEscape) {
+void SEASONGAME::SaveColoursOnLeaving() {
   // The season's colours are kept on the close-ups once every area is
   // filled, and on the free-painting screen, whichever way the child leaves.
-  if ((m_nScreenNumber == kCloseupScreen && AllAreasFilled()) || m_nScreenNumber == kFreePaintingScreen) {
+  if ((m_nScreenNumber == kCloseupScreen && AllAreasFilled()) || m_nScreenNumber == kFreePaintingScreen ||
+      (m_nScreenNumber == kPrintingScreen && m_nSavedScreenNumber == kFreePaintingScreen)) {
     SaveUserColors();
   }
+}
+
+void SEASONGAME::LeaveGame(bool byEscape) {
+  SaveColoursOnLeaving();
   LeaveByBrainOrSoldier(m_ExitGuide, m_bBrainPower != 0, byEscape);
 }
 

@@ -9,13 +9,16 @@
 // drawing), season_input.cpp (clicks and keys), season_opening.cpp (the
 // opening, its video and finding the kids), season_meadow.cpp (the demo
 // meadow and the guided meadow), season_pictures.cpp (the far view, the
-// close-ups and the poem), season_paint.cpp (the pictures' loaders, the
-// colouring rules and saving the colours), season_colours.cpp (the colour
-// files' text), season_tables.cpp (the constant tables).
+// close-ups and the poem), season_free.cpp (free painting, its buttons and
+// panels, the mop and printing), season_palace.cpp (the palace),
+// season_paint.cpp (the pictures' loaders, the colouring rules and the
+// saved colours), season_colours.cpp (the colour files' text),
+// season_tables.cpp (the constant tables).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "media/flic/flic_play.h"
 #include "objects/anim/bee_mt.h"
@@ -23,6 +26,8 @@
 #include "objects/anim/my_sprite_mt.h"
 #include "objects/guides/soldier_guide.h"
 #include "objects/paint/draw_buffer16.h"
+#include "objects/paint/kslider.h"
+#include "objects/paint/mop_eraser.h"
 #include "objects/paint/paint_colours.h"
 #include "objects/paint/paintbrush.h"
 #include "objects/sprite/game_object.h"
@@ -55,6 +60,7 @@ class SEASONGAME : public RuzudGame {
     kCloseupScreen = 112,
     kPoemScreen = 113,
     kFreePaintingScreen = 114,
+    kPrintingScreen = 115,
     kPalaceScreen = 116,
   };
   // No waiting step, no debug step.
@@ -88,6 +94,9 @@ class SEASONGAME : public RuzudGame {
   // earned in this visit, else the soldier's exit message (at once by Esc,
   // or once he has walked off).
   void LeaveGame(bool byEscape);
+  // The colours saved where leaving keeps them (the soldier saves them as
+  // he is sent off: the visit ends once he has walked away).
+  void SaveColoursOnLeaving();
   void ReadRecord();
   void WriteRecord();
 
@@ -95,6 +104,15 @@ class SEASONGAME : public RuzudGame {
   void LoadBitmapsOnce();
   void LoadBirdBitmaps();
   void LoadBitmapsFindKids();
+  // Free painting's buttons, panels and mop (once a visit), and the
+  // season's free-painting picture and palettes.
+  void LoadFreePaintingButtons();
+  void LoadFreePaintingGraphics();
+  // The palace's buttons (once a visit) and its picture: the one of the
+  // seasons finished before this one when a season was just finished (its
+  // marks light after the sparkle), else the one of `m_nComboMP`.
+  void LoadBitmapsPalace();
+  void LoadPalacePicture(int combo);
 
   // ---- Pictures and colouring (season_paint.cpp) ----
   // The meadow or its pop-up, a far-view picture (0 far view, 1 its
@@ -118,6 +136,9 @@ class SEASONGAME : public RuzudGame {
   void FreePaintObjects(const platform::Point& point);
   // The colour of the mask under a point; false outside it.
   bool ReadMask(const platform::Point& point, PaintColour& colour);
+  // The mask's colour under a point for the brush to fill with: none (a
+  // miss, a dark area or a brush without a colour) plays the dud.
+  bool ReadMaskForBrush(const platform::Point& point, PaintColour& mask);
   // One more area filled: at the picture's last the pad closes and the
   // screen goes on at its resume step.
   void CountFilledArea();
@@ -127,7 +148,17 @@ class SEASONGAME : public RuzudGame {
   // the season's colour file ("spring.col") beside the record. An
   // unwritable file keeps the one before and says so.
   void SaveUserColors();
+  // The season's colour file read into the free-painting areas' colours
+  // (kNoSavedColour where it has none; a missing file leaves them all so),
+  // and those colours painted onto the pad from each area's seed. The
+  // painting flags the mop when a player colour was painted.
+  void LoadUserColors();
+  void PaintUserColors();
   std::string ColourFilePath() const;
+  // Free painting's pad clicks: the brush fills an area, the eraser
+  // whitens a painted one.
+  void FreePainting(const platform::Point& point);
+  void EraseColoredArea(const platform::Point& point);
   void UseBrushCursor();
   void UseHandCursor();
 
@@ -138,6 +169,13 @@ class SEASONGAME : public RuzudGame {
   void HandleDFClickEvent();
   bool ClickColourButton(const platform::Point& point);
   bool ClickSeasonButton(const platform::Point& point);
+  // Free painting's buttons and the palace's (true when the click was theirs).
+  bool ClickFreePaintingButton(const platform::Point& point);
+  bool ClickPalaceButton(const platform::Point& point);
+  // Print, mop and read wait for the left panel to be closed.
+  bool LeftPanelBlocks(CButtonMT& button);
+  void ClickSliderButton(int panel);
+  void StartClosingOtherMPSlider(int panel);
   void NoClick(const platform::Point&) {}
   void NoKey(unsigned int) {}
 
@@ -146,14 +184,33 @@ class SEASONGAME : public RuzudGame {
   void TimerOpeningScreen();
   void TimerOpeningVideoScreen();
   void TimerFindKidsScreen();
-  // Screens not built here yet: they keep the bird and the soldier going.
-  void TimerNotYetScreen();
   // ---- The painting screens (season_meadow.cpp, season_pictures.cpp) ----
   void TimerDemoMeadowScreen();
   void TimerPaintMeadowScreen();
   void TimerPaintFarViewScreen();
   void TimerPaintCloseupScreen();
   void TimerPoemVideoScreen();
+  // ---- Free painting and the palace (season_free.cpp, season_palace.cpp) ----
+  void TimerFreePaintingScreen();
+  void TimerEraserMopScreen();
+  void TimerPrintingScreen();
+  void TimerPalaceScreen();
+  // The pad, the free-painting buttons on and the saved colours painted.
+  void SetupFreeDrawingPad();
+  // Printing and the mop: the screen, its timer and step kept, the input
+  // off; and everything handed back.
+  void InterruptScreen(Step screen);
+  void ResumeInterruptedScreen();
+  int PrintDrawing();
+  void SayFreePaintingReminder();
+  void EndFreePaintingFrame();
+  void DrawFreePaintingScreen();
+  void EndPalaceFrame();
+  void DrawPalaceScreen();
+  // The seasons with LEVELFINI 3 (the one just finished among them).
+  int FinishedSeasons() const;
+  void EnableAvailablePalaceButtons();
+  void SetPalaceButtonsBlinking(bool blinking);
   // The painting screens' reminder loop at the waiting step: 30 s after
   // the bird fell silent it says `remind` and the wait starts again.
   void RunReminderLoop(void (SEASONGAME::*remind)());
@@ -166,6 +223,8 @@ class SEASONGAME : public RuzudGame {
   void WaitForPainting(int waiting, int resume);
   void EndPaintFrame();
   void DrawPaintScreen();
+  // The playing animation's next frame, closed at its end.
+  void DrawAnimationFrame();
   void SetMyTimer(Step timer);
   // A new step; a reminder loop starts its wait again.
   void SetMyTimerGameStep(int step) {
@@ -232,6 +291,17 @@ class SEASONGAME : public RuzudGame {
   int m_nDemoNumber = 0;
   int m_bReminderPausing = 0;
   int m_nFoundX = 0, m_nFoundY = 0;
+  // Free painting: entered from the palace, the poem replayed from the
+  // read button, something painted since the last wipe, the eraser chosen.
+  int m_bFromPalace = 0;
+  int m_bPoemReplay = 0;
+  int m_bMopAllowed = 0;
+  int m_bEraseMode = 0;
+  int m_nBlinkCount = 0;
+  // The palace: finished seasons, all four now and at the start.
+  int m_nSeasonsDone = 0;
+  int m_bAllDone = 0;
+  int m_bSparkling = 0;
 
   // ---- The pad, its tools and the pictures' animations ----
   CDrawBuffer16 m_DrawBuffer;
@@ -243,6 +313,27 @@ class SEASONGAME : public RuzudGame {
   int m_bAnimationPlaying = 0;
   CMySpriteMT m_Palette;
   int m_bShowPalette = 0;
+  // Free painting's palette mask (the pots' colours) and saved colours.
+  CMySpriteMT m_FreePaletteMask;
+  std::vector<int> m_UserColors;
+  // Free painting's buttons: print, mop, read, eraser, return and the two
+  // panels' buttons; the panels and the mop.
+  CButtonMT m_PrintButton, m_MopButton, m_ReadButton, m_EraseButton, m_ReturnButton;
+  std::array<CMySpriteMT, 2> m_PrintFrames;
+  std::array<CMySpriteMT, 1> m_MopButtonFrame, m_ReadFrame, m_EraseFrame, m_ReturnFrame;
+  std::array<CButtonMT, 2> m_SliderButtons;
+  std::array<CMySpriteMT, 2> m_SliderButtonFrames;
+  std::array<CKSlider, 2> m_Panels;
+  std::array<std::array<CMySpriteMT, 1>, 2> m_PanelFrames;
+  CMopEraser m_Mop;
+  std::array<CMySpriteMT, 1> m_MopFrame;
+  int m_bFreeButtonsLoaded = 0;
+  int m_nFreeGraphicsSeason = -1;
+  // The palace: its picture, the paint buttons, the sparkle.
+  CMySpriteMT m_PalacePicture;
+  std::array<CButtonMT, season::kSeasons> m_PaintButtons;
+  std::array<CMySpriteMT, season::kSeasons> m_PaintButtonFrames;
+  int m_bPalaceLoaded = 0;
 
   // ---- Characters, buttons and pictures ----
   CBeeMT m_Bird;

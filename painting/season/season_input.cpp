@@ -71,9 +71,25 @@ void SEASONGAME::KeyDownPlayGameFunc(unsigned int character) {
 
 void SEASONGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
   m_nMaskRed = m_nMaskGreen = m_nMaskBlue = kNoColour;
+  if (m_nScreenNumber == kFreePaintingScreen && m_bDrawingPadActive && m_ReturnButton.m_bVisible &&
+      m_ReturnButton.IsHitBy(point)) {
+    LogLine("<<< clicked <RETURN> >>>");
+    m_ReturnButton.Reset();
+    m_ReturnButton.m_bVisible = 0;
+    PlaySoundOn(sDirectSound, kClickSound);
+    m_Bird.StopTalking();
+    SaveUserColors();
+    for (CKSlider& panel : m_Panels) panel.Reset();
+    m_bDrawingPadActive = 0;
+    SetMyTimer(&SEASONGAME::TimerPalaceScreen);
+    return;
+  }
   if (m_bExitAllowed || m_ExitGuide.IsAway()) {
     if (m_ExitGuide.IsAway()) m_pKeyDown = &SEASONGAME::KeyDownPlayGameFunc;
-    if (m_ExitGuide.IsHitBy(point) && !m_ExitGuide.IsAway()) m_Bird.StopTalking();
+    if (m_ExitGuide.IsHitBy(point) && !m_ExitGuide.IsAway()) {
+      m_Bird.StopTalking();
+      if (!m_bBrainPower) SaveColoursOnLeaving();
+    }
     if (TakeSoldierClick(m_ExitGuide, point, m_bBrainPower != 0, [this] { LeaveGame(false); })) return;
   }
   if (VideoOpen()) {
@@ -87,6 +103,8 @@ void SEASONGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
   if ((m_nScreenNumber == kOpeningScreen || m_nScreenNumber == kChooseSeasonScreen) && ClickSeasonButton(point)) {
     return;
   }
+  if (m_nScreenNumber == kFreePaintingScreen && m_bDrawingPadActive && ClickFreePaintingButton(point)) return;
+  if (m_nScreenNumber == kPalaceScreen && ClickPalaceButton(point)) return;
   if (m_Bird.m_bClickable && m_Bird.IsHitBy(point)) {
     HandleDFClickEvent();
     return;
@@ -105,6 +123,13 @@ void SEASONGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
       case kCloseupScreen:
         FreePaintObjects(point);
         break;
+      case kFreePaintingScreen:
+        if (m_bEraseMode) {
+          EraseColoredArea(point);
+        } else {
+          FreePainting(point);
+        }
+        break;
       default:
         break;
     }
@@ -112,6 +137,9 @@ void SEASONGAME::MouseButtonClicksPlayGameScreen(const platform::Point& point) {
   }
   if (IsInside(kColourPalette, point) && m_bShowPalette) {
     LogLine("<<< clicked <COLOR PALETTE> >>>");
+    // A colour taken puts the eraser down.
+    if (m_nScreenNumber == kFreePaintingScreen && !m_bDrawingPadActive) return;
+    m_bEraseMode = 0;
     GetPaletteColor(point);
   }
 }
@@ -200,6 +228,31 @@ void SEASONGAME::HandleDFClickEvent() {
       break;
     case kCloseupScreen:
       SayCloseupReminder();
+      break;
+    case kFreePaintingScreen:
+      if (m_nWaitingStep == 2027) BirdTalk(kFreePaintLine);
+      break;
+    case kPalaceScreen:
+      if (m_nWaitingStep == 2031) {
+        LogLine("SEASONGAME - restart");
+        RestartGame();
+        return;
+      }
+      if (m_nWaitingStep == 2033) {
+        m_bMouseClicksEnabled = 0;
+        m_Bird.m_bClickable = 0;
+        m_nWaitingStep = kNoStep;
+        m_nSavedScreenNumber = kPalaceScreen;
+        SetMyTimer(&SEASONGAME::TimerOpeningVideoScreen);
+        return;
+      }
+      if (m_nWaitingStep == 2038) {
+        if (m_bAllDone) {
+          BirdTalk(kAllDoneLine);
+        } else {
+          BirdTalk(m_nSeasonsDone >= 3 ? kOneMoreSeasonLine : kMoreSeasonsLine, kPlayAgainLine);
+        }
+      }
       break;
     default:
       break;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint32_t kSeasonVideoOpenFlags = 0x80000;
 constexpr uint32_t kGreetingPause = 3000;
+// Back in the palace after its video, a moment before the wait.
+constexpr uint32_t kVideoBackPause = 2000;
 constexpr uint32_t kLastColourPause = 5000;
 // A kid blinks this long while the bird names it.
 constexpr uint32_t kKidBlinkTime = 2400;
@@ -41,11 +43,8 @@ void SEASONGAME::TimerOpeningScreen() {
     case 0:
       m_nScreenNumber = kOpeningScreen;
       if (m_bSeasonFinishedBefore) {
-        // The palace is a screen of its own, still to come: the bird and
-        // the soldier wait there.
         LogLine("SEASONGAME::TimerOpeningScreen - palace");
-        m_nScreenNumber = kPalaceScreen;
-        SetMyTimer(&SEASONGAME::TimerNotYetScreen);
+        SetMyTimer(&SEASONGAME::TimerPalaceScreen);
         return;
       }
       if (m_LevelFini[kSpring] == kNeverPlayed) {
@@ -121,7 +120,14 @@ void SEASONGAME::TimerOpeningVideoScreen() {
       m_bExitAllowed = 1;
       m_nNextStep = m_nSkipStep = kNoStep;
       LoadBitmapsFindKids();
-      if (m_nSavedScreenNumber == kOpeningScreen && m_LevelFini[kSpring] != kNeverPlayed) {
+      if (m_nSavedScreenNumber == kPalaceScreen) {
+        // Replayed by the bird in the palace: back to its wait.
+        m_nScreenNumber = kPalaceScreen;
+        LoadBitmapsPalace();
+        SetMyTimer(&SEASONGAME::TimerPalaceScreen);
+        Pause(kVideoBackPause);
+        SetMyTimerGameStep(2033);
+      } else if (m_nSavedScreenNumber == kOpeningScreen && m_LevelFini[kSpring] != kNeverPlayed) {
         // Replayed by the bird on the opening screen: back to its wait.
         SetMyTimer(&SEASONGAME::TimerOpeningScreen);
         m_nScreenNumber = kOpeningScreen;
@@ -235,17 +241,4 @@ void SEASONGAME::TimerFindKidsScreen() {
       break;
   }
   EndOpeningFrame();
-}
-
-void SEASONGAME::TimerNotYetScreen() {
-  if (m_Screen.m_nGameStep == 0) {
-    LogLine("SEASONGAME::TimerNotYetScreen - season ", m_nSeason, " screen ", m_nScreenNumber);
-    UseHandCursor();
-    SetMyTimerGameStep(1);
-  }
-  if (m_nScreenNumber == kPalaceScreen) {
-    EndOpeningFrame();
-  } else {
-    EndPaintFrame();
-  }
 }

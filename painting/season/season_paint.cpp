@@ -17,6 +17,7 @@
 #include "objects/paint/paint_rules.h"
 #include "painting/season/season_colours.h"
 #include "painting/season/season_game.h"
+#include "platform/file_bytes.h"
 #include "platform/file_replace.h"
 #include "players/record/player_stat.h"
 
@@ -25,6 +26,8 @@ using namespace season;
 namespace {
 
 constexpr int kSeasonPaintTransparent = 0;
+// A colour file is a few hundred bytes; anything far larger is not one.
+constexpr size_t kColourFileLimit = 64 * 1024;
 constexpr const char* kCannotSaveColoursMessage =
     "The four seasons could not save this player's colours (%s).\n"
     "The colours saved before are kept.";
@@ -117,7 +120,12 @@ bool SEASONGAME::ReadMask(const platform::Point& point, PaintColour& colour) {
 
 void SEASONGAME::GetPaletteColor(const platform::Point& point) {
   PaintColour colour;
-  if (!ReadMask(point, colour) || IsDarkColour(colour)) {
+  // Free painting's pots are in a mask picture of their own; the other
+  // pictures carry their pots in their masks.
+  const bool found = m_nScreenNumber == kFreePaintingScreen
+                         ? (colour = ReadMaskColour(m_FreePaletteMask.m_Sprite, kPaletteX, kPaletteY, point.x, point.y), true)
+                         : ReadMask(point, colour);
+  if (!found || IsDarkColour(colour)) {
     PlaySoundOn(sDirectSound, kDudSound);
     return;
   }
@@ -132,6 +140,12 @@ namespace {
 bool BrushIsDark(const CPaintbrush& brush) { return IsDarkColour(PaintColour{brush.m_nRed, brush.m_nGreen, brush.m_nBlue}); }
 
 }  // namespace
+
+bool SEASONGAME::ReadMaskForBrush(const platform::Point& point, PaintColour& mask) {
+  if (ReadMask(point, mask) && !IsDarkColour(mask) && !BrushIsDark(m_Brush)) return true;
+  PlaySoundOn(sDirectSound, kDudSound);
+  return false;
+}
 
 void SEASONGAME::ForcedPaintObjects(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
@@ -163,10 +177,7 @@ void SEASONGAME::ForcedPaintObjects(const platform::Point& point) {
 void SEASONGAME::ForcedPaintObjectsWarning(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   PaintColour mask;
-  if (!ReadMask(point, mask) || IsDarkColour(mask) || BrushIsDark(m_Brush)) {
-    PlaySoundOn(sDirectSound, kDudSound);
-    return;
-  }
+  if (!ReadMaskForBrush(point, mask)) return;
   PlaySoundOn(sDirectSound, kFillSound);
   FillDrawingAt(m_DrawBuffer, point.x, point.y, m_Brush.m_nColor, m_nLineColor);
   if (m_Brush.CompareColor(mask.red, mask.green, mask.blue)) {
@@ -184,10 +195,7 @@ void SEASONGAME::ForcedPaintObjectsWarning(const platform::Point& point) {
 void SEASONGAME::FreePaintObjects(const platform::Point& point) {
   SetMyTimerGameStep(m_nWaitingStep);
   PaintColour mask;
-  if (!ReadMask(point, mask) || IsDarkColour(mask) || BrushIsDark(m_Brush)) {
-    PlaySoundOn(sDirectSound, kDudSound);
-    return;
-  }
+  if (!ReadMaskForBrush(point, mask)) return;
   platform::Point seed = point;
   int border = m_nLineColor;
   if (m_nScreenNumber == kCloseupScreen) {
@@ -250,6 +258,63 @@ void SEASONGAME::SaveUserColors() {
   char message[256];
   std::snprintf(message, sizeof message, kCannotSaveColoursMessage, ColourFileName(m_nSeason).c_str());
   ShowMessageBox(message, 0, 0);
+}
+
+void SEASONGAME::LoadUserColors() {
+  const int count = ColourFileCount(m_nSeason);
+  m_UserColors.assign(static_cast<size_t>(count), kNoSavedColour);
+  const std::string path = ColourFilePath();
+  std::vector<uint8_t> bytes;
+  const platform::FileBytesResult result =
+      path.empty() ? platform::FileBytesResult::kNotFound : platform::ReadFileBytes(path, kColourFileLimit, &bytes);
+  if (result != platform::FileBytesResult::kRead) {
+    // No colours saved yet (or none to be had): every area keeps the
+    // picture's own.
+    LogLine("SEASONGAME::LoadUserColors - no saved colours in ", path);
+    return;
+  }
+  const ColourFileRead read =
+      ParseColourFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), count);
+  m_UserColors = read.colours;
+  LogLine("SEASONGAME::LoadUserColors - ", path, " ", count - read.unreadable, " of ", count, " colours");
+}
+
+void SEASONGAME::PaintUserColors() {
+  const int painted = PaintSavedColours(m_DrawBuffer, m_nSeason, m_UserColors, [this](int x, int y) {
+    PaintColour mask;
+    return ReadMask(platform::Point{x, y}, mask) ? std::optional<PaintColour>(mask) : std::nullopt;
+  });
+  // Player colours on the pad give the mop something to wipe.
+  if (painted > 0) m_bMopAllowed = 1;
+  LogLine("SEASONGAME::PaintUserColors - ", painted, " player colours");
+}
+
+void SEASONGAME::FreePainting(const platform::Point& point) {
+  SetMyTimerGameStep(m_nWaitingStep);
+  PaintColour mask;
+  if (!ReadMaskForBrush(point, mask)) return;
+  PlaySoundOn(sDirectSound, kFillSound);
+  m_nLineColor = rl_packrgb(mask.red, mask.green, mask.blue);
+  FillDrawingAt(m_DrawBuffer, point.x, point.y, m_Brush.m_nColor, m_nLineColor);
+  m_bMopAllowed = 1;
+}
+
+void SEASONGAME::EraseColoredArea(const platform::Point& point) {
+  SetMyTimerGameStep(m_nWaitingStep);
+  PaintColour mask;
+  if (!ReadMask(point, mask) || IsDarkColour(mask)) {
+    PlaySoundOn(sDirectSound, kDudSound);
+    return;
+  }
+  const PaintColour painted = ReadDrawingAt(m_DrawBuffer, point.x, point.y);
+  if (IsDarkColour(painted) || IsWhiteColour(painted)) {
+    LogLine("<<< NOTHING TO ERASE >>>");
+    PlaySoundOn(sDirectSound, kDudSound);
+    return;
+  }
+  PlaySoundOn(sDirectSound, kWipeSound);
+  m_nLineColor = rl_packrgb(mask.red, mask.green, mask.blue);
+  FillDrawingAt(m_DrawBuffer, point.x, point.y, rl_packrgb(255, 255, 255), m_nLineColor);
 }
 
 void SEASONGAME::UseBrushCursor() { m_bBrushCursor = 1; }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr uint32_t kPicturePause = 2000;
 constexpr uint32_t kPoemVideoOpenFlags = 0x80000;
-// The palace picture's digits: spring thousands to winter units.
-constexpr std::array<int, kSeasons> kComboUnits{1000, 100, 10, 1};
 
 }  // namespace
 
@@ -179,10 +177,9 @@ void SEASONGAME::TimerPoemVideoScreen() {
     case 99:
       m_bExitAllowed = 1;
       m_nNextStep = m_nSkipStep = kNoStep;
-      // Free painting is a screen still to come: the painting stays, the
-      // bird and the soldier wait there.
-      m_nScreenNumber = kFreePaintingScreen;
-      SetMyTimer(&SEASONGAME::TimerNotYetScreen);
+      // A poem replayed from the read button keeps the painting.
+      if (!m_bPoemReplay) SetupFreeDrawingPad();
+      SetMyTimer(&SEASONGAME::TimerFreePaintingScreen);
       break;
     default:
       break;

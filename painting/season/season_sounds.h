@@ -32,6 +32,20 @@ enum SeasonSound : int {
   kCloseupIntroLines = 158,     // + season
   kCloseupPromptLines = 162,    // + the season's offset + (picture - 4)
   kSeasonDoneLines = 201,       // + season
+  kMoreSeasonsLine = 48,        // the palace: finish more seasons
+  kOneMoreSeasonLine = 49,      // the palace: one season to go
+  kPlayAgainLine = 50,          // the palace: click a season
+  kFreePaintLine = 51,
+  kPrintOrWipeLine = 52,
+  kPrintLine = 53,
+  kMopLine = 54,
+  kAllDoneLine = 80,
+  kWipeItLine = 81,
+  kAllDonePalaceLine = 83,
+  kRestartLine = 84,
+  kPanelLines = 205,            // + season
+  kReadOutLines = 209,          // + season
+  kPalacePromptLines = 213,     // + season
   // The effects.
   kSilence05 = 460,
   kSilence10 = 461,

@@ -100,6 +100,20 @@ std::string FreePaintingPaletteMask(int season) {
   return SeasonName("bitmap\\Season\\%s\\palFrM%s.jpg", SeasonFolder(season), SeasonCode(season));
 }
 
+std::string SliderButtons(int season) {
+  return SeasonName("bitmap\\Season\\%s\\btn%sMPs.jpg", SeasonFolder(season), SeasonCode(season));
+}
+
+std::string SliderPanel(int season) {
+  return SeasonName("bitmap\\Season\\%s\\sldr%sMP.jpg", SeasonFolder(season), SeasonCode(season));
+}
+
+std::string PalacePicture(int combo) {
+  char name[64];
+  std::snprintf(name, sizeof name, "bitmap\\Season\\P%04d.jpg", combo);
+  return name;
+}
+
 std::string ColourFileName(int season) { return SeasonName("%s.col", SeasonFolder(season)); }
 
 const std::array<int, kSeasons * kPicturesPerSeason> kColorFillAreas =

@@ -16,6 +16,9 @@ inline constexpr int kSeasons = 4;
 enum Season { kSpring = 0, kSummer = 1, kAutumn = 2, kWinter = 3 };
 inline constexpr unsigned kEscapeKey = 27;
 
+// The palace picture's digits: spring thousands to winter units.
+inline constexpr std::array<int, kSeasons> kComboUnits{1000, 100, 10, 1};
+
 // ---- Levels of a season (the record's LEVELFINI) ----
 inline constexpr int kNeverPlayed = -1, kMeadowNext = 0, kFarViewNext = 1, kCloseupsNext = 2, kSeasonFinished = 3;
 
@@ -59,6 +62,23 @@ std::string CloseupPalette(int season, int closeup);
 std::string FreePaintingScript(int season);
 std::string FreePaintingPalette(int season);
 std::string FreePaintingPaletteMask(int season);
+// Free painting's panels: the buttons that open them (frame 0 the left
+// panel's, 1 the right's) and the panel picture.
+std::string SliderButtons(int season);
+std::string SliderPanel(int season);
+// The palace's picture for a combination of finished seasons (the digits
+// of `combo`, spring thousands to winter units): "bitmap\Season\P1000.jpg".
+std::string PalacePicture(int combo);
+inline constexpr const char* kEraseButtonPicture = "bitmap\\Season\\btnErase.jpg";
+inline constexpr const char* kMopButtonPicture = "bitmap\\Season\\btnMop.jpg";
+inline constexpr const char* kMopPicture = "bitmap\\Season\\eraseMop.jpg";
+inline constexpr const char* kPrintButtonPicture = "bitmap\\Season\\btnPrint.jpg";
+inline constexpr const char* kReadButtonPicture = "bitmap\\Season\\btnRead.jpg";
+inline constexpr const char* kReturnButtonPicture = "bitmap\\Season\\btnReturn.jpg";
+inline constexpr const char* kPaintButtonsPicture = "bitmap\\Season\\btnSsnMP.jpg";
+inline constexpr const char* kSparkleScript = "flic\\Season\\sparkle.fls";
+inline constexpr const char* kPrintTitle = "Season Game Drawing";
+inline constexpr const char* kNoPrinterVoice = "audio\\bird\\X37051a.wav";
 // The player's colour file of a season, beside the record: "spring.col".
 std::string ColourFileName(int season);
 
@@ -80,6 +100,23 @@ inline constexpr int kKidButtonWidth = 100, kKidButtonHeight = 40;
 inline constexpr int kColourButtonsTop = 245, kSeasonButtonsTop = 295;
 inline int KidX(int kid) { return kKidsLeft + kid * (kKidWidth + kKidGap); }
 inline int KidButtonX(int kid) { return KidX(kid) + (kKidWidth - kKidButtonWidth) / 2; }
+
+// Free painting's buttons: print, mop, read down the left side above the
+// bird, the left panel's button above them; the eraser and the return
+// button right of the palette, the right panel's button left of it.
+inline constexpr int kToolButtonWidth = 80, kToolButtonHeight = 36;
+inline constexpr int kToolColumnX = 5;
+inline constexpr int kLeftSliderButtonY = 20, kPrintButtonY = 64, kMopButtonY = 108, kReadButtonY = 152;
+inline constexpr int kEraseButtonX = 560, kEraseButtonY = 396, kReturnButtonX = 560, kReturnButtonY = 438;
+inline constexpr int kRightSliderButtonX = 100, kRightSliderButtonY = 420;
+// The panels: the left one opens 5 from the left edge at y 190, the right
+// one 10 from the right edge at y 30, 30 pixels a frame.
+inline constexpr int kPanelWidth = 220, kPanelHeight = 150;
+inline constexpr int kLeftPanelY = 190, kRightPanelY = 30, kPanelStep = 30;
+// The mop sweeps 20 pixels a frame.
+inline constexpr int kMopStep = 20;
+// The palace: each season's paint button where its kid stands.
+inline constexpr int kPalaceMarkY = kKidsTop;
 
 // ---- Picture indices within a season ----
 inline constexpr int kFarViewPicture = 0, kFarViewPopUp = 1, kFarViewAnimation = 2, kFirstCloseup = 3;

@@ -1,12 +1,18 @@
 // The four seasons' pieces without a screen: the far views' seed found by a
 // mask's red, the colour files read back (missing lines, junk and numbers
-// out of range count as empty), and the tables' sizes the colour files
-// follow.
+// out of range count as empty), the tables' sizes the colour files
+// follow, and the saved colours painted back onto a pad.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "display/raster/raster.h"
+#include "objects/paint/draw_buffer16.h"
+#include "objects/paint/paint_rules.h"
 #include "painting/season/season_colours.h"
+#include "tests/support/scene_screen.h"
 
 namespace {
 
@@ -80,6 +86,43 @@ TEST(SeasonColourFile, ReadsWhatItWroteAndCountsTheRestEmpty) {
   const std::vector<int> saved{63488, 2016, 31, 65535};
   EXPECT_EQ(FormatColourFile(saved), "63488\n2016\n31\n65535\n");
   EXPECT_EQ(ParseColourFile(FormatColourFile(saved), 4).colours, saved);
+}
+
+TEST(SeasonSavedColours, EachKnownColourFillsItsAreaAndSeedsOutsideTheMaskPaintNothing) {
+  scenes::SceneScreen screen;
+  // A white pad with one cell, (95, 21) to (187, 79), outlined in its mask
+  // colour: the seed of spring's second picture's first area (the file's
+  // 16th number) lies in it; the next area's seed, (241, 50), lies outside.
+  const PaintColour cellColour{60, 140, 200};
+  const int outline = rl_packrgb(cellColour.red, cellColour.green, cellColour.blue);
+  std::vector<uint16_t> pixels(640 * 480, static_cast<uint16_t>(rl_packrgb(255, 255, 255)));
+  for (int y = 21; y < 80; ++y) {
+    for (int x = 95; x < 188; ++x) {
+      if (x == 95 || x == 187 || y == 21 || y == 79) pixels[static_cast<size_t>(479 - y) * 640 + x] = static_cast<uint16_t>(outline);
+    }
+  }
+  CDrawBuffer16 pad;
+  pad.Copy(pixels.data(), 0, 0, 640, 480, CDrawBuffer16::kOpaque);
+  const MaskReader mask = [&](int x, int y) -> std::optional<PaintColour> {
+    if (x > 95 && x < 187 && y > 21 && y < 79) return cellColour;
+    return std::nullopt;
+  };
+  const int red = rl_packrgb(200, 30, 30);
+  std::vector<int> colours(static_cast<size_t>(ColourFileCount(kSpring)), kNoSavedColour);
+  colours[15] = red;
+  colours[16] = red;
+  EXPECT_EQ(PaintSavedColours(pad, kSpring, colours, mask), 1);
+  EXPECT_EQ(ReadDrawingAt(pad, 141, 50), UnpackPixel16(static_cast<uint16_t>(red)));
+  EXPECT_TRUE(IsWhiteColour(ReadDrawingAt(pad, 241, 50)));
+  EXPECT_TRUE(IsWhiteColour(ReadDrawingAt(pad, 300, 300)));
+  // A white colour is an empty area: painted back to white, no player colour.
+  colours[15] = rl_packrgb(255, 255, 255);
+  colours[16] = kNoSavedColour;
+  EXPECT_EQ(PaintSavedColours(pad, kSpring, colours, mask), 0);
+  EXPECT_TRUE(IsWhiteColour(ReadDrawingAt(pad, 141, 50)));
+  // A short file (no numbers) paints nothing, a season outside the four too.
+  EXPECT_EQ(PaintSavedColours(pad, kSpring, {}, mask), 0);
+  EXPECT_EQ(PaintSavedColours(pad, 4, std::vector<int>(95, red), mask), 0);
 }
 
 }  // namespace

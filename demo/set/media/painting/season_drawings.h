@@ -500,6 +500,37 @@ inline constexpr std::array<const PaintDrawing*, 4> kFarViews{&kSpringFarView, &
 inline constexpr std::array<const PaintDrawing*, 4> kFarPopUps{&kSpringFarPopUp, &kSummerFarPopUp, &kAutumnFarPopUp, &kWinterFarPopUp};
 inline constexpr std::array<std::span<const PaintDrawing* const>, 4> kCloseupSets{std::span<const PaintDrawing* const>(kSpringCloseups), std::span<const PaintDrawing* const>(kSummerCloseups), std::span<const PaintDrawing* const>(kAutumnCloseups), std::span<const PaintDrawing* const>(kWinterCloseups)};
 
+// The free-painting picture of every season: twenty cells of the grid
+// over the pad (the seeds of the game's free-painting areas lie in them),
+// each outlined in its own mask colour.
+inline constexpr PaintArea kFreeCells[] = {
+    {"rect 95 21 92 58", 141, 50, {40, 200, 100}, {}},
+    {"rect 195 21 92 58", 241, 50, {50, 194, 107}, {}},
+    {"rect 295 21 92 58", 341, 50, {60, 188, 114}, {}},
+    {"rect 395 21 92 58", 441, 50, {70, 182, 121}, {}},
+    {"rect 495 21 92 58", 541, 50, {80, 176, 128}, {}},
+    {"rect 95 87 92 58", 141, 116, {90, 170, 100}, {}},
+    {"rect 195 87 92 58", 241, 116, {100, 164, 107}, {}},
+    {"rect 295 87 92 58", 341, 116, {110, 158, 114}, {}},
+    {"rect 395 87 92 58", 441, 116, {120, 152, 121}, {}},
+    {"rect 495 87 92 58", 541, 116, {130, 146, 128}, {}},
+    {"rect 95 153 92 58", 141, 182, {140, 140, 100}, {}},
+    {"rect 195 153 92 58", 241, 182, {150, 134, 107}, {}},
+    {"rect 295 153 92 58", 341, 182, {160, 128, 114}, {}},
+    {"rect 395 153 92 58", 441, 182, {170, 122, 121}, {}},
+    {"rect 495 153 92 58", 541, 182, {180, 116, 128}, {}},
+    {"rect 95 219 92 58", 141, 248, {190, 110, 100}, {}},
+    {"rect 195 219 92 58", 241, 248, {200, 104, 107}, {}},
+    {"rect 295 219 92 58", 341, 248, {210, 98, 114}, {}},
+    {"rect 395 219 92 58", 441, 248, {220, 92, 121}, {}},
+    {"rect 495 219 92 58", 541, 248, {230, 86, 128}, {}},
+};
+inline constexpr PaintDrawing kSpringFree{kFreeCells, kSpringPots, {}};
+inline constexpr PaintDrawing kSummerFree{kFreeCells, kSummerPots, {}};
+inline constexpr PaintDrawing kAutumnFree{kFreeCells, kAutumnPots, {}};
+inline constexpr PaintDrawing kWinterFree{kFreeCells, kWinterPots, {}};
+inline constexpr std::array<const PaintDrawing*, 4> kFreePictures{&kSpringFree, &kSummerFree, &kAutumnFree, &kWinterFree};
+
 #undef SEASON_POT
 
 }  // namespace demoset::season

@@ -75,3 +75,43 @@ TEST_F(SeasonRun, AReturningPlayerWithoutAFinishedSeasonIsGreetedAndChoosesASeas
 
 }  // namespace
 }  // namespace seasontest
+
+namespace seasontest {
+namespace {
+
+TEST_F(SeasonRun, TheDebugKeysJumpThroughTheScreensAndStartANewPlayer) {
+  SetSetting(testsupport::kSettingsFile, testsupport::kDebugKeysSetting, 1);
+  WritePlayer();
+  // N ends the opening video, S skips the kids' naming to choosing a
+  // season; after spring is chosen N ends the demonstration; P starts over
+  // as a new player (the opening video again).
+  const auto run = Run(kIntoTheSeasons + testsupport::Script()
+                                             .Wait(2000)
+                                             .Key("n")
+                                             .Wait(3000)
+                                             .Key("s")
+                                             .Wait(8000)
+                                             .Click(SeasonButtonX(season::kSpring), kSeasonButtonY)
+                                             .Wait(3000)
+                                             .Key("n")
+                                             .Wait(8000)
+                                             .Key("p")
+                                             .Wait(2000)
+                                             .Key("esc")
+                                             .Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  std::string log;
+  for (const std::string& line : SeasonLines()) log += line + "\n";
+  EXPECT_TRUE(testsupport::InOrder(
+      DebugLogLines(), {"SEASONGAME::TimerOpeningScreen - new player", "Pressed debug jump to step 99",
+                      "Pressed debug jump to step 2009", "<<< clicked <SEASON BUTTON> 0",
+                      "Pressed debug jump to step 2012", "Pressed <P> KEY new PLAYER",
+                      "SEASONGAME::TimerOpeningScreen - new player"}))
+      << log;
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_SeasonGame.levelFini, (std::array<int, 4>{-1, -1, -1, -1}));
+}
+
+}  // namespace
+}  // namespace seasontest

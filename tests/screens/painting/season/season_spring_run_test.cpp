@@ -2,7 +2,8 @@
 // the guided meadow (a wrong colour is named, a filled area refuses), the
 // pop-up (a wrong colour fills but counts wrong), the reward animal, the
 // far view and its pop-up (a refill counts nothing), the close-ups with the
-// brain item, the poem; the record and "spring.col" after Esc.
+// brain item, the poem, free painting with the poem read again, and the
+// palace lighting spring's mark; the record and "spring.col" after Esc.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,8 +60,33 @@ TEST_F(SeasonRun, ASpringFromTheMeadowToThePoem) {
   SetEnv("WIMBEL2_MAX_MS", "600000");
   SetEnv("WIMBEL2_SEED", "5");
   WritePlayer([](SeasonGameSection& s) { s.levelFini = {0, 0, 0, 0}; });
+  // After the poem: free painting; a cell painted, the poem read again
+  // (two presses), the painting still there; the return button leads to
+  // the palace, which sparkles and lights spring's mark.
+  const demoset::PaintArea& cell = ds::kFreeCells[6];
+  const auto pot = demoset::PointInside(ds::kSpringPots[2].shape);
+  ASSERT_TRUE(pot);
+  const int readX = season::kToolColumnX + 40, readY = season::kReadButtonY + 18;
+  const int returnX = season::kReturnButtonX + 40, returnY = season::kReturnButtonY + 18;
   const auto run = Run(kIntoTheSeasons + ChooseSpringAndWatch() + PaintSpring() +
-                       Script().Wait(12000).Shot("poem.png").Key("esc").Wait(1000));
+                       Script()
+                           .Wait(12000)
+                           .Shot("poem.png")
+                           .Wait(20000)
+                           .Click(pot->first, pot->second)
+                           .Wait(400)
+                           .Click(cell.seedX, cell.seedY)
+                           .Wait(400)
+                           .Click(readX, readY)
+                           .Wait(1500)
+                           .Click(readX, readY)
+                           .Wait(12000)
+                           .Shot("after_poem.png")
+                           .Click(returnX, returnY)
+                           .Wait(15000)
+                           .Shot("palace.png")
+                           .Key("esc")
+                           .Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   const auto lines = SeasonLines();
@@ -74,8 +100,27 @@ TEST_F(SeasonRun, ASpringFromTheMeadowToThePoem) {
                                            "SEASONGAME::StartAnimation - flic\\Season\\spring\\FarVwSsw.fls",
                                            "SEASONGAME - areas filled 7 of 7", "SEASONGAME - areas filled 8 of 8",
                                            "SEASONGAME::SaveUserColors",
-                                           "SEASONGAME::TimerPoemVideoScreen - video\\Season\\poemSpr.bik"}))
+                                           "SEASONGAME::TimerPoemVideoScreen - video\\Season\\poemSpr.bik",
+                                           "SEASONGAME::SetupFreeDrawingPad() season 0", "<<< clicked <READ> 2",
+                                           "SEASONGAME::TimerPoemVideoScreen - video\\Season\\poemSpr.bik",
+                                           "<<< clicked <RETURN> >>>", "SEASONGAME::SaveUserColors",
+                                           "SEASONGAME::LoadPalacePicture - bitmap\\Season\\P0000.jpg",
+                                           "SEASONGAME::StartAnimation - flic\\Season\\sparkle.fls",
+                                           "SEASONGAME::LoadPalacePicture - bitmap\\Season\\P1000.jpg"}))
       << log;
+  // The replayed poem kept the painting: free painting was set up once.
+  int setups = 0;
+  for (const std::string& line : lines) setups += line.find("SetupFreeDrawingPad") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(setups, 1);
+  const auto painted = ReadShot("after_poem.png");
+  ASSERT_TRUE(painted);
+  const auto& pink = ds::kSpringPots[2].colour;
+  EXPECT_NEAR(painted->At(cell.seedX, cell.seedY).r, pink.red, 12);
+  EXPECT_NEAR(painted->At(cell.seedX, cell.seedY).b, pink.blue, 12);
+  // The read-out, the sparkle's whistle and tada, spring's palace line and
+  // "finish more seasons".
+  EXPECT_TRUE(testsupport::InOrder(SoundNames(), {Voice("42047"), "AUDIO\\WI2.WAV", "AUDIO\\TADA.WAV", Voice("42037"),
+                                                  Voice("42038")}));
   // The refill of the far view's first area counted nothing: 13 counts.
   int farViewCounts = 0;
   for (const std::string& line : lines) farViewCounts += line.find(" of 13") != std::string::npos ? 1 : 0;
