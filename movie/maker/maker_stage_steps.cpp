@@ -97,13 +97,9 @@ void MTSCENARIO5GAME::TimerForCheckingReleaseOfSoundDevice() {
 
 void MTSCENARIO5GAME::AbandonRecording() {
   LogLine("MTS5 no recording: the device is let go");
-  // The recorder's clean-up closes the device and posts the sound's return.
-  if (m_Recording.m_hWaveInDev != nullptr) {
-    m_Recording.CleanupSoundRecording();
-  } else {
-    m_Recording.Reset();
-    LeaveStageWithSound();
-  }
+  // The recorder's clean-up closes the device and posts the sound's
+  // return; a recorder that refused its start has cleaned up already.
+  if (m_Recording.m_hWaveInDev != nullptr) m_Recording.CleanupSoundRecording();
   m_Buttons[kRecord1].ButtonUp();
   m_Buttons[kRecord2].ButtonUp();
   m_bRecordPressed = 0;
