@@ -93,7 +93,8 @@ TEST_F(MakerStage, ARecordingWhileTheMoviePlaysBecomesItsVoiceTrackAndPlaysWithT
                        Script().Key("esc").Wait(1500) + ClickAt(kPlayX, kButtonY, 6000) + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
-  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 microphone level 50000", "MTS5 record asks", "MTS5 record asks",
+  // The cursor left on the music button brings its help.
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 microphone level 50000", "MTS5 music 1", "MTS5 help 129", "MTS5 record asks", "MTS5 record asks",
                                      "MTS5 record confirmed", "MTS5 recording starts", "MTS5 the recording is stopped",
                                      "RestoreAllDirectSoundObjects()", "MTS5 stage play started with the voice track",
                                      "MTS5 Esc leaves the sound stage", "MTS5 play started"}))
