@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "media/sound/sound_table.h"
 #include "movie/maker/category_object.h"
@@ -332,6 +333,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // After a warning: its repeat timed, or the prompt over at its limit.
   void KeepPromptTime();
   void TimerForScenario5Warnings();
+  // Each object starts (or stops) blinking.
+  static void SetBlinking(const std::vector<CAnimationMT*>& objects, bool on);
   void BlinkEditButtons(bool on);
   void TimerBlinkButtonsMovieEdit();
 
@@ -341,6 +344,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // One tick of the game clock: false until a frame is due; then the
   // movie clock moves too while a movie plays or a path is recorded.
   bool TickMovieClock();
+  // Every animating sprite one step on; how many are not animating.
+  int AnimateMovieSprites();
 
   // ---- State ----
   int m_nStatus = 0;
@@ -477,12 +482,7 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
     kStageMsgHdc,
     kStageMessages,
   };
-  struct StageMessageText {
-    const char* header;
-    int blanks;
-    const char* text;
-  };
-  static const StageMessageText& StageMessageEntry(StageMessage message);
+  using StageMessageText = CRecording::MessageText;
   static std::string StageMessageFor(StageMessage message);
   // The four microphone levels, one a button.
   static constexpr std::array<uint32_t, 4> kMicLevels{26200, 36000, 50000, 65535};

@@ -50,13 +50,8 @@ const std::array<MTSCENARIO5GAME::StageMessageText, MTSCENARIO5GAME::kStageMessa
 
 }  // namespace
 
-const MTSCENARIO5GAME::StageMessageText& MTSCENARIO5GAME::StageMessageEntry(StageMessage message) {
-  return kStageMessageTable[static_cast<size_t>(message)];
-}
-
 std::string MTSCENARIO5GAME::StageMessageFor(StageMessage message) {
-  const StageMessageText& m = StageMessageEntry(message);
-  return std::string(m.header) + std::string(static_cast<size_t>(m.blanks), ' ') + "\n" + m.text;
+  return kStageMessageTable[static_cast<size_t>(message)].Shown();
 }
 
 void MTSCENARIO5GAME::ShowStageMessage(StageMessage message) {

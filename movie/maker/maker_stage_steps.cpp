@@ -109,15 +109,7 @@ void MTSCENARIO5GAME::AbandonRecording() {
 
 void MTSCENARIO5GAME::TimerForShowingMovieRecordScreen() {
   if (m_bPlayPressed || m_bRecordPressed) {
-    int stopped = 0;
-    for (int i = 0; i < m_MovieSpObjArray.GetSize(); ++i) {
-      CMovieSprite* sprite = m_MovieSpObjArray.GetAt(i);
-      if (sprite->m_bAnimating) {
-        sprite->Animate();
-      } else {
-        ++stopped;
-      }
-    }
+    const int stopped = AnimateMovieSprites();
     if (m_bPlayPressed && stopped == m_MovieSpObjArray.GetSize()) m_nStatus = kStatusIdle;
   }
   if (m_bRecordPressed && !m_Recording.m_bRecording) {
@@ -157,13 +149,7 @@ void MTSCENARIO5GAME::ReleaseRecordButtons() {
 void MTSCENARIO5GAME::BlinkStageButtons(bool on) {
   std::vector<CAnimationMT*> blinking{&m_MusicButton, &m_Buttons[kRecord1], &m_Buttons[kRecord2], &m_Buttons[kPlay]};
   for (CButtonMouseOver& level : m_LevelButtons) blinking.push_back(&level);
-  for (CAnimationMT* object : blinking) {
-    if (on) {
-      object->StartBlinking();
-    } else {
-      object->StopBlinking();
-    }
-  }
+  SetBlinking(blinking, on);
 }
 
 void MTSCENARIO5GAME::TimerBlinkButtonsMovieRecord() {

@@ -106,17 +106,21 @@ void MTSCENARIO5GAME::TimerForScenario5Warnings() {
   }
 }
 
-void MTSCENARIO5GAME::BlinkEditButtons(bool on) {
-  std::vector<CAnimationMT*> blinking{&m_PathClock};
-  for (CButtonMouseOver& button : m_Buttons) blinking.push_back(&button);
-  for (int k = 0; k < m_nSceneButtons; ++k) blinking.push_back(&m_SceneButtons[static_cast<size_t>(k)]);
-  for (CAnimationMT* object : blinking) {
+void MTSCENARIO5GAME::SetBlinking(const std::vector<CAnimationMT*>& objects, bool on) {
+  for (CAnimationMT* object : objects) {
     if (on) {
       object->StartBlinking();
     } else {
       object->StopBlinking();
     }
   }
+}
+
+void MTSCENARIO5GAME::BlinkEditButtons(bool on) {
+  std::vector<CAnimationMT*> blinking{&m_PathClock};
+  for (CButtonMouseOver& button : m_Buttons) blinking.push_back(&button);
+  for (int k = 0; k < m_nSceneButtons; ++k) blinking.push_back(&m_SceneButtons[static_cast<size_t>(k)]);
+  SetBlinking(blinking, on);
 }
 
 void MTSCENARIO5GAME::TimerBlinkButtonsMovieEdit() {
