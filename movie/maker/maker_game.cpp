@@ -127,10 +127,13 @@ void MTSCENARIO5GAME::Release() {
   LogLine("=== MTSCENARIO5GAME::Release()");
   LogMakerMemoryStatus("before release");
   if (m_bStageOpen) {
-    // A take being recorded is finished at once and kept; the device goes
-    // before the next game starts.
     ExitMovieRecordScreen();
-    if (m_Recording.m_hWaveInDev != nullptr) m_Recording.StopWrite(true);
+    FinishTakeAtOnce();
+    // The sound device, let go for the recorder, is back for the next game.
+    if (m_bSoundReleased) {
+      ResetDirectSound(sDirectSound, sGameWindow);
+      m_bSoundReleased = 0;
+    }
     WriteRecordFields();
     SaveMovieData();
   }
@@ -174,8 +177,18 @@ void MTSCENARIO5GAME::SaveBeforeExit() {
   // A save that is running is where the dialog came from; its movie stays
   // as the disk has it.
   if (!(m_bEditScreenOpen || m_bStageOpen) || m_bSavingMovie) return;
+  FinishTakeAtOnce();
   WriteRecordFields();
   SaveMovieData();
+}
+
+void MTSCENARIO5GAME::FinishTakeAtOnce() {
+  // The buffers' reports would reach the next game (or nobody): the take
+  // is closed with what it holds and the device goes now.
+  if (m_Recording.m_hWaveInDev == nullptr) return;
+  LogLine("MTS5 the take is finished at once");
+  m_Recording.StopRecording();
+  m_Recording.StopWrite(true);
 }
 
 void MTSCENARIO5GAME::ProcessWaveInBuffer(intptr_t buffer) { m_Recording.ProcessBufferMessage(buffer); }

@@ -523,6 +523,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void TimerBlinkButtonsMovieRecord();
   // The recorder's set-up failed: no take, the device let go, the stage idle.
   void AbandonRecording();
+  // A take still recording (a quit, a game switch) is closed and kept.
+  void FinishTakeAtOnce();
   // The stage is open: leaving the program saves the movie then too.
   bool m_bStageOpen = false;
   uint32_t m_nMicLevel = kDefaultMicLevel;
