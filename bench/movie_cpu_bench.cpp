@@ -2,8 +2,9 @@
 // mixed test program (sign-in and composition stand-ins) hands over to the
 // movie maker for a child whose first scene is earned; measured on the real
 // clock after 6 s, against the idle sign-in list: the edit screen idle, a
-// movie of 20 critters walking their paths (Play pressed as it starts), and
-// the demonstration a first-time player is shown.
+// movie of 20 critters walking their paths (Play pressed as it starts), the
+// demonstration a first-time player is shown, and the same movie playing on
+// the sound stage while the voice is recorded (silence, headless) from 19 s on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,6 +27,11 @@ constexpr const char* kIntoTheMovieMaker = "wait 300\nkey l\ntext 9058\nkey ente
 double gStage = 0;
 double gPlaying = 0;
 double gDemo = 0;
+double gRecording = 0;
+// On to the sound stage once the greeting is over; record asked and
+// confirmed once its explanation and blinking are over.
+constexpr const char* kRecordOnStage =
+    "wait 7000\nclick 395 414\nwait 9000\nclick 422 422\nwait 1000\nclick 422 422\nwait 600000\n";
 // The Play button.
 constexpr const char* kPressPlay = "click 334 414\n";
 
@@ -88,11 +94,19 @@ void BM_MovieDemoCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_MovieDemoCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+void BM_MovieRecordingCpu(benchmark::State& state) {
+  gRecording = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
+                                                    std::string(kIntoTheMovieMaker) + kRecordOnStage,
+                                                    std::chrono::seconds(19), kMeasured, PrepareChildWithMovie, kStandIns);
+}
+BENCHMARK(BM_MovieRecordingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return benchsupport::RunCpuBenchmarks(argc, argv, kMeasured,
                                         {{"the movie maker's stage, idle", &gStage},
                                          {"20 critters playing", &gPlaying},
-                                         {"the first-time demonstration", &gDemo}});
+                                         {"the first-time demonstration", &gDemo},
+                                         {"recording while 20 critters play", &gRecording}});
 }

@@ -95,9 +95,16 @@ void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
       StartWarningDialog(kWarningNoMovie, 1);
       return;
     }
-    // The sound stage comes with its own screen: until then its button
-    // only says that it cannot be used yet.
-    return Refuse();
+    if (!m_bButtonEnabled[kRecord1] || m_bPlaying) return Refuse();
+    m_nStatus = kStatusLeavingForStage;
+    UnClickButtons(99);
+    StopMusic();
+    ExitMovieEditScreen();
+    PlaySoundOn(sDirectSound, kClickSound);
+    m_Buttons[kRecord1].ButtonDown(0);
+    m_Buttons[kRecord2].ButtonDown(0);
+    EnterShowMovieRecordScreen();
+    return;
   }
   if (MakerHits(m_Buttons[kErase], point)) return ClickErase();
   if (MakerHits(m_Bird, point)) {

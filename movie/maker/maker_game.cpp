@@ -126,7 +126,23 @@ void MTSCENARIO5GAME::Start() {
 void MTSCENARIO5GAME::Release() {
   LogLine("=== MTSCENARIO5GAME::Release()");
   LogMakerMemoryStatus("before release");
+  if (m_bStageOpen) {
+    ExitMovieRecordScreen();
+    FinishTakeAtOnce();
+    // The sound device, let go for the recorder, is back for the next game.
+    if (m_bSoundReleased) {
+      ResetDirectSound(sDirectSound, sGameWindow);
+      m_bSoundReleased = 0;
+    }
+    WriteRecordFields();
+    SaveMovieData();
+  }
   if (m_bEditScreenOpen) ExitMovieEditScreen();
+  for (const std::span<CMySpriteMT> frames : {std::span<CMySpriteMT>(m_LevelFrames), std::span<CMySpriteMT>(m_MusicFrames),
+                                              std::span<CMySpriteMT>(m_WaitClockFrames)}) {
+    for (CMySpriteMT& frame : frames) frame.Release();
+  }
+  m_bStageLoaded = false;
   m_szDataFilename.clear();
   m_szRecordFilename.clear();
   m_StageFrame.Release();
@@ -160,17 +176,22 @@ void MTSCENARIO5GAME::SaveBeforeExit() {
   LogLine("MTS5 the program ends from a dialog");
   // A save that is running is where the dialog came from; its movie stays
   // as the disk has it.
-  if (!m_bEditScreenOpen || m_bSavingMovie) return;
+  if (!(m_bEditScreenOpen || m_bStageOpen) || m_bSavingMovie) return;
+  FinishTakeAtOnce();
   WriteRecordFields();
   SaveMovieData();
 }
 
-void MTSCENARIO5GAME::ProcessWaveInBuffer(intptr_t buffer) { m_Recording.ProcessBufferMessage(buffer); }
-
-void MTSCENARIO5GAME::RestoreAllDirectSoundObjects() {
-  LogLine("=== MTSCENARIO5GAME::RestoreAllDirectSoundObjects()");
-  ResetDirectSound(sDirectSound, sGameWindow);
+void MTSCENARIO5GAME::FinishTakeAtOnce() {
+  // The buffers' reports would reach the next game (or nobody): the take
+  // is closed with what it holds and the device goes now.
+  if (m_Recording.m_hWaveInDev == nullptr) return;
+  LogLine("MTS5 the take is finished at once");
+  m_Recording.StopRecording();
+  m_Recording.StopWrite(true);
 }
+
+void MTSCENARIO5GAME::ProcessWaveInBuffer(intptr_t buffer) { m_Recording.ProcessBufferMessage(buffer); }
 
 void MTSCENARIO5GAME::SetupRectangles() {
   // The rectangles are the class's constants; nothing is computed.

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "media/sound/sound_table.h"
 #include "movie/maker/category_object.h"
@@ -337,6 +338,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // After a warning: its repeat timed, or the prompt over at its limit.
   void KeepPromptTime();
   void TimerForScenario5Warnings();
+  // Each object starts (or stops) blinking.
+  static void SetBlinking(const std::vector<CAnimationMT*>& objects, bool on);
   void BlinkEditButtons(bool on);
   void TimerBlinkButtonsMovieEdit();
 
@@ -390,6 +393,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // One tick of the game clock: false until a frame is due; then the
   // movie clock moves too while a movie plays or a path is recorded.
   bool TickMovieClock();
+  // Every animating sprite one step on; how many are not animating.
+  int AnimateMovieSprites();
 
   // ---- State ----
   int m_nStatus = 0;
@@ -510,6 +515,102 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   int m_nHelpSoundIndex = -1;
   int m_nIndexHelpDialogButtonOld = -1;
   int m_bHelpPlayed = 0;
+
+  // ---- The sound stage (maker_stage*.cpp) ----
+  // Where the child records the movie's voice track while it plays, picks
+  // the microphone level and the music, and plays the movie back.
+  enum StageStatus : int { kStatusWaitingForDevice = 111, kStatusVoiceRecording = 112, kStatusLeavingForStage = 114 };
+  static constexpr int kWarningSoundStage = 5;
+  static constexpr int kStageBlinkStepClicked = 3002;
+  static constexpr int kLevelButtons = 4;
+  static constexpr int kMusicFrames = 12;
+  static constexpr int kWaitClockFrames = 10;
+  static constexpr int kMusicTunes = 11;
+  static constexpr uint32_t kDefaultMicLevel = 50000;
+  // The device wait gives up after this long on the program clock.
+  static constexpr uint32_t kDeviceWaitMs = 15000;
+  static constexpr int kExitDeviceBusy = 915;
+  static constexpr int kExitNoDevice = 919;
+  // The sound stage's messages: header, blanks, text.
+  enum StageMessage : int {
+    kStageMsgNoDevice,
+    kStageMsgCreateDevice,
+    kStageMsgTimeLimit,
+    kStageMsgCloseDevice,
+    kStageMsgSetup,
+    kStageMsgSetVolume,
+    kStageMsgDefaultVolume,
+    kStageMsgHdc,
+    kStageMessages,
+  };
+  using StageMessageText = CRecording::MessageText;
+  static std::string StageMessageFor(StageMessage message);
+  // The four microphone levels, one a button.
+  static constexpr std::array<uint32_t, 4> kMicLevels{26200, 36000, 50000, 65535};
+  // The progress bar: x 21 to 35, up from y 326, 220 pixels at the longest take.
+  static constexpr int kProgressLeft = 21, kProgressRight = 35, kProgressBottom = 326, kProgressHeight = 220;
+  void ShowStageMessage(StageMessage message);
+  void EnterShowMovieRecordScreen();
+  void InitializeMovieRecordScreen();
+  void Start4MovieRecordScreen();
+  void ExitMovieRecordScreen();
+  void CleanupMovieRecordScreen();
+  void Return2MovieEditScreen();
+  // Clears pressed flags: 0 or 3 record and play, 1 play, 2 record, 99
+  // record, music, play and the host-clicked flag.
+  void ResetOtherRecordButtons(int which);
+  void SetMicRecordingVolume(uint32_t level);
+  // Every sound, the music and the sound device let go for the recorder.
+  void ReleaseAllDirectSoundObjects();
+  // Off the stage while the device is let go and no recorder holds it: the
+  // sound comes back at once (no recorder will post its return).
+  void LeaveStageWithSound();
+  void DrawMovieRecordScreen();
+  void DrawProgressBar();
+  void MouseButton4MovieRecordScreen(const platform::Point& point);
+  void MouseMoveButtonHelpS5MovieRecord(const platform::Point& point);
+  void KeyDownScenario5RecordFunc(unsigned int character);
+  void ClickStageRecord();
+  void ClickStagePlay();
+  void ClickStageMusic(bool quiet);
+  void ClickStageLevel(int level);
+  // The record and its lower half up, record and play enabled.
+  void ReleaseRecordButtons();
+  // Off the stage by the exit guide or Esc.
+  void LeaveSoundStage();
+  void BlinkStageButtons(bool on);
+  void TimerForCheckingReleaseOfSoundDevice();
+  void TimerForShowingMovieRecordScreen();
+  void TimerBlinkButtonsMovieRecord();
+  // The recorder's set-up failed: no take, the device let go, the stage idle.
+  void AbandonRecording();
+  // A take still recording (a quit, a game switch) is closed and kept.
+  void FinishTakeAtOnce();
+  // The stage is open: leaving the program saves the movie then too.
+  bool m_bStageOpen = false;
+  uint32_t m_nMicLevel = kDefaultMicLevel;
+  int m_bFirstTimeOnStage = 1;
+  int m_bRecordRequested = 0;
+  int m_bMusicPressed = 0;
+  int m_bHostClicked = 0;
+  int m_bPlayedWithVoice = 0;
+  int m_bStageButtonsBlinked = 0;
+  int m_bSoundReleased = 0;
+  uint32_t m_dwDeviceWaitStart = 0;
+  int m_bClockAnimating = 0;
+  int m_nProgressTop = 326;
+  double m_dProgressTime = 0;
+  std::array<CMySpriteMT, kLevelButtons * kButtonFrames> m_LevelFrames;
+  std::array<CButtonMouseOver, kLevelButtons> m_LevelButtons;
+  std::array<CMySpriteMT, kMusicFrames> m_MusicFrames;
+  CAnimationMT m_MusicButton;
+  int m_bMusicHover = 0;
+  int m_bMusicEnabled = 1;
+  std::array<CMySpriteMT, kWaitClockFrames> m_WaitClockFrames;
+  CAnimationMT m_WaitClock;
+  CMySpriteMT m_StageBackdrop;
+  CMySpriteMT m_ProgressFrame;
+  bool m_bStageLoaded = false;
 
  private:
   // The button flags of the event being handled (MK_LBUTTON 1, MK_RBUTTON

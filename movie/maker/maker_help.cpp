@@ -129,7 +129,8 @@ void MTSCENARIO5GAME::MouseMoveButtonHelpS5MovieEdit(const platform::Point& poin
 void MTSCENARIO5GAME::TimerForDelayButtonHelp() {
   if (!m_bHelpDelay || m_nGameClock - m_dwTimerDelayStart < kMakerHelpDelayMs) return;
   if (m_nIndexHelpDialogButtonOld >= 0 && m_Bird.IsTalking(m_nIndexHelpDialogButtonOld)) m_Bird.StopTalking();
-  if (!IsAnySoundPlayingOn(sDirectSound) && !m_bPlaying && !m_bButtonPressed[kRecord1]) {
+  if (!IsAnySoundPlayingOn(sDirectSound) && !m_bPlaying && !m_bButtonPressed[kRecord1] && !m_bPlayPressed &&
+      !m_bRecordPressed) {
     GuideSays(m_nHelpSoundIndex);
     m_nIndexHelpDialogButtonOld = m_nHelpSoundIndex;
     m_bHelpDelay = 0;

@@ -38,18 +38,22 @@ void MTSCENARIO5GAME::ProcessGame() {
   PresentScreenBuffer(sVBHandle);
 }
 
+int MTSCENARIO5GAME::AnimateMovieSprites() {
+  int stopped = 0;
+  for (int i = 0; i < m_MovieSpObjArray.GetSize(); ++i) {
+    CMovieSprite* sprite = m_MovieSpObjArray.GetAt(i);
+    if (sprite->m_bAnimating) {
+      sprite->Animate();
+    } else {
+      ++stopped;
+    }
+  }
+  return stopped;
+}
+
 void MTSCENARIO5GAME::TimerForShowingMovieEditScreen() {
   if (m_bPlayPressed || m_nStatus == kStatusRecording || m_nStatus == kStatusPathDone) {
-    int stopped = 0;
-    for (int i = 0; i < m_MovieSpObjArray.GetSize(); ++i) {
-      CMovieSprite* sprite = m_MovieSpObjArray.GetAt(i);
-      if (sprite->m_bAnimating) {
-        sprite->Animate();
-      } else {
-        ++stopped;
-      }
-    }
-    const bool allStopped = stopped == m_MovieSpObjArray.GetSize();
+    const bool allStopped = AnimateMovieSprites() == m_MovieSpObjArray.GetSize();
     if (m_bPlayPressed && allStopped && !IsSoundPlayingOn(sDirectSound, SND_MOVIE)) {
       m_nStatus = kStatusIdle;
       m_Buttons[kPlay].ButtonUp();

@@ -37,6 +37,8 @@ void MTSCENARIO5GAME::StopWarningDialog() {
   if (m_nIndexScenario5Warning == kWarningGreeting || m_nIndexScenario5Warning == kWarningNoMovie) {
     m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingMovieEditScreen);
     m_Screen.SetMyTimerGameStep(kEditStepIdle);
+  } else if (m_nIndexScenario5Warning == kWarningSoundStage) {
+    m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingMovieRecordScreen);
   }
 }
 
@@ -66,6 +68,10 @@ void MTSCENARIO5GAME::TimerForScenario5Warnings() {
           PlaySoundOn(sDirectSound, kDemoOfferSilence);
         }
         InstallIdleHandlers();
+      } else if (m_nIndexScenario5Warning == kWarningSoundStage) {
+        // What the stage can do; a first recording hears it out.
+        GuideSays(kSaysWarningSoundStage);
+        m_bAllButtonsDisabled = m_bFirstTimeRecording ? 1 : 0;
       } else {
         GuideSays(kSaysWarningNoMovie);
         m_bAllButtonsDisabled = 0;
@@ -83,26 +89,38 @@ void MTSCENARIO5GAME::TimerForScenario5Warnings() {
     m_bAllButtonsDisabled = 0;
     m_bWarningShowing = 0;
     KeepPromptTime();
-    m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingMovieEditScreen);
-    m_Screen.SetMyTimerGameStep(kEditStepIdle);
+    if (m_nIndexScenario5Warning == kWarningSoundStage) {
+      m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerBlinkButtonsMovieRecord);
+    } else {
+      m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingMovieEditScreen);
+      m_Screen.SetMyTimerGameStep(kEditStepIdle);
+    }
   }
   m_Bird.IsTalking();
   m_Bird.AdvanceFrame();
   m_ExitGuide.Step();
-  DrawMovieEditScreen();
+  if (m_nIndexScenario5Warning == kWarningSoundStage) {
+    DrawMovieRecordScreen();
+  } else {
+    DrawMovieEditScreen();
+  }
 }
 
-void MTSCENARIO5GAME::BlinkEditButtons(bool on) {
-  std::vector<CAnimationMT*> blinking{&m_PathClock};
-  for (CButtonMouseOver& button : m_Buttons) blinking.push_back(&button);
-  for (int k = 0; k < m_nSceneButtons; ++k) blinking.push_back(&m_SceneButtons[static_cast<size_t>(k)]);
-  for (CAnimationMT* object : blinking) {
+void MTSCENARIO5GAME::SetBlinking(const std::vector<CAnimationMT*>& objects, bool on) {
+  for (CAnimationMT* object : objects) {
     if (on) {
       object->StartBlinking();
     } else {
       object->StopBlinking();
     }
   }
+}
+
+void MTSCENARIO5GAME::BlinkEditButtons(bool on) {
+  std::vector<CAnimationMT*> blinking{&m_PathClock};
+  for (CButtonMouseOver& button : m_Buttons) blinking.push_back(&button);
+  for (int k = 0; k < m_nSceneButtons; ++k) blinking.push_back(&m_SceneButtons[static_cast<size_t>(k)]);
+  SetBlinking(blinking, on);
 }
 
 void MTSCENARIO5GAME::TimerBlinkButtonsMovieEdit() {

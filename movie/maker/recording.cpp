@@ -37,8 +37,7 @@ const std::array<CRecording::MessageText, CRecording::kMessages> CRecording::kMe
 }};
 
 std::string CRecording::MessageFor(Message message) {
-  const MessageText& m = kMessageTable[static_cast<size_t>(message)];
-  return std::string(m.header) + std::string(static_cast<size_t>(m.blanks), ' ') + "\n" + m.text;
+  return kMessageTable[static_cast<size_t>(message)].Shown();
 }
 
 CRecording::CRecording() {

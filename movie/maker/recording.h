@@ -67,6 +67,8 @@ class CRecording {
     const char* header;
     int blanks;
     const char* text;
+    // As shown: the header, the blanks, a line break and the text.
+    std::string Shown() const { return std::string(header) + std::string(static_cast<size_t>(blanks), ' ') + "\n" + text; }
   };
   static const std::array<MessageText, kMessages> kMessageTable;
   // The message as shown.

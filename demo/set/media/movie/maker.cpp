@@ -30,8 +30,10 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\STMovie\\btnEnlrg.jpg", K::kLabelStrip, 46, 40, 3, "Big|yellow:Big|yellow:BIG"},
     {"bitmap\\STMovie\\btnShrnk.jpg", K::kLabelStrip, 46, 40, 3, "Small|yellow:Small|yellow:SMALL"},
     {"bitmap\\STMovie\\btnPlStp.jpg", K::kLabelStrip, 40, 40, 3, "Play|yellow:Play|yellow:Stop"},
-    {"bitmap\\STMovie\\btnRecd1.jpg", K::kLabelStrip, 78, 40, 3, "Sound|yellow:Sound|yellow:SOUND"},
-    {"bitmap\\STMovie\\btnRecd2.jpg", K::kLabelStrip, 78, 10, 3, " |yellow: |yellow: "},
+    // Narrow enough to stand left of Play on the sound stage too, where it
+    // is the record button.
+    {"bitmap\\STMovie\\btnRecd1.jpg", K::kLabelStrip, 60, 40, 3, "Sound|yellow:Sound|yellow:SOUND"},
+    {"bitmap\\STMovie\\btnRecd2.jpg", K::kLabelStrip, 60, 10, 3, " |yellow: |yellow: "},
     {"bitmap\\STMovie\\btnErase.jpg", K::kLabelStrip, 56, 40, 3, "Erase|yellow:Erase|yellow:ERASE"},
     {"bitmap\\STMovie\\btnTrash.jpg", K::kLabelStrip, 34, 40, 3, "Bin|yellow:Bin|yellow:BIN"},
     {"bitmap\\STMovie\\btnScen1.jpg", K::kLabelStrip, 48, 30, 3, "1|yellow:1|yellow:[1]"},
@@ -51,6 +53,30 @@ constexpr MediaFile kFiles[] = {
     {"mus\\STMovie\\music08.wav", K::kMusic, 0, 0, 0, "G3 B3 D4 G4 D4 B3 G3 -"},
     {"mus\\STMovie\\music09.wav", K::kMusic, 0, 0, 0, "E4 G4 B4 E5 B4 G4 E4 -"},
     {"mus\\STMovie\\music10.wav", K::kMusic, 0, 0, 0, "C4 C4 G4 G4 A4 A4 G4 -"},
+    // The sound stage: its picture over the scene (the scene shows through
+    // its window), the frame of the recording's progress bar (the bar shows
+    // through its slot), the four microphone levels, and the music button,
+    // whose frame 0 is its look under the cursor and frame 1 + N shows
+    // tune N (0 none).
+    {"bitmap\\STMovie\\bgRecSnd.jpg", K::kBackdrop, 640, 480, 0, "ground 90 70 140; hole 124 25 477 342"},
+    {"bitmap\\STMovie\\progfrm5.jpg", K::kBackdrop, 44, 306, 0, "ground 220 200 120; hole 14 78 15 221"},
+    {"bitmap\\STMovie\\btnRcVl1.jpg", K::kLabelStrip, 28, 40, 3, "1|yellow:1|yellow:[1]"},
+    {"bitmap\\STMovie\\btnRcVl2.jpg", K::kLabelStrip, 36, 40, 3, "2|yellow:2|yellow:[2]"},
+    {"bitmap\\STMovie\\btnRcVl3.jpg", K::kLabelStrip, 46, 40, 3, "3|yellow:3|yellow:[3]"},
+    {"bitmap\\STMovie\\btnRcVl4.jpg", K::kLabelStrip, 56, 40, 3, "4|yellow:4|yellow:[4]"},
+    {"bitmap\\STMovie\\btnMusic.jpg", K::kLabelStrip, 70, 40, 12,
+     "yellow:Music|No music|Tune 1|Tune 2|Tune 3|Tune 4|Tune 5|Tune 6|Tune 7|Tune 8|Tune 9|Tune 10"},
+    // The tunes' previews, played once when a tune is chosen.
+    {"mus\\STMovie\\music01s.wav", K::kMusic, 0, 0, 0, "C4 E4 G4 C5"},
+    {"mus\\STMovie\\music02s.wav", K::kMusic, 0, 0, 0, "G4 A4 B4 D5"},
+    {"mus\\STMovie\\music03s.wav", K::kMusic, 0, 0, 0, "E4 D4 C4 D4"},
+    {"mus\\STMovie\\music04s.wav", K::kMusic, 0, 0, 0, "A3 C4 E4 A4"},
+    {"mus\\STMovie\\music05s.wav", K::kMusic, 0, 0, 0, "F4 A4 C5 A4"},
+    {"mus\\STMovie\\music06s.wav", K::kMusic, 0, 0, 0, "D4 F4 A4 D5"},
+    {"mus\\STMovie\\music07s.wav", K::kMusic, 0, 0, 0, "C5 B4 A4 G4"},
+    {"mus\\STMovie\\music08s.wav", K::kMusic, 0, 0, 0, "G3 B3 D4 G4"},
+    {"mus\\STMovie\\music09s.wav", K::kMusic, 0, 0, 0, "E4 G4 B4 E5"},
+    {"mus\\STMovie\\music10s.wav", K::kMusic, 0, 0, 0, "C4 C4 G4 G4"},
     // The scenes, stage-sized: scene N (1 to 6) in light NN (the visual effect).
     {"bitmap\\STMovie\\s1\\good00.jpg", K::kBackdrop, 477, 342, 0, "ground 120 190 240; hills 230; title 8 6 220 34: Meadow - day"},
     {"bitmap\\STMovie\\s1\\good01.jpg", K::kBackdrop, 477, 342, 0, "ground 240 150 80; hills 230; title 8 6 220 34: Meadow - sunset"},
