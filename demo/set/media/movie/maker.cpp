@@ -248,7 +248,7 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\STMovie\\cat07\\Umbrel.jpg", K::kStrip, 70, 80, 1, "mirrored:Umbrella"},
     {"bitmap\\STMovie\\cat07\\Vase.jpg", K::kStrip, 56, 56, 1, "mirrored:Vase"},
     // The talking guide's lines.
-    {"audio\\p47036.wav", K::kVoice, 0, 0, 0, "Click me again, and I will show you how to make a movie."},
+    {"audio\\p47036.wav", K::kVoice, 0, 0, 0, "If you want to see how to make a movie, click me once more."},
     {"audio\\p47037.wav", K::kVoice, 0, 0, 0, "This clock runs while your critters move."},
     {"audio\\p47038.wav", K::kVoice, 0, 0, 0, "Do you want to throw this movie away? Click the trash can again."},
     {"audio\\p47039.wav", K::kVoice, 0, 0, 0, "Look, the sun is going down."},
