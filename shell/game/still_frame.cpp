@@ -33,11 +33,13 @@ void CStillFrame::AddText(const char* text) {
 void CStillFrame::AddObject(CGameObject& object) {
   Add(object.IsVisible());
   if (!object.IsVisible()) return;
-  Add(object.GetFrameSprite(object.m_nCurrentFrame));
+  const void* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
+  Add(sprite);
   Add(object.m_nX);
   Add(object.m_nY);
   Add(object.NextDrawIsBright() ? 1 : 0);
-  if (object.m_bBlinking) m_Blinking.push_back(&object);
+  // An object with no frame to draw draws nothing, and its blink stays.
+  if (object.m_bBlinking && sprite != nullptr) m_Blinking.push_back(&object);
 }
 
 void CStillFrame::AddAnimatedObject(CGameObject& object) {
