@@ -11,6 +11,9 @@
 // clock, signed in by its stand-in and sent to brain 1 (9048); after the
 // opening video the hand moves over the sections every 100 ms, and the
 // process's processor time is taken over 10 s, as a fraction of one core.
+//
+// Standing still: the same screen with the hand resting on a section, over
+// 10 s, against a loop that sleeps until the next 50 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +44,8 @@ constexpr auto kSettle = std::chrono::seconds(5);
 constexpr auto kMeasured = std::chrono::seconds(10);
 
 double gBrowsing = -1;
+double gStanding = -1;
+double gSleeping = -1;
 
 fs::path DemoPicture(const char* name) {
   return benchsupport::BinFolder().parent_path() / "demo-media" / "bitmap" / "brain" / name;
@@ -120,6 +125,18 @@ void BM_BrowsingTheBrainForTenSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_BrowsingTheBrainForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+void BM_BrainStandingStillForTenSeconds(benchmark::State& state) {
+  const std::string script = "wait 300\ntext 9048\nkey enter\nwait 3000\nmove 179 92\nwait 600000\n";
+  gStanding = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {}, "9047");
+}
+BENCHMARK(BM_BrainStandingStillForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_SleepingLoopUntilNextBrainFrame(benchmark::State& state) {
+  for (auto _ : state) gSleeping = benchsupport::SleepingLoopCpu(std::chrono::milliseconds(kFrameMs), kMeasured);
+  state.counters["cpu_fraction_of_one_core"] = gSleeping;
+}
+BENCHMARK(BM_SleepingLoopUntilNextBrainFrame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,5 +148,9 @@ int main(int argc, char** argv) {
     if (fill > 0) std::printf("FillRange over the whole brain: %.3f ms, %.2f %% of a %d ms frame\n", fill * 1e3,
                               fill * 1e3 * 100 / kFrameMs, kFrameMs);
     if (gBrowsing >= 0) std::printf("browsing brain 1 for 10 s: %.4f of one core\n", gBrowsing);
+    if (gStanding >= 0 && gSleeping > 0) {
+      std::printf("brain 1 standing still for 10 s: %.4f of one core; / a loop sleeping to its next frame = %.1f\n",
+                  gStanding, gStanding / gSleeping);
+    }
   });
 }

@@ -39,6 +39,11 @@ bool FileHolds(const std::string& path, const char* bytes, size_t size) {
   return same;
 }
 
+// The real path of the temporary file a replace of `name` writes.
+std::string ReplaceTemporaryPath(const std::string& name, const std::string& temporaryName) {
+  return ResolveWritePath(temporaryName.empty() ? name + kReplaceTemporarySuffix : temporaryName);
+}
+
 }  // namespace
 
 bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(std::FILE*)>& write,
@@ -53,7 +58,13 @@ bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(st
   if (!written || !gathered) return false;
   const std::string path = ResolveWritePath(name);
   if (path.empty()) return false;
-  if (FileHolds(path, bytes, size)) return true;
+  if (FileHolds(path, bytes, size)) {
+    // The file is whole: a temporary file that an interrupted replace left
+    // behind goes, as the replace it would have been would remove it.
+    const std::string temporary = ReplaceTemporaryPath(name, temporaryName);
+    if (!temporary.empty() && std::remove(temporary.c_str()) == 0) NoteEntryChanged(temporary);
+    return true;
+  }
   return ReplaceFile(
       name, [bytes, size](std::FILE* file) { return std::fwrite(bytes, 1, size, file) == size; }, temporaryName);
 }
@@ -62,7 +73,7 @@ bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>&
                  const std::string& temporaryName) {
   // Both names are resolved once, so the file written is the file renamed.
   const std::string path = ResolveWritePath(name);
-  const std::string temporary = ResolveWritePath(temporaryName.empty() ? name + kReplaceTemporarySuffix : temporaryName);
+  const std::string temporary = ReplaceTemporaryPath(name, temporaryName);
   if (path.empty() || temporary.empty()) return false;
   std::FILE* file = std::fopen(temporary.c_str(), "w+b");
   if (file == nullptr) return false;

@@ -32,8 +32,9 @@ bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>&
 // ReplaceFile for a writer that only writes, for files saved again and
 // again with the same contents: what `write` puts out is gathered in memory
 // first, and when `name` (resolved for writing) already holds exactly those
-// bytes, nothing on the disk is touched and the answer is true. Otherwise
-// the bytes replace the file as ReplaceFile does.
+// bytes, the file is not touched (only a temporary file an interrupted
+// replace left behind is removed) and the answer is true. Otherwise the
+// bytes replace the file as ReplaceFile does.
 bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(std::FILE*)>& write,
                             const std::string& temporaryName = {});
 

@@ -277,6 +277,12 @@ bool CGameObject::BlinkStep() {
   return true;
 }
 
+bool CGameObject::NextDrawIsBright() const {
+  if (!m_bBlinking) return false;
+  const int tick = m_nBlinkTick + 1 >= kBlinkTickWrap ? 0 : m_nBlinkTick + 1;
+  return tick % kBlinkCycle < kBrightBlinkDraws;
+}
+
 // ---- Drawing ----
 
 void CGameObject::Draw() {

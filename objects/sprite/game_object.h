@@ -166,6 +166,11 @@ class CGameObject {
   void StartBlinkingFor(int brightDraws);
   void StopBlinking();
   void ResetBlinkTick() { m_nBlinkTick = 0; }
+  // Whether the next draw is a brightened one of the blink.
+  bool NextDrawIsBright() const;
+  // A draw left out (the screen already shows what it would draw): the
+  // blink moves on as that draw would have moved it.
+  void CountDrawLeftOut() { BlinkStep(); }
 
   // ---- Drawing: the current frame at (x, y), when visible ----
 

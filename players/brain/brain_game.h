@@ -31,6 +31,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/game/step_machine.h"
+#include "shell/game/still_frame.h"
 
 enum BrainSound : int {
   kBrainMovingSound = 0,
@@ -189,6 +190,11 @@ class BRAINGAME : public RuzudGame {
 
   // ---- Drawing ----
   void DrawBrainScreen();
+  // The brain screen's pieces placed for this frame (the icon shown, the
+  // mouse hint, the hand), described, and drawn as placed.
+  void ArrangeBrainScreen();
+  void DescribeBrainScreen();
+  void DrawArrangedBrainScreen();
   void DrawCertificateScreen();
   void DrawDebugOverlay();
   void Present();
@@ -248,4 +254,9 @@ class BRAINGAME : public RuzudGame {
 
   CFrameGate m_Gate;
   platform::Point m_Mouse{};
+  // The section whose icon the brain screen shows (-1: none), and whether
+  // the mouse hint shows beside it.
+  int m_nShownSection = -1;
+  bool m_bShowsMouseHint = false;
+  CStillFrame m_Frame;
 };

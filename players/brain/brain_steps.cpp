@@ -28,6 +28,8 @@ constexpr uint32_t kVideoWaitMicroseconds = 500;
 void BRAINGAME::ProcessGame() {
   if (!m_Gate.IsNextFrameDue()) return;
   m_nGameClock = m_Gate.m_nGameClock;
+  // Only the browsing step tells whether its frame stands still.
+  m_Frame.StartFrame();
   if (gBink != nullptr && BinkWait(gBink)) {
     BinkIdleSleep(kVideoWaitMicroseconds);
     ServiceSoundQueue();
@@ -35,8 +37,11 @@ void BRAINGAME::ProcessGame() {
   }
   m_Steps.Run();
   ServiceSoundQueue();
-  // A video shows itself; every other step draws the screen buffer.
-  if (!m_Steps.IsStep(&BRAINGAME::VideoStep) && !m_Steps.IsStep(&BRAINGAME::EmptyStep)) Present();
+  // A video shows itself; every other step draws the screen buffer, unless
+  // the screen already shows its picture.
+  if (m_Steps.IsStep(&BRAINGAME::VideoStep) || m_Steps.IsStep(&BRAINGAME::EmptyStep) || m_Frame.LeftOut()) return;
+  Present();
+  m_Frame.Presented();
 }
 
 void BRAINGAME::Present() {
@@ -273,7 +278,13 @@ void BRAINGAME::BrowseStep() {
     m_CertificateButton.SetX(kCertificateX);
     m_CertificateButton.StartBlinking();
   }
-  DrawBrainScreen();
+  ArrangeBrainScreen();
+  DescribeBrainScreen();
+  if (m_Frame.LeaveOut()) {
+    m_Soldier.Step();
+  } else {
+    DrawArrangedBrainScreen();
+  }
   if (m_nBrain == 3 && IsBrainComplete(record, m_Sections) && !record.HasFinishedBrain(2) &&
       record.m_nCurriculumMode == 0) {
     QueueVoices({kBrain3DoneClip});

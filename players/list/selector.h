@@ -131,7 +131,7 @@ class CSelector {
   void DrawPicture(const platform::Point& mouse);
   // What DrawPicture would draw, for a screen that leaves out frames that
   // would show the picture already shown.
-  void Describe(CStillFrame& frame, const platform::Point& mouse) const;
+  void Describe(CStillFrame& frame, const platform::Point& mouse);
   // An armed pencil disarms itself after a while.
   void CountDeleteMark(int frameTime);
 

@@ -107,7 +107,7 @@ void CSelector::DrawPicture(const platform::Point& mouse) {
   if (m_bTyping && m_nNamesOnCurrentPage < kRows) m_Caret.DrawTo(vb);
 }
 
-void CSelector::Describe(CStillFrame& frame, const platform::Point& mouse) const {
+void CSelector::Describe(CStillFrame& frame, const platform::Point& mouse) {
   frame.Add(m_pBackground.get());
   frame.Add(RowAt(mouse));
   for (const Row& entry : mData) {
@@ -122,7 +122,7 @@ void CSelector::Describe(CStillFrame& frame, const platform::Point& mouse) const
   frame.AddObject(m_ArrowUp);
   frame.AddObject(m_ArrowDown);
   frame.AddObject(m_Brush);
-  for (const CGameObject& pencil : m_Pencils) frame.AddObject(pencil);
+  for (CGameObject& pencil : m_Pencils) frame.AddObject(pencil);
   if (typing) frame.AddObject(m_Caret);
 }
 

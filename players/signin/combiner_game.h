@@ -120,5 +120,4 @@ class COMBINERGAME : public RuzudGame {
   uint32_t m_nCurriculumBlinkTime = 0;
   platform::Point m_Mouse{};
   CStillFrame m_ListFrame;
-  bool m_bListStill = false;
 };

@@ -29,9 +29,7 @@ void COMBINERGAME::ProcessGame() {
   m_nGameClock = m_Gate.m_nGameClock;
 
   // Only the list step tells whether its frame stands still.
-  m_ListFrame.Begin();
-  m_ListFrame.AddMoving();
-  m_bListStill = false;
+  m_ListFrame.StartFrame();
   if (gBink != nullptr && BinkWait(gBink)) {
     BinkIdleSleep(kVideoWaitMicroseconds);
   } else {
@@ -41,7 +39,7 @@ void COMBINERGAME::ProcessGame() {
   if (m_bDebugOverlay) DrawDebugOverlay();
   if (m_Steps.IsStep(&COMBINERGAME::VideoStep)) return;
   // A list that stands still is on the screen already.
-  if (m_bListStill) return;
+  if (m_ListFrame.LeftOut()) return;
   BlackOutBottomRows(sVBHandle);
   PresentScreenBuffer(sVBHandle);
   m_ListFrame.Presented();
@@ -79,8 +77,7 @@ void COMBINERGAME::ListStep() {
   const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
   m_pSelector->Remind(elapsed);
   DescribeListScreen();
-  m_bListStill = m_ListFrame.IsStill();
-  if (!m_bListStill) DrawListScreen();
+  if (!m_ListFrame.LeaveOut()) DrawListScreen();
   m_Soldier.Step();
   m_pSelector->CountDeleteMark(elapsed);
   m_nCurriculumBlinkTime += m_Gate.m_nElapsed;

@@ -5,8 +5,15 @@
 #include "objects/sprite/game_object.h"
 #include "platform/present.h"
 
+void CStillFrame::StartFrame() {
+  Begin();
+  AddMoving();
+  m_bLeftOut = false;
+}
+
 void CStillFrame::Begin() {
   m_Description.clear();
+  m_Blinking.clear();
   m_bMoving = false;
 }
 
@@ -23,27 +30,33 @@ void CStillFrame::AddText(const char* text) {
   if (length > 0) m_Description.append(text, static_cast<size_t>(length));
 }
 
-void CStillFrame::AddObject(const CGameObject& object) {
+void CStillFrame::AddObject(CGameObject& object) {
   Add(object.IsVisible());
   if (!object.IsVisible()) return;
-  Add(object.GetFrameSprite(object.m_nCurrentFrame));
+  const void* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
+  Add(sprite);
   Add(object.m_nX);
   Add(object.m_nY);
-  // A blinking object changes brightness from draw to draw, and an object
-  // whose drawing animates it may change its frame.
-  if (object.m_bBlinking) AddMoving();
+  Add(object.NextDrawIsBright() ? 1 : 0);
+  // An object with no frame to draw draws nothing, and its blink stays.
+  if (object.m_bBlinking && sprite != nullptr) m_Blinking.push_back(&object);
 }
 
-void CStillFrame::AddAnimatedObject(const CGameObject& object) {
+void CStillFrame::AddAnimatedObject(CGameObject& object) {
   AddObject(object);
   const bool holds = object.m_nCurrentFrame == object.m_nFirstFrame &&
                      (object.m_nLoopsLeft == 0 || object.m_nFirstFrame == object.m_nLastFrame);
   if (!holds) AddMoving();
 }
 
-bool CStillFrame::IsStill() const {
-  return !m_bMoving && m_bHaveShown && m_Description == m_Shown &&
-         platform::PresentCount() == m_nPresentsWhenShown;
+bool CStillFrame::LeaveOut() {
+  const bool still = !m_bMoving && m_bHaveShown && m_Description == m_Shown &&
+                     platform::PresentCount() == m_nPresentsWhenShown;
+  if (still) {
+    for (CGameObject* object : m_Blinking) object->CountDrawLeftOut();
+  }
+  m_bLeftOut = still;
+  return still;
 }
 
 void CStillFrame::Presented() {

@@ -189,6 +189,38 @@ TEST_F(GameObjectTest, BlinkingBrightensThreeOfEverySixDraws) {
   EXPECT_GT(objecttest::Red(At(15, 15)), 180);
 }
 
+// A screen that stands still leaves some draws out: what it foresees of the
+// next draw is what that draw shows, and a draw left out moves the blink on
+// as a draw does, limited blinks included.
+TEST_F(GameObjectTest, ADrawLeftOutKeepsTheBlinkInStep) {
+  for (const int brightDraws : {-1, 4}) {
+    SCOPED_TRACE(brightDraws);
+    CGameObject drawn, skipped;
+    for (CGameObject* object : {&drawn, &skipped}) {
+      object->Setup(0, 0, 0, 0, 0, 0, frames_);
+      if (brightDraws < 0) {
+        object->StartBlinking();
+      } else {
+        object->StartBlinkingFor(brightDraws);
+      }
+    }
+    for (int i = 0; i < 20; ++i) {
+      const bool foreseen = skipped.NextDrawIsBright();
+      drawn.Draw();
+      EXPECT_EQ(foreseen, objecttest::Red(At(15, 15)) > 180) << "draw " << i;
+      // Every other draw of the second object is left out.
+      if (i % 2 == 0) {
+        skipped.CountDrawLeftOut();
+      } else {
+        skipped.Draw();
+        EXPECT_EQ(foreseen, objecttest::Red(At(15, 15)) > 180) << "draw " << i;
+      }
+      EXPECT_EQ(skipped.m_nBlinkTick, drawn.m_nBlinkTick);
+      EXPECT_EQ(skipped.m_bBlinking, drawn.m_bBlinking);
+    }
+  }
+}
+
 TEST_F(GameObjectTest, MoveToTargetStepsAndSnaps) {
   struct Case {
     int x, y, dx, dy, tx, ty;

@@ -85,8 +85,11 @@ TEST_F(ReplaceFileTest, AnUnchangedFileIsNotWrittenAgain) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
   };
   const auto before = inode();
+  // A temporary file a killed save left behind goes all the same.
+  user_.Write("PLAYDATA/ANN.REC/WINLIST.DAT.tmp", "rec");
   ASSERT_TRUE(ReplaceFileWhenChanged("playdata\\ann.rec\\winlist.dat", Writes("record")));
   EXPECT_EQ(inode(), before);
+  EXPECT_FALSE(fs::exists(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT.tmp"));
   struct Case {
     const char* what;
     std::string text;

@@ -83,5 +83,26 @@ TEST_F(BrainLeave, ASectionWithItemsSaysWhatIsLeftOrThatItIsFull) {
   EXPECT_EQ(CountStarts("audio\\b_mommiesl.wav"), 0);
 }
 
+// The browsing screen draws nothing while nothing on it changes; the frame
+// after a change shows the change, and coming back shows the first picture
+// again.
+TEST_F(BrainLeave, TheStandingScreenFollowsTheHand) {
+  WriteRecord("ANN", [](CPlayerStat& record) { record.SetItemStatus(kRhymeBuilder, 0, kItemSeen); });
+  const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 2000) +
+                       Script().Move(kItem[1].x, kItem[1].y).Wait(2000).Shot("over.png") +
+                       Script().Move(600, 250).Wait(2000).Shot("away.png") +
+                       Script().Move(kItem[1].x, kItem[1].y).Wait(2000).Shot("back.png"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto over = ReadShot("over.png");
+  const auto away = ReadShot("away.png");
+  const auto back = ReadShot("back.png");
+  ASSERT_TRUE(over && away && back);
+  // The section's icon and the hand move with the hand; the rest stays.
+  EXPECT_EQ(BrainPixel(*over, {60, 110}), '?');
+  EXPECT_GT(testsupport::DifferingPixels(*over, *away, 40, 60, 100, 100), 500);
+  EXPECT_GT(testsupport::DifferingPixels(*over, *away, 560, 220, 80, 80), 100);
+  EXPECT_EQ(testsupport::DifferingPixels(*over, *back, 0, 0, 640, 480), 0);
+}
+
 }  // namespace
 }  // namespace braintest
