@@ -58,6 +58,16 @@ function(wimbel_test_environment out name)
     PARENT_SCOPE)
 endfunction()
 
+# The test programs' own code is compiled with WIMBEL2_TEST_OPTIMIZE where
+# it is set (it comes after the build's flags, so it wins); the libraries
+# they test, the test support library and the programs the tests start keep
+# the build's optimisation.
+function(wimbel_test_optimize name)
+  if(WIMBEL2_TEST_OPTIMIZE)
+    target_compile_options(${name} PRIVATE ${WIMBEL2_TEST_OPTIMIZE})
+  endif()
+endfunction()
+
 # With WIMBEL2_PCH, a test program's files start from one precompiled header
 # of GoogleTest and the standard headers the tests use most, compiled once
 # for every test program (the target wimbel_test_pch). It saves a second or
@@ -79,6 +89,8 @@ function(wimbel_test_headers name)
     # (a no-op for the GNU C library) for the programs that use it, so every
     # test program and the header define it alike.
     target_compile_definitions(wimbel_test_pch PRIVATE _REENTRANT)
+    # The header is compiled as the test programs that use it are.
+    wimbel_test_optimize(wimbel_test_pch)
     target_precompile_headers(wimbel_test_pch PRIVATE
       <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
       <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
@@ -100,6 +112,7 @@ function(wimbel_gtest name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} wimbel_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+  wimbel_test_optimize(${name})
   wimbel_test_headers(${name})
   wimbel_test_environment(env ${name})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
