@@ -195,13 +195,13 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
         const Coded& c = coded[i];
         for (int v = 0; v < c.v; ++v) {
           for (int h = 0; h < c.h; ++h) {
-            bool hasAc = false;
-            if (!bits_.DecodeBlock(*c.dc, *c.ac, c.quant, &predictors[i], coef, &hasAc, &status)) {
+            int last = 0;
+            if (!bits_.DecodeBlock(*c.dc, *c.ac, c.quant, &predictors[i], coef, &last, &status)) {
               // Made-up bits past the end of the data are no coded block.
               if (bits_.Overran()) return Fail(kLoadDataEnded, "the scan's data ends before its last MCU");
               return FailStatus(status);
             }
-            layout.StoreBlock(c.id, mcuX * c.h + h, v, coef, hasAc);
+            layout.StoreBlock(c.id, mcuX * c.h + h, v, coef, last);
           }
         }
       }

@@ -206,9 +206,17 @@ WIMBEL_AVX2 void Transpose8x8(__m256i* r) {
   r[7] = _mm256_permute2x128_si256(u3, u7, 0x31);
 }
 
+// kCorner: only the top-left 4x4 coefficients may be non-zero. The other
+// inputs are then zero in both passes (a column without coefficients gives
+// zeros), and the compiler drops the work they would cost; the arithmetic
+// on the rest is unchanged, so the samples are the same.
+template <bool kCorner>
 __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
   __m256i rows[8];
-  for (int i = 0; i < 8; ++i) rows[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coef + 8 * i));
+  for (int i = 0; i < 8; ++i) {
+    rows[i] =
+        kCorner && i >= 4 ? _mm256_setzero_si256() : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coef + 8 * i));
+  }
 
   // Pass 1: lane i is column i.
   __m256i work[8];
@@ -218,6 +226,9 @@ __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t
 
   // Pass 2: lane i is row i.
   Transpose8x8(work);
+  if constexpr (kCorner) {
+    for (int i = 4; i < 8; ++i) work[i] = _mm256_setzero_si256();
+  }
   __m256i result[8];
   ButterflyLanes(work, result);
   constexpr int kPass2Shift = kConstBits + kPass1Bits + 3;
@@ -250,30 +261,38 @@ __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t
 
 #undef WIMBEL_AVX2
 
-using InverseDctFunction = void (*)(const int32_t*, uint8_t*, ptrdiff_t);
-
 }  // namespace
 
 bool HasVectorInverseDct() { return ProcessorHasAvx2(); }
 
-void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
-  if (HasVectorInverseDct()) {
-    InverseDctAvx2(coef, out, stride);
-  } else {
+void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
+  if (!HasVectorInverseDct()) {
     InverseDctPortable(coef, out, stride);
+  } else if (corner) {
+    InverseDctAvx2<true>(coef, out, stride);
+  } else {
+    InverseDctAvx2<false>(coef, out, stride);
   }
 }
 
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
-  static const InverseDctFunction chosen = HasVectorInverseDct() ? InverseDctAvx2 : InverseDctPortable;
-  chosen(coef, out, stride);
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
+  static const bool vector = HasVectorInverseDct();
+  if (!vector) {
+    InverseDctPortable(coef, out, stride);
+  } else if (corner) {
+    InverseDctAvx2<true>(coef, out, stride);
+  } else {
+    InverseDctAvx2<false>(coef, out, stride);
+  }
 }
 
 #else
 
 bool HasVectorInverseDct() { return false; }
-void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride) { InverseDctPortable(coef, out, stride); }
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride) { InverseDctPortable(coef, out, stride); }
+void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) {
+  InverseDctPortable(coef, out, stride);
+}
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) { InverseDctPortable(coef, out, stride); }
 
 #endif
 

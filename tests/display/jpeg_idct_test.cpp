@@ -57,6 +57,14 @@ TEST(JpegInverseDct, VectorAndPortableAgree) {
       jpeg::InverseDctPortable(coef, portable, 8);
       jpeg::InverseDctVector(coef, vector, 8);
       for (int i = 0; i < 64; ++i) ASSERT_EQ(portable[i], vector[i]) << kind.name << " block " << block << " at " << i;
+      // The same block cut to its top-left 4x4 corner, through the
+      // vector code's shorter path for such blocks.
+      for (int i = 0; i < 64; ++i) {
+        if (i / 8 >= 4 || i % 8 >= 4) coef[i] = 0;
+      }
+      jpeg::InverseDctPortable(coef, portable, 8);
+      jpeg::InverseDctVector(coef, vector, 8, true);
+      for (int i = 0; i < 64; ++i) ASSERT_EQ(portable[i], vector[i]) << kind.name << " corner " << block << " at " << i;
     }
   }
 }
