@@ -20,8 +20,9 @@ inline constexpr int kLastZigzagInCorner = 9;
 void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner = false);
 
 // The two versions, for tests that hold them against each other. The
-// portable one computes in 64 bits; the vector one in 32-bit lanes, which
-// wrap (rather than overflow) only on coefficients no encoder produces.
+// portable one computes in 64 bits; the vector one in 32-bit lanes, with
+// 16-bit multiply-adds where a pass's inputs fit in 16 bits, so it wraps
+// (rather than overflows) only on coefficients no encoder produces.
 void InverseDctPortable(const int32_t* coef, uint8_t* out, ptrdiff_t stride);
 bool HasVectorInverseDct();
 void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner = false);
