@@ -142,17 +142,32 @@ WIMBEL_AVX2 __m256i mul(__m256i v, int64_t c) {
 WIMBEL_AVX2 __m256i add(__m256i a, __m256i b) { return _mm256_add_epi32(a, b); }
 WIMBEL_AVX2 __m256i sub(__m256i a, __m256i b) { return _mm256_sub_epi32(a, b); }
 
+// The rest of the butterfly, shared by both forms: the even part from
+// inputs 0 and 4 and its rotation (tmp2, tmp3), then the outputs from the
+// even part and the odd part's four sums.
+WIMBEL_AVX2 void FinishButterfly(__m256i in0, __m256i in4, __m256i tmp2, __m256i tmp3, __m256i o0, __m256i o1,
+                                 __m256i o2, __m256i o3, __m256i* out) {
+  const __m256i tmp0e = _mm256_slli_epi32(add(in0, in4), kConstBits);
+  const __m256i tmp1e = _mm256_slli_epi32(sub(in0, in4), kConstBits);
+  const __m256i tmp10 = add(tmp0e, tmp3);
+  const __m256i tmp13 = sub(tmp0e, tmp3);
+  const __m256i tmp11 = add(tmp1e, tmp2);
+  const __m256i tmp12 = sub(tmp1e, tmp2);
+  out[0] = add(tmp10, o3);
+  out[7] = sub(tmp10, o3);
+  out[1] = add(tmp11, o2);
+  out[6] = sub(tmp11, o2);
+  out[2] = add(tmp12, o1);
+  out[5] = sub(tmp12, o1);
+  out[3] = add(tmp13, o0);
+  out[4] = sub(tmp13, o0);
+}
+
 WIMBEL_AVX2 void ButterflyLanes(const __m256i* in, __m256i* out) {
   // Even part.
   const __m256i z1e = mul(add(in[2], in[6]), kFix0_541196100);
   const __m256i tmp2 = add(z1e, mul(in[6], -kFix1_847759065));
   const __m256i tmp3 = add(z1e, mul(in[2], kFix0_765366865));
-  const __m256i tmp0e = _mm256_slli_epi32(add(in[0], in[4]), kConstBits);
-  const __m256i tmp1e = _mm256_slli_epi32(sub(in[0], in[4]), kConstBits);
-  const __m256i tmp10 = add(tmp0e, tmp3);
-  const __m256i tmp13 = sub(tmp0e, tmp3);
-  const __m256i tmp11 = add(tmp1e, tmp2);
-  const __m256i tmp12 = sub(tmp1e, tmp2);
 
   // Odd part.
   const __m256i z1 = add(in[7], in[1]);
@@ -169,14 +184,7 @@ WIMBEL_AVX2 void ButterflyLanes(const __m256i* in, __m256i* out) {
   const __m256i o2 = add(mul(in[3], kFix3_072711026), add(z2m, z3));
   const __m256i o3 = add(mul(in[1], kFix1_501321110), add(z1m, z4));
 
-  out[0] = add(tmp10, o3);
-  out[7] = sub(tmp10, o3);
-  out[1] = add(tmp11, o2);
-  out[6] = sub(tmp11, o2);
-  out[2] = add(tmp12, o1);
-  out[5] = sub(tmp12, o1);
-  out[3] = add(tmp13, o0);
-  out[4] = sub(tmp13, o0);
+  FinishButterfly(in[0], in[4], tmp2, tmp3, o0, o1, o2, o3, out);
 }
 
 // The same butterfly for inputs that fit in 16 bits, with each output's
@@ -198,12 +206,6 @@ WIMBEL_AVX2 void ButterflyPairs(const __m256i* in, __m256i* out) {
   const __m256i p26 = Pair(in[2], kHalf ? _mm256_setzero_si256() : in[6]);
   const __m256i tmp2 = MulAdd(p26, kFix0_541196100, kFix0_541196100 - kFix1_847759065);
   const __m256i tmp3 = MulAdd(p26, kFix0_541196100 + kFix0_765366865, kFix0_541196100);
-  const __m256i tmp0e = _mm256_slli_epi32(add(in[0], in[4]), kConstBits);
-  const __m256i tmp1e = _mm256_slli_epi32(sub(in[0], in[4]), kConstBits);
-  const __m256i tmp10 = add(tmp0e, tmp3);
-  const __m256i tmp13 = sub(tmp0e, tmp3);
-  const __m256i tmp11 = add(tmp1e, tmp2);
-  const __m256i tmp12 = sub(tmp1e, tmp2);
 
   // Odd part: each output over (in1, in3) and (in5, in7).
   const __m256i p13 = Pair(in[1], in[3]);
@@ -220,14 +222,7 @@ WIMBEL_AVX2 void ButterflyPairs(const __m256i* in, __m256i* out) {
     o3 = add(o3, MulAdd(p57, k - kFix0_390180644, k - kFix0_899976223));
   }
 
-  out[0] = add(tmp10, o3);
-  out[7] = sub(tmp10, o3);
-  out[1] = add(tmp11, o2);
-  out[6] = sub(tmp11, o2);
-  out[2] = add(tmp12, o1);
-  out[5] = sub(tmp12, o1);
-  out[3] = add(tmp13, o0);
-  out[4] = sub(tmp13, o0);
+  FinishButterfly(in[0], in[4], tmp2, tmp3, o0, o1, o2, o3, out);
 }
 
 // Whether the first `count` vectors hold only values that fit in 16 bits.
