@@ -46,5 +46,13 @@ inline constexpr std::array<int32_t, 256> kCbToBlue = detail::ChromaTable(177200
 // means greyscale: red = green = blue = the sample.
 void ConvertRow(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int chromaStep,
                 uint8_t* out, int width);
+// The same for `rows` (1 or 2) rows that share one row of chroma samples:
+// their chroma terms are worked out once for both.
+void ConvertRows(OutputFormat format, const uint8_t* const y[2], int rows, const uint8_t* cb, const uint8_t* cr,
+                 int chromaStep, uint8_t* const out[2], int width);
+// ConvertRow without the processor's vector code, for tests that hold the
+// two against each other: the bytes are the same.
+void ConvertRowPlain(OutputFormat format, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int chromaStep,
+                     uint8_t* out, int width);
 
 }  // namespace jpeg

@@ -180,7 +180,8 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
                      quant_[fc.quantTable].zigzag.data()};
   }
 
-  row_.assign(static_cast<size_t>(frame_.width) * static_cast<size_t>(BytesPerPixel(format)), 0);
+  // Two output rows: rows that share their chroma are converted together.
+  row_.assign(2 * static_cast<size_t>(frame_.width) * static_cast<size_t>(BytesPerPixel(format)), 0);
   chromaRows_.assign(static_cast<size_t>(frame_.width) * 2, 0);
   bits_.Start(&bytes_);
   int16_t predictors[kMaxComponents] = {};
@@ -194,13 +195,13 @@ int Decoder::DecodeScan(const ScanHeader& scan, OutputFormat format, RowSink& si
         const Coded& c = coded[i];
         for (int v = 0; v < c.v; ++v) {
           for (int h = 0; h < c.h; ++h) {
-            bool hasAc = false;
-            if (!bits_.DecodeBlock(*c.dc, *c.ac, c.quant, &predictors[i], coef, &hasAc, &status)) {
+            int last = 0;
+            if (!bits_.DecodeBlock(*c.dc, *c.ac, c.quant, &predictors[i], coef, &last, &status)) {
               // Made-up bits past the end of the data are no coded block.
               if (bits_.Overran()) return Fail(kLoadDataEnded, "the scan's data ends before its last MCU");
               return FailStatus(status);
             }
-            layout.StoreBlock(c.id, mcuX * c.h + h, v, coef, hasAc);
+            layout.StoreBlock(c.id, mcuX * c.h + h, v, coef, last);
           }
         }
       }
@@ -222,21 +223,32 @@ void Decoder::EmitStrip(const StripLayout& layout, int firstRow, OutputFormat fo
   const jpeg::StripSamples samples = layout.Samples(firstRow, rows, frame_.width);
   sink.StripSamples(samples);
   const int width = frame_.width;
+  const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(BytesPerPixel(format));
+  uint8_t* const out[2] = {row_.data(), row_.data() + rowBytes};
   for (int r = 0; r < rows; ++r) {
     if (samples.components == 1) {
-      ConvertRow(format, samples.Row(0, r), nullptr, nullptr, 1, row_.data(), width);
+      ConvertRow(format, samples.Row(0, r), nullptr, nullptr, 1, out[0], width);
     } else if (samples.columnRepeat[1] == samples.columnRepeat[2]) {
-      ConvertRow(format, samples.Row(0, r), samples.Row(1, r), samples.Row(2, r), samples.columnRepeat[1], row_.data(),
-                 width);
+      // Two rows that read the same chroma rows are converted together.
+      const bool pair =
+          r + 1 < rows && samples.Row(1, r) == samples.Row(1, r + 1) && samples.Row(2, r) == samples.Row(2, r + 1);
+      const uint8_t* const y[2] = {samples.Row(0, r), pair ? samples.Row(0, r + 1) : nullptr};
+      ConvertRows(format, y, pair ? 2 : 1, samples.Row(1, r), samples.Row(2, r), samples.columnRepeat[1], out, width);
+      if (pair) {
+        sink.PutRow(firstRow + r, out[0], width);
+        ++r;
+        sink.PutRow(firstRow + r, out[1], width);
+        continue;
+      }
     } else {
       // Cb and Cr sampled differently across: one sample a pixel for both.
       for (int x = 0; x < width; ++x) {
         chromaRows_[static_cast<size_t>(x)] = samples.At(1, x, r);
         chromaRows_[static_cast<size_t>(width + x)] = samples.At(2, x, r);
       }
-      ConvertRow(format, samples.Row(0, r), chromaRows_.data(), chromaRows_.data() + width, 1, row_.data(), width);
+      ConvertRow(format, samples.Row(0, r), chromaRows_.data(), chromaRows_.data() + width, 1, out[0], width);
     }
-    sink.PutRow(firstRow + r, row_.data(), width);
+    sink.PutRow(firstRow + r, out[0], width);
   }
 }
 

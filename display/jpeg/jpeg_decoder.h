@@ -104,7 +104,7 @@ class Decoder {
   bool haveFrame_ = false;
   bool scanDone_ = false;
   int restartInterval_ = 0;
-  std::vector<uint8_t> row_;         // one output row
+  std::vector<uint8_t> row_;         // two output rows
   std::vector<uint8_t> chromaRows_;  // Cb and Cr of one row, when they are sampled differently
   std::string error_;
 };

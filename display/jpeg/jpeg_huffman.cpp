@@ -155,7 +155,7 @@ bool BitReader::Restart() {
 }
 
 bool BitReader::DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, const uint16_t* quantZigzag,
-                            int16_t* predictor, int32_t* coef, bool* hasAc, Status* status) {
+                            int16_t* predictor, int32_t* coef, int* last, Status* status) {
   // The bit buffer lives in locals here so that the compiler keeps it in
   // registers across the coefficient stores.
   uint64_t bits = bits_;
@@ -212,7 +212,7 @@ bool BitReader::DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, cons
   *predictor = static_cast<int16_t>(*predictor + diff);
   coef[0] = *predictor * quantZigzag[0];
 
-  bool any = false;
+  int lastCoded = 0;
   for (int k = 1; k < kBlockArea;) {
     if (count < 32) refill();
     const FastAc fast = ac.fastAc[bits >> (64 - kLookBits)];
@@ -221,8 +221,8 @@ bool BitReader::DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, cons
       if (k >= kBlockArea) return fail("AC run past the end of the block");
       consume(fast.bits);
       coef[kZigzagToNatural[k]] = fast.value * quantZigzag[k];
+      lastCoded = k;
       ++k;
-      any = true;
       continue;
     }
     const int symbol = decode(ac);
@@ -238,12 +238,12 @@ bool BitReader::DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, cons
     k += run;
     if (k >= kBlockArea) return fail("AC run past the end of the block");
     coef[kZigzagToNatural[k]] = receive(size) * quantZigzag[k];
+    lastCoded = k;
     ++k;
-    any = true;
   }
   bits_ = bits;
   count_ = count;
-  *hasAc = any;
+  *last = lastCoded;
   return true;
 }
 

@@ -60,10 +60,11 @@ class BitReader {
 
   // Decodes one block into `coef` (natural order, dequantised; the caller
   // clears it beforehand) and updates the DC predictor. `quantZigzag` holds
-  // the quantisation values in zig-zag order. Sets *hasAc when any AC
-  // coefficient was coded. False on data that breaks a rule.
+  // the quantisation values in zig-zag order. Sets *last to the zig-zag
+  // position of the last coefficient coded (0 when no AC coefficient was).
+  // False on data that breaks a rule.
   bool DecodeBlock(const HuffmanTable& dc, const HuffmanTable& ac, const uint16_t* quantZigzag, int16_t* predictor,
-                   int32_t* coef, bool* hasAc, Status* status);
+                   int32_t* coef, int* last, Status* status);
 
   // At the end of a restart interval: drops the rest of the current byte
   // and takes an RSTn marker that follows. True when it took one (the

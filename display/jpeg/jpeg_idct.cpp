@@ -142,17 +142,32 @@ WIMBEL_AVX2 __m256i mul(__m256i v, int64_t c) {
 WIMBEL_AVX2 __m256i add(__m256i a, __m256i b) { return _mm256_add_epi32(a, b); }
 WIMBEL_AVX2 __m256i sub(__m256i a, __m256i b) { return _mm256_sub_epi32(a, b); }
 
+// The rest of the butterfly, shared by both forms: the even part from
+// inputs 0 and 4 and its rotation (tmp2, tmp3), then the outputs from the
+// even part and the odd part's four sums.
+WIMBEL_AVX2 void FinishButterfly(__m256i in0, __m256i in4, __m256i tmp2, __m256i tmp3, __m256i o0, __m256i o1,
+                                 __m256i o2, __m256i o3, __m256i* out) {
+  const __m256i tmp0e = _mm256_slli_epi32(add(in0, in4), kConstBits);
+  const __m256i tmp1e = _mm256_slli_epi32(sub(in0, in4), kConstBits);
+  const __m256i tmp10 = add(tmp0e, tmp3);
+  const __m256i tmp13 = sub(tmp0e, tmp3);
+  const __m256i tmp11 = add(tmp1e, tmp2);
+  const __m256i tmp12 = sub(tmp1e, tmp2);
+  out[0] = add(tmp10, o3);
+  out[7] = sub(tmp10, o3);
+  out[1] = add(tmp11, o2);
+  out[6] = sub(tmp11, o2);
+  out[2] = add(tmp12, o1);
+  out[5] = sub(tmp12, o1);
+  out[3] = add(tmp13, o0);
+  out[4] = sub(tmp13, o0);
+}
+
 WIMBEL_AVX2 void ButterflyLanes(const __m256i* in, __m256i* out) {
   // Even part.
   const __m256i z1e = mul(add(in[2], in[6]), kFix0_541196100);
   const __m256i tmp2 = add(z1e, mul(in[6], -kFix1_847759065));
   const __m256i tmp3 = add(z1e, mul(in[2], kFix0_765366865));
-  const __m256i tmp0e = _mm256_slli_epi32(add(in[0], in[4]), kConstBits);
-  const __m256i tmp1e = _mm256_slli_epi32(sub(in[0], in[4]), kConstBits);
-  const __m256i tmp10 = add(tmp0e, tmp3);
-  const __m256i tmp13 = sub(tmp0e, tmp3);
-  const __m256i tmp11 = add(tmp1e, tmp2);
-  const __m256i tmp12 = sub(tmp1e, tmp2);
 
   // Odd part.
   const __m256i z1 = add(in[7], in[1]);
@@ -169,14 +184,63 @@ WIMBEL_AVX2 void ButterflyLanes(const __m256i* in, __m256i* out) {
   const __m256i o2 = add(mul(in[3], kFix3_072711026), add(z2m, z3));
   const __m256i o3 = add(mul(in[1], kFix1_501321110), add(z1m, z4));
 
-  out[0] = add(tmp10, o3);
-  out[7] = sub(tmp10, o3);
-  out[1] = add(tmp11, o2);
-  out[6] = sub(tmp11, o2);
-  out[2] = add(tmp12, o1);
-  out[5] = sub(tmp12, o1);
-  out[3] = add(tmp13, o0);
-  out[4] = sub(tmp13, o0);
+  FinishButterfly(in[0], in[4], tmp2, tmp3, o0, o1, o2, o3, out);
+}
+
+// The same butterfly for inputs that fit in 16 bits, with each output's
+// products gathered per input (the same integer sums, so the same
+// results): pairs of inputs share a 32-bit lane and one multiply-add
+// multiplies both. For 16-bit inputs no sum leaves the 32-bit range.
+WIMBEL_AVX2 __m256i Pair(__m256i low, __m256i high) {
+  return _mm256_blend_epi16(low, _mm256_slli_epi32(high, 16), 0xAA);
+}
+WIMBEL_AVX2 __m256i MulAdd(__m256i pair, int64_t lowFactor, int64_t highFactor) {
+  const uint32_t factors = (static_cast<uint32_t>(lowFactor) & 0xFFFF) | static_cast<uint32_t>(highFactor) << 16;
+  return _mm256_madd_epi16(pair, _mm256_set1_epi32(static_cast<int32_t>(factors)));
+}
+
+// kHalf: inputs 4 to 7 are zero.
+template <bool kHalf>
+WIMBEL_AVX2 void ButterflyPairs(const __m256i* in, __m256i* out) {
+  // Even part.
+  const __m256i p26 = Pair(in[2], kHalf ? _mm256_setzero_si256() : in[6]);
+  const __m256i tmp2 = MulAdd(p26, kFix0_541196100, kFix0_541196100 - kFix1_847759065);
+  const __m256i tmp3 = MulAdd(p26, kFix0_541196100 + kFix0_765366865, kFix0_541196100);
+
+  // Odd part: each output over (in1, in3) and (in5, in7).
+  const __m256i p13 = Pair(in[1], in[3]);
+  const __m256i p57 = kHalf ? _mm256_setzero_si256() : Pair(in[5], in[7]);
+  constexpr int64_t k = kFix1_175875602;
+  __m256i o0 = MulAdd(p13, k - kFix0_899976223, k - kFix1_961570560);
+  __m256i o1 = MulAdd(p13, k - kFix0_390180644, k - kFix2_562915447);
+  __m256i o2 = MulAdd(p13, k, kFix3_072711026 - kFix2_562915447 - kFix1_961570560 + k);
+  __m256i o3 = MulAdd(p13, kFix1_501321110 - kFix0_899976223 - kFix0_390180644 + k, k);
+  if constexpr (!kHalf) {
+    o0 = add(o0, MulAdd(p57, k, kFix0_298631336 - kFix0_899976223 - kFix1_961570560 + k));
+    o1 = add(o1, MulAdd(p57, kFix2_053119869 - kFix2_562915447 - kFix0_390180644 + k, k));
+    o2 = add(o2, MulAdd(p57, k - kFix2_562915447, k - kFix1_961570560));
+    o3 = add(o3, MulAdd(p57, k - kFix0_390180644, k - kFix0_899976223));
+  }
+
+  FinishButterfly(in[0], in[4], tmp2, tmp3, o0, o1, o2, o3, out);
+}
+
+// Whether the first `count` vectors hold only values that fit in 16 bits.
+WIMBEL_AVX2 bool FitIn16Bits(const __m256i* v, int count) {
+  const __m256i bias = _mm256_set1_epi32(0x8000);
+  __m256i any = _mm256_add_epi32(v[0], bias);
+  for (int i = 1; i < count; ++i) any = _mm256_or_si256(any, _mm256_add_epi32(v[i], bias));
+  return _mm256_testz_si256(any, _mm256_set1_epi32(static_cast<int32_t>(0xFFFF0000u))) != 0;
+}
+
+// Either butterfly: the multiply-adds where the inputs allow them.
+template <bool kHalf>
+WIMBEL_AVX2 void Butterfly8(const __m256i* in, __m256i* out) {
+  if (FitIn16Bits(in, kHalf ? 4 : 8)) {
+    ButterflyPairs<kHalf>(in, out);
+  } else {
+    ButterflyLanes(in, out);
+  }
 }
 
 WIMBEL_AVX2 void Transpose8x8(__m256i* r) {
@@ -206,20 +270,31 @@ WIMBEL_AVX2 void Transpose8x8(__m256i* r) {
   r[7] = _mm256_permute2x128_si256(u3, u7, 0x31);
 }
 
+// kCorner: only the top-left 4x4 coefficients may be non-zero. The other
+// inputs are then zero in both passes (a column without coefficients gives
+// zeros), and the compiler drops the work they would cost; the arithmetic
+// on the rest is unchanged, so the samples are the same.
+template <bool kCorner>
 __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
   __m256i rows[8];
-  for (int i = 0; i < 8; ++i) rows[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coef + 8 * i));
+  for (int i = 0; i < 8; ++i) {
+    rows[i] =
+        kCorner && i >= 4 ? _mm256_setzero_si256() : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coef + 8 * i));
+  }
 
   // Pass 1: lane i is column i.
   __m256i work[8];
-  ButterflyLanes(rows, work);
+  Butterfly8<kCorner>(rows, work);
   const __m256i round1 = _mm256_set1_epi32(1 << (kConstBits - kPass1Bits - 1));
   for (__m256i& w : work) w = _mm256_srai_epi32(_mm256_add_epi32(w, round1), kConstBits - kPass1Bits);
 
   // Pass 2: lane i is row i.
   Transpose8x8(work);
+  if constexpr (kCorner) {
+    for (int i = 4; i < 8; ++i) work[i] = _mm256_setzero_si256();
+  }
   __m256i result[8];
-  ButterflyLanes(work, result);
+  Butterfly8<kCorner>(work, result);
   constexpr int kPass2Shift = kConstBits + kPass1Bits + 3;
   // Rounding and the level shift by 128 in one addition.
   const __m256i round2 = _mm256_set1_epi32((1 << (kPass2Shift - 1)) + (128 << kPass2Shift));
@@ -250,30 +325,38 @@ __attribute__((target("avx2"))) void InverseDctAvx2(const int32_t* coef, uint8_t
 
 #undef WIMBEL_AVX2
 
-using InverseDctFunction = void (*)(const int32_t*, uint8_t*, ptrdiff_t);
-
 }  // namespace
 
 bool HasVectorInverseDct() { return ProcessorHasAvx2(); }
 
-void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
-  if (HasVectorInverseDct()) {
-    InverseDctAvx2(coef, out, stride);
-  } else {
+void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
+  if (!HasVectorInverseDct()) {
     InverseDctPortable(coef, out, stride);
+  } else if (corner) {
+    InverseDctAvx2<true>(coef, out, stride);
+  } else {
+    InverseDctAvx2<false>(coef, out, stride);
   }
 }
 
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride) {
-  static const InverseDctFunction chosen = HasVectorInverseDct() ? InverseDctAvx2 : InverseDctPortable;
-  chosen(coef, out, stride);
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
+  static const bool vector = HasVectorInverseDct();
+  if (!vector) {
+    InverseDctPortable(coef, out, stride);
+  } else if (corner) {
+    InverseDctAvx2<true>(coef, out, stride);
+  } else {
+    InverseDctAvx2<false>(coef, out, stride);
+  }
 }
 
 #else
 
 bool HasVectorInverseDct() { return false; }
-void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride) { InverseDctPortable(coef, out, stride); }
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride) { InverseDctPortable(coef, out, stride); }
+void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) {
+  InverseDctPortable(coef, out, stride);
+}
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) { InverseDctPortable(coef, out, stride); }
 
 #endif
 

@@ -4,9 +4,19 @@
 #include <cstring>
 
 #include "display/jpeg/jpeg_idct.h"
+#include "display/jpeg/jpeg_tables.h"
 
 namespace jpeg {
 namespace {
+
+// Zig-zag positions 0..kLastZigzagInCorner lie in the block's top-left 4x4.
+constexpr bool CornerPositionsInCorner() {
+  for (int k = 0; k <= kLastZigzagInCorner; ++k) {
+    if (kZigzagToNatural[k] / kBlockSide >= 4 || kZigzagToNatural[k] % kBlockSide >= 4) return false;
+  }
+  return true;
+}
+static_assert(CornerPositionsInCorner());
 
 int StripWidth(const Frame& frame) {
   const int mcuWidth = frame.McuWidth();
@@ -39,15 +49,21 @@ StripLayout::StripLayout(const Frame& frame, std::span<uint8_t> workArea)
   }
 }
 
-void StripLayout::StoreBlock(int id, int blockX, int blockY, int32_t* coef, bool hasAc) {
+void StripLayout::StoreBlock(int id, int blockX, int blockY, int32_t* coef, int last) {
   const StripPlane& plane = planes_[id - 1];
   uint8_t* out = plane.data + static_cast<ptrdiff_t>(blockY) * kBlockSide * plane.stride +
                  static_cast<ptrdiff_t>(blockX) * kBlockSide;
-  if (!hasAc) {
+  if (last == 0) {
     // A flat block: one value, no transform needed.
     const uint8_t value = DcOnlySample(coef[0]);
     coef[0] = 0;
     for (int row = 0; row < kBlockSide; ++row) std::memset(out + row * plane.stride, value, kBlockSide);
+    return;
+  }
+  if (last <= kLastZigzagInCorner) {
+    // Only the top-left corner holds coefficients: clear just that.
+    InverseDct(coef, out, plane.stride, true);
+    for (int row = 0; row < 4; ++row) std::fill(coef + row * kBlockSide, coef + row * kBlockSide + 4, 0);
     return;
   }
   InverseDct(coef, out, plane.stride);

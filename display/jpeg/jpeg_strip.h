@@ -57,8 +57,9 @@ class StripLayout {
 
   // Puts one decoded block of the component with id `id`: the block at
   // `blockX` blocks across (in the component's own blocks) and `blockY`
-  // down within the strip. `coef` is cleared again afterwards.
-  void StoreBlock(int id, int blockX, int blockY, int32_t* coef, bool hasAc);
+  // down within the strip. `last` is the zig-zag position of the last
+  // coefficient coded (0: DC only). `coef` is cleared again afterwards.
+  void StoreBlock(int id, int blockX, int blockY, int32_t* coef, int last);
 
   StripSamples Samples(int firstRow, int rows, int width) const;
 

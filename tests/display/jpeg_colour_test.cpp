@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "display/jpeg/jpeg_color.h"
 #include "tests/display/jpeg_test_support.h"
@@ -137,6 +138,42 @@ TEST_P(JpegConversion, RowsFollowTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, JpegConversion, testing::ValuesIn(kConvertCases),
                          [](const testing::TestParamInfo<ConvertCase>& info) { return std::string(info.param.name); });
+
+// The vector conversion (where the processor has it) gives the plain
+// conversion's bytes: every Cb and Cr byte against luma from dark to
+// bright, at one and two pixels a chroma sample, with rows that end
+// inside a vector's group, one row and two rows sharing their chroma.
+TEST(JpegConversion, VectorAndPlainAgree) {
+  const jpeg::OutputFormat formats[] = {jpeg::OutputFormat::kRgb565, jpeg::OutputFormat::kRgb555,
+                                        jpeg::OutputFormat::kBgr24, jpeg::OutputFormat::kBgr32};
+  constexpr int kWidth = 256 * 2 + 13;
+  std::vector<uint8_t> luma[2];
+  std::vector<uint8_t> cb(kWidth);
+  std::vector<uint8_t> cr(kWidth);
+  for (int x = 0; x < kWidth; ++x) {
+    luma[0].push_back(static_cast<uint8_t>(x * 37));
+    luma[1].push_back(static_cast<uint8_t>(255 - x * 11));
+    cb[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
+    cr[static_cast<size_t>(x)] = static_cast<uint8_t>(x * 101 + 3);
+  }
+  for (const jpeg::OutputFormat format : formats) {
+    const size_t bytes = static_cast<size_t>(kWidth * jpeg::BytesPerPixel(format));
+    for (const int step : {1, 2}) {
+      for (const int rows : {1, 2}) {
+        std::vector<uint8_t> vector[2] = {std::vector<uint8_t>(bytes), std::vector<uint8_t>(bytes)};
+        const uint8_t* const y[2] = {luma[0].data(), luma[1].data()};
+        uint8_t* const out[2] = {vector[0].data(), vector[1].data()};
+        jpeg::ConvertRows(format, y, rows, cb.data(), cr.data(), step, out, kWidth);
+        for (int r = 0; r < rows; ++r) {
+          std::vector<uint8_t> plain(bytes);
+          jpeg::ConvertRowPlain(format, y[r], cb.data(), cr.data(), step, plain.data(), kWidth);
+          EXPECT_EQ(vector[r], plain) << "format " << static_cast<int>(format) << " step " << step << " rows " << rows
+                                      << " row " << r;
+        }
+      }
+    }
+  }
+}
 
 // Our colours are libjpeg-turbo's within the rounding of the tables: ours
 // truncate toward zero after adding a half, its round down, so each term

@@ -57,7 +57,39 @@ TEST(JpegInverseDct, VectorAndPortableAgree) {
       jpeg::InverseDctPortable(coef, portable, 8);
       jpeg::InverseDctVector(coef, vector, 8);
       for (int i = 0; i < 64; ++i) ASSERT_EQ(portable[i], vector[i]) << kind.name << " block " << block << " at " << i;
+      // The same block cut to its top-left 4x4 corner, through the
+      // vector code's shorter path for such blocks.
+      for (int i = 0; i < 64; ++i) {
+        if (i / 8 >= 4 || i % 8 >= 4) coef[i] = 0;
+      }
+      jpeg::InverseDctPortable(coef, portable, 8);
+      jpeg::InverseDctVector(coef, vector, 8, true);
+      for (int i = 0; i < 64; ++i) ASSERT_EQ(portable[i], vector[i]) << kind.name << " corner " << block << " at " << i;
     }
+  }
+}
+
+// A coefficient far beyond what an encoder makes (a damaged file) gives
+// first-pass values beyond 16 bits, which the vector code's second pass
+// takes with 32-bit multiplications: still the portable transform's
+// samples, as long as no 32-bit sum wraps.
+TEST(JpegInverseDct, LargeCoefficientsAgree) {
+  if (!jpeg::HasVectorInverseDct()) GTEST_SKIP() << "no vector inverse DCT on this processor";
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> magnitude(9000, 10000);
+  std::uniform_int_distribution<int> position(0, 63);
+  std::uniform_int_distribution<int> small(-300, 300);
+  for (int block = 0; block < 4000; ++block) {
+    int32_t coef[64] = {};
+    coef[0] = small(random);
+    coef[1] = small(random);
+    coef[8] = small(random);
+    coef[position(random)] = (block & 1) != 0 ? -magnitude(random) : magnitude(random);
+    uint8_t portable[64];
+    uint8_t vector[64];
+    jpeg::InverseDctPortable(coef, portable, 8);
+    jpeg::InverseDctVector(coef, vector, 8);
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(portable[i], vector[i]) << "block " << block << " at " << i;
   }
 }
 
