@@ -2,8 +2,10 @@
 // 640x480 window of the 2560-wide scene, the avatar steered, scaled and
 // shadowed, the hot-spot search under it, three scene animations), against
 // the bare put of one full-screen picture; and the program itself (Wimbel2,
-// headless on the real clock) while a child walks to and fro in the hall,
-// as its processor time over 10 s, a fraction of one core.
+// headless on the real clock) while a child walks to and fro in the hall
+// and while the child stands still there, as its processor time over 10 s,
+// a fraction of one core, the standing child against a loop that sleeps
+// until the hub's next 50 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -30,6 +32,14 @@ namespace {
 
 
 double gWalkingCpu = -1;
+double gStandingCpu = -1;
+double gSleepingCpu = -1;
+
+// A new child in the hall: the opening video skipped, the new player's
+// name typed and the hub started.
+const std::string kIntoHall = "wait 600\nkey esc\nwait 2000\nclick 320 25\ntext WALKER\nkey enter\nwait 2500\n";
+constexpr auto kInHall = std::chrono::seconds(7);
+constexpr auto kMeasured = std::chrono::seconds(10);
 
 using benchsupport::BinFolder;
 
@@ -118,14 +128,25 @@ void BM_FullScreenPut(benchmark::State& state) {
 BENCHMARK(BM_FullScreenPut)->Unit(benchmark::kMicrosecond);
 
 void BM_HubWalkingCpu(benchmark::State& state) {
-  // A new child signs in and walks to and fro in the hall, half a second
-  // each way, without paging.
-  std::string script = "wait 600\nkey esc\nwait 2000\nclick 320 25\ntext WALKER\nkey enter\nwait 2500\n";
+  // The child walks to and fro in the hall, half a second each way, without
+  // paging.
+  std::string script = kIntoHall;
   for (int i = 0; i < 40; ++i) script += "steer 12 0 500\nsteer -12 0 500\n";
-  gWalkingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", script, std::chrono::seconds(7),
-                                                     std::chrono::seconds(10));
+  gWalkingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", script, kInHall, kMeasured);
 }
 BENCHMARK(BM_HubWalkingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_HubStandingCpu(benchmark::State& state) {
+  gStandingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", kIntoHall + "wait 600000\n", kInHall,
+                                                      kMeasured);
+}
+BENCHMARK(BM_HubStandingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_SleepingLoopUntilNextHubFrame(benchmark::State& state) {
+  for (auto _ : state) gSleepingCpu = benchsupport::SleepingLoopCpu(std::chrono::milliseconds(50), kMeasured);
+  state.counters["cpu_fraction_of_one_core"] = gSleepingCpu;
+}
+BENCHMARK(BM_SleepingLoopUntilNextHubFrame)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
@@ -138,5 +159,7 @@ int main(int argc, char** argv) {
   std::printf("hub frame: %.1f us, %.2f full-screen puts\n", reporter.Seconds("BM_HubFrame") * 1e6,
               reporter.Ratio("BM_HubFrame", "BM_FullScreenPut"));
   std::printf("walking in the hub: %.4f of one core over 10 s\n", gWalkingCpu);
+  std::printf("standing in the hub: %.4f of one core over 10 s; / a loop sleeping until the next frame (%.5f) = %.1f\n",
+              gStandingCpu, gSleepingCpu, gSleepingCpu > 0 ? gStandingCpu / gSleepingCpu : 0.0);
   return 0;
 }

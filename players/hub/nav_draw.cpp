@@ -24,19 +24,27 @@ constexpr const char* kMineNotePop = "flicnav\\minenpop.fls";
 constexpr int kOverlaySecondLineY = 80;
 constexpr int kMineNoteValue = 56;
 
-// A looping animation at its scene place, drawn only while it lies wholly
-// inside the screen's width.
-bool DrawLooping(CFlcPlay& player, int x, int y, int scrollX, int vb, bool loop) {
+// A looping animation's next frame (from the first again after its last
+// when `loop`); true when a frame was read.
+bool ReadHubAnimationFrame(CFlcPlay& player, bool loop) {
   if (!player.IsOpen()) return false;
-  if (!player.ReadNextFrame() && loop) {
-    player.Rewind();
-    player.ReadNextFrame();
-  }
+  if (player.ReadNextFrame()) return true;
+  if (!loop) return false;
+  player.Rewind();
+  return player.ReadNextFrame() != 0;
+}
+
+// Whether an animation at scene place x lies wholly inside the screen's
+// width, where it is drawn.
+bool HubAnimationInSight(const CFlcPlay& player, int x, int scrollX) {
   const int screenX = x - scrollX;
-  if (screenX < 0 || screenX + player.GetWidth() > platform::kScreenWidth) return true;
-  player.SetPosition(screenX, y);
+  return player.IsOpen() && screenX >= 0 && screenX + player.GetWidth() <= platform::kScreenWidth;
+}
+
+void DrawHubAnimation(CFlcPlay& player, int x, int y, int scrollX, int vb) {
+  if (!HubAnimationInSight(player, x, scrollX)) return;
+  player.SetPosition(x - scrollX, y);
   player.Draw(vb);
-  return true;
 }
 
 }  // namespace
@@ -46,11 +54,6 @@ void NAVGAME::DrawScene() {
     ClearVirtualBuffer(sVBHandle, 0);
     return;
   }
-  // The window copy stays inside the background.
-  const int maxX = std::max(m_Background.GetWidth() - platform::kScreenWidth, 0);
-  const int maxY = std::max(m_Background.GetHeight() - platform::kScreenHeight, 0);
-  m_Avatar.m_nScrollX = std::clamp(m_Avatar.m_nScrollX, 0, maxX);
-  m_Avatar.m_nScrollY = std::clamp(m_Avatar.m_nScrollY, 0, maxY);
   PasteDib(sVBHandle, &m_Background, -m_Avatar.m_nScrollX, -m_Avatar.m_nScrollY);
   if (m_nDebugMode == 1 && !m_Walk.empty()) {
     // The ground, in green dots.
@@ -97,14 +100,20 @@ void NAVGAME::SteerAvatar(int dx, int dy) {
   if (m_Avatar.m_nMode == CNavAvatar::kModeFly) StopSoundOn(sDirectSound, kStepSound);
 }
 
-void NAVGAME::DrawHubFrame() {
-  const int scrollX = m_Avatar.m_nScrollX, scrollY = m_Avatar.m_nScrollY;
-  if (m_bDrawScene) DrawScene();
-  if (m_bDrawSoldier) {
-    m_Soldier.Draw();
-    m_Soldier.Step();
+void NAVGAME::RunHubFrame() {
+  StepHubFrame();
+  DrawHubFrame();
+}
+
+void NAVGAME::StepHubFrame() {
+  m_bAnimationFrameRead = false;
+  if (m_bDrawScene && m_bHasScene) {
+    // The window copy stays inside the background.
+    const int maxX = std::max(m_Background.GetWidth() - platform::kScreenWidth, 0);
+    const int maxY = std::max(m_Background.GetHeight() - platform::kScreenHeight, 0);
+    m_Avatar.m_nScrollX = std::clamp(m_Avatar.m_nScrollX, 0, maxX);
+    m_Avatar.m_nScrollY = std::clamp(m_Avatar.m_nScrollY, 0, maxY);
   }
-  m_Avatar.Draw(sVBHandle);
 
   // The mouse is a joystick: its offset from the centre is the wish.
   int dx = 0, dy = 0;
@@ -116,40 +125,106 @@ void NAVGAME::DrawHubFrame() {
     platform::SetCursorPos(platform::kScreenWidth / 2, platform::kScreenHeight / 2);
   }
 
-  DrawAnimations();
-  DrawHighlight();
+  StepAnimations();
+  ChooseHighlight();
 
   m_Companion.Step();
-  m_Companion.Draw(m_Avatar.m_nScrollX, m_Avatar.m_nScrollY);
+  m_Companion.PlaceOnScreen(m_Avatar.m_nScrollX, m_Avatar.m_nScrollY);
   if (m_pHost != nullptr) {
     if (std::abs(dx) + std::abs(dy) > 1 && !m_Steps.IsStep(&NAVGAME::WalkToExitStep)) PlaceHost(dx, dy);
     if (m_bDrawScene) m_pHost->Face(m_pHost->X() - m_Avatar.m_nX < 1);
     m_pHost->Step();
-    m_pHost->Draw(m_Avatar.m_nScrollX, m_Avatar.m_nScrollY);
+    m_pHost->PlaceOnScreen(m_Avatar.m_nScrollX, m_Avatar.m_nScrollY);
   }
   CNavHost::sBobToggle = !CNavHost::sBobToggle;
-  DrawLooping(m_Ambient[3].player, m_Ambient[3].x, m_Ambient[3].y, scrollX, sVBHandle, true);
-  (void)scrollY;
+  if (ReadHubAnimationFrame(m_Ambient[3].player, true)) m_bAnimationFrameRead = true;
+  if (m_bChestScreen) MoveHandCursorToMouse(m_Hand, m_Cursor);
+}
+
+bool NAVGAME::LeaveOutHubFrame() {
+  const int scrollX = m_Avatar.m_nScrollX, scrollY = m_Avatar.m_nScrollY;
+  m_Frame.Begin();
+  // Without the scene, the frame draws over the last one (and the avatar's
+  // shadow darkens it again).
+  if (!m_bDrawScene) m_Frame.AddMoving();
+  m_Frame.Add(m_bHasScene ? m_nBackgroundChanges : -1);
+  m_Frame.Add(scrollX);
+  m_Frame.Add(scrollY);
+  m_Frame.Add(m_nDebugMode);
+  m_Frame.Add(m_bDrawSoldier);
+  if (m_bDrawSoldier) m_Frame.AddAnimatedObject(m_Soldier);
+  // The avatar: its frame, place, drawn size and shadow.
+  m_Frame.Add(m_Avatar.m_bVisible ? 1 : 0);
+  m_Frame.Add(m_Avatar.GetFrameSprite(m_Avatar.m_nCurrentFrame));
+  m_Frame.Add(m_Avatar.m_nX - scrollX);
+  m_Frame.Add(m_Avatar.m_nY - scrollY);
+  m_Frame.Add(m_Avatar.m_nDrawnWidth);
+  m_Frame.Add(m_Avatar.m_nDrawnHeight);
+  m_Frame.Add(m_Avatar.m_nMode == CNavAvatar::kModeFly ? 1 : 0);
+  // An animation that read a frame shows it (and may start its sound).
+  if (m_bAnimationFrameRead) m_Frame.AddMoving();
+  for (const AnimationSlot* slot : {&m_Ambient[0], &m_Ambient[1], &m_Ambient[2], &m_SceneAnimation}) {
+    m_Frame.Add(slot->open && HubAnimationInSight(slot->player, slot->x, scrollX) ? slot->player.GetCurrentFrame()
+                                                                                  : -1);
+  }
+  m_Frame.Add(m_bPropShown ? m_Prop.x - scrollX : -1);
+  m_Frame.Add(HubAnimationInSight(m_Ambient[3].player, m_Ambient[3].x, scrollX) ? m_Ambient[3].x - scrollX : -1);
+  m_Frame.Add(m_pHighlight != nullptr ? m_pHighlight->value : -1);
+  if (m_pHighlight != nullptr) m_Frame.AddObject(m_pHighlight->highlight);
+  m_Frame.AddObject(m_Companion);
+  m_Frame.Add(m_pHost != nullptr ? 1 : 0);
+  if (m_pHost != nullptr) m_Frame.AddObject(*m_pHost);
+  if (m_bChestScreen || m_bDebugOverlay) m_Frame.AddMoving();
+  if (!m_Frame.LeaveOut()) return false;
+  // The soldier's draw steps its animation.
+  if (m_bDrawSoldier) m_Soldier.Step();
+  return true;
+}
+
+void NAVGAME::DrawHubFrame() {
+  const int scrollX = m_Avatar.m_nScrollX;
+  if (m_bDrawScene) DrawScene();
+  if (m_bDrawSoldier) {
+    m_Soldier.Draw();
+    m_Soldier.Step();
+  }
+  m_Avatar.Draw(sVBHandle);
+  DrawAnimations();
+  if (m_pHighlight != nullptr) m_pHighlight->highlight.DrawTo(sVBHandle);
+  m_Companion.Draw();
+  if (m_pHost != nullptr) m_pHost->Draw();
+  DrawHubAnimation(m_Ambient[3].player, m_Ambient[3].x, m_Ambient[3].y, scrollX, sVBHandle);
   if (m_bChestScreen) DrawChestScreen();
+}
+
+void NAVGAME::StepAnimations() {
+  for (int i = 0; i < 3; ++i) {
+    AnimationSlot& slot = m_Ambient[static_cast<size_t>(i)];
+    if (slot.open && ReadHubAnimationFrame(slot.player, true)) m_bAnimationFrameRead = true;
+  }
+  if (m_SceneAnimation.open && ReadHubAnimationFrame(m_SceneAnimation.player, false)) m_bAnimationFrameRead = true;
+  // A prop opened later in the frame shows from the next one.
+  m_bPropShown = m_Prop.open && m_Prop.player.IsOpen();
+  if (m_bPropShown && m_Prop.player.ReadNextFrame()) m_bAnimationFrameRead = true;
 }
 
 void NAVGAME::DrawAnimations() {
   const int scrollX = m_Avatar.m_nScrollX;
   for (int i = 0; i < 3; ++i) {
     AnimationSlot& slot = m_Ambient[static_cast<size_t>(i)];
-    if (slot.open) DrawLooping(slot.player, slot.x, slot.y, scrollX, sVBHandle, true);
+    if (slot.open) DrawHubAnimation(slot.player, slot.x, slot.y, scrollX, sVBHandle);
   }
   if (m_SceneAnimation.open) {
-    DrawLooping(m_SceneAnimation.player, m_SceneAnimation.x, m_SceneAnimation.y, scrollX, sVBHandle, false);
+    DrawHubAnimation(m_SceneAnimation.player, m_SceneAnimation.x, m_SceneAnimation.y, scrollX, sVBHandle);
   }
-  if (m_Prop.open && m_Prop.player.IsOpen()) {
-    m_Prop.player.ReadNextFrame();
+  if (m_bPropShown) {
     m_Prop.player.SetPosition(m_Prop.x - scrollX, m_Prop.y);
     m_Prop.player.DrawClipped(sVBHandle);
   }
 }
 
-void NAVGAME::DrawHighlight() {
+void NAVGAME::ChooseHighlight() {
+  m_pHighlight = nullptr;
   const int value = m_Avatar.HotSpotValue();
   if (!IsInSpotTable(value)) return;
   if (value == kMineNoteValue) {
@@ -164,7 +239,7 @@ void NAVGAME::DrawHighlight() {
     if (spot.value != value) continue;
     spot.highlight.m_nX = spot.x - m_Avatar.m_nScrollX;
     spot.highlight.m_nY = spot.y - m_Avatar.m_nScrollY;
-    spot.highlight.DrawTo(sVBHandle);
+    m_pHighlight = &spot;
     break;
   }
 }

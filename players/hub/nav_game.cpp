@@ -80,7 +80,7 @@ void NAVGAME::Start() {
   m_nIdleTime = 0;
   m_nScrollSpeed = kScrollSpeed;
   m_Steps.SetMainStep(&NAVGAME::IdleStep);
-  m_Steps.SetDraw(&NAVGAME::DrawHubFrame);
+  m_Steps.SetDraw(&NAVGAME::RunHubFrame);
 
   int code = -1;
   if (gpPlayerStat != nullptr) {
@@ -255,7 +255,7 @@ void NAVGAME::RestoreGameScreen() {
   m_Gate.m_nFrameInterval = 0;
   const int recentre = m_bRecentre;
   m_bRecentre = 0;
-  DrawHubFrame();
+  RunHubFrame();
   m_bRecentre = recentre;
   BlackOutBottomRows(sVBHandle);
   PresentScreenBuffer(sVBHandle);

@@ -29,6 +29,7 @@
 #include "players/hub/nav_scene_file.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/still_frame.h"
 #include "shell/game/step_machine.h"
 #include "shell/print/print_icon.h"
 
@@ -157,11 +158,20 @@ class NAVGAME : public RuzudGame {
   void SetStep(Step step);
   void SetDelayedStep(Action action);
 
-  // ---- Drawing (nav_draw.cpp) ----
+  // ---- Frames (nav_draw.cpp) ----
+  // One frame: StepHubFrame, then DrawHubFrame.
+  void RunHubFrame();
+  // What moves in a frame: the avatar steered, the animations' next frames,
+  // the spot to highlight, the companion and the host; nothing is drawn.
+  void StepHubFrame();
+  // Whether the frame just stepped shows the picture the screen shows: then
+  // it is neither drawn nor presented.
+  bool LeaveOutHubFrame();
   void DrawHubFrame();
   void DrawScene();
+  void StepAnimations();
   void DrawAnimations();
-  void DrawHighlight();
+  void ChooseHighlight();
   void PlaceHost(int dx, int dy);
   void SteerAvatar(int dx, int dy);
   void DrawDebugOverlay();
@@ -214,6 +224,8 @@ class NAVGAME : public RuzudGame {
   CNavCompanion m_Companion;
 
   CDib m_Background;
+  // Counts the background's changes, so that a frame tells two apart.
+  int m_nBackgroundChanges = 0;
   // The hot-spot and walk pictures, one byte a pixel, rows packed.
   std::vector<uint8_t> m_HotSpots;
   std::vector<uint8_t> m_Walk;
@@ -232,6 +244,13 @@ class NAVGAME : public RuzudGame {
   std::array<AnimationSlot, kAmbientSlots> m_Ambient;
   AnimationSlot m_SceneAnimation;
   AnimationSlot m_Prop;
+  // Whether an animation read a frame in this frame's step, and whether the
+  // prop is drawn in it.
+  bool m_bAnimationFrameRead = false;
+  bool m_bPropShown = false;
+  // The spot highlighted in this frame, if any.
+  HubSpot* m_pHighlight = nullptr;
+  CStillFrame m_Frame;
 
   CSoldierGuide m_Soldier;
 

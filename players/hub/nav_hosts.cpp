@@ -109,11 +109,14 @@ void CNavHost::Face(bool otherFacing) {
   }
 }
 
-void CNavHost::Draw(int scrollX, int scrollY) {
-  const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
-  if (sprite == nullptr || sprite->GetWidth() <= 0) return;
+void CNavHost::PlaceOnScreen(int scrollX, int scrollY) {
   m_nX = static_cast<int>(m_dX) - scrollX;
   m_nY = static_cast<int>(m_dY) - scrollY;
+}
+
+void CNavHost::Draw() {
+  const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
+  if (sprite == nullptr || sprite->GetWidth() <= 0) return;
   CGameObject::Draw();
 }
 
@@ -162,10 +165,14 @@ void CNavCompanion::Step() {
   Animate();
 }
 
-void CNavCompanion::Draw(int scrollX, int scrollY) {
+void CNavCompanion::PlaceOnScreen(int scrollX, int scrollY) {
+  const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
+  m_nX = static_cast<int>(m_dX) - scrollX;
+  m_nY = static_cast<int>(m_dY) - (sprite != nullptr ? sprite->GetHeight() : 0) - scrollY;
+}
+
+void CNavCompanion::Draw() {
   const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
   if (sprite == nullptr || sprite->GetWidth() <= 0) return;
-  m_nX = static_cast<int>(m_dX) - scrollX;
-  m_nY = static_cast<int>(m_dY) - sprite->GetHeight() - scrollY;
   CGameObject::Draw();
 }

@@ -33,8 +33,10 @@ class CNavHost : public CGameObject {
   void Step();
   // Facing: frames 42-83 when `otherFacing`, else 0-41 (the kind kept).
   void Face(bool otherFacing);
-  // Drawn at its place less the scroll.
-  void Draw(int scrollX, int scrollY);
+  // On the screen at its place less the scroll.
+  void PlaceOnScreen(int scrollX, int scrollY);
+  // Where it was placed on the screen.
+  void Draw();
 
   double X() const { return m_dX; }
   double Y() const { return m_dY; }
@@ -65,7 +67,10 @@ class CNavCompanion : public CGameObject {
   // Walks from x `fromX` towards `toX` on the line y, turning at each end.
   void WalkBetween(double fromX, double toX, double y);
   void Step();
-  void Draw(int scrollX, int scrollY);
+  // On the screen at its place less the scroll, standing on its line.
+  void PlaceOnScreen(int scrollX, int scrollY);
+  // Where it was placed on the screen.
+  void Draw();
 
  private:
   std::array<CSprite, kFrameSlots> m_Frames;

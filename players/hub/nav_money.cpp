@@ -65,6 +65,7 @@ void NAVGAME::ShowMineBackground() {
   if (picture.LoadFile(name) && picture.GetWidth() == m_Background.GetWidth() &&
       picture.GetHeight() == m_Background.GetHeight()) {
     m_Background = std::move(picture);
+    ++m_nBackgroundChanges;
   }
 }
 
@@ -86,7 +87,7 @@ void NAVGAME::OpenChestScreen() {
 }
 
 void NAVGAME::ChestStep() {
-  DrawHubFrame();
+  RunHubFrame();
   if (m_Prop.open && !m_Prop.player.IsDone()) return;
   m_Prop.player.Close();
   m_Prop.open = false;
@@ -100,7 +101,7 @@ void NAVGAME::ChestStep() {
 
 void NAVGAME::MoneyStep() {
   m_PrintIcon.Advance(static_cast<int>(m_Gate.m_nElapsed));
-  DrawHubFrame();
+  RunHubFrame();
 }
 
 void NAVGAME::DrawChestScreen() {

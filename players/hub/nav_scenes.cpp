@@ -93,6 +93,7 @@ int NAVGAME::LoadScene(const char* tag, int x, int y, int scrollX, int scrollY) 
   if (walkBytes.empty() || hotSpotBytes.empty()) return 0;
 
   m_Background = std::move(background);
+  ++m_nBackgroundChanges;
   m_Walk = std::move(walkBytes);
   m_HotSpots = std::move(hotSpotBytes);
   m_bHasScene = true;

@@ -386,7 +386,7 @@ void NAVGAME::AfterMineVideo() {
 void NAVGAME::MineArrivalWalkStep() {
   const bool arrived = m_Avatar.WalkTowards(m_nWalkTargetX, m_nWalkTargetY);
   if (m_Avatar.MovedThisFrame()) m_Avatar.Animate();
-  DrawHubFrame();
+  RunHubFrame();
   if (!arrived) return;
   *m_pLocation = 26;
   const bool seen = gpPlayerStat != nullptr && gpPlayerStat->m_HubPlace.mineNoteVideoSeen;

@@ -29,10 +29,14 @@ void NAVGAME::ProcessGame() {
     return;
   }
   m_nGameClock = m_Gate.m_nGameClock;
+  // Only the idle step tells whether its frame stands still.
+  m_Frame.StartFrame();
   m_Steps.Run();
   ServiceSoundQueue();
+  if (m_bVideoPresent || m_Frame.LeftOut()) return;
   if (m_bDebugOverlay) DrawDebugOverlay();
-  if (!m_bVideoPresent) PresentFrame();
+  PresentFrame();
+  m_Frame.Presented();
 }
 
 void NAVGAME::PresentFrame() {
@@ -58,7 +62,8 @@ void NAVGAME::IdleStep() {
   }
   const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
   m_nScrollCountdown = std::max(0, m_nScrollCountdown - elapsed);
-  DrawHubFrame();
+  StepHubFrame();
+  if (!LeaveOutHubFrame()) DrawHubFrame();
   if (!m_Steps.IsStep(&NAVGAME::IdleStep)) return;  // a move started a scroll
   if (m_SceneAnimation.open && m_SceneAnimation.player.IsDone()) {
     m_SceneAnimation.player.Close();
@@ -86,7 +91,7 @@ void NAVGAME::ScrollRightStep() {
     m_SceneAnimation.player.Close();
     m_SceneAnimation.open = false;
   }
-  DrawHubFrame();
+  RunHubFrame();
   if (m_Avatar.m_nScrollX < target) return;
   m_Avatar.m_nX = m_Avatar.m_nScrollX + 5;
   m_Avatar.ApplyPose(CNavAvatar::kRight, 0);
@@ -103,7 +108,7 @@ void NAVGAME::ScrollLeftStep() {
     m_SceneAnimation.player.Close();
     m_SceneAnimation.open = false;
   }
-  DrawHubFrame();
+  RunHubFrame();
   if (m_Avatar.m_nScrollX > target) return;
   m_Avatar.ApplyPose(CNavAvatar::kLeft, 0);
   m_Avatar.m_nX = m_Avatar.m_nScrollX + platform::kScreenWidth - m_Avatar.m_nDrawnWidth - 5;
@@ -116,7 +121,7 @@ void NAVGAME::ScrollLeftStep() {
 void NAVGAME::WalkToExitStep() {
   const bool arrived = m_Avatar.WalkTowards(m_nWalkTargetX, m_nWalkTargetY);
   if (m_Avatar.MovedThisFrame()) m_Avatar.Animate();
-  DrawHubFrame();
+  RunHubFrame();
   if (!arrived) return;
   if (m_nArriveFirst >= 0) {
     m_Avatar.SetFrameRange(m_nArriveFirst, m_nArriveFirst + CNavAvatar::kStripFrames - 1);

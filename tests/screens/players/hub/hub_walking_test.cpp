@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/screens/players/hub/hub_screen.h"
+#include "tests/support/png_image.h"
 
 namespace hubtest {
 namespace {
@@ -55,6 +56,30 @@ TEST_F(HubWalking, ASteerWalksAsFarWhateverTheFramesPhase) {
   EXPECT_EQ(places[0].substr(0, 4), "265 ");
   EXPECT_EQ(places[1], places[0]);
   EXPECT_EQ(places[2], places[0]);
+}
+
+// The hall moves on every frame while the child stands (the host hovers),
+// so each frame is drawn and shown; a steer onto the art corner's spot
+// shows the avatar at its new place and the spot's highlight above it.
+TEST_F(HubWalking, EachFrameShowsTheHallAsItIsThen) {
+  const auto run = Run(IntoHub() + Script()
+                                       .Wait(1500)
+                                       .Shot("standing.png")
+                                       .Wait(50)
+                                       .Shot("next.png")
+                                       .Steer(20, 0, 300)
+                                       .Wait(100)
+                                       .Shot("walked.png"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto standing = ReadShot("standing.png");
+  const auto next = ReadShot("next.png");
+  const auto walked = ReadShot("walked.png");
+  ASSERT_TRUE(standing && next && walked);
+  EXPECT_GT(testsupport::DifferingPixels(*standing, *next, 0, 0, 640, 480), 0);
+  // The avatar stood at x 305 of the screen and walks to x 380; the
+  // highlight shows above the spot's sign at (360, 110).
+  EXPECT_GT(testsupport::DifferingPixels(*next, *walked, 380, 325, 30, 70), 1000);
+  EXPECT_GT(testsupport::DifferingPixels(*next, *walked, 362, 112, 76, 36), 1000);
 }
 
 }  // namespace
