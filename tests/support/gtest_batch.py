@@ -48,8 +48,9 @@ def list_cases(program):
 
 
 def result_path(results_dir, name):
-    # The same file name gtest_case.sh looks for.
-    return os.path.join(results_dir, name.replace("/", "%") + ".passed")
+    # The file gtest_case.sh looks for: a parameterised case's name holds
+    # slashes, which make folders.
+    return os.path.join(results_dir, name + ".passed")
 
 
 def end_of_case(line, name):
@@ -143,7 +144,9 @@ def main():
             left = [name for name in left if name not in done]
             for name, outcome, output in finished:
                 if clean and outcome == "passed":
-                    with open(result_path(results_dir, name), "w", encoding="utf-8") as out:
+                    path = result_path(results_dir, name)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "w", encoding="utf-8") as out:
                         out.write(output)
                     kept += 1
                 else:

@@ -75,7 +75,15 @@ class BatchRun(unittest.TestCase):
         if shard:
             args += [str(shard[0]), str(shard[1])]
         subprocess.run(args, check=True, env=env, stdout=subprocess.DEVNULL)
-        return sorted(f[:-len(".passed")] for f in os.listdir(self.results) if f.endswith(".passed"))
+        return self.kept()
+
+    def kept(self):
+        found = []
+        for folder, _, files in os.walk(self.results):
+            for f in files:
+                if f.endswith(".passed"):
+                    found.append(os.path.relpath(os.path.join(folder, f), self.results)[:-len(".passed")])
+        return sorted(found)
 
     def case(self, name, suites):
         env = dict(os.environ, SUITES=suites)
@@ -87,12 +95,12 @@ class BatchRun(unittest.TestCase):
         cases = [
             # (the program's suites, what the batch keeps)
             # A case that skips itself runs again alone: alone it may run.
-            ("A:Ok,Skip,Fail,Later", ["A.Later", "A.Ok", "Param%Inst.Ok%0"]),
+            ("A:Ok,Skip,Fail,Later", ["A.Later", "A.Ok", "Param/Inst.Ok/0"]),
             # A crash loses the leak check of the cases before it: they run
             # alone; the cases after it go on in a new process.
-            ("A:Ok,Crash,Later B:Ok", ["A.Later", "B.Ok", "Param%Inst.Ok%0"]),
-            ("A:Ok,Hang,Later", ["A.Later", "Param%Inst.Ok%0"]),
-            ("A:Ok DISABLED_B:Ok A:DISABLED_Off", ["A.Ok", "Param%Inst.Ok%0"]),
+            ("A:Ok,Crash,Later B:Ok", ["A.Later", "B.Ok", "Param/Inst.Ok/0"]),
+            ("A:Ok,Hang,Later", ["A.Later", "Param/Inst.Ok/0"]),
+            ("A:Ok DISABLED_B:Ok A:DISABLED_Off", ["A.Ok", "Param/Inst.Ok/0"]),
         ]
         for suites, kept in cases:
             with self.subTest(suites=suites):
@@ -103,14 +111,10 @@ class BatchRun(unittest.TestCase):
 
     def test_shards_take_every_case_once(self):
         suites = "A:One,Two,Three,Four,Five"
-        self.batch(suites, shard=(0, 2))
-        first = set(os.listdir(self.results))
-        self.batch(suites, shard=(1, 2), fresh=False)
-        second = set(os.listdir(self.results)) - first
-        names = {f for f in first | second if f.endswith(".passed")}
-        self.assertEqual(len(names), 6)
-        self.assertEqual(len({f for f in first if f.endswith(".passed")}) +
-                         len({f for f in second if f.endswith(".passed")}), 6)
+        first = self.batch(suites, shard=(0, 2))
+        both = self.batch(suites, shard=(1, 2), fresh=False)
+        self.assertEqual(both, ["A.Five", "A.Four", "A.One", "A.Three", "A.Two", "Param/Inst.Ok/0"])
+        self.assertTrue(0 < len(first) < len(both))
 
     def test_each_case_reports_its_own_result(self):
         suites = "A:Ok,Fail,Crash,Later"
