@@ -99,10 +99,22 @@ function(wimbel_test_headers name)
   target_compile_definitions(${name} PRIVATE _REENTRANT)
 endfunction()
 
-# wimbel_gtest(NAME DIR DEPS ...): one GoogleTest program of every .cpp in DIR,
-# each test registered with CTest with a timeout.
+# With WIMBEL2_TEST_BATCH (the CI and sanitizer builds), CTest runs each
+# test program's cases in one process (the test NAME.batch, or NAME.batchK
+# for each of SHARDS shards, through tests/support/gtest_batch.py) before
+# the cases themselves; each case is still a CTest test of its own that
+# reports its result from that run, or runs alone where the run kept none
+# (it failed, crashed or timed out there, or its process did).
+option(WIMBEL2_TEST_BATCH "Run each test program's cases in one process" OFF)
+if(WIMBEL2_TEST_BATCH)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# wimbel_gtest(NAME DIR DEPS ... [TIMEOUT S] [SHARDS N]): one GoogleTest
+# program of every .cpp in DIR, each test registered with CTest with a
+# timeout.
 function(wimbel_gtest name dir)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -116,6 +128,32 @@ function(wimbel_gtest name dir)
   wimbel_test_headers(${name})
   wimbel_test_environment(env ${name})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
+  set(batch_properties)
+  if(WIMBEL2_TEST_BATCH)
+    if(NOT ARG_SHARDS)
+      set(ARG_SHARDS 1)
+    endif()
+    set(results ${CMAKE_BINARY_DIR}/test-batch/${name})
+    # The cases (and the listing of them) run through the reporter.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+      ${CMAKE_SOURCE_DIR}/tests/support/gtest_case.sh ${results})
+    set(batch_properties FIXTURES_REQUIRED ${name}.batch)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      if(ARG_SHARDS EQUAL 1)
+        set(batch ${name}.batch)
+      else()
+        set(batch ${name}.batch${shard})
+      endif()
+      add_test(NAME ${batch}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/support/gtest_batch.py
+                $<TARGET_FILE:${name}> ${results} ${ARG_TIMEOUT} ${shard} ${ARG_SHARDS}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      # Its cases' own timeouts are kept by the batch; a batch stopped by
+      # this one leaves the cases it did not finish to run alone.
+      set_tests_properties(${batch} PROPERTIES FIXTURES_SETUP ${name}.batch TIMEOUT 3600 ENVIRONMENT "${env}")
+    endforeach()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # Listing the tests loads the programs' shared libraries (SDL, FFmpeg,
@@ -123,7 +161,7 @@ function(wimbel_gtest name dir)
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${batch_properties})
   # gtest_discover_tests flattens PROPERTIES into one list, which would cut
   # ENVIRONMENT down to its first variable; a script run after discovery
   # sets the whole environment on the tests found.

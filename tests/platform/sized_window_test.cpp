@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/shot.h"
+#include "tests/platform/open_sdl_window.h"
 #include "tests/platform/runtime_fixture.h"
 #include "tests/support/png_image.h"
 #include "tests/support/temp_dir.h"
@@ -26,13 +27,7 @@ class SizedWindowTest : public testsupport::RuntimeTest {
     platform::CloseWindow();
     testsupport::RuntimeTest::TearDown();
   }
-  // The one window open.
-  static SDL_Window* Find() {
-    for (Uint32 id = 1; id < 64; ++id) {
-      if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    }
-    return nullptr;
-  }
+  static SDL_Window* Find() { return testsupport::TheOpenSdlWindow(); }
 };
 
 TEST_F(SizedWindowTest, OpensCentredAtItsSizeWithItsTitle) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/platform/open_sdl_window.h"
 #include "tests/platform/runtime_fixture.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(WindowEventsTest, FocusChangesActivateAndCloseQuits) {
 // the picture in the window; clicks land on the cursor; places in the bars
 // or past the window stop at the picture's edge.
 TEST_F(WindowEventsTest, PointerPlaceMovesTheCursorAndClicksLandOnIt) {
-  SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1);
+  SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : testsupport::TheOpenSdlWindow();
   ASSERT_NE(window, nullptr);
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
