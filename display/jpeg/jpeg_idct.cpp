@@ -339,25 +339,17 @@ void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool 
   }
 }
 
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
-  static const bool vector = HasVectorInverseDct();
-  if (!vector) {
-    InverseDctPortable(coef, out, stride);
-  } else if (corner) {
-    InverseDctAvx2<true>(coef, out, stride);
-  } else {
-    InverseDctAvx2<false>(coef, out, stride);
-  }
-}
-
 #else
 
 bool HasVectorInverseDct() { return false; }
 void InverseDctVector(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) {
   InverseDctPortable(coef, out, stride);
 }
-void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool) { InverseDctPortable(coef, out, stride); }
 
 #endif
+
+void InverseDct(const int32_t* coef, uint8_t* out, ptrdiff_t stride, bool corner) {
+  InverseDctVector(coef, out, stride, corner);
+}
 
 }  // namespace jpeg

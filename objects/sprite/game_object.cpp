@@ -269,19 +269,23 @@ void CGameObject::StopBlinking() {
   m_nBlinkTick = 0;
 }
 
+namespace {
+
+// The blink's tick after `tick`, and whether a draw at that tick is bright.
+int NextBlinkTick(int tick) { return tick + 1 >= CGameObject::kBlinkTickWrap ? 0 : tick + 1; }
+bool IsBrightBlinkTick(int tick) { return tick % CGameObject::kBlinkCycle < CGameObject::kBrightBlinkDraws; }
+
+}  // namespace
+
 bool CGameObject::BlinkStep() {
   if (!m_bBlinking) return false;
-  if (++m_nBlinkTick >= kBlinkTickWrap) m_nBlinkTick = 0;
-  if (m_nBlinkTick % kBlinkCycle >= kBrightBlinkDraws) return false;
+  m_nBlinkTick = NextBlinkTick(m_nBlinkTick);
+  if (!IsBrightBlinkTick(m_nBlinkTick)) return false;
   if (m_nBrightDraws >= 1 && --m_nBrightDraws == 0) StopBlinking();
   return true;
 }
 
-bool CGameObject::NextDrawIsBright() const {
-  if (!m_bBlinking) return false;
-  const int tick = m_nBlinkTick + 1 >= kBlinkTickWrap ? 0 : m_nBlinkTick + 1;
-  return tick % kBlinkCycle < kBrightBlinkDraws;
-}
+bool CGameObject::NextDrawIsBright() const { return m_bBlinking && IsBrightBlinkTick(NextBlinkTick(m_nBlinkTick)); }
 
 // ---- Drawing ----
 
