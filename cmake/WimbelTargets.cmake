@@ -110,11 +110,14 @@ if(WIMBEL2_TEST_BATCH)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
-# wimbel_gtest(NAME DIR DEPS ... [TIMEOUT S] [SHARDS N]): one GoogleTest
-# program of every .cpp in DIR, each test registered with CTest with a
-# timeout.
+# wimbel_gtest(NAME DIR DEPS ... [TIMEOUT S] [SHARDS N] [COST C]): one
+# GoogleTest program of every .cpp in DIR, each test registered with CTest
+# with a timeout. COST (with batches) is the CTest cost of the program's
+# batches: CTest starts the costliest tests first, and a fresh build folder
+# has no times measured yet, so the programs whose batches take longest
+# (the whole-program runs) name a high one and do not start last.
 function(wimbel_gtest name dir)
-  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS;COST" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -132,6 +135,10 @@ function(wimbel_gtest name dir)
   if(WIMBEL2_TEST_BATCH)
     if(NOT ARG_SHARDS)
       set(ARG_SHARDS 1)
+    endif()
+    # Every batch starts before the other tests (its cases wait for it).
+    if(NOT ARG_COST)
+      set(ARG_COST 10)
     endif()
     set(results ${CMAKE_BINARY_DIR}/test-batch/${name})
     # The cases (and the listing of them) run through the reporter.
@@ -151,11 +158,21 @@ function(wimbel_gtest name dir)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       # Its cases' own timeouts are kept by the batch; a batch stopped by
       # this one leaves the cases it did not finish to run alone.
-      set_tests_properties(${batch} PROPERTIES FIXTURES_SETUP ${name}.batch TIMEOUT 3600 ENVIRONMENT "${env}")
+      set_tests_properties(${batch} PROPERTIES FIXTURES_SETUP ${name}.batch TIMEOUT 3600 COST ${ARG_COST}
+                           ENVIRONMENT "${env}")
     endforeach()
   endif()
+  # CTest lists each program's cases before it runs any test, one program
+  # after another. With batches (the CI builds, where every program is new)
+  # each program is listed right after its link instead, in parallel with
+  # the rest of the build.
+  if(WIMBEL2_TEST_BATCH)
+    set(discovery POST_BUILD)
+  else()
+    set(discovery PRE_TEST)
+  endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE ${discovery}
     # Listing the tests loads the programs' shared libraries (SDL, FFmpeg,
     # cairo, CUPS): on a busy machine that takes longer than CMake's 5 s.
     DISCOVERY_TIMEOUT 120

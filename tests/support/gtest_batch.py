@@ -29,9 +29,25 @@ import sys
 import time
 
 
-def list_cases(program):
-    out = subprocess.run([program, "--gtest_list_tests"], check=True,
-                         stdout=subprocess.PIPE, text=True).stdout
+def listing(program, results_dir):
+    """The program's listing of its cases: the one gtest_case.sh kept when
+    CTest listed them, where it is newer than the program, else a new one.
+    The listing runs no case, so its process skips the leak scan at exit."""
+    kept = os.path.join(results_dir, "cases.txt")
+    try:
+        if os.path.getmtime(kept) >= os.path.getmtime(program):
+            with open(kept, encoding="utf-8") as f:
+                return f.read()
+    except OSError:
+        pass
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return subprocess.run([program, "--gtest_list_tests"], check=True, env=env,
+                          stdout=subprocess.PIPE, text=True).stdout
+
+
+def list_cases(program, results_dir):
+    out = listing(program, results_dir)
     cases = []
     suite = None
     for line in out.splitlines():
@@ -126,7 +142,7 @@ def main():
     program, results_dir, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
     shard, shards = (int(sys.argv[4]), int(sys.argv[5])) if len(sys.argv) > 5 else (0, 1)
     os.makedirs(results_dir, exist_ok=True)
-    cases = list_cases(program)[shard::shards]
+    cases = list_cases(program, results_dir)[shard::shards]
     for name in cases:
         try:
             os.remove(result_path(results_dir, name))

@@ -23,6 +23,7 @@ CASE = os.path.join(HERE, "gtest_case.sh")
 
 STAND_IN = textwrap.dedent("""\
     #!/bin/bash
+    [[ -n $CALLS ]] && echo "$1 ${ASAN_OPTIONS-}" >> "$CALLS"
     if [[ $1 == --gtest_list_tests ]]; then
       printf 'Running main() from gtest_main.cc\\n'
       for suite in $SUITES; do
@@ -144,6 +145,29 @@ class BatchRun(unittest.TestCase):
         self.assertEqual(run.returncode, 0)
         self.assertNotIn("stale", run.stdout)
         self.assertIn("output of A.Ok", run.stdout)
+
+    def test_the_batch_reuses_the_listing_ctest_made_while_it_is_newer_than_the_program(self):
+        calls = os.path.join(self.tmp.name, "calls")
+        env = dict(os.environ, SUITES="A:Ok,Other", CALLS=calls, ASAN_OPTIONS="detect_leaks=1")
+        listed = subprocess.run([CASE, self.results, self.program, "--gtest_list_tests"], env=env,
+                                stdout=subprocess.PIPE, text=True, check=True).stdout
+        self.assertIn("  Other", listed)
+        batch = [sys.executable, BATCH, self.program, self.results, "20"]
+        subprocess.run(batch, check=True, env=env, stdout=subprocess.DEVNULL)
+        self.assertEqual(self.kept(), ["A.Ok", "A.Other", "Param/Inst.Ok/0"])
+        os.utime(os.path.join(self.results, "cases.txt"), (1, 1))
+        subprocess.run(batch, check=True, env=env, stdout=subprocess.DEVNULL)
+        with open(calls) as f:
+            lines = f.read().splitlines()
+        # Listed by CTest, once by the second batch (the kept listing was
+        # older than the program); no listing scans for leaks, every run of
+        # the cases does.
+        self.assertEqual([line.split()[0] for line in lines],
+                         ["--gtest_list_tests", "--gtest_filter=A.Ok:A.Other:Param/Inst.Ok/0",
+                          "--gtest_list_tests", "--gtest_filter=A.Ok:A.Other:Param/Inst.Ok/0"])
+        for line in lines:
+            with self.subTest(call=line):
+                self.assertEqual(line.endswith("detect_leaks=0"), line.startswith("--gtest_list_tests"))
 
 
 if __name__ == "__main__":
