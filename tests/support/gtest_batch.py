@@ -31,8 +31,9 @@ import time
 
 def listing(program, results_dir):
     """The program's listing of its cases: the one gtest_case.sh kept when
-    CTest listed them, where it is newer than the program, else a new one.
-    The listing runs no case, so its process skips the leak scan at exit."""
+    the program was listed (after its link, or at CTest's start), where it
+    is newer than the program, else a new one. The listing runs no case, so
+    its process skips the leak scan at exit."""
     kept = os.path.join(results_dir, "cases.txt")
     try:
         if os.path.getmtime(kept) >= os.path.getmtime(program):

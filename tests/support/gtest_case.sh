@@ -3,10 +3,10 @@
 # (gtest_batch.py): gtest_case.sh RESULTS_DIR PROGRAM ARGS...
 # With --gtest_filter=NAME, a result the batch kept for NAME (newer than the
 # program) is printed and the case has passed; without one, the case runs
-# alone, as it does without batches. The listing of the cases (at CTest's
-# start) is also written to RESULTS_DIR/cases.txt for the batch. Any other
-# call runs the program as it is. A plain shell and its built-in commands
-# only: it runs once for every case.
+# alone, as it does without batches. The listing of the cases (after the
+# program's link) is also written to RESULTS_DIR/cases.txt for the batch.
+# Any other call runs the program as it is. A plain shell and its built-in
+# commands only: it runs once for every case.
 results=$1 program=$2
 shift 2
 case $1 in
