@@ -12,11 +12,11 @@
 
 namespace {
 
-using Row = std::vector<uint16_t>;
+using PixelRow = std::vector<uint16_t>;
 
 // A source row of `count` pixels in the given pattern.
-Row PatternRow(int pattern, int count, std::mt19937& random) {
-  Row row(static_cast<size_t>(count));
+PixelRow PatternRow(int pattern, int count, std::mt19937& random) {
+  PixelRow row(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     uint16_t p = static_cast<uint16_t>(0x8000 | (i * 37 + pattern));
     switch (pattern) {
@@ -32,34 +32,34 @@ Row PatternRow(int pattern, int count, std::mt19937& random) {
   return row;
 }
 
-Row BufferRow(int count) {
-  Row row(static_cast<size_t>(count));
+PixelRow BufferRow(int count) {
+  PixelRow row(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) row[static_cast<size_t>(i)] = static_cast<uint16_t>(0x1234 + i);
   return row;
 }
 
-const uint8_t* Bytes(const Row& row) { return reinterpret_cast<const uint8_t*>(row.data()); }
-uint8_t* Bytes(Row& row) { return reinterpret_cast<uint8_t*>(row.data()); }
+const uint8_t* Bytes(const PixelRow& row) { return reinterpret_cast<const uint8_t*>(row.data()); }
+uint8_t* Bytes(PixelRow& row) { return reinterpret_cast<uint8_t*>(row.data()); }
 
 TEST(TransparentRows, EveryVersionMatchesThePlainLoop) {
   std::mt19937 random(7);
   for (int pattern = 0; pattern <= 5; ++pattern) {
     for (int count : {0, 1, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 47, 64, 70, 640}) {
       SCOPED_TRACE(testing::Message() << "pattern " << pattern << ", " << count << " pixels");
-      const Row source = PatternRow(pattern, count, random);
-      Row expected = BufferRow(count);
+      const PixelRow source = PatternRow(pattern, count, random);
+      PixelRow expected = BufferRow(count);
       raster::TransparentRow16Plain(Bytes(source), Bytes(expected), count);
 
-      Row lanes8 = BufferRow(count);
+      PixelRow lanes8 = BufferRow(count);
       raster::TransparentRow16Lanes8(Bytes(source), Bytes(lanes8), count);
       EXPECT_EQ(lanes8, expected);
 
-      Row lanes16 = BufferRow(count);
+      PixelRow lanes16 = BufferRow(count);
       if (raster::TransparentRow16Lanes16(Bytes(source), Bytes(lanes16), count)) {
         EXPECT_EQ(lanes16, expected);
       }
 
-      Row chosen = BufferRow(count);
+      PixelRow chosen = BufferRow(count);
       raster::TransparentRows16(Bytes(source), 0, Bytes(chosen), 0, 1, count);
       EXPECT_EQ(chosen, expected);
     }
@@ -72,13 +72,13 @@ TEST(TransparentRows, EveryVersionMatchesThePlainLoop) {
 TEST(TransparentRows, RowsGoUpTheBufferAndStayInsideTheRectangle) {
   constexpr int kImageWidth = 40, kRows = 5, kCount = 35, kPitchPixels = 50, kLeft = 3;
   std::mt19937 random(11);
-  Row image;
+  PixelRow image;
   for (int r = 0; r < kRows; ++r) {
-    const Row row = PatternRow(r, kImageWidth, random);
+    const PixelRow row = PatternRow(r, kImageWidth, random);
     image.insert(image.end(), row.begin(), row.end());
   }
-  Row buffer = BufferRow(kPitchPixels * (kRows + 2));
-  Row expected = buffer;
+  PixelRow buffer = BufferRow(kPitchPixels * (kRows + 2));
+  PixelRow expected = buffer;
   const ptrdiff_t pitch = kPitchPixels * 2;
   // Image row 0 lands on buffer row kRows, row 1 on kRows - 1, ...
   for (int r = 0; r < kRows; ++r) {
