@@ -85,10 +85,10 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", gProgram);
+  std::printf("idle sign-in list: %.5f of one core\n", gProgram);
   std::printf("bare 1 ms polling loop: %.4f of one core; the list / it = %.2f\n", gPolling,
               gPolling > 0 ? gProgram / gPolling : 0.0);
-  std::printf("loop sleeping until the next 55 ms frame: %.5f of one core; the list / it = %.1f\n", gSleeping,
+  std::printf("loop sleeping until the next 55 ms frame: %.5f of one core; the list / it = %.2f\n", gSleeping,
               gSleeping > 0 ? gProgram / gSleeping : 0.0);
   return 0;
 }

@@ -50,6 +50,36 @@ inline long CpuTicks(pid_t pid) {
   return utime < 0 || stime < 0 ? -1 : utime + stime;
 }
 
+// The processor time of each of a process's threads in nanoseconds, from
+// /proc/<pid>/task/<tid>/schedstat: far finer than the clock ticks, which
+// an idle program uses only a few of in 10 s.
+inline std::map<std::string, long long> ThreadCpuNanoseconds(pid_t pid) {
+  std::map<std::string, long long> threads;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    long long ns = -1;
+    if (in >> ns && ns >= 0) threads[task.path().filename().string()] = ns;
+  }
+  return threads;
+}
+
+// The processor seconds a process's threads used between two readings of
+// ThreadCpuNanoseconds; below 0 when a thread of the first reading had
+// ended by the second (its last part is not known).
+inline double ThreadCpuSecondsBetween(const std::map<std::string, long long>& before,
+                                      const std::map<std::string, long long>& after) {
+  long long used = 0;
+  for (const auto& [thread, ns] : before) {
+    if (after.find(thread) == after.end()) return -1;
+  }
+  for (const auto& [thread, ns] : after) {
+    const auto it = before.find(thread);
+    used += ns - (it == before.end() ? 0 : it->second);
+  }
+  return static_cast<double>(used) * 1e-9;
+}
+
 // Runs `program` in `folder` with `env` added to the environment (its
 // standard error thrown away), waits `settle`, and returns the fraction of
 // one core it used over the next `measured`; then ends it. Below 0 when it
@@ -68,14 +98,21 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   }
   std::this_thread::sleep_for(settle);
   const long before = CpuTicks(pid);
+  const auto threadsBefore = ThreadCpuNanoseconds(pid);
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(measured);
   const long after = CpuTicks(pid);
+  const auto threadsAfter = ThreadCpuNanoseconds(pid);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   if (before < 0 || after < 0 || !ranThrough) return -1;
+  // The threads' own times where every thread lived through the
+  // measurement, else the process's clock ticks, which count ended
+  // threads too.
+  const double threadSeconds = ThreadCpuSecondsBetween(threadsBefore, threadsAfter);
+  if (threadSeconds >= 0 && !threadsAfter.empty()) return threadSeconds / seconds;
   return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 

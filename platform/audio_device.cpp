@@ -172,11 +172,14 @@ void AudioDevice::MixIntoNothing() {
   while (!d.stopping) {
     d.started = false;
     lock.unlock();
-    const bool silent = mixer_.PlayingCount() == 0;
+    // Loops alone never end and feed nothing that runs dry: with nothing
+    // else playing there is nothing to keep in time, and nobody hears them.
+    const bool silent = mixer_.PlayingOnceCount() == 0;
     lock.lock();
     if (silent) {
-      // Nothing plays: sleep until a sound starts, then count from there,
-      // so the silence slept through is not mixed after the fact.
+      // Nothing plays but loops: sleep until a sound starts, then count
+      // from there, so the time slept through is not mixed after the fact
+      // (a loop goes on from where it was).
       d.wake.wait(lock, [&d] { return d.stopping || d.started; });
       if (d.stopping) break;
       baseMs_ = lastMs_ = timeGetTime();

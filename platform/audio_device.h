@@ -48,8 +48,9 @@ class AudioDevice {
   // Mixes into nothing up to `nowMs` on the pacing clock.
   void MixUntil(uint32_t nowMs);
   static void OnClock(uint32_t nowMs, void* context);
-  // The real-clock thread: mixes as time passes while something plays, and
-  // sleeps while nothing does until OnSoundStarted wakes it.
+  // The real-clock thread: mixes as time passes while a sound plays once or
+  // a stream plays, and sleeps while none does (nothing or loops alone
+  // play) until OnSoundStarted wakes it.
   void MixIntoNothing();
   static void OnSoundStarted(void* context);
 

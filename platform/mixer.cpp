@@ -442,4 +442,13 @@ size_t Mixer::PlayingCount() const {
   return core_->playing.size() + core_->streams.size();
 }
 
+size_t Mixer::PlayingOnceCount() const {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  size_t once = core_->streams.size();
+  for (const auto& voice : core_->playing) {
+    if ((voice->status.load(std::memory_order_relaxed) & DSBSTATUS_LOOPING) == 0) ++once;
+  }
+  return once;
+}
+
 }  // namespace platform

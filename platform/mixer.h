@@ -158,6 +158,9 @@ class Mixer {
   int Rate() const;
   // Buffers and streams playing now.
   size_t PlayingCount() const;
+  // Buffers playing once (not looping) and streams playing now: what ends
+  // or runs dry as time passes.
+  size_t PlayingOnceCount() const;
   // Called, on the thread that starts it and outside the mixer's lock,
   // whenever a buffer or stream starts (or is started again): what mixes
   // into nothing may sleep while nothing plays. Null stops the calls.

@@ -83,9 +83,9 @@ void Surface::KeepShownPicture(const Rect* overwritten) {
       std::memcpy(to, from, static_cast<size_t>(pitch_));
       continue;
     }
-    std::memcpy(to, from, static_cast<size_t>(area.left) * bytes);
+    if (area.left > 0) std::memcpy(to, from, static_cast<size_t>(area.left) * bytes);
     const size_t right = static_cast<size_t>(area.right) * bytes;
-    std::memcpy(to + right, from + right, static_cast<size_t>(pitch_) - right);
+    if (right < static_cast<size_t>(pitch_)) std::memcpy(to + right, from + right, static_cast<size_t>(pitch_) - right);
   }
 }
 

@@ -1,5 +1,5 @@
-// Whether the processor runs the decoder's AVX2 code (the inverse DCT's and
-// the colour conversion's vector paths), asked once.
+// Whether the processor runs AVX2 code (the decoder's inverse DCT and colour
+// conversion, the raster library's transparent rows), asked once.
 #pragma once
 
 namespace jpeg {

@@ -1,5 +1,6 @@
 // Memory images: putting them on the active buffer, reading blocks back,
 // turning them upside down.
+#include "display/raster/raster_rows.h"
 #include "display/raster/raster_state.h"
 
 using namespace raster;
@@ -28,43 +29,16 @@ Visible VisiblePart(int width, int height, const ClipRect& area) {
 
 enum class Put { kOpaque, kTransparent, kMirrored };
 
-// Row of 16-bit pixels where 0 is transparent, eight pixels at a time: a
-// lane mask from the comparison with 0 selects the source pixel or keeps
-// the buffer's.
-using Lanes16 = uint16_t __attribute__((vector_size(16)));
-
-void TransparentRow16(const uint8_t* from, uint8_t* to, int count) {
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    Lanes16 src, dst;
-    std::memcpy(&src, from + i * 2, sizeof src);
-    std::memcpy(&dst, to + i * 2, sizeof dst);
-    const Lanes16 opaque = static_cast<Lanes16>(src != 0);
-    dst = (src & opaque) | (dst & ~opaque);
-    std::memcpy(to + i * 2, &dst, sizeof dst);
-  }
-  const AliasU16* src = reinterpret_cast<const AliasU16*>(from);
-  AliasU16* dst = reinterpret_cast<AliasU16*>(to);
-  for (; i < count; ++i) {
-    if (src[i]) dst[i] = src[i];
-  }
-}
-
 // One image row onto the buffer: `count` pixels from image column `col`
 // (counting down from it when mirrored) to buffer address `to`.
 void PutRow(const uint8_t* row, int col, int count, uint8_t* to, PixelClass pixelClass, Put mode) {
   if (pixelClass == kClass16) {
-    if (mode == Put::kOpaque) {
-      std::memcpy(to, row + col * 2, static_cast<size_t>(count) * 2);
-    } else if (mode == Put::kTransparent) {
-      TransparentRow16(row + col * 2, to, count);
-    } else {
-      const AliasU16* src = reinterpret_cast<const AliasU16*>(row);
-      AliasU16* dst = reinterpret_cast<AliasU16*>(to);
-      for (int i = 0; i < count; ++i) {
-        const uint16_t p = src[col - i];
-        if (p) dst[i] = p;
-      }
+    // Mirrored: the plain and transparent 16-bit rows are put by PutImage.
+    const AliasU16* src = reinterpret_cast<const AliasU16*>(row);
+    AliasU16* dst = reinterpret_cast<AliasU16*>(to);
+    for (int i = 0; i < count; ++i) {
+      const uint16_t p = src[col - i];
+      if (p) dst[i] = p;
     }
     return;
   }
@@ -102,9 +76,29 @@ void PutImage(const void* pixels, int width, int height, const ClipRect& area, P
   const int count = v.lastCol - v.firstCol + 1;
   // Mirrored rows read backwards from the column that lands first.
   const int startCol = (mode == Put::kMirrored) ? width - 1 - v.firstCol : v.firstCol;
+  // Image row r lands on buffer row cursorY - r; the places are read once,
+  // as a store into the buffer may alias the library's state.
+  const int left = s.cursorX + v.firstCol;
+  const int bottom = s.cursorY;
+  const PixelClass pixelClass = s.pixelClass;
+  if (pixelClass == kClass16 && mode != Put::kMirrored) {
+    // The common puts: each row one copy, or one pass of the transparent row.
+    const uint8_t* from = image + v.firstRow * rowBytes + static_cast<size_t>(startCol) * 2;
+    uint8_t* to = frame.At(left, bottom - v.firstRow);
+    const int rows = v.lastRow - v.firstRow + 1;
+    if (mode == Put::kTransparent) {
+      TransparentRows16(from, static_cast<ptrdiff_t>(rowBytes), to, -static_cast<ptrdiff_t>(frame.Pitch()), rows,
+                        count);
+      return;
+    }
+    const size_t bytesToCopy = static_cast<size_t>(count) * 2;
+    for (int r = 0; r < rows; ++r) {
+      std::memcpy(to - static_cast<ptrdiff_t>(r) * frame.Pitch(), from + r * rowBytes, bytesToCopy);
+    }
+    return;
+  }
   for (int r = v.firstRow; r <= v.lastRow; ++r) {
-    PutRow(image + r * rowBytes, startCol, count, frame.At(s.cursorX + v.firstCol, s.cursorY - r), s.pixelClass,
-           mode);
+    PutRow(image + r * rowBytes, startCol, count, frame.At(left, bottom - r), pixelClass, mode);
   }
 }
 

@@ -430,6 +430,42 @@ TEST_F(AudioDeviceTest, ASoundAfterSilencePlaysFromItsStart) {
   EXPECT_GT(buffer->GetCurrentPosition(), 0u);
 }
 
+// A loop alone is not mixed on the real clock (it never ends, and nobody
+// hears it): it waits where it is. A sound started beside it plays from
+// its own start and ends on time, the time slept through not mixed into it.
+TEST_F(AudioDeviceTest, ALoopAloneWaitsAndASoundBesideItPlaysFromItsStart) {
+  if (platform::IsVirtualClock()) GTEST_SKIP() << "the program's clock is virtual here";
+  auto device = platform::AudioDevice::Open();
+  ASSERT_EQ(device->Pacing(), platform::AudioPacing::kRealClock);
+  auto loop = Make(device->GetMixer(), WaveFormat::Pcm(22050, 1, 8), std::vector<uint8_t>(22050, 0x80));
+  auto once = Make(device->GetMixer(), WaveFormat::Pcm(22050, 1, 8), std::vector<uint8_t>(22050, 0x80));
+  loop->Play(DSBPLAY_LOOPING);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(loop->GetCurrentPosition(), 0u);
+  EXPECT_EQ(loop->GetStatus(), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
+
+  const auto start = std::chrono::steady_clock::now();
+  once->Play(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const uint32_t position = once->GetCurrentPosition();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(once->GetStatus(), DSBSTATUS_PLAYING);
+  EXPECT_LE(position, static_cast<uint32_t>((elapsed.count() + 10) * 22050 / 1000));
+  // Once the sound is mixed, the loop moves on with it.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (once->GetCurrentPosition() == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GT(loop->GetCurrentPosition(), 0u);
+  // The one second ends on time.
+  while (once->GetStatus() != 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(once->GetStatus(), 0u);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
+  EXPECT_EQ(loop->GetStatus(), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
+}
+
 TEST_F(AudioDeviceTest, VirtualClockStepsTheMixer) {
   platform::ResetClockForTests(true);
   auto device = platform::AudioDevice::Open();
