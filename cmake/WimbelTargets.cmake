@@ -68,35 +68,47 @@ function(wimbel_test_optimize name)
   endif()
 endfunction()
 
-# With WIMBEL2_PCH, a test program's files start from one precompiled header
-# of GoogleTest and the standard headers the tests use most, compiled once
-# for every test program (the target wimbel_test_pch). It saves a second or
-# more of each unity chunk's compile in the fresh builds of CI; the default
-# build leaves it off, so a changed header rebuilds no more than it includes.
-function(wimbel_test_headers name)
+# wimbel_shared_header(NAME PCH OPTIMIZE LIBRARY HEADERS...): with
+# WIMBEL2_PCH, NAME's files start from the precompiled header PCH of HEADERS,
+# compiled once (the first call makes it) with the optimisation flag
+# OPTIMIZE (empty: the build's, as NAME's own files) and LIBRARY's flags. It
+# saves a second or more of each file's compile in the fresh builds of CI;
+# the default build leaves it off, so a changed header rebuilds no more than
+# it includes.
+function(wimbel_shared_header name pch optimize library)
   if(NOT WIMBEL2_PCH)
     return()
   endif()
-  if(NOT TARGET wimbel_test_pch)
-    set(source ${CMAKE_BINARY_DIR}/test_pch.cpp)
+  if(NOT TARGET ${pch})
+    set(source ${CMAKE_BINARY_DIR}/${pch}.cpp)
     if(NOT EXISTS ${source})
       file(WRITE ${source} "// The precompiled header's own file: it holds nothing else.\n")
     endif()
-    add_library(wimbel_test_pch OBJECT ${source})
-    target_link_libraries(wimbel_test_pch PRIVATE GTest::gtest)
+    add_library(${pch} OBJECT ${source})
+    target_link_libraries(${pch} PRIVATE ${library})
     # The compiler refuses a precompiled header where a macro the header's
     # code asks about is defined otherwise: SDL's flags define _REENTRANT
     # (a no-op for the GNU C library) for the programs that use it, so every
-    # test program and the header define it alike.
-    target_compile_definitions(wimbel_test_pch PRIVATE _REENTRANT)
-    # The header is compiled as the test programs that use it are.
-    wimbel_test_optimize(wimbel_test_pch)
-    target_precompile_headers(wimbel_test_pch PRIVATE
-      <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
-      <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
+    # program and the header define it alike.
+    target_compile_definitions(${pch} PRIVATE _REENTRANT)
+    if(optimize)
+      target_compile_options(${pch} PRIVATE ${optimize})
+    endif()
+    target_precompile_headers(${pch} PRIVATE ${ARGN})
   endif()
-  target_precompile_headers(${name} REUSE_FROM wimbel_test_pch)
+  target_precompile_headers(${name} REUSE_FROM ${pch})
   target_compile_definitions(${name} PRIVATE _REENTRANT)
+endfunction()
+
+# The headers the test programs and benchmarks use most.
+set(WIMBEL_COMMON_STD_HEADERS <algorithm> <array> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <optional> <set> <sstream> <string> <vector>)
+
+# A test program's files start from one precompiled header of GoogleTest and
+# the common standard headers (with WIMBEL2_PCH).
+function(wimbel_test_headers name)
+  wimbel_shared_header(${name} wimbel_test_pch "${WIMBEL2_TEST_OPTIMIZE}" GTest::gtest <gtest/gtest.h>
+                       ${WIMBEL_COMMON_STD_HEADERS})
 endfunction()
 
 # With WIMBEL2_TEST_BATCH (the CI and sanitizer builds), CTest runs each
@@ -126,6 +138,10 @@ function(wimbel_gtest name dir)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${srcs})
+  # In the unity builds a test program's files are compiled 16 at a time
+  # (the libraries' 8): each chunk parses GoogleTest and the headers of the
+  # code under test once, and the cases compile quickly after that.
+  set_property(TARGET ${name} PROPERTY UNITY_BUILD_BATCH_SIZE 16)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} wimbel_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   wimbel_test_optimize(${name})
   wimbel_test_headers(${name})
@@ -206,6 +222,9 @@ function(wimbel_fuzz_target name source seeddir)
     endif()
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE wimbel_fuzz_replay ${ARG_DEPS})
+    # The target's own code is the tests' (the parsers it feeds keep the
+    # build's optimisation).
+    wimbel_test_optimize(${name})
     wimbel_test_environment(env ${name})
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
     add_test(NAME ${name}.replay COMMAND ${name} ${seeddir})

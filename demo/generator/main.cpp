@@ -15,6 +15,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +66,15 @@ std::map<std::string, uint64_t> ReadGeneratedList(const fs::path& path) {
     list[line.substr(space + 1)] = std::strtoull(line.substr(0, space).c_str(), nullptr, 16);
   }
   return list;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
 }
 
 bool WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -175,9 +186,11 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     if (!inTable && fs::remove(dataFolder / demoset::SetRelativePath(name), ec)) ++removed;
   }
 
-  // The list is written on every run: the build compares its time with the
-  // generator's.
-  std::ofstream list(listPath, std::ios::trunc);
+  // The list is renewed on every run: the build compares its time with the
+  // generator's. Another build folder's generator may run while tests read
+  // the set: a list whose text is unchanged only gets a new time, and a new
+  // one replaces the old whole, so a reader never sees it half written.
+  std::ostringstream list;
   uintmax_t bytes = 0;
   for (const MediaFile& f : demoset::DemoMediaFiles()) {
     const fs::path path = dataFolder / demoset::SetRelativePath(f.name);
@@ -188,8 +201,13 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
     std::snprintf(line, sizeof line, "%016llx ", static_cast<unsigned long long>(Fingerprint(f)));
     list << line << f.name << '\n';
   }
-  list.close();
-  const bool listWritten = !list.fail();
+  const std::string listText = list.str();
+  bool listWritten = false;
+  if (ReadWholeFile(listPath) == listText) {
+    fs::last_write_time(listPath, fs::file_time_type::clock::now(), ec);
+    listWritten = !ec;
+  }
+  if (!listWritten) listWritten = WriteFileAtomically(listPath, std::vector<uint8_t>(listText.begin(), listText.end()));
 
   for (const std::string& failure : failures) std::fprintf(stderr, "demo-generate: %s\n", failure.c_str());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

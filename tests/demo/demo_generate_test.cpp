@@ -3,6 +3,7 @@
 // of lines that left the table.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/demo/demo_set_fixture.h"
@@ -93,6 +95,25 @@ TEST(DemoGenerate, OnlyWhatIsMissingOrChangedIsMadeAgain) {
   EXPECT_FALSE(fs::exists(copy.Path() / "demo-media/bitmap/old.jpg"));
   const auto problems = demoset::CheckDemoSet(copy.Path(), demotest::FullCheck());
   EXPECT_TRUE(problems.empty()) << demotest::Lines(problems);
+}
+
+TEST(DemoGenerate, AnUnchangedListKeepsItsFileAndGetsANewTime) {
+  // The build reruns the generator when its list is older than the
+  // generator; another build folder's tests may be reading the list then, so
+  // an unchanged list is not written again, only given a new time.
+  demotest::SetCopy copy;
+  const fs::path list = copy.Path() / "demo-media" / ".generated";
+  const std::string text = ReadText(list);
+  const auto old = fs::last_write_time(list) - std::chrono::hours(1);
+  fs::last_write_time(list, old);
+  struct stat before {};
+  ASSERT_EQ(::stat(list.c_str(), &before), 0);
+  EXPECT_EQ(Generate(copy.Path()).made, 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(list.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_GT(fs::last_write_time(list), old);
+  EXPECT_EQ(ReadText(list), text);
 }
 
 TEST(DemoGenerate, FilesItDidNotMakeAreLeftAlone) {

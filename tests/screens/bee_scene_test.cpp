@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,12 @@
 #include "tests/support/png_image.h"
 #include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
+#include "tests/support/run_results.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testsupport::Rgb;
-
-std::string Field(const std::string& line, int n) {
-  std::istringstream in(line);
-  std::string word;
-  for (int i = 0; i <= n; ++i) in >> word;
-  return word;
-}
 
 // What a shot shows of the bee: where its yellow body is, and whether its
 // red mouth and white speed lines are there.
@@ -80,12 +73,12 @@ TEST(BeeScene, FliesToItsSpotAndTalksWhileTheClipPlays) {
   // The flying sound at take-off, the clip once the 350-pixel flight at 200
   // pixels a second is over (and the queue's next frame has come).
   ASSERT_EQ(run.log.size(), 2u);
-  EXPECT_EQ(Field(run.log[0], 1), "0");
+  EXPECT_EQ(testsupport::WordOf(run.log[0], 1), "0");
   EXPECT_NE(run.log[0].find("BUZZ.WAV"), std::string::npos);
-  EXPECT_EQ(Field(run.log[1], 1), "1");
+  EXPECT_EQ(testsupport::WordOf(run.log[1], 1), "1");
   EXPECT_NE(run.log[1].find("HELLO.WAV"), std::string::npos);
-  const int takeOff = std::stoi(Field(run.log[0], 0));
-  const int hello = std::stoi(Field(run.log[1], 0));
+  const int takeOff = std::stoi(testsupport::WordOf(run.log[0], 0));
+  const int hello = std::stoi(testsupport::WordOf(run.log[1], 0));
   EXPECT_GE(hello - takeOff, 1735);
   EXPECT_LE(hello - takeOff, 1735 + 3 * 55);
 

@@ -15,6 +15,7 @@
 #include "tests/support/media_files.h"
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
+#include "tests/support/run_results.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -45,13 +46,6 @@ std::vector<Frame> ReadFrames(const std::string& text) {
     frames.push_back(f);
   }
   return frames;
-}
-
-std::string Field(const std::string& line, int n) {
-  std::istringstream in(line);
-  std::string word;
-  for (int i = 0; i <= n; ++i) in >> word;
-  return word;
 }
 
 bool IsGreen(const Rgb& c) { return c.r < 80 && c.g > 140 && c.b < 100; }
@@ -129,8 +123,8 @@ TEST_F(PaintToolsScene, MopSweepsFrameByFrameWipingThePadBehindItAndRestoringItA
 
   // The squeegee at the start and again at the turn, 31 frames later.
   ASSERT_EQ(sounds_.size(), 2u);
-  for (const std::string& line : sounds_) EXPECT_EQ(Field(line, 1), "1") << line;
-  const int start = std::stoi(Field(sounds_[0], 0)), turn = std::stoi(Field(sounds_[1], 0));
+  for (const std::string& line : sounds_) EXPECT_EQ(testsupport::WordOf(line, 1), "1") << line;
+  const int start = std::stoi(testsupport::WordOf(sounds_[0], 0)), turn = std::stoi(testsupport::WordOf(sounds_[1], 0));
   EXPECT_GE(turn - start, 31 * 55);
   EXPECT_LE(turn - start, 32 * 55 + 10);
 
@@ -206,7 +200,7 @@ TEST_F(PaintToolsScene, PanelsOpenAndCloseOntoTheirStopsTurnBackAndResetSilently
   // of the three openings and two closings; none for ids 0 and -1, none
   // for the reset.
   std::vector<std::string> ids;
-  for (const std::string& line : sounds_) ids.push_back(Field(line, 1));
+  for (const std::string& line : sounds_) ids.push_back(testsupport::WordOf(line, 1));
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<std::string>{"2", "2", "2", "3", "3", "4", "4", "4", "5", "5"}));
 

@@ -42,6 +42,15 @@ std::vector<std::string> MessageBoxTexts(const std::string& standardError) {
   return boxes;
 }
 
+std::string WordOf(const std::string& line, int n) {
+  std::istringstream in(line);
+  std::string word;
+  for (int i = 0; i <= n; ++i) {
+    if (!(in >> word)) return {};
+  }
+  return word;
+}
+
 int CountLinesHolding(const std::vector<std::string>& lines, const std::string& text) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                         [&](const std::string& line) { return line.find(text) != std::string::npos; }));

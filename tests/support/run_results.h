@@ -38,6 +38,10 @@ std::vector<std::string> SoundNames(const std::vector<SoundEvent>& events);
 // the next box, for a text of several lines.
 std::vector<std::string> MessageBoxTexts(const std::string& standardError);
 
+// The `n`th word (from 0) of a line, words parted by white space; empty when
+// the line has fewer.
+std::string WordOf(const std::string& line, int n);
+
 // How many lines hold `text`.
 int CountLinesHolding(const std::vector<std::string>& lines, const std::string& text);
 // Each expected text is found in a later line than the one before it.
