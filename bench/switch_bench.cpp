@@ -10,7 +10,9 @@
 // of every presented frame; the first one presented while the player record
 // names the id as the current game is the game's own (the loading clock the
 // shell draws meanwhile comes before that). Its program-clock time, less the
-// Enter's, goes back through a pipe.
+// Enter's, goes back through a pipe, with the processor time the program
+// used from its last frame before the Enter on (the hand-over's own work,
+// which a loaded machine changes far less than the wall time).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -56,6 +59,14 @@ constexpr int kStandInId = kGameIdFourSeasons;
 int gTarget = 0;
 int gResultPipe = -1;
 bool gReadyBeforeEnter = false;
+// The process's processor time at the last frame before the Enter.
+double gCpuBeforeEnterMs = 0;
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 int ClassIdOf(int id) {
   return id == kGameIdBrain1 || id == kGameIdBrain2 || id == kGameIdBrain3 ? static_cast<int>(kGameIdBrain) : id;
@@ -66,12 +77,16 @@ void OnPresent(const platform::FrameView&) {
   if (gpPlayerStat == nullptr) return;
   const int current = gpPlayerStat->GetCurrentGame();
   if (current != ClassIdOf(gTarget)) {
-    if (now < kEnterMs) gReadyBeforeEnter = true;
+    if (now < kEnterMs) {
+      gReadyBeforeEnter = true;
+      gCpuBeforeEnterMs = ProcessCpuMs();
+    }
     return;
   }
   // A start that ran past the Enter's time measured the start, not the hand-over.
-  const int32_t took = gReadyBeforeEnter ? static_cast<int32_t>(now - kEnterMs) : -1;
-  if (write(gResultPipe, &took, sizeof took) != static_cast<ssize_t>(sizeof took)) std::_Exit(3);
+  const int32_t took[2] = {gReadyBeforeEnter ? static_cast<int32_t>(now - kEnterMs) : -1,
+                           static_cast<int32_t>(ProcessCpuMs() - gCpuBeforeEnterMs)};
+  if (write(gResultPipe, took, sizeof took) != static_cast<ssize_t>(sizeof took)) std::_Exit(3);
   std::_Exit(0);
 }
 
@@ -96,8 +111,8 @@ void OnPresent(const platform::FrameView&) {
 }
 
 // Milliseconds from the Enter to the first frame of `id`; below 0 with the
-// reason in `error`.
-double HandOverMs(int id, std::string* error) {
+// reason in `error`. `cpuMs` gets the processor time used meanwhile.
+double HandOverMs(int id, std::string* error, double* cpuMs) {
   char pattern[] = "/tmp/wimbel2-switch-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
     *error = "no temporary folder";
@@ -121,11 +136,12 @@ double HandOverMs(int id, std::string* error) {
     }
     close(fds[1]);
     pollfd wait{fds[0], POLLIN, 0};
-    int32_t took = -1;
+    int32_t took[2] = {-1, 0};
     const int ready = poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kLongestRun).count()));
-    if (ready == 1 && read(fds[0], &took, sizeof took) == static_cast<ssize_t>(sizeof took)) {
-      if (took >= 0) {
-        ms = took;
+    if (ready == 1 && read(fds[0], took, sizeof took) == static_cast<ssize_t>(sizeof took)) {
+      if (took[0] >= 0) {
+        ms = took[0];
+        *cpuMs = took[1];
       } else {
         *error = "the start was not over at the Enter";
       }
@@ -146,12 +162,14 @@ double HandOverMs(int id, std::string* error) {
 void BM_HandOver(benchmark::State& state, int id) {
   for (auto _ : state) {
     std::string error;
-    const double ms = HandOverMs(id, &error);
+    double cpuMs = 0;
+    const double ms = HandOverMs(id, &error, &cpuMs);
     if (ms < 0) {
       state.SkipWithError(error.c_str());
       break;
     }
     state.SetIterationTime(ms / 1000.0);
+    state.counters["cpu_ms"] = cpuMs;
   }
 }
 

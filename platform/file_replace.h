@@ -38,4 +38,27 @@ bool ReplaceFile(const std::string& name, const std::function<bool(std::FILE*)>&
 bool ReplaceFileWhenChanged(const std::string& name, const std::function<bool(std::FILE*)>& write,
                             const std::string& temporaryName = {});
 
+// ReplaceFileWhenChanged for a save the program must not wait for (the
+// record saved at every change of screen): the bytes are gathered, compared
+// and written to the temporary file and flushed at once, so a folder that
+// cannot be written or a full disk is still this call's answer (false, the
+// old file untouched); only the sync to the disk, the rename and the
+// folder's sync then run on a thread of their own. Until they are over, the
+// file layer holds back whatever touches the folder holding `name` (a name
+// resolved in it, a listing, a rename of a folder around it), and the next
+// background replace, FinishPendingReplace and the program's end wait for
+// them.
+bool ReplaceFileWhenChangedInBackground(const std::string& name, const std::function<bool(std::FILE*)>& write,
+                                        const std::string& temporaryName = {});
+
+// Waits for the last steps of a background replace. False when they failed:
+// the temporary file is gone and the file keeps its old contents. True when
+// they succeeded or none was under way.
+bool FinishPendingReplace();
+
+// For the file layer: waits for a background replace when the real path
+// `path` lies in its folder or is that folder, or with `orAround`, also when
+// it is a folder that holds it. True when it waited.
+bool WaitForReplaceTouching(const std::string& path, bool orAround);
+
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/file_replace.h"
 
 namespace platform {
 namespace {
@@ -329,7 +330,7 @@ struct ReadResolution {
   bool found = false;
 };
 
-ReadResolution ResolveForReading(const std::string& name) {
+ReadResolution ResolveForReadingNow(const std::string& name) {
   const ParsedName parsed = Parse(name);
   const std::optional<std::string> base = BaseOf(parsed);
   if (!base) return {};
@@ -368,7 +369,7 @@ void RecordMiss(const std::string& name) {
 // folders on the way that exist only in the data folder are made in the
 // current folder, so that writing there succeeds. Empty for a drive letter
 // with no drive.
-std::string ResolveForWriting(const std::string& name, bool makeFolders) {
+std::string ResolveForWritingNow(const std::string& name, bool makeFolders) {
   const ParsedName parsed = Parse(name);
   const std::optional<std::string> base = BaseOf(parsed);
   if (!base) return {};
@@ -395,6 +396,18 @@ std::string ResolveForWriting(const std::string& name, bool makeFolders) {
     own.matched.push_back(entry);
   }
   return WithRest(own, parsed.components);
+}
+
+// A name in the folder a background replace is finishing in is resolved
+// once that replace is over, so it finds the file the replace leaves.
+ReadResolution ResolveForReading(const std::string& name) {
+  const ReadResolution r = ResolveForReadingNow(name);
+  return WaitForReplaceTouching(r.path, false) ? ResolveForReadingNow(name) : r;
+}
+
+std::string ResolveForWriting(const std::string& name, bool makeFolders) {
+  const std::string path = ResolveForWritingNow(name, makeFolders);
+  return WaitForReplaceTouching(path, false) ? ResolveForWritingNow(name, makeFolders) : path;
 }
 
 bool CopyFileContents(const std::string& from, const std::string& to) {
@@ -486,14 +499,18 @@ bool CreateDirectory(const std::string& name) {
 }
 
 bool RemoveDirectory(const std::string& name) {
-  const std::string path = ResolveForWriting(name, false);
+  std::string path = ResolveForWriting(name, false);
+  if (WaitForReplaceTouching(path, true)) path = ResolveForWriting(name, false);
   if (path.empty() || !IsFolder(path) || ::rmdir(path.c_str()) != 0) return false;
   NoteEntryChanged(path);
   return true;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  const std::string source = ResolveForWriting(from, false);
+  // A folder moved with a background replace inside it is moved once the
+  // replace is over.
+  std::string source = ResolveForWriting(from, false);
+  if (WaitForReplaceTouching(source, true)) source = ResolveForWriting(from, false);
   if (source.empty() || !Exists(source)) return false;
   const std::string target = ResolveForWriting(to, true);
   if (target.empty() || std::rename(source.c_str(), target.c_str()) != 0) return false;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -275,6 +276,19 @@ enum LoadJpegFlags : int {
 // 4 one MCU row needs more than the work area holds; 5 the data breaks a
 // rule of the format; 6 the data ends before the picture is complete.
 int rl_loadjpeg(const char* fileName, int flags);
+// A whole JPEG file already in memory: `rl_jpegreadheader` for its bytes
+// (0, or -2 it is not a baseline JPEG).
+int rl_jpegreadheaderbytes(const uint8_t* data, size_t size, void* header);
+// What `rl_jpegdecodeimage` answers when the library's buffers are not
+// 16-bit, so no 16-bit image can be made in their layout.
+constexpr int kJpegImageNot16Bit = -3;
+// Decodes the whole JPEG file `data` straight into `image`, a memory image
+// of `width` x `height` 16-bit pixels in the layout the library's buffers
+// have (the BOTTOM row first, rows `width` pixels apart), where `width` and
+// `height` are the header record's. No buffer is made and the active one
+// is untouched. 0, kJpegImageNot16Bit, or rl_loadjpeg's decode results
+// (4 when `workBytes`, the work area's size, is too small for a strip).
+int rl_jpegdecodeimage(const uint8_t* data, size_t size, uint8_t* image, int width, int height, int workBytes);
 
 // ---- The emulated display (set-up code and tests) -----------------------------
 

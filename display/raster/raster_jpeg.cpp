@@ -2,12 +2,15 @@
 // areas and the decode into the active buffer. The decoder core (display/
 // jpeg) delivers rows top first; placing them on the buffer, and keeping
 // every write inside it, is done here.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "display/jpeg/jpeg_color.h"
 #include "display/jpeg/jpeg_decoder.h"
 #include "display/jpeg/jpeg_header.h"
+#include "display/jpeg/jpeg_input.h"
 #include "display/raster/raster_state.h"
 
 using namespace raster;
@@ -49,11 +52,38 @@ class BufferRowSink : public jpeg::RowSink {
   int bytesPerPixel_;
 };
 
+// Puts picture row r on row height - 1 - r of a memory image (the bottom
+// row first), `width` pixels a row.
+class MemoryImageSink : public jpeg::RowSink {
+ public:
+  MemoryImageSink(uint8_t* image, int width, int height, int bytesPerPixel)
+      : image_(image), width_(width), height_(height), bytesPerPixel_(bytesPerPixel) {}
+
+  void PutRow(int row, const uint8_t* pixels, int width) override {
+    if (row < 0 || row >= height_ || width <= 0) return;
+    const size_t rowBytes = static_cast<size_t>(width_) * bytesPerPixel_;
+    const size_t bytes = static_cast<size_t>(std::min(width, width_)) * bytesPerPixel_;
+    std::memcpy(image_ + static_cast<size_t>(height_ - 1 - row) * rowBytes, pixels, bytes);
+  }
+
+ private:
+  uint8_t* image_;
+  int width_;
+  int height_;
+  int bytesPerPixel_;
+};
+
 }  // namespace
 
 int rl_jpegreadheader(const char* fileName, void* header) {
   if (!fileName || !header) return jpeg::kHeaderCannotOpen;
   return jpeg::ReadHeaderRecordFromFile(fileName, static_cast<uint8_t*>(header));
+}
+
+int rl_jpegreadheaderbytes(const uint8_t* data, size_t size, void* header) {
+  if (!header) return jpeg::kHeaderNotJpeg;
+  jpeg::MemorySource source(std::span<const uint8_t>(data, data != nullptr ? size : 0));
+  return jpeg::ReadHeaderRecord(source, static_cast<uint8_t*>(header));
 }
 
 int rl_jpeggetsize(const void* header, int& width, int& height) {
@@ -119,4 +149,22 @@ int rl_loadjpeg(const char* fileName, int flags) {
   if (flags & kLoadJpegFromInputBuffer) return areas.decoder.DecodeInputBuffer(format, sink);
   if (!fileName) return jpeg::kLoadCannotOpen;
   return areas.decoder.DecodeFile(fileName, format, sink);
+}
+
+int rl_jpegdecodeimage(const uint8_t* data, size_t size, uint8_t* image, int width, int height, int workBytes) {
+  RasterState& s = State();
+  // The layout a buffer made now would have: JPG pictures are kept 16-bit.
+  jpeg::OutputFormat format;
+  if (PixelClassOf(s.bufferBitsPerPixel) != kClass16 || !jpeg::OutputFormatFor(16, s.layout, &format)) {
+    return kJpegImageNot16Bit;
+  }
+  if (!image || width <= 0 || height <= 0 || workBytes <= 0) return jpeg::kLoadWorkAreaTooSmall;
+  std::vector<uint8_t> work(static_cast<size_t>(workBytes));
+  MemoryImageSink sink(image, width, height, jpeg::BytesPerPixel(format));
+  jpeg::Decoder& decoder = LibraryDecoder();
+  decoder.SetWorkArea(work.data(), work.size());
+  jpeg::MemorySource source(std::span<const uint8_t>(data, data != nullptr ? size : 0));
+  const int result = decoder.Decode(source, format, sink);
+  decoder.SetWorkArea(nullptr, 0);
+  return result;
 }

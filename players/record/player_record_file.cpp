@@ -84,15 +84,15 @@ void CPlayerStat::KeepDamagedRecord() {
   if (!WriteRecordAtomically()) LogLine("CPlayerStat::Load - the fresh record could not be written yet");
 }
 
-bool CPlayerStat::WriteRecordAtomically() {
+bool CPlayerStat::WriteRecordAtomically(bool inBackground) {
   // A record saved again unchanged (every hand-over saves it) is left alone.
-  return platform::ReplaceFileWhenChanged(
-      m_RecordFile,
-      [this](FILE* file) {
-        WriteRecordFile(file);
-        return true;
-      },
-      m_RecordFileFolder + "\\" + kRecordTempFileName);
+  const auto write = [this](FILE* file) {
+    WriteRecordFile(file);
+    return true;
+  };
+  const std::string temporary = m_RecordFileFolder + "\\" + kRecordTempFileName;
+  return inBackground ? platform::ReplaceFileWhenChangedInBackground(m_RecordFile, write, temporary)
+                      : platform::ReplaceFileWhenChanged(m_RecordFile, write, temporary);
 }
 
 void CPlayerStat::ReportSaveFailure() {
@@ -102,8 +102,15 @@ void CPlayerStat::ReportSaveFailure() {
   sShowMessage(kCannotSaveMessage, 0, 0);
 }
 
-int CPlayerStat::Save() {
+int CPlayerStat::Save() { return SaveRecord(false); }
+
+int CPlayerStat::SaveWhileGoingOn() { return SaveRecord(true); }
+
+int CPlayerStat::SaveRecord(bool inBackground) {
   LogLine("=== CPlayerStat::Save()");
+  // The last save's sync and rename, when they still run, end first; when
+  // they failed the old file stayed, and this save writes it again.
+  if (!platform::FinishPendingReplace()) ReportSaveFailure();
   ApplyBaselineRule();
   if (m_nNoSave != 0) return 0;
   if (m_PlayerName.empty()) {
@@ -114,12 +121,12 @@ int CPlayerStat::Save() {
   // must not start a second save of a half-done one.
   if (m_bSaving) return 0;
   m_bSaving = true;
-  bool saved = WriteRecordAtomically();
+  bool saved = WriteRecordAtomically(inBackground);
   if (!saved) {
     // The player's folder may have been removed while playing.
     CreateMissingFolder(m_ProgramDir + "\\" + kPlayDataFolder);
     CreateMissingFolder(m_RecordFileFolder);
-    saved = WriteRecordAtomically();
+    saved = WriteRecordAtomically(inBackground);
   }
   if (!saved) ReportSaveFailure();
   m_bSaving = false;

@@ -145,6 +145,11 @@ class CPlayerStat {
   // new one is complete. A failure is reported once per game (see
   // RearmSaveFailureMessage) and changes nothing in memory or on disk.
   int Save();
+  // Save for a change of screen: the record is written at once, and its
+  // sync to the disk and rename finish while the next screen loads (the
+  // next save, or anything that reads the record's folder, waits for them;
+  // a failure there is reported by the next save, which writes it again).
+  int SaveWhileGoingOn();
   // A save made once on the way out of the program (from a message box that
   // ends it). Refused while a save is running (the box may come from that
   // save) and after the first call.
@@ -311,7 +316,9 @@ class CPlayerStat {
   int AddHalfSession(int index, int n, bool correct);
   // Writes the record to the temporary file and renames it over the record
   // file; false on any failure, with the temporary file removed.
-  bool WriteRecordAtomically();
+  // With `inBackground`, the sync and rename finish on their own thread.
+  bool WriteRecordAtomically(bool inBackground = false);
+  int SaveRecord(bool inBackground);
   // Copies the record file, which did not read whole, to WINLIST.BAD and
   // writes the record in its place (see Load).
   void KeepDamagedRecord();

@@ -85,7 +85,8 @@ static void ReleaseSharedGameResources(AppStub* app, CPlayerStat& record, CDirec
 void CGameWindow::EndGame() {
   LogLine("=== CGameWindow::EndGame()");
   DiscardGame();
-  m_PlayerStat.Save();
+  // The next screen loads while the record reaches the disk.
+  m_PlayerStat.SaveWhileGoingOn();
   LogLine("--- END OF CGameWindow::EndGame()");
 }
 

@@ -212,14 +212,18 @@ TEST_F(PictureTest, JpgLoadGivesBackTheRasterState) {
   }
 }
 
-TEST_F(PictureTest, JpgFailsWhenNoBufferCanBeMade) {
+// The decode needs no buffer of the library's: a picture loads while every
+// slot is taken, and the active buffer stays as it was.
+TEST_F(PictureTest, JpgLoadsWhenEveryBufferSlotIsTaken) {
   Put("good.jpg", EncodeJpeg({.width = 40, .height = 32}));
   for (int i = 0; i < kBufferSlots; ++i) ASSERT_GE(rl_createbuffer(8, 8), 0);
   ASSERT_EQ(rl_setactivebuffer(5), 0);
   CDib dib;
-  const std::string messages = MessagesOf([&] { EXPECT_EQ(dib.LoadFile("good.jpg"), 0); });
-  EXPECT_EQ(messages, "message box: CDib:LoadJPGFile - Cannot make a buffer for the picture: " + Full("good.jpg") + "\n");
-  EXPECT_EQ(dib.GetBits(), nullptr);
+  const std::string messages = MessagesOf([&] { EXPECT_EQ(dib.LoadFile("good.jpg"), 1); });
+  EXPECT_EQ(messages, "");
+  EXPECT_NE(dib.GetBits(), nullptr);
+  EXPECT_EQ(dib.GetWidth(), 40);
+  EXPECT_EQ(dib.GetHeight(), 32);
   EXPECT_EQ(rl_getactivebuffer(), 5);
 }
 

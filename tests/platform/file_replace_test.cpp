@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -175,6 +176,87 @@ TEST_F(ReplaceFileTest, AWriteKilledInTheMiddleKeepsTheOldFile) {
   ASSERT_TRUE(ReplaceFile("record.dat", Writes("new")));
   EXPECT_EQ(UserFile("record.dat"), "new");
   EXPECT_FALSE(fs::exists(user_.Path() / "record.dat.tmp"));
+}
+
+// A replace whose last steps run on their own: whatever looks into the
+// file's folder through the file layer right after it finds the new file
+// and no temporary one; the next replace and FinishPendingReplace wait for
+// it; an unchanged file is not written again.
+TEST_F(ReplaceFileTest, ABackgroundReplaceIsWholeForWhateverLooksAtItsFolder) {
+  user_.Write("PLAYDATA/ANN.REC/WINLIST.DAT", "old record");
+  user_.Write("PLAYDATA/ANN.REC/NOTES.TXT", "notes");
+  struct Look {
+    const char* what;
+    std::function<std::string()> look;
+  };
+  const Look looks[] = {
+      {"an open for reading",
+       [] {
+         std::FILE* file = OpenFile("playdata\\ann.rec\\winlist.dat", "rb");
+         char text[32] = {};
+         const size_t got = file != nullptr ? std::fread(text, 1, sizeof text, file) : 0;
+         if (file != nullptr) std::fclose(file);
+         return std::string(text, got);
+       }},
+      {"a listing",
+       [] {
+         std::string names;
+         for (const std::string& name : ListFolder("playdata\\ann.rec")) names += name + ";";
+         for (char& c : names) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+         return names.find(".tmp") == std::string::npos ? std::string("no temporary") : names;
+       }},
+      {"a file's existence", [] { return std::string(FileExists("PLAYDATA\\ANN.REC\\WINLIST.DAT") ? "there" : "gone"); }},
+  };
+  const std::string expected[] = {"new record 0", "no temporary", "there"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(looks[i].what);
+    const std::string text = "new record " + std::to_string(i);
+    ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ann.rec\\winlist.dat", Writes(text)));
+    EXPECT_EQ(looks[i].look(), i == 0 ? text : expected[i]);
+    EXPECT_TRUE(FinishPendingReplace());
+    EXPECT_EQ(UserFile("PLAYDATA/ANN.REC/WINLIST.DAT"), text);
+    EXPECT_FALSE(fs::exists(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT.tmp"));
+  }
+  // Two in a row: the second waits for the first.
+  ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ann.rec\\winlist.dat", Writes("first")));
+  ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ann.rec\\winlist.dat", Writes("second")));
+  EXPECT_TRUE(FinishPendingReplace());
+  EXPECT_EQ(UserFile("PLAYDATA/ANN.REC/WINLIST.DAT"), "second");
+  // The same bytes again: the file stays the one it was.
+  struct stat before {};
+  ASSERT_EQ(::stat((user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT").c_str(), &before), 0);
+  ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ann.rec\\winlist.dat", Writes("second")));
+  EXPECT_TRUE(FinishPendingReplace());
+  struct stat after {};
+  ASSERT_EQ(::stat((user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(UserFile("PLAYDATA/ANN.REC/NOTES.TXT"), "notes");
+}
+
+// A rename that fails on the replace's own thread (a folder stands where
+// the file should be) leaves what was there, removes the temporary file
+// and is told by FinishPendingReplace; a writer that gives up is told at
+// once. A folder around the pending file is moved only once it is done.
+TEST_F(ReplaceFileTest, ABackgroundReplaceThatFailsIsToldWhenItIsFinished) {
+  fs::create_directories(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT");
+  ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ann.rec\\winlist.dat", Writes("record")));
+  EXPECT_FALSE(FinishPendingReplace());
+  EXPECT_TRUE(fs::is_directory(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT"));
+  EXPECT_FALSE(fs::exists(user_.Path() / "PLAYDATA/ANN.REC/WINLIST.DAT.tmp"));
+  EXPECT_TRUE(FinishPendingReplace());
+
+  EXPECT_FALSE(ReplaceFileWhenChangedInBackground("new.dat", [](std::FILE* file) {
+    std::fputs("half", file);
+    return false;
+  }));
+  EXPECT_FALSE(fs::exists(user_.Path() / "new.dat"));
+
+  user_.Write("PLAYDATA/BEN.REC/WINLIST.DAT", "old");
+  ASSERT_TRUE(ReplaceFileWhenChangedInBackground("playdata\\ben.rec\\winlist.dat", Writes("new")));
+  ASSERT_TRUE(RenameFile("playdata\\ben.rec", "playdata\\ben.old"));
+  EXPECT_EQ(UserFile("PLAYDATA/ben.old/WINLIST.DAT"), "new");
+  EXPECT_FALSE(fs::exists(user_.Path() / "PLAYDATA/ben.old/WINLIST.DAT.tmp"));
+  EXPECT_TRUE(FinishPendingReplace());
 }
 
 }  // namespace
