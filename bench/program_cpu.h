@@ -50,6 +50,13 @@ inline long CpuTicks(pid_t pid) {
   return utime < 0 || stime < 0 ? -1 : utime + stime;
 }
 
+// This process's own processor time so far, in seconds (all its threads).
+inline double OwnProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The processor time of each of a process's threads in nanoseconds, from
 // /proc/<pid>/task/<tid>/schedstat: far finer than the clock ticks, which
 // an idle program uses only a few of in 10 s.

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -51,19 +50,13 @@ void BM_SleepingLoopFirstSeconds(benchmark::State& state) {
   for (auto _ : state) gLoopSeconds = benchsupport::SleepingLoopCpu(kSignInFrame, kFirstSeconds);
 }
 
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The opening video of the demo set, every frame decoded and put into a
 // 640x480 16-bit screen: its processor seconds.
 void BM_OpeningVideoFrames(benchmark::State& state) {
   const std::string path = (benchsupport::BinFolder().parent_path() / "demo-media" / "video" / "signin.bik").string();
   std::vector<uint16_t> screen(640 * 480);
   for (auto _ : state) {
-    const double before = ProcessCpuSeconds();
+    const double before = benchsupport::OwnProcessCpuSeconds();
     platform::HBINK video = platform::BinkOpen(path.c_str(), 0);
     if (video == nullptr) {
       state.SkipWithError(platform::BinkGetError());
@@ -77,7 +70,7 @@ void BM_OpeningVideoFrames(benchmark::State& state) {
       platform::BinkNextFrame(video);
     }
     platform::BinkClose(video);
-    gVideo = ProcessCpuSeconds() - before;
+    gVideo = benchsupport::OwnProcessCpuSeconds() - before;
   }
 }
 

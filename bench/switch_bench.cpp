@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,11 +61,7 @@ bool gReadyBeforeEnter = false;
 // The process's processor time at the last frame before the Enter.
 double gCpuBeforeEnterMs = 0;
 
-double ProcessCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+double ProcessCpuMs() { return benchsupport::OwnProcessCpuSeconds() * 1000.0; }
 
 int ClassIdOf(int id) {
   return id == kGameIdBrain1 || id == kGameIdBrain2 || id == kGameIdBrain3 ? static_cast<int>(kGameIdBrain) : id;
