@@ -1,5 +1,7 @@
 #include "tests/support/run_program.h"
 
+#include "tests/support/start_log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <chrono>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -70,6 +74,7 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
   for (const auto& [key, value] : env) vars[key] = value;
 
   ProgramRun run;
+  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
@@ -86,8 +91,10 @@ ProgramRun RunProgram(const std::string& program, const std::string& workDir, co
     _exit(127);
   }
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+  struct rusage usage = {};
+  if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    LogStart(path, script, usage, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   }
   std::ifstream in(errPath);
   run.standardError.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
