@@ -32,6 +32,25 @@ uint8_t Widen(uint32_t pixel, Channel c) {
   return static_cast<uint8_t>(out >> (total - 8));
 }
 
+// A channel's 8-bit values, looked up by the channel's bits: a shot widens
+// every pixel of the frame, and the scripted runs take hundreds of shots.
+class ChannelTable {
+ public:
+  explicit ChannelTable(Channel c) : channel_(c) {
+    if (c.bits > 8) return;
+    const uint32_t values = 1u << c.bits;
+    for (uint32_t v = 0; v < values; ++v) table_[v] = Widen(v << c.shift, c);
+  }
+  uint8_t Of(uint32_t pixel) const {
+    if (channel_.bits > 8) return Widen(pixel, channel_);
+    return table_[(pixel >> channel_.shift) & ((1u << channel_.bits) - 1)];
+  }
+
+ private:
+  Channel channel_;
+  uint8_t table_[256] = {};
+};
+
 }  // namespace
 
 bool WritePngShot(const std::string& path, const FrameView& frame) {
@@ -42,11 +61,14 @@ bool WritePngShot(const std::string& path, const FrameView& frame) {
     std::fprintf(stderr, "shot %s: no picture in a format that can be written\n", path.c_str());
     return false;
   }
-  const Channel red = ChannelOf(frame.format.redMask);
-  const Channel green = ChannelOf(frame.format.greenMask);
-  const Channel blue = ChannelOf(frame.format.blueMask);
+  const ChannelTable red(ChannelOf(frame.format.redMask));
+  const ChannelTable green(ChannelOf(frame.format.greenMask));
+  const ChannelTable blue(ChannelOf(frame.format.blueMask));
 
-  std::vector<uint8_t> rgb(static_cast<size_t>(frame.width) * frame.height * 3);
+  // Kept from shot to shot: a fresh buffer of a whole frame each time costs
+  // more to map and clear than the conversion into it.
+  static std::vector<uint8_t> rgb;
+  rgb.resize(static_cast<size_t>(frame.width) * frame.height * 3);
   for (int y = 0; y < frame.height; ++y) {
     const uint8_t* row = frame.pixels + static_cast<size_t>(y) * frame.pitch;
     uint8_t* out = rgb.data() + static_cast<size_t>(y) * frame.width * 3;
@@ -54,9 +76,9 @@ bool WritePngShot(const std::string& path, const FrameView& frame) {
       uint32_t pixel = 0;
       // Little-endian pixels, as the surfaces hold them.
       for (int b = 0; b < bytesPerPixel; ++b) pixel |= static_cast<uint32_t>(row[x * bytesPerPixel + b]) << (8 * b);
-      out[x * 3 + 0] = Widen(pixel, red);
-      out[x * 3 + 1] = Widen(pixel, green);
-      out[x * 3 + 2] = Widen(pixel, blue);
+      out[x * 3 + 0] = red.Of(pixel);
+      out[x * 3 + 1] = green.Of(pixel);
+      out[x * 3 + 2] = blue.Of(pixel);
     }
   }
 
@@ -70,6 +92,9 @@ bool WritePngShot(const std::string& path, const FrameView& frame) {
   image.width = static_cast<png_uint_32>(frame.width);
   image.height = static_cast<png_uint_32>(frame.height);
   image.format = PNG_FORMAT_RGB;
+  // The scripted runs take hundreds of shots that are read back at once:
+  // speed matters more than size here (the files come out some 25% larger).
+  image.flags = PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), frame.width * 3, nullptr)) {
     std::fprintf(stderr, "shot %s: cannot write: %s\n", path.c_str(), image.message);
     png_image_free(&image);
