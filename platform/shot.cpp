@@ -65,9 +65,10 @@ bool WritePngShot(const std::string& path, const FrameView& frame) {
   const ChannelTable green(ChannelOf(frame.format.greenMask));
   const ChannelTable blue(ChannelOf(frame.format.blueMask));
 
-  // Kept from shot to shot: a fresh buffer of a whole frame each time costs
-  // more to map and clear than the conversion into it.
-  static std::vector<uint8_t> rgb;
+  // Kept from shot to shot (one per thread that takes shots): a fresh buffer
+  // of a whole frame each time costs more to map and clear than the
+  // conversion into it.
+  thread_local std::vector<uint8_t> rgb;
   rgb.resize(static_cast<size_t>(frame.width) * frame.height * 3);
   for (int y = 0; y < frame.height; ++y) {
     const uint8_t* row = frame.pixels + static_cast<size_t>(y) * frame.pitch;
