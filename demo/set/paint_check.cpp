@@ -105,9 +105,8 @@ void CheckPaintFlicFile(const MediaFile& file, const std::filesystem::path& path
   }
 }
 
-void CheckPaintPicture(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems) {
+void CheckPaintPicture(const MediaFile& file, const RgbPicture* picture, std::vector<std::string>& problems) {
   const std::string name = file.name;
-  const std::optional<RgbPicture> picture = ReadRgbPicture(path);
   if (!picture || picture->width != file.width || picture->height != file.height) return;  // the picture check says so
   std::string reason;
   const std::optional<std::vector<RgbColour>> expected = demogen::RenderPaintFrame(file, 0, &reason);
@@ -135,7 +134,8 @@ void CheckPaintPicture(const MediaFile& file, const std::filesystem::path& path,
 
 }  // namespace
 
-void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems) {
+void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, const RgbPicture* picture,
+                    std::vector<std::string>& problems) {
   if (file.paint == nullptr) {
     problems.push_back(std::string(file.name) + ": a painting line without its drawing table");
     return;
@@ -146,7 +146,7 @@ void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, st
   if (file.kind == MediaKind::kPaintFlic) {
     CheckPaintFlicFile(file, path, problems);
   } else {
-    CheckPaintPicture(file, path, problems);
+    CheckPaintPicture(file, picture, problems);
   }
 }
 
