@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -212,8 +213,31 @@ void CheckPicture(const MediaFile& file, const std::optional<RgbPicture>& pictur
   CheckDrawnPicture(file, *picture, problems);
 }
 
+// A file's bytes, read into a buffer the thread keeps; empty when the file
+// cannot be read. Valid until the thread's next read. The set's files are
+// read one after another by every check of it, and a new buffer for each
+// (most of a few hundred MB) costs more in fresh pages than the reading,
+// above all under the sanitizers, which hold freed memory back for a while.
+std::span<const uint8_t> ReadIntoThreadBuffer(const fs::path& path) {
+  thread_local std::vector<uint8_t> buffer;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    const size_t length = static_cast<size_t>(size);
+    if (buffer.size() < length) buffer.resize(length);
+    in.seekg(0);
+    if (in.read(reinterpret_cast<char*>(buffer.data()), size) && in.peek() == std::ifstream::traits_type::eof()) {
+      return {buffer.data(), length};
+    }
+  }
+  // A file whose size cannot be told in advance, or that changed while read.
+  buffer = ReadFileBytes(path);
+  return {buffer.data(), buffer.size()};
+}
+
 void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  const std::span<const uint8_t> bytes = ReadIntoThreadBuffer(path);
   platform::WaveInfo info;
   const platform::WaveError error = platform::ParseWave(bytes.data(), bytes.size(), &info);
   if (error != platform::WaveError::kNone) {
@@ -269,7 +293,7 @@ class CheckedFiles {
     return files;
   }
   // The key of a file's line and bytes.
-  static std::string KeyOf(const MediaFile& file, const std::vector<uint8_t>& bytes) {
+  static std::string KeyOf(const MediaFile& file, std::span<const uint8_t> bytes) {
     const size_t hash =
         std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::ostringstream key;
@@ -424,11 +448,11 @@ void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vect
     return;
   }
   CheckedFiles& checked = CheckedFiles::Instance();
-  const std::vector<uint8_t> bytes = ReadFileBytes(*path);
+  const std::span<const uint8_t> bytes = ReadIntoThreadBuffer(*path);
   const std::string key = CheckedFiles::KeyOf(file, bytes);
   if (checked.Find(key, problems)) return;
   std::vector<std::string> found;
-  CheckOwnBytes(file, *path, bytes, found);
+  CheckOwnBytes(file, *path, std::vector<uint8_t>(bytes.begin(), bytes.end()), found);
   checked.Remember(key, found);
   problems.insert(problems.end(), found.begin(), found.end());
 }
