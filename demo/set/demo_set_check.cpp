@@ -232,8 +232,10 @@ std::span<const uint8_t> ReadIntoThreadBuffer(const fs::path& path) {
     }
   }
   // A file whose size cannot be told in advance, or that changed while read.
-  buffer = ReadFileBytes(path);
-  return {buffer.data(), buffer.size()};
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  if (buffer.size() < bytes.size()) buffer.resize(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), buffer.begin());
+  return {buffer.data(), bytes.size()};
 }
 
 void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
