@@ -16,8 +16,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -180,10 +182,10 @@ int Generate(const fs::path& dataFolder, unsigned jobs) {
 
   // Files whose line left the table go too: only files this program made.
   size_t removed = 0;
+  std::set<std::string_view> inTable;
+  for (const MediaFile& f : demoset::DemoMediaFiles()) inTable.insert(f.name);
   for (const auto& [name, fingerprint] : previous) {
-    bool inTable = false;
-    for (const MediaFile& f : demoset::DemoMediaFiles()) inTable = inTable || name == f.name;
-    if (!inTable && fs::remove(dataFolder / demoset::SetRelativePath(name), ec)) ++removed;
+    if (!inTable.count(name) && fs::remove(dataFolder / demoset::SetRelativePath(name), ec)) ++removed;
   }
 
   // The list is renewed on every run: the build compares its time with the

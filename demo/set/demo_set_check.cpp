@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "demo/set/demo_media_table.h"
@@ -162,8 +166,29 @@ std::set<std::string> BaseNamesInSet(const fs::path& dataFolder) {
   return names;
 }
 
-void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  const std::optional<RgbPicture> picture = ReadRgbPicture(path);
+// The frames drawn side by side in a strip picture (CountDrawnFrames).
+int FramesDrawnIn(const RgbPicture& rgb) {
+  if (rgb.rgb.empty()) return -1;
+  const size_t row = static_cast<size_t>(rgb.height / 2) * rgb.width * 3;
+  int frames = 0;
+  int run = 0;
+  for (int x = 0; x <= rgb.width; ++x) {
+    bool ink = false;
+    if (x < rgb.width) {
+      const uint8_t* px = rgb.rgb.data() + row + static_cast<size_t>(x) * 3;
+      ink = std::max({px[0], px[1], px[2]}) > kInkThreshold;
+    }
+    if (ink) {
+      ++run;
+    } else {
+      frames += run >= kMinRunLength;
+      run = 0;
+    }
+  }
+  return frames;
+}
+
+void CheckPicture(const MediaFile& file, const std::optional<RgbPicture>& picture, std::vector<std::string>& problems) {
   const std::string name = file.name;
   if (!picture) {
     problems.push_back(name + ": not a picture that can be read");
@@ -178,7 +203,7 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
   const char* form = PictureFormName(kind.form);
   if (picture->form != form) problems.push_back(name + ": a " + picture->form + " file, " + form + " expected");
   if (kind.gutters) {
-    const int frames = CountDrawnFrames(path);
+    const int frames = FramesDrawnIn(*picture);
     if (frames != file.frames) {
       problems.push_back(name + ": draws " + std::to_string(frames) + " frames, " + std::to_string(file.frames) +
                          " expected");
@@ -188,8 +213,33 @@ void CheckPicture(const MediaFile& file, const fs::path& path, std::vector<std::
   CheckDrawnPicture(file, *picture, problems);
 }
 
-void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+// A file's bytes, read into a buffer the thread keeps; empty when the file
+// cannot be read. Valid until the thread's next read. The set's files are
+// read one after another by every check of it, and a new buffer for each
+// (most of a few hundred MB) costs more in fresh pages than the reading,
+// above all under the sanitizers, which hold freed memory back for a while.
+std::span<const uint8_t> ReadIntoThreadBuffer(const fs::path& path) {
+  thread_local std::vector<uint8_t> buffer;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    const size_t length = static_cast<size_t>(size);
+    if (buffer.size() < length) buffer.resize(length);
+    in.seekg(0);
+    if (in.read(reinterpret_cast<char*>(buffer.data()), size) && in.peek() == std::ifstream::traits_type::eof()) {
+      return {buffer.data(), length};
+    }
+  }
+  // A file whose size cannot be told in advance, or that changed while read.
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  if (buffer.size() < bytes.size()) buffer.resize(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), buffer.begin());
+  return {buffer.data(), bytes.size()};
+}
+
+void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
+  const std::span<const uint8_t> bytes = ReadIntoThreadBuffer(path);
   platform::WaveInfo info;
   const platform::WaveError error = platform::ParseWave(bytes.data(), bytes.size(), &info);
   if (error != platform::WaveError::kNone) {
@@ -203,21 +253,25 @@ void CheckSound(const MediaFile& file, const fs::path& path, std::vector<std::st
 }
 
 // The check of one file that looks at nothing but the file: what it finds
-// depends only on the file's line and its bytes.
-void CheckOwnBytes(const MediaFile& file, const fs::path& path, std::vector<std::string>& problems) {
-  if (file.kind == MediaKind::kPaintDrawing || file.kind == MediaKind::kPaintRegions ||
-      file.kind == MediaKind::kPaintFlic) {
-    if (IsPictureKind(file.kind)) CheckPicture(file, path, problems);
-    CheckPaintFile(file, path, problems);
+// depends only on the file's line and its bytes (read once, and a picture
+// decoded once, for every check of it).
+void CheckOwnBytes(const MediaFile& file, const fs::path& path, const std::vector<uint8_t>& bytes,
+                   std::vector<std::string>& problems) {
+  const bool paint = file.kind == MediaKind::kPaintDrawing || file.kind == MediaKind::kPaintRegions ||
+                     file.kind == MediaKind::kPaintFlic;
+  if (IsPictureKind(file.kind)) {
+    const std::optional<RgbPicture> picture = DecodeRgbPicture(bytes);
+    CheckPicture(file, picture, problems);
+    if (paint) CheckPaintFile(file, path, picture ? &*picture : nullptr, problems);
     return;
   }
-  if (IsPictureKind(file.kind)) {
-    CheckPicture(file, path, problems);
+  if (paint) {
+    CheckPaintFile(file, path, nullptr, problems);
     return;
   }
   switch (file.kind) {
     case MediaKind::kFont: {
-      const auto font = demotools::DecodeFgf(ReadFileBytes(path));
+      const auto font = demotools::DecodeFgf(bytes);
       if (!font || font->GlyphCount() != file.frames) {
         problems.push_back(std::string(file.name) + ": not a font of " + std::to_string(file.frames) + " glyphs");
       }
@@ -241,8 +295,7 @@ class CheckedFiles {
     return files;
   }
   // The key of a file's line and bytes.
-  static std::string KeyOf(const MediaFile& file, const fs::path& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  static std::string KeyOf(const MediaFile& file, std::span<const uint8_t> bytes) {
     const size_t hash =
         std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::ostringstream key;
@@ -266,10 +319,17 @@ class CheckedFiles {
 
   // What another process kept in `file`, added to what this one found. The
   // file holds records of a key and its problems, each text preceded by its
-  // length; a file cut short or written otherwise adds nothing.
+  // length; a file cut short or written otherwise adds nothing. A file
+  // already read is read again only when another process has written it
+  // since.
   void Load(const fs::path& file) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!loaded_.insert(file.string()).second) return;
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (error) return;
+    const auto known = loaded_.find(file.string());
+    if (known != loaded_.end() && known->second == written) return;
+    loaded_[file.string()] = written;
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
     std::map<std::string, std::vector<std::string>> read;
@@ -319,6 +379,9 @@ class CheckedFiles {
       return;
     }
     unsaved_ = 0;
+    // What it holds is known here: no need to read it back.
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (!error) loaded_[file.string()] = written;
   }
 
  private:
@@ -336,8 +399,34 @@ class CheckedFiles {
 
   std::mutex mutex_;
   std::map<std::string, std::vector<std::string>> found_;
-  std::set<std::string> loaded_;
+  std::map<std::string, fs::file_time_type> loaded_;
   size_t unsaved_ = 0;
+};
+
+// Held by a process while it checks a set's files against a results file,
+// released when it is done or ends. The test programs' processes start
+// together and each check the whole set: without it every one of them would
+// decode and draw every picture again, where the later ones can wait and
+// read what the first found.
+class ResultsLock {
+ public:
+  explicit ResultsLock(const fs::path& resultsFile) {
+    if (resultsFile.empty()) return;
+    std::error_code error;
+    fs::create_directories(resultsFile.parent_path(), error);
+    fd_ = ::open((resultsFile.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;  // unlocked: each process checks for itself
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~ResultsLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ResultsLock(const ResultsLock&) = delete;
+  ResultsLock& operator=(const ResultsLock&) = delete;
+
+ private:
+  int fd_ = -1;
 };
 
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
@@ -361,10 +450,11 @@ void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vect
     return;
   }
   CheckedFiles& checked = CheckedFiles::Instance();
-  const std::string key = CheckedFiles::KeyOf(file, *path);
+  const std::span<const uint8_t> bytes = ReadIntoThreadBuffer(*path);
+  const std::string key = CheckedFiles::KeyOf(file, bytes);
   if (checked.Find(key, problems)) return;
   std::vector<std::string> found;
-  CheckOwnBytes(file, *path, found);
+  CheckOwnBytes(file, *path, std::vector<uint8_t>(bytes.begin(), bytes.end()), found);
   checked.Remember(key, found);
   problems.insert(problems.end(), found.begin(), found.end());
 }
@@ -462,24 +552,7 @@ std::vector<CodeName> FindCodeNames(const fs::path& sourceRoot) {
 
 int CountDrawnFrames(const fs::path& picture) {
   const std::optional<RgbPicture> rgb = ReadRgbPicture(picture);
-  if (!rgb || rgb->rgb.empty()) return -1;
-  const size_t row = static_cast<size_t>(rgb->height / 2) * rgb->width * 3;
-  int frames = 0;
-  int run = 0;
-  for (int x = 0; x <= rgb->width; ++x) {
-    bool ink = false;
-    if (x < rgb->width) {
-      const uint8_t* px = rgb->rgb.data() + row + static_cast<size_t>(x) * 3;
-      ink = std::max({px[0], px[1], px[2]}) > kInkThreshold;
-    }
-    if (ink) {
-      ++run;
-    } else {
-      frames += run >= kMinRunLength;
-      run = 0;
-    }
-  }
-  return frames;
+  return rgb ? FramesDrawnIn(*rgb) : -1;
 }
 
 std::optional<PictureSize> ReadPictureSize(const fs::path& picture) {
@@ -496,9 +569,14 @@ std::vector<std::string> CheckSetFile(const fs::path& dataFolder, const MediaFil
 
 std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOptions& options) {
   std::vector<std::string> problems = DoubledNames(DemoMediaGroups());
-  if (!options.resultsFile.empty()) CheckedFiles::Instance().Load(options.resultsFile);
-  for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
-  if (!options.resultsFile.empty()) CheckedFiles::Instance().Save(options.resultsFile);
+  if (!options.resultsFile.empty()) {
+    const ResultsLock lock(options.resultsFile);
+    CheckedFiles::Instance().Load(options.resultsFile);
+    for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
+    CheckedFiles::Instance().Save(options.resultsFile);
+  } else {
+    for (const MediaFile& file : DemoMediaFiles()) CheckTableFile(file, dataFolder, problems);
+  }
   CheckCatalogueNames(dataFolder, problems);
   CheckRhymeRoadLayout(dataFolder, problems);
   CheckMirroredFigures(dataFolder, problems);

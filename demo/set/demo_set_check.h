@@ -61,7 +61,10 @@ struct CheckOptions {
   // a later process checks again only the files whose bytes it has not seen.
   // It must be named for one build of the check (the same code finds the
   // same problems in the same bytes); a file that cannot be read is ignored
-  // and written anew. Empty: only this process remembers.
+  // and written anew. Processes naming the same file check the set's files
+  // one at a time, so a process started beside another that is checking
+  // the same set waits and reads what that one found. Empty: only this
+  // process remembers.
   std::filesystem::path resultsFile;
 };
 

@@ -1,7 +1,10 @@
 #include "demo/set/paint_check.h"
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
 
 #include "demo/generator/paint_pictures.h"
 #include "demo/set/demo_media_table.h"
@@ -78,6 +81,25 @@ std::string FirstDifference(const std::vector<RgbColour>& drawn, const std::vect
   return {};
 }
 
+// The problems of a drawing table, found once a process for each table:
+// several files (an animation, its palette, its picture) are drawn from one
+// table, and mapping its areas over the screen is the costly part of the
+// check. Keyed by the table's whole description, not its address.
+std::vector<std::string> TableProblemsOf(const demoset::PaintDrawing& drawing) {
+  static std::mutex mutex;
+  static std::map<std::string, std::vector<std::string>> known;
+  const std::string key = DescribePaintDrawing(drawing);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+  }
+  std::vector<std::string> problems = demogen::PaintTableProblems(drawing);
+  std::lock_guard<std::mutex> lock(mutex);
+  known.emplace(key, problems);
+  return problems;
+}
+
 void CheckPaintFlicFile(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems) {
   const std::string name = file.name;
   int width = 0, height = 0;
@@ -105,9 +127,8 @@ void CheckPaintFlicFile(const MediaFile& file, const std::filesystem::path& path
   }
 }
 
-void CheckPaintPicture(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems) {
+void CheckPaintPicture(const MediaFile& file, const RgbPicture* picture, std::vector<std::string>& problems) {
   const std::string name = file.name;
-  const std::optional<RgbPicture> picture = ReadRgbPicture(path);
   if (!picture || picture->width != file.width || picture->height != file.height) return;  // the picture check says so
   std::string reason;
   const std::optional<std::vector<RgbColour>> expected = demogen::RenderPaintFrame(file, 0, &reason);
@@ -135,18 +156,19 @@ void CheckPaintPicture(const MediaFile& file, const std::filesystem::path& path,
 
 }  // namespace
 
-void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems) {
+void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, const RgbPicture* picture,
+                    std::vector<std::string>& problems) {
   if (file.paint == nullptr) {
     problems.push_back(std::string(file.name) + ": a painting line without its drawing table");
     return;
   }
-  for (const std::string& problem : demogen::PaintTableProblems(*file.paint)) {
+  for (const std::string& problem : TableProblemsOf(*file.paint)) {
     problems.push_back(std::string(file.name) + ": drawing table: " + problem);
   }
   if (file.kind == MediaKind::kPaintFlic) {
     CheckPaintFlicFile(file, path, problems);
   } else {
-    CheckPaintPicture(file, path, problems);
+    CheckPaintPicture(file, picture, problems);
   }
 }
 

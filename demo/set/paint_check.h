@@ -11,7 +11,11 @@
 namespace demoset {
 
 struct MediaFile;
+struct RgbPicture;
 
-void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, std::vector<std::string>& problems);
+// `picture` is the file decoded for the picture kinds (none when it cannot
+// be read: the picture check reports that), unused for the animation.
+void CheckPaintFile(const MediaFile& file, const std::filesystem::path& path, const RgbPicture* picture,
+                    std::vector<std::string>& problems);
 
 }  // namespace demoset

@@ -176,8 +176,9 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<RgbPicture> ReadRgbPicture(const std::filesystem::path& path) {
-  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+std::optional<RgbPicture> ReadRgbPicture(const std::filesystem::path& path) { return DecodeRgbPicture(ReadFileBytes(path)); }
+
+std::optional<RgbPicture> DecodeRgbPicture(const std::vector<uint8_t>& bytes) {
   RgbPicture picture;
   bool ok = false;
   if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8) {

@@ -29,5 +29,7 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 // The picture decoded by its contents (not its name); none when it cannot
 // be read.
 std::optional<RgbPicture> ReadRgbPicture(const std::filesystem::path& path);
+// The same, of a file's bytes already read.
+std::optional<RgbPicture> DecodeRgbPicture(const std::vector<uint8_t>& bytes);
 
 }  // namespace demoset

@@ -67,7 +67,15 @@ TEST(DemoCodeNames, ANameOfTheCodeMissingFromTheSetFailsTheCheck) {
   testsupport::TempDir tree("code-missing");
   tree.Write("shell/game/clock.cpp", "const char* kNames[] = {\"clk_be.jpg\", \"clk_zz.jpg\"};\n"
                                      "const char* kSound = \"audio\\\\nowhere.wav\";\n");
-  const auto problems = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {}, demotest::CheckResults()});
+  // A set of the one picture the code names that is there: the names are
+  // looked up whatever else the set holds or lacks (the table's other files
+  // are reported missing here, and left alone below).
+  testsupport::TempDir set("code-set");
+  const auto clock = demoset::FindInSet(demotest::BuildFolder(), "bitmap\\common\\clk_be.jpg");
+  ASSERT_TRUE(clock);
+  std::filesystem::create_directories(set.Path() / "demo-media/bitmap/common");
+  std::filesystem::copy_file(*clock, set.Path() / "demo-media/bitmap/common/clk_be.jpg");
+  const auto problems = demoset::CheckDemoSet(set.Path(), {tree.Path(), {}, {}});
   const auto has = [&](const std::string& line) {
     return std::find(problems.begin(), problems.end(), line) != problems.end();
   };
@@ -77,7 +85,7 @@ TEST(DemoCodeNames, ANameOfTheCodeMissingFromTheSetFailsTheCheck) {
                           [](const std::string& p) { return p.find("clk_be.jpg") != std::string::npos; }),
             0);
   // A name excused as not yet in the set is not reported.
-  const auto excused = demoset::CheckDemoSet(demotest::BuildFolder(), {tree.Path(), {"audio\\nowhere.wav"}, demotest::CheckResults()});
+  const auto excused = demoset::CheckDemoSet(set.Path(), {tree.Path(), {"audio\\nowhere.wav"}, {}});
   EXPECT_EQ(std::find(excused.begin(), excused.end(), "audio\\nowhere.wav: named at shell/game/clock.cpp:2, missing"),
             excused.end());
 }

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "demo/set/demo_media_table.h"
 #include "demo/set/drawn_picture_check.h"
 #include "demo/set/media_text.h"
+#include "demo/set/picture_read.h"
 #include "display/pictures/dib.h"
 #include "display/pictures/dib8.h"
 #include "platform/wave_file.h"
@@ -135,8 +134,7 @@ TEST(DemoSetSounds, EverySoundIsPcmTheMixerPlays) {
     if (file.kind != MediaKind::kVoice && file.kind != MediaKind::kEffect && file.kind != MediaKind::kMusic) continue;
     const auto path = demoset::FindInSet(demotest::BuildFolder(), file.name);
     ASSERT_TRUE(path) << file.name;
-    std::ifstream in(*path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = demoset::ReadFileBytes(*path);
     platform::WaveInfo info;
     ASSERT_EQ(platform::ParseWave(bytes.data(), bytes.size(), &info), platform::WaveError::kNone) << file.name;
     EXPECT_EQ(info.format.formatTag, platform::WAVE_FORMAT_PCM) << file.name;
