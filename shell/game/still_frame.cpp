@@ -183,7 +183,8 @@ bool CStillFrame::DrawChangedArea(int vb) {
 }
 
 void CStillFrame::PresentScreen(int vb) {
-  BlackOutBottomRows(vb);
+  // An area above the bottom two rows left them black.
+  if (IsEmptyArea(m_Area) || m_Area.bottom > platform::kScreenHeight - 2) BlackOutBottomRows(vb);
   if (IsEmptyArea(m_Area)) {
     PresentScreenBuffer(vb);
   } else {
