@@ -68,6 +68,8 @@ struct AudioDevice::Driver {
   std::condition_variable wake;
   bool stopping = false;
   bool started = false;  // a sound started since the thread last looked
+  // The thread leaves the mixing to the buffers' questions (OnCatchUp).
+  bool mixWhenAsked = false;
   bool clockListener = false;
   std::vector<int16_t> scratch = std::vector<int16_t>(kSilentChunkFrames * kMixerChannels);
 };
@@ -125,6 +127,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   if (device->pacing_ == AudioPacing::kRealClock) {
     AudioDevice* self = device.get();
     device->mixer_.SetStartListener(&AudioDevice::OnSoundStarted, self);
+    device->mixer_.SetCatchUpListener(&AudioDevice::OnCatchUp, self);
     d.thread = std::thread([self] { self->MixIntoNothing(); });
   } else if (device->pacing_ == AudioPacing::kVirtualClock) {
     AddClockListener(&AudioDevice::OnClock, device.get());
@@ -144,6 +147,7 @@ AudioDevice::~AudioDevice() {
   }
   if (d.thread.joinable()) {
     mixer_.SetStartListener(nullptr, nullptr);
+    mixer_.SetCatchUpListener(nullptr, nullptr);
     {
       std::lock_guard<std::mutex> lock(d.mutex);
       d.stopping = true;
@@ -175,6 +179,7 @@ void AudioDevice::MixIntoNothing() {
     // Loops alone never end and feed nothing that runs dry: with nothing
     // else playing there is nothing to keep in time, and nobody hears them.
     const bool silent = mixer_.PlayingOnceCount() == 0;
+    const bool streaming = mixer_.PlayingStreamCount() > 0;
     lock.lock();
     if (silent) {
       // Nothing plays but loops: sleep until a sound starts, then count
@@ -187,6 +192,18 @@ void AudioDevice::MixIntoNothing() {
       nextPeriod = std::chrono::steady_clock::now();
       continue;
     }
+    if (!streaming) {
+      // Sounds that play once (beside loops) and no stream: nobody hears
+      // them, and what they do shows only through their buffers, which mix
+      // up to the moment they are asked (OnCatchUp). Nothing to feed: sleep
+      // until a sound or a stream starts.
+      d.mixWhenAsked = true;
+      d.wake.wait(lock, [&d] { return d.stopping || d.started; });
+      d.mixWhenAsked = false;
+      if (d.stopping) break;
+      nextPeriod = std::chrono::steady_clock::now();
+      continue;
+    }
     nextPeriod += kRealClockPeriod;
     // A period missed altogether (the machine was busy) is caught up by the
     // next mix; the schedule starts again from now.
@@ -195,6 +212,20 @@ void AudioDevice::MixIntoNothing() {
     if (d.wake.wait_until(lock, nextPeriod, [&d] { return d.stopping; })) break;
     MixUntil(timeGetTime());
   }
+}
+
+void AudioDevice::OnCatchUp(void* context) {
+  auto* self = static_cast<AudioDevice*>(context);
+  Driver& d = *self->driver_;
+  std::lock_guard<std::mutex> lock(d.mutex);
+  if (!d.mixWhenAsked) return;
+  if (self->mixer_.PlayingOnceCount() == 0) {
+    // Loops alone since the last mix: not mixed, as the thread does not.
+    self->baseMs_ = self->lastMs_ = timeGetTime();
+    self->framesMixed_ = 0;
+    return;
+  }
+  self->MixUntil(timeGetTime());
 }
 
 void AudioDevice::OnClock(uint32_t nowMs, void* context) {

@@ -1,7 +1,8 @@
 // Where the mixer runs (the DirectSound object of the sound layer): the
 // SDL audio device's callback normally; with no device or WIMBEL2_HEADLESS=1,
-// into nothing at the pace of the program's clock (sleeping while nothing
-// plays); with the virtual clock,
+// into nothing at the pace of the program's clock (a stream as time passes,
+// sounds played once when their buffers are asked, nothing while nothing
+// else plays); with the virtual clock,
 // stepped by that clock so that what plays when is the same on every run.
 // Opening never fails: a machine without sound still runs its sounds.
 #pragma once
@@ -48,11 +49,13 @@ class AudioDevice {
   // Mixes into nothing up to `nowMs` on the pacing clock.
   void MixUntil(uint32_t nowMs);
   static void OnClock(uint32_t nowMs, void* context);
-  // The real-clock thread: mixes as time passes while a sound plays once or
-  // a stream plays, and sleeps while none does (nothing or loops alone
-  // play) until OnSoundStarted wakes it.
+  // The real-clock thread: mixes as time passes while a stream plays; while
+  // only sounds that play once do, the buffers mix when asked (OnCatchUp);
+  // while nothing or loops alone play, nothing is mixed. It sleeps but
+  // while a stream plays, until OnSoundStarted wakes it.
   void MixIntoNothing();
   static void OnSoundStarted(void* context);
+  static void OnCatchUp(void* context);
 
   Mixer mixer_;
   AudioPacing pacing_;

@@ -84,6 +84,15 @@ struct MixerCore {
   // Told after a voice starts, outside the lock (see Mixer::SetStartListener).
   Mixer::StartListener startListener = nullptr;
   void* startContext = nullptr;
+  // Told before a buffer's state is read or changed (see
+  // Mixer::SetCatchUpListener); read without the lock.
+  std::atomic<Mixer::CatchUpListener> catchUpListener{nullptr};
+  std::atomic<void*> catchUpContext{nullptr};
+
+  void CatchUp() const {
+    const Mixer::CatchUpListener listener = catchUpListener.load(std::memory_order_acquire);
+    if (listener != nullptr) listener(catchUpContext.load(std::memory_order_acquire));
+  }
 
   uint64_t StepFor(uint32_t hz) const { return (static_cast<uint64_t>(hz) << kFractionBits) / rate; }
 
@@ -229,17 +238,20 @@ SoundBuffer::~SoundBuffer() { Stop(); }
 SoundResult SoundBuffer::Play(uint32_t flags) {
   // An empty sound has nothing to play (its size never changes).
   if (voice_->frames == 0) return DS_OK;
+  core_->CatchUp();
   core_->Start(voice_, DSBSTATUS_PLAYING | ((flags & DSBPLAY_LOOPING) ? uint32_t{DSBSTATUS_LOOPING} : 0u));
   return DS_OK;
 }
 
 SoundResult SoundBuffer::Stop() {
+  core_->CatchUp();
   core_->Halt(*voice_);
   return DS_OK;
 }
 
 SoundResult SoundBuffer::SetCurrentPosition(uint32_t bytes) {
   if (bytes > voice_->bytes) return DSERR_INVALIDPARAM;
+  core_->CatchUp();
   std::lock_guard<std::mutex> lock(core_->mutex);
   const uint64_t frame = bytes / voice_->format.blockAlign;
   voice_->position.store(frame << kFractionBits, std::memory_order_release);
@@ -247,17 +259,22 @@ SoundResult SoundBuffer::SetCurrentPosition(uint32_t bytes) {
 }
 
 uint32_t SoundBuffer::GetCurrentPosition() const {
+  core_->CatchUp();
   const uint64_t frame = voice_->position.load(std::memory_order_acquire) >> kFractionBits;
   return static_cast<uint32_t>(std::min<uint64_t>(frame, voice_->frames) * voice_->format.blockAlign);
 }
 
-uint32_t SoundBuffer::GetStatus() const { return voice_->status.load(std::memory_order_acquire); }
+uint32_t SoundBuffer::GetStatus() const {
+  core_->CatchUp();
+  return voice_->status.load(std::memory_order_acquire);
+}
 
 uint32_t SoundBuffer::GetBufferBytes() const { return voice_->bytes; }
 
 const WaveFormat& SoundBuffer::GetFormat() const { return voice_->format; }
 
 SoundResult SoundBuffer::SetVolume(int32_t volume) {
+  core_->CatchUp();
   core_->SetVolume(*voice_, volume);
   return DS_OK;
 }
@@ -267,6 +284,7 @@ int32_t SoundBuffer::GetVolume() const { return voice_->volume.load(std::memory_
 SoundResult SoundBuffer::SetFrequency(uint32_t hz) {
   if (hz == DSBFREQUENCY_ORIGINAL) hz = voice_->format.samplesPerSec;
   if (hz < kMinSampleRate || hz > kMaxSampleRate) return DSERR_INVALIDPARAM;
+  core_->CatchUp();
   std::lock_guard<std::mutex> lock(core_->mutex);
   voice_->frequency.store(hz, std::memory_order_release);
   voice_->step = core_->StepFor(hz);
@@ -311,6 +329,7 @@ size_t StreamBuffer::Room() const {
 size_t StreamBuffer::Capacity() const { return voice_->capacity; }
 
 SoundResult StreamBuffer::Play() {
+  core_->CatchUp();
   core_->Start(voice_, DSBSTATUS_PLAYING);
   return DS_OK;
 }
@@ -438,8 +457,20 @@ void Mixer::SetStartListener(StartListener listener, void* context) {
 }
 
 size_t Mixer::PlayingCount() const {
+  core_->CatchUp();
   std::lock_guard<std::mutex> lock(core_->mutex);
   return core_->playing.size() + core_->streams.size();
+}
+
+size_t Mixer::PlayingStreamCount() const {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  return core_->streams.size();
+}
+
+void Mixer::SetCatchUpListener(CatchUpListener listener, void* context) {
+  if (listener == nullptr) core_->catchUpListener.store(nullptr, std::memory_order_release);
+  core_->catchUpContext.store(context, std::memory_order_release);
+  if (listener != nullptr) core_->catchUpListener.store(listener, std::memory_order_release);
 }
 
 size_t Mixer::PlayingOnceCount() const {

@@ -166,6 +166,14 @@ class Mixer {
   // into nothing may sleep while nothing plays. Null stops the calls.
   using StartListener = void (*)(void* context);
   void SetStartListener(StartListener listener, void* context);
+  // Streams playing now.
+  size_t PlayingStreamCount() const;
+  // Called, on the thread that asks and outside the mixer's lock, before a
+  // sound buffer is asked for its status or position or is changed, before
+  // a stream starts and before PlayingCount: what mixes into nothing may
+  // leave the mixing until someone looks. Null stops the calls.
+  using CatchUpListener = void (*)(void* context);
+  void SetCatchUpListener(CatchUpListener listener, void* context);
 
  private:
   std::shared_ptr<MixerCore> core_;

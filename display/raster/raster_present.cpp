@@ -104,6 +104,11 @@ int rl_blittoscreen(int x1, int x2, int y1, int y2, int dx, int dy) {
     return platform::kSurfaceOk;
   }
   CatchUpPrimary();
+  // The primary surface is presented right after the copy onto it, so the
+  // picture it shows now need not be set aside first (a copy of the whole
+  // screen for a blit of a small part).
+  const bool primaryShown = s.primary->IsShown();
+  if (primaryShown) s.primary->ClearShown();
   int32_t result;
   if (s.device && s.device->fullScreen) {
     result = RepeatWhileLost(source, [&] { return s.primary->BltFast(dx, static_cast<int>(top), *source, src); });
@@ -111,11 +116,19 @@ int rl_blittoscreen(int x1, int x2, int y1, int y2, int dx, int dy) {
     // Windowed: the primary surface is the window's picture, so the client
     // origin is (0, 0).
     const int64_t right = int64_t{dx} + src.right - src.left;
-    if (right > INT32_MAX || dy == INT32_MAX) return platform::kSurfaceInvalidParams;
-    platform::Rect dst{dx, static_cast<int>(top), static_cast<int>(right), dy + 1};
-    result = RepeatWhileLost(source, [&] { return s.primary->Blt(dst, *source, src); });
+    if (right > INT32_MAX || dy == INT32_MAX) {
+      result = platform::kSurfaceInvalidParams;
+    } else {
+      platform::Rect dst{dx, static_cast<int>(top), static_cast<int>(right), dy + 1};
+      result = RepeatWhileLost(source, [&] { return s.primary->Blt(dst, *source, src); });
+    }
   }
-  if (result == platform::kSurfaceOk) Present(*s.primary);
+  if (result == platform::kSurfaceOk) {
+    Present(*s.primary);
+  } else if (primaryShown) {
+    // Nothing was copied: the screen still shows the primary's picture.
+    s.primary->MarkShown();
+  }
   return result;
 }
 

@@ -127,8 +127,9 @@ class CSelector {
   // A frame's reminder: due after a while without one.
   void Remind(int frameTime);
   // The frame's picture: the background, the names and their lines, the
-  // name being typed with its caret, and the objects.
-  void DrawPicture(const platform::Point& mouse);
+  // name being typed with its caret, and the objects; `frame`, when given,
+  // keeps the background (all but the objects) before the objects are drawn.
+  void DrawPicture(const platform::Point& mouse, CStillFrame* frame = nullptr);
   // What DrawPicture would draw, for a screen that leaves out frames that
   // would show the picture already shown.
   void Describe(CStillFrame& frame, const platform::Point& mouse);

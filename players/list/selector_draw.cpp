@@ -68,7 +68,7 @@ void CSelector::Remind(int frameTime) {
   }
 }
 
-void CSelector::DrawPicture(const platform::Point& mouse) {
+void CSelector::DrawPicture(const platform::Point& mouse, CStillFrame* frame) {
   const int vb = RuzudGame::sVBHandle;
   if (m_pBackground != nullptr && m_pBackground->GetWidth() > 0) {
     PasteFullScreenDib(vb, m_pBackground.get());
@@ -99,6 +99,7 @@ void CSelector::DrawPicture(const platform::Point& mouse) {
                                   : DrawRowText(shown.c_str(), top, kNameColour.red, kNameColour.green, kNameColour.blue);
     PlaceCaret(m_nNamesOnCurrentPage, end);
   }
+  if (frame != nullptr) frame->KeepBackground(vb);
 
   m_ArrowUp.DrawTo(vb);
   m_ArrowDown.DrawTo(vb);

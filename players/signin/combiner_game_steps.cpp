@@ -40,9 +40,7 @@ void COMBINERGAME::ProcessGame() {
   if (m_Steps.IsStep(&COMBINERGAME::VideoStep)) return;
   // A list that stands still is on the screen already.
   if (m_ListFrame.LeftOut()) return;
-  BlackOutBottomRows(sVBHandle);
-  PresentScreenBuffer(sVBHandle);
-  m_ListFrame.Presented();
+  m_ListFrame.PresentScreen(sVBHandle);
 }
 
 void COMBINERGAME::VideoStep() {
@@ -77,7 +75,7 @@ void COMBINERGAME::ListStep() {
   const int elapsed = static_cast<int>(m_Gate.m_nElapsed);
   m_pSelector->Remind(elapsed);
   DescribeListScreen();
-  if (!m_ListFrame.LeaveOut()) DrawListScreen();
+  if (!m_ListFrame.LeaveOut() && !m_ListFrame.DrawChangedArea(sVBHandle)) DrawListScreen();
   m_Soldier.Step();
   m_pSelector->CountDeleteMark(elapsed);
   m_nCurriculumBlinkTime += m_Gate.m_nElapsed;
@@ -113,7 +111,7 @@ void COMBINERGAME::DescribeListScreen() {
 }
 
 void COMBINERGAME::DrawListScreen() {
-  m_pSelector->DrawPicture(m_Mouse);
+  m_pSelector->DrawPicture(m_Mouse, &m_ListFrame);
   if (m_pSelector->IsParentList()) {
     m_ParentsTitle.Draw();
     m_ChildrenButton.Draw();

@@ -24,3 +24,11 @@ void PresentScreenBuffer(int screenVB) {
     rl_flippage();
   }
 }
+
+void PresentScreenBufferArea(int screenVB, const platform::Rect& area) {
+  // In flip mode too the area is copied from the back page, which then
+  // keeps the picture drawn rather than the one shown before it.
+  if (area.right <= area.left || area.bottom <= area.top) return;
+  vb::ActiveBuffer active(screenVB);
+  if (active) rl_blittoscreen(area.left, area.right - 1, area.top, area.bottom - 1, area.left, area.bottom - 1);
+}

@@ -1,9 +1,59 @@
 #include "shell/game/still_frame.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "display/raster/raster.h"
 #include "objects/sprite/game_object.h"
 #include "platform/present.h"
+#include "platform/window.h"
+#include "shell/game/screen_present.h"
+
+namespace {
+
+bool IsEmptyArea(const platform::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+bool AreasMeet(const platform::Rect& a, const platform::Rect& b) {
+  return !IsEmptyArea(a) && !IsEmptyArea(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+         b.top < a.bottom;
+}
+
+bool AreaHolds(const platform::Rect& outer, const platform::Rect& inner) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+platform::Rect AreaAround(const platform::Rect& a, const platform::Rect& b) {
+  if (IsEmptyArea(a)) return b;
+  if (IsEmptyArea(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// The screen part of an object drawn at (x, y), width x height.
+platform::Rect ScreenAreaOf(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const auto clampX = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, platform::kScreenWidth)); };
+  const auto clampY = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, platform::kScreenHeight)); };
+  return {clampX(x), clampY(y), clampX(int64_t{x} + width), clampY(int64_t{y} + height)};
+}
+
+}  // namespace
+
+bool CStillFrame::ObjectLook::operator==(const ObjectLook& o) const {
+  return object == o.object && sprite == o.sprite && area.left == o.area.left && area.top == o.area.top &&
+         area.right == o.area.right && area.bottom == o.area.bottom && bright == o.bright &&
+         blinking == o.blinking;
+}
+
+CStillFrame::~CStillFrame() { ReleaseKeptBackground(); }
+
+void CStillFrame::ReleaseKeptBackground() {
+  if (m_nKeptSlot >= 0) rl_releasebuffer(m_nKeptSlot);
+  m_nKeptSlot = -1;
+  m_nKeptFrom = -1;
+  m_KeptBackground.clear();
+}
 
 void CStillFrame::StartFrame() {
   Begin();
@@ -13,33 +63,48 @@ void CStillFrame::StartFrame() {
 
 void CStillFrame::Begin() {
   m_Description.clear();
+  m_Background.clear();
+  m_Objects.clear();
   m_Blinking.clear();
   m_bMoving = false;
+  m_Area = {};
 }
 
-void CStillFrame::Add(int value) { m_Description.append(reinterpret_cast<const char*>(&value), sizeof value); }
-
-void CStillFrame::Add(const void* pointer) {
-  m_Description.append(reinterpret_cast<const char*>(&pointer), sizeof pointer);
+void CStillFrame::AddBackground(const void* bytes, size_t length) {
+  m_Description.append(static_cast<const char*>(bytes), length);
+  m_Background.append(static_cast<const char*>(bytes), length);
 }
+
+void CStillFrame::Add(int value) { AddBackground(&value, sizeof value); }
+
+void CStillFrame::Add(const void* pointer) { AddBackground(&pointer, sizeof pointer); }
 
 void CStillFrame::AddText(const char* text) {
   // With its length first, so that two texts never read as another two.
   const int length = text != nullptr ? static_cast<int>(std::strlen(text)) : -1;
   Add(length);
-  if (length > 0) m_Description.append(text, static_cast<size_t>(length));
+  if (length > 0) AddBackground(text, static_cast<size_t>(length));
 }
 
 void CStillFrame::AddObject(CGameObject& object) {
-  Add(object.IsVisible());
-  if (!object.IsVisible()) return;
-  const void* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
-  Add(sprite);
-  Add(object.m_nX);
-  Add(object.m_nY);
-  Add(object.NextDrawIsBright() ? 1 : 0);
-  // An object with no frame to draw draws nothing, and its blink stays.
-  if (object.m_bBlinking && sprite != nullptr) m_Blinking.push_back(&object);
+  ObjectLook look;
+  look.object = &object;
+  const auto describe = [this](int value) { m_Description.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  describe(object.IsVisible());
+  if (object.IsVisible()) {
+    const void* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
+    m_Description.append(reinterpret_cast<const char*>(&sprite), sizeof sprite);
+    describe(object.m_nX);
+    describe(object.m_nY);
+    look.bright = object.NextDrawIsBright() ? 1 : 0;
+    describe(look.bright);
+    look.sprite = sprite;
+    if (sprite != nullptr) look.area = ScreenAreaOf(object.m_nX, object.m_nY, object.GetWidth(), object.GetHeight());
+    // An object with no frame to draw draws nothing, and its blink stays.
+    look.blinking = object.m_bBlinking && sprite != nullptr;
+    if (look.blinking) m_Blinking.push_back(&object);
+  }
+  m_Objects.push_back(look);
 }
 
 void CStillFrame::AddAnimatedObject(CGameObject& object) {
@@ -59,8 +124,79 @@ bool CStillFrame::LeaveOut() {
   return still;
 }
 
+void CStillFrame::KeepBackground(int vb) {
+  if (m_nKeptSlot >= 0 && m_nKeptFrom == vb && m_KeptBackground == m_Background) return;
+  const bool drawnBefore = m_bHaveDrawnBackground && m_DrawnBackground == m_Background;
+  m_DrawnBackground = m_Background;
+  m_bHaveDrawnBackground = true;
+  if (!drawnBefore) return;
+  if (m_nKeptSlot < 0) {
+    m_nKeptSlot = rl_createbuffer(platform::kScreenWidth, platform::kScreenHeight);
+    // No buffer to spare: every frame is drawn whole, as before.
+    if (m_nKeptSlot < 0) return;
+  }
+  rl_copybufferrect(0, platform::kScreenWidth - 1, 0, platform::kScreenHeight - 1, 0, platform::kScreenHeight - 1, vb,
+                    m_nKeptSlot);
+  m_nKeptFrom = vb;
+  m_KeptBackground = m_Background;
+}
+
+bool CStillFrame::DrawChangedArea(int vb) {
+  if (m_bMoving || !m_bHaveShown || platform::PresentCount() != m_nPresentsWhenShown) return false;
+  if (m_nKeptSlot < 0 || m_nKeptFrom != vb || m_Background != m_KeptBackground || m_Background != m_ShownBackground) {
+    return false;
+  }
+  if (m_Objects.size() != m_ShownObjects.size()) return false;
+  platform::Rect area;
+  for (size_t i = 0; i < m_Objects.size(); ++i) {
+    const ObjectLook& now = m_Objects[i];
+    const ObjectLook& shown = m_ShownObjects[i];
+    if (now == shown) continue;
+    if (now.object != shown.object) return false;
+    area = AreaAround(area, AreaAround(now.area, shown.area));
+  }
+  // An object drawn over any part of the area is drawn whole, so the area
+  // grows to hold it (and what that reaches in turn).
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const ObjectLook& look : m_Objects) {
+      if (AreasMeet(look.area, area) && !AreaHolds(area, look.area)) {
+        area = AreaAround(area, look.area);
+        grown = true;
+      }
+    }
+  }
+  // A large area costs about what the whole frame does.
+  const int64_t areaPixels = IsEmptyArea(area) ? 0 : int64_t{area.right - area.left} * (area.bottom - area.top);
+  if (areaPixels == 0 || areaPixels * 2 > int64_t{platform::kScreenWidth} * platform::kScreenHeight) return false;
+
+  rl_copybufferrect(area.left, area.right - 1, area.top, area.bottom - 1, area.left, area.bottom - 1, m_nKeptSlot, vb);
+  for (const ObjectLook& look : m_Objects) {
+    if (AreasMeet(look.area, area)) {
+      look.object->DrawTo(vb);
+    } else if (look.blinking) {
+      look.object->CountDrawLeftOut();
+    }
+  }
+  m_Area = area;
+  return true;
+}
+
+void CStillFrame::PresentScreen(int vb) {
+  // An area above the bottom two rows left them black.
+  if (IsEmptyArea(m_Area) || m_Area.bottom > platform::kScreenHeight - 2) BlackOutBottomRows(vb);
+  if (IsEmptyArea(m_Area)) {
+    PresentScreenBuffer(vb);
+  } else {
+    PresentScreenBufferArea(vb, m_Area);
+  }
+  Presented();
+}
+
 void CStillFrame::Presented() {
   m_Shown = m_Description;
+  m_ShownBackground = m_Background;
+  m_ShownObjects = m_Objects;
   m_bHaveShown = !m_bMoving;
   m_nPresentsWhenShown = platform::PresentCount();
 }

@@ -8,11 +8,25 @@
 // one: between the blink's changes the screen stands still, and a frame
 // left out moves the blink on as its draw would have. An object whose
 // drawing steps its animation keeps the screen from standing still.
+//
+// A frame in which only objects changed need not be drawn whole. A screen
+// that draws its picture as a background (pictures, texts, lines: what the
+// Adds other than the objects describe) with the described objects over it,
+// in the order described and each by its plain draw (CGameObject::Draw or
+// DrawTo into the screen buffer), keeps its background once it drew it
+// (KeepBackground). While that background stays the one described, a frame
+// whose objects changed (a blink, a move, another frame) puts the kept
+// background back under the changed objects' old and new places, draws
+// again the objects that reach into that area and presents only the area
+// (DrawChangedArea, PresentScreen). The screen then shows what a whole
+// frame would have shown, pixel for pixel.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/surface.h"
 
 class CGameObject;
 
@@ -23,6 +37,12 @@ class CGameObject;
 // Presented().
 class CStillFrame {
  public:
+  CStillFrame() = default;
+  // Lets go of the buffer that keeps the background.
+  ~CStillFrame();
+  CStillFrame(const CStillFrame&) = delete;
+  CStillFrame& operator=(const CStillFrame&) = delete;
+
   // A new frame, not yet described: it is drawn unless its step describes
   // a picture already shown.
   void StartFrame();
@@ -51,8 +71,52 @@ class CStillFrame {
   // The next frame is drawn whatever it shows (the screen was drawn over).
   void Forget() { m_bHaveShown = false; }
 
+  // The background of the frame being drawn whole is drawn in `vb` (the
+  // screen buffer) and the objects are not yet: it is kept for
+  // later frames, once the same background was drawn twice in a row (a
+  // background that changes at every frame is not worth a copy).
+  void KeepBackground(int vb);
+  // After LeaveOut() is false: when the picture shown differs from the one
+  // described only in its objects and the background kept is the one
+  // described, draws the changed area as said above and answers true; the
+  // caller then draws nothing. False: the caller draws the whole frame.
+  bool DrawChangedArea(int vb);
+  // Presents the screen buffer `vb` (its bottom two rows blacked out): only
+  // the area DrawChangedArea drew, or the whole; then Presented().
+  void PresentScreen(int vb);
+
  private:
+  // An object as described: its place and size on the screen, and what
+  // tells its picture there.
+  struct ObjectLook {
+    CGameObject* object = nullptr;
+    const void* sprite = nullptr;
+    platform::Rect area;  // empty when it draws nothing
+    int bright = 0;
+    bool blinking = false;
+    bool operator==(const ObjectLook&) const;
+  };
+
+  void AddBackground(const void* bytes, size_t length);
+  void ReleaseKeptBackground();
+
   std::string m_Description;
+  // The description without the objects, and the objects in their order.
+  std::string m_Background;
+  std::vector<ObjectLook> m_Objects;
+  // The same of the picture shown.
+  std::string m_ShownBackground;
+  std::vector<ObjectLook> m_ShownObjects;
+  // The background kept: its buffer slot (-1 none), the screen buffer it
+  // was taken from and its description; the one drawn last.
+  int m_nKeptSlot = -1;
+  int m_nKeptFrom = -1;
+  std::string m_KeptBackground;
+  std::string m_DrawnBackground;
+  bool m_bHaveDrawnBackground = false;
+  // The area DrawChangedArea drew in this frame (empty: the whole frame).
+  platform::Rect m_Area;
+
   std::string m_Shown;
   // The blinking objects described, whose blink a frame left out moves on.
   std::vector<CGameObject*> m_Blinking;

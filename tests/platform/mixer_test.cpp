@@ -466,6 +466,38 @@ TEST_F(AudioDeviceTest, ALoopAloneWaitsAndASoundBesideItPlaysFromItsStart) {
   EXPECT_EQ(loop->GetStatus(), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
 }
 
+// While only sounds that play once play, nothing mixes on a schedule: a
+// buffer is mixed up to the moment it is asked or changed, so a stop leaves
+// it where the time says; a stream started beside it is mixed as time
+// passes, whether anybody asks or not.
+TEST_F(AudioDeviceTest, ASoundPlayedOnceIsMixedWhenAskedAndAStreamAsTimePasses) {
+  if (platform::IsVirtualClock()) GTEST_SKIP() << "the program's clock is virtual here";
+  auto device = platform::AudioDevice::Open();
+  ASSERT_EQ(device->Pacing(), platform::AudioPacing::kRealClock);
+  auto once = Make(device->GetMixer(), WaveFormat::Pcm(22050, 1, 8), std::vector<uint8_t>(22050, 0x80));
+  const auto start = std::chrono::steady_clock::now();
+  once->Play(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  once->Stop();
+  const uint32_t stoppedAt = once->GetCurrentPosition();
+  EXPECT_GE(stoppedAt, 150u * 22050 / 1000);
+  EXPECT_LE(stoppedAt, static_cast<uint32_t>((elapsed.count() + 10) * 22050 / 1000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(once->GetCurrentPosition(), stoppedAt);
+  EXPECT_EQ(once->GetStatus(), 0u);
+
+  once->Play(0);
+  auto stream = device->GetMixer().CreateStreamBuffer(4410);
+  ASSERT_NE(stream, nullptr);
+  stream->Play();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (stream->FramesStarved() == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(stream->FramesStarved(), 0u);
+}
+
 TEST_F(AudioDeviceTest, VirtualClockStepsTheMixer) {
   platform::ResetClockForTests(true);
   auto device = platform::AudioDevice::Open();

@@ -1,0 +1,254 @@
+// A screen that redraws only the area of the objects that changed shows,
+// after every frame, exactly the picture a whole frame would show: a run of
+// frames through CStillFrame beside the same objects drawn whole every frame
+// into a buffer of their own.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/raster/raster.h"
+#include "display/sprites/sprite.h"
+#include "display/vb/active_buffer.h"
+#include "display/vb/vb.h"
+#include "objects/sprite/game_object.h"
+#include "platform/present.h"
+#include "platform/screen_size.h"
+#include "shell/game/still_frame.h"
+#include "tests/display/raster_fixture.h"
+
+namespace {
+
+using platform::kScreenHeight;
+using platform::kScreenWidth;
+
+// The objects of one side of the comparison, over the same sprites.
+struct StillFrameObjects {
+  std::array<CGameObject, 6> objects;
+};
+
+// In blit mode (false) the screen buffer is a buffer of its own; in flip
+// mode (true) it is the back page, slot 0.
+class StillFrameTest : public rastertest::RasterTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  rastertest::DisplaySetup DisplayToStart() const override {
+    rastertest::DisplaySetup setup;
+    setup.backBuffers = GetParam() ? 1 : 0;
+    return setup;
+  }
+  void SetUp() override {
+    RasterTest::SetUp();
+    savedBlitMode_ = g_bBlitMode;
+    g_bBlitMode = GetParam() ? 0 : 1;
+    if (GetParam()) {
+      screen_ = 0;
+      ASSERT_EQ(rl_setactivebuffer(screen_), 0);
+    } else {
+      screen_ = MakeActiveBuffer(kScreenWidth, kScreenHeight);
+    }
+    reference_ = rl_createbuffer(kScreenWidth, kScreenHeight);
+    ASSERT_GE(reference_, 0);
+    CSprite::SetupStatics(screen_);
+    // Every sprite pixel differs from its neighbours and from the
+    // background's, and some are transparent (0), so a pixel left over or
+    // drawn twice shows.
+    const int sizes[][2] = {{40, 30}, {40, 30}, {20, 20}, {16, 16}, {24, 12}};
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+      const int w = sizes[i][0], h = sizes[i][1];
+      std::vector<uint16_t> pixels(static_cast<size_t>(w) * h);
+      for (int p = 0; p < w * h; ++p) pixels[p] = (p % 7 == 3) ? 0 : static_cast<uint16_t>(0x8000 + i * 0x1000 + p);
+      sprites_[i].FSetSprite(w, h, pixels.data(), 0, 0, w, h, 0, 2);
+    }
+  }
+  void TearDown() override {
+    ResetSpriteArray();
+    g_bBlitMode = savedBlitMode_;
+    RasterTest::TearDown();
+  }
+
+  // The picture under the objects: a pattern of its own, and a bar whose
+  // colour is the background's variant, as a text or a hovered row would be.
+  static void DrawBackground(int vb, int variant) {
+    platform::Surface& s = rastertest::SlotSurface(vb);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const bool bar = x >= 90 && x < 320 && y >= 200 && y < 206;
+        rastertest::SetPixel16(s, x, y, static_cast<uint16_t>(bar ? 0x1234 * variant : x * 3 + y * 641));
+      }
+    }
+  }
+  // What every screen does last: the bottom two rows black.
+  static void BlackOutBottom(int vb) {
+    platform::Surface& s = rastertest::SlotSurface(vb);
+    for (int y = kScreenHeight - 2; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) rastertest::SetPixel16(s, x, y, 0);
+  }
+
+  // The objects' places and looks at the start: A blinks under B, C lies
+  // over the bottom rows and the right edge, D starts hidden, E reaches
+  // past the left edge, F lies over B beside A.
+  void SetUpObjects(StillFrameObjects& side) {
+    auto& o = side.objects;
+    o[0].Setup(100, 185, 0, 0, 0, 1, sprites_);
+    o[0].StartBlinking();
+    o[1].Setup(125, 195, 0, 0, 2, 2, sprites_);
+    o[2].Setup(630, 470, 0, 0, 3, 3, sprites_);
+    o[3].Setup(300, 100, 0, 0, 4, 4, sprites_);
+    o[3].Hide();
+    o[4].Setup(-8, 60, 0, 0, 3, 3, sprites_);
+    // Over B where B lies outside A.
+    o[5].Setup(140, 205, 0, 0, 4, 4, sprites_);
+  }
+
+  // What happens before frame `frame` is drawn, on both sides alike.
+  static void Change(int frame, StillFrameObjects& side, int& variant) {
+    auto& o = side.objects;
+    switch (frame) {
+      case 9: o[2].SetPosition(600, 466); break;  // a move into the bottom rows
+      case 13: o[3].Show(); break;
+      case 17: o[1].SetPosition(110, 300); break;  // away from the blinking A
+      case 21: variant = 2; break;                 // the background changes
+      case 22: o[3].Hide(); break;
+      case 25: o[0].SetCurrentFrame(1); break;
+      case 30: o[4].SetPosition(-4, 62); break;
+      case 33: o[2].SetPosition(100, 100); break;  // a long way: a wide area
+      default: break;
+    }
+  }
+
+  int screen_ = -1;
+  int reference_ = -1;
+  std::array<CSprite, 5> sprites_;
+  int savedBlitMode_ = 0;
+};
+
+// Where the presented picture and the reference buffer differ: the count
+// and the first place, "" when they agree.
+std::string Difference(const platform::FrameView& shown, const platform::Surface& expected) {
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      uint16_t a = 0;
+      std::memcpy(&a, shown.pixels + static_cast<size_t>(y) * shown.pitch + static_cast<size_t>(x) * 2, 2);
+      if (a == rastertest::Pixel16(expected, x, y)) continue;
+      if (count++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
+}
+
+TEST_P(StillFrameTest, AFrameDrawnInPartShowsWhatAWholeFrameWould) {
+  StillFrameObjects tested, whole;
+  SetUpObjects(tested);
+  SetUpObjects(whole);
+  int testedVariant = 1, wholeVariant = 1;
+  CStillFrame frame;
+  int drawnInPart = 0, leftOut = 0;
+  for (int n = 0; n < 40; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    Change(n, tested, testedVariant);
+    Change(n, whole, wholeVariant);
+
+    frame.StartFrame();
+    frame.Begin();
+    frame.Add(testedVariant);
+    for (CGameObject& object : tested.objects) frame.AddObject(object);
+    if (!frame.LeaveOut()) {
+      if (frame.DrawChangedArea(screen_)) {
+        ++drawnInPart;
+      } else {
+        DrawBackground(screen_, testedVariant);
+        frame.KeepBackground(screen_);
+        for (CGameObject& object : tested.objects) object.DrawTo(screen_);
+      }
+    }
+    if (frame.LeftOut()) {
+      ++leftOut;
+    } else {
+      frame.PresentScreen(screen_);
+    }
+
+    DrawBackground(reference_, wholeVariant);
+    for (CGameObject& object : whole.objects) object.DrawTo(reference_);
+    BlackOutBottom(reference_);
+
+    const platform::FrameView shown = platform::LastPresentedFrame();
+    ASSERT_NE(shown.pixels, nullptr);
+    const platform::Surface& expected = rastertest::SlotSurface(reference_);
+    EXPECT_EQ(Difference(shown, expected), "") << "on the screen";
+    // In blit mode the screen buffer holds the same picture, for whatever
+    // reads it next (a back page holds an older one after a flip).
+    const platform::Surface& buffer = rastertest::SlotSurface(screen_);
+    if (!GetParam()) {
+      EXPECT_EQ(Difference({buffer.Pixels(), kScreenWidth, kScreenHeight, buffer.Pitch(), buffer.Format()}, expected),
+                "")
+          << "in the screen buffer";
+    }
+    for (size_t i = 0; i < tested.objects.size(); ++i) {
+      EXPECT_EQ(tested.objects[i].NextDrawIsBright(), whole.objects[i].NextDrawIsBright()) << "object " << i;
+    }
+  }
+  // Both ways were taken: blinks between changes left out, blinks and
+  // moves drawn in part.
+  EXPECT_GT(drawnInPart, 5);
+  EXPECT_GT(leftOut, 5);
+}
+
+// Whatever else reaches the screen in between (another present) makes the
+// next frame whole, and a frame without a kept background is drawn whole.
+TEST_P(StillFrameTest, AnotherPresentOrNoKeptBackgroundDrawsTheWholeFrame) {
+  StillFrameObjects tested;
+  SetUpObjects(tested);
+  CStillFrame frame;
+  // Each frame moves C, so none stands still.
+  int x = 400;
+  auto describe = [&] {
+    tested.objects[2].SetPosition(x += 10, 300);
+    frame.StartFrame();
+    frame.Begin();
+    frame.Add(1);
+    for (CGameObject& object : tested.objects) frame.AddObject(object);
+  };
+  auto drawWhole = [&](bool keep) {
+    DrawBackground(screen_, 1);
+    if (keep) frame.KeepBackground(screen_);
+    for (CGameObject& object : tested.objects) object.DrawTo(screen_);
+    frame.PresentScreen(screen_);
+  };
+  // Drawn twice, but the screen never asked to keep the background.
+  for (int n = 0; n < 2; ++n) {
+    describe();
+    ASSERT_FALSE(frame.LeaveOut());
+    drawWhole(false);
+  }
+  describe();
+  ASSERT_FALSE(frame.LeaveOut());
+  EXPECT_FALSE(frame.DrawChangedArea(screen_));
+  drawWhole(true);
+  // Kept once drawn a second time in a row.
+  describe();
+  ASSERT_FALSE(frame.LeaveOut());
+  EXPECT_FALSE(frame.DrawChangedArea(screen_));
+  drawWhole(true);
+  describe();
+  ASSERT_FALSE(frame.LeaveOut());
+  ASSERT_TRUE(frame.DrawChangedArea(screen_));
+  frame.PresentScreen(screen_);
+  // Another picture presented: the next change is drawn whole.
+  {
+    vb::ActiveBuffer active(reference_);
+    rl_blittoscreen(0, kScreenWidth - 1, 0, kScreenHeight - 1, 0, kScreenHeight - 1);
+  }
+  describe();
+  ASSERT_FALSE(frame.LeaveOut());
+  EXPECT_FALSE(frame.DrawChangedArea(screen_));
+}
+
+INSTANTIATE_TEST_SUITE_P(BlitAndFlip, StillFrameTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Flip" : "Blit"; });
+
+}  // namespace
