@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/pictures/picture_paths.h"
 #include "display/raster/raster.h"
@@ -27,7 +28,18 @@ struct PictureKeep {
   // The most recently loaded first.
   std::list<KeptPicture> pictures;
   size_t bytes = 0;
+  // The files loaded once since the screen started (their pixels not kept).
+  std::vector<KeptPicture> loadedOnce;
 };
+
+// Whether the file was loaded once before in this screen; notes it if not.
+bool LoadedBefore(PictureKeep& keep, const std::string& path, const platform::FileStamp& stamp, int layout) {
+  for (const KeptPicture& once : keep.loadedOnce) {
+    if (once.path == path && once.stamp == stamp && once.layout == layout) return true;
+  }
+  keep.loadedOnce.push_back(KeptPicture{path, stamp, layout, nullptr, 0});
+  return false;
+}
 
 PictureKeep& Keep() {
   static PictureKeep keep;
@@ -52,7 +64,7 @@ void DropOldestUnheld(PictureKeep& keep) {
 
 }  // namespace
 
-std::shared_ptr<const CDib> LoadSharedPicture(const char* name) {
+std::shared_ptr<const CDib> LoadSharedPicture(const char* name, bool keepAtOnce) {
   if (name == nullptr) name = "";
   PictureKeep& keep = Keep();
   const std::string path = PicturePath(name);
@@ -69,7 +81,8 @@ std::shared_ptr<const CDib> LoadSharedPicture(const char* name) {
     break;
   }
   auto picture = std::make_shared<CDib>();
-  if (!picture->LoadFile(name) || picture->GetBits() == nullptr || !stamp) return picture;
+  const bool keepIt = stamp && (keepAtOnce || LoadedBefore(keep, path, *stamp, layout));
+  if (!picture->LoadFile(name) || picture->GetBits() == nullptr || !keepIt) return picture;
   const size_t bytes = PixelBytesOf(*picture);
   keep.pictures.push_front(KeptPicture{path, *stamp, layout, picture, bytes});
   keep.bytes += bytes;
@@ -79,6 +92,7 @@ std::shared_ptr<const CDib> LoadSharedPicture(const char* name) {
 
 void ForgetSharedPictures() {
   PictureKeep& keep = Keep();
+  keep.loadedOnce.clear();
   for (auto it = keep.pictures.begin(); it != keep.pictures.end();) {
     if (it->picture.use_count() == 1) {
       keep.bytes -= it->bytes;

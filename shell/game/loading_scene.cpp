@@ -43,7 +43,7 @@ void AppStub::InitLoadingScene(int clock, int buffer) {
   LogLine("Loading clock ", name);
   // The clock pictures never change: each one decoded is kept for the next
   // screens (and decoded again only when its file changed).
-  const std::shared_ptr<const CDib> shared = LoadSharedPicture(name.c_str());
+  const std::shared_ptr<const CDib> shared = LoadSharedPicture(name.c_str(), true);
   const CDib& picture = *shared;
   if (picture.GetBits() != nullptr) {
     m_KeptClocks[static_cast<size_t>(index)] = shared;

@@ -28,13 +28,17 @@ bool SamePixels(const CDib& a, const CDib& b) {
          std::memcmp(a.GetBits(), b.GetBits(), static_cast<size_t>(a.GetAlignedWidth()) * a.GetHeight() * 2) == 0;
 }
 
+// The first load of a file is not kept; from the second on, one decode is
+// shared.
 TEST_F(SharedPictureTest, LoadsOfOneFileShareOneDecodeWhileTheFileStaysTheSame) {
   Put("btn/button.jpg", EncodeJpeg({.width = 40, .height = 24}));
-  CDib first, second, own;
+  CDib once, first, second, own;
+  ASSERT_EQ(once.LoadFileShared("btn\\button.jpg"), 1);
   ASSERT_EQ(first.LoadFileShared("btn\\button.jpg"), 1);
   ASSERT_EQ(second.LoadFileShared("btn\\button.jpg"), 1);
   ASSERT_EQ(own.LoadFile("btn\\button.jpg"), 1);
   EXPECT_EQ(first.GetBits(), second.GetBits());
+  EXPECT_NE(once.GetBits(), first.GetBits());
   EXPECT_NE(own.GetBits(), first.GetBits());
   EXPECT_TRUE(SamePixels(own, first));
   EXPECT_STREQ(second.GetName(), "btn\\button.jpg");
@@ -50,6 +54,7 @@ TEST_F(SharedPictureTest, LoadsOfOneFileShareOneDecodeWhileTheFileStaysTheSame) 
   CDib resized;
   ASSERT_EQ(resized.LoadFileShared("btn\\button.jpg"), 1);
   EXPECT_EQ(resized.GetWidth(), 20);
+  EXPECT_EQ(LoadSharedPicture("btn\\button.jpg")->GetWidth(), 20);
   Put("btn/button.jpg", EncodeJpeg({.width = 20, .height = 10, .flat = true, .flatRgb = {200, 40, 40}}));
   CDib recoloured, recolouredOwn;
   ASSERT_EQ(recoloured.LoadFileShared("btn\\button.jpg"), 1);
@@ -62,14 +67,16 @@ TEST_F(SharedPictureTest, LoadsOfOneFileShareOneDecodeWhileTheFileStaysTheSame) 
 TEST_F(SharedPictureTest, ANewScreenKeepsOnlyThePicturesSomeoneHolds) {
   Put("clock.jpg", EncodeJpeg({.width = 40, .height = 24}));
   Put("other.jpg", EncodeJpeg({.width = 16, .height = 16}));
-  const std::shared_ptr<const CDib> held = LoadSharedPicture("clock.jpg");
+  const std::shared_ptr<const CDib> held = LoadSharedPicture("clock.jpg", true);
   CDib other;
   ASSERT_EQ(other.LoadFileShared("other.jpg"), 1);
+  ASSERT_EQ(other.LoadFileShared("other.jpg"), 1);
+  EXPECT_EQ(LoadSharedPicture("other.jpg").get()->GetBits(), other.GetBits());
   other.FreeBits();
   ForgetSharedPictures();
   EXPECT_EQ(LoadSharedPicture("clock.jpg"), held);
-  // The freed picture was dropped: a load now holds the only other copy.
-  EXPECT_EQ(LoadSharedPicture("other.jpg").use_count(), 2);
+  // The freed picture was dropped, and its next load is a first one again.
+  EXPECT_EQ(LoadSharedPicture("other.jpg").use_count(), 1);
 }
 
 // A file that cannot be loaded is not kept: each screen reports it, as an
