@@ -22,7 +22,7 @@ class SharedPictureTest : public PictureTest {
   }
 };
 
-bool SamePixels(const CDib& a, const CDib& b) {
+bool EqualSharedPictures(const CDib& a, const CDib& b) {
   return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() && a.GetBits() != nullptr &&
          b.GetBits() != nullptr &&
          std::memcmp(a.GetBits(), b.GetBits(), static_cast<size_t>(a.GetAlignedWidth()) * a.GetHeight() * 2) == 0;
@@ -40,7 +40,7 @@ TEST_F(SharedPictureTest, LoadsOfOneFileShareOneDecodeWhileTheFileStaysTheSame) 
   EXPECT_EQ(first.GetBits(), second.GetBits());
   EXPECT_NE(once.GetBits(), first.GetBits());
   EXPECT_NE(own.GetBits(), first.GetBits());
-  EXPECT_TRUE(SamePixels(own, first));
+  EXPECT_TRUE(EqualSharedPictures(own, first));
   EXPECT_STREQ(second.GetName(), "btn\\button.jpg");
 
   // A copy taken from a shared picture is the caller's own.
@@ -59,9 +59,9 @@ TEST_F(SharedPictureTest, LoadsOfOneFileShareOneDecodeWhileTheFileStaysTheSame) 
   CDib recoloured, recolouredOwn;
   ASSERT_EQ(recoloured.LoadFileShared("btn\\button.jpg"), 1);
   ASSERT_EQ(recolouredOwn.LoadFile("btn\\button.jpg"), 1);
-  EXPECT_TRUE(SamePixels(recoloured, recolouredOwn));
+  EXPECT_TRUE(EqualSharedPictures(recoloured, recolouredOwn));
   // The pictures already handed out keep the pixels they showed.
-  EXPECT_TRUE(SamePixels(own, first));
+  EXPECT_TRUE(EqualSharedPictures(own, first));
 }
 
 TEST_F(SharedPictureTest, ANewScreenKeepsOnlyThePicturesSomeoneHolds) {
