@@ -19,7 +19,8 @@ enum class FileBytesResult {
 
 // Reads the file `name` (resolved as OpenFile resolves names for reading)
 // into `bytes`, which is emptied unless the whole file was read. A file of
-// more than `maxBytes` is not read.
+// more than `maxBytes` is not read. The vector's block is reused, so a
+// caller that keeps it between reads reads into memory already touched.
 FileBytesResult ReadFileBytes(const std::string& name, size_t maxBytes, std::vector<uint8_t>* bytes);
 
 }  // namespace platform

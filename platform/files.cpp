@@ -484,6 +484,19 @@ FILE* OpenFile(const std::string& name, const char* mode) {
 
 bool FileExists(const std::string& name) { return ResolveForReading(name).found; }
 
+std::optional<FileStamp> FileStampOf(const std::string& name) {
+  const ReadResolution r = ResolveForReading(name);
+  struct stat info {};
+  if (!r.found || ::stat(r.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(info.st_dev);
+  stamp.inode = static_cast<uint64_t>(info.st_ino);
+  stamp.size = static_cast<uint64_t>(info.st_size);
+  stamp.modifiedNs = int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.changedNs = int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
 bool DeleteFile(const std::string& name) {
   const std::string path = ResolveForWriting(name, false);
   if (path.empty() || IsFolder(path) || ::unlink(path.c_str()) != 0) return false;

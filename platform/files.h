@@ -5,8 +5,10 @@
 // folder laid over the installed read-only data.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,17 @@ using UniqueFile = std::unique_ptr<FILE, FileCloser>;
 // Whether the name resolves for reading. A probe: a name not found is not
 // recorded as a miss.
 bool FileExists(const std::string& name);
+// What tells one version of a file from another: the file itself (device
+// and inode), its size and its change times. Equal stamps: the same bytes,
+// as far as the disk can say.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0, changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file the name resolves to for reading; nothing for a
+// name that resolves to no file (a probe: not recorded as a miss).
+std::optional<FileStamp> FileStampOf(const std::string& name);
 // These change only the writable side: a file or folder that exists only in
 // the data folder cannot be deleted, removed or renamed (false).
 bool DeleteFile(const std::string& name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "display/pictures/picture_cache.h"
 #include "display/pictures/picture_paths.h"
 #include "common/message_box.h"
 #include "common/utilities.h"
@@ -51,6 +52,7 @@ CDib& CDib::operator=(CDib&& other) noexcept {
   std::memcpy(mName, other.mName, sizeof mName);
   mBlock = std::exchange(other.mBlock, nullptr);
   mBlockSize = std::exchange(other.mBlockSize, 0);
+  mShared = std::move(other.mShared);
   return *this;
 }
 
@@ -60,6 +62,7 @@ void CDib::FreeBits() {
   mBlockSize = 0;
   mBits = nullptr;
   mPalette = nullptr;
+  mShared.reset();
 }
 
 void CDib::ResetFields() {
@@ -98,6 +101,23 @@ int CDib::LoadFile(const char* name) {
   if (ext == "BMP") return LoadBitmapFile(path.c_str());
   if (ext == "JPG") return LoadJPGFile(path.c_str());
   return 0;
+}
+
+int CDib::LoadFileShared(const char* name) {
+  ResetFields();
+  std::shared_ptr<const CDib> shared = LoadSharedPicture(name);
+  CopyName(mName, name);
+  if (shared->mBits == nullptr) return 0;
+  // A view of the kept picture's pixels: nothing of its own to free.
+  mBits = const_cast<uint8_t*>(shared->mBits);
+  mPalette = shared->mPalette;
+  mColorCount = shared->mColorCount;
+  mAlignedWidth = shared->mAlignedWidth;
+  mWidth = shared->mWidth;
+  mHeight = shared->mHeight;
+  mBytesPerPixel = shared->mBytesPerPixel;
+  mShared = std::move(shared);
+  return 1;
 }
 
 int CDib::CreateSameSizedBitmap(const CDib& other) {

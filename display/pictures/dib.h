@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "display/pictures/bitmap_info.h"
 
@@ -35,6 +36,11 @@ class CDib {
   // by the name's ending whatever its case: ".jpg" or ".bmp". 1 loaded,
   // 0 failed or any other ending (nothing loaded).
   int LoadFile(const char* name);
+  // LoadFile for a caller that only reads the pixels (to cut sprites from
+  // them): a picture loaded before during this screen is not decoded again
+  // (picture_cache.h), and this picture shares its pixels, which must not
+  // be changed. Missing and broken files are reported as LoadFile does.
+  int LoadFileShared(const char* name);
   // A 256-colour BMP file at `path`: 1 or 0.
   int LoadBitmapFile(const char* path);
   // A baseline JPEG file at `path`, decoded through the raster library in
@@ -98,4 +104,6 @@ class CDib {
   // What FreeBits frees: the pixel block of a JPG, the file block of a BMP.
   uint8_t* mBlock = nullptr;
   size_t mBlockSize = 0;
+  // The picture whose pixels a shared load shows (mBlock is then null).
+  std::shared_ptr<const CDib> mShared;
 };

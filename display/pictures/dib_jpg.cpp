@@ -2,6 +2,7 @@
 // then decoded by the raster library straight into the picture's pixels
 // (bottom row first) in the layout its 16-bit buffers have.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,31 @@ constexpr int kJpgBytesPerPixel = 2;
 constexpr size_t kLargestJpgFile = size_t{256} << 20;
 // The decoder's answer to data that ends before the picture is complete.
 constexpr int kJpgDataEnded = 6;
+// The file's bytes are needed only while it decodes: one block per thread
+// is kept between loads, up to this size, so a screen that loads many
+// pictures reads each into memory already touched.
+constexpr size_t kLargestKeptFileBlock = size_t{4} << 20;
+
+std::vector<uint8_t>& JpgFileBlock() {
+  thread_local std::vector<uint8_t> block;
+  return block;
+}
+
+// Empties the block after a load, and frees it when a large file grew it.
+struct JpgFileBlockDone {
+  void operator()(std::vector<uint8_t>* block) const {
+    block->clear();
+    if (block->capacity() > kLargestKeptFileBlock) block->shrink_to_fit();
+  }
+};
 
 }  // namespace
 
 int CDib::LoadJPGFile(const char* path) {
   ResetFields();
   if (!path) path = "";
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t>& bytes = JpgFileBlock();
+  const std::unique_ptr<std::vector<uint8_t>, JpgFileBlockDone> done(&bytes);
   const platform::FileBytesResult read = platform::ReadFileBytes(path, kLargestJpgFile, &bytes);
   if (read == platform::FileBytesResult::kNotFound) {
     ReportPictureFailure("CDib:LoadJPGFile - Oh no!!!  File not found:", path);

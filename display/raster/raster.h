@@ -289,6 +289,9 @@ constexpr int kJpegImageNot16Bit = -3;
 // is untouched. 0, kJpegImageNot16Bit, or rl_loadjpeg's decode results
 // (4 when `workBytes`, the work area's size, is too small for a strip).
 int rl_jpegdecodeimage(const uint8_t* data, size_t size, uint8_t* image, int width, int height, int workBytes);
+// The layout `rl_jpegdecodeimage` decodes into now: a number that differs
+// between the library's 16-bit layouts, or kJpegImageNot16Bit.
+int rl_jpegimagelayout();
 
 // ---- The emulated display (set-up code and tests) -----------------------------
 

@@ -151,6 +151,15 @@ int rl_loadjpeg(const char* fileName, int flags) {
   return areas.decoder.DecodeFile(fileName, format, sink);
 }
 
+int rl_jpegimagelayout() {
+  const RasterState& s = State();
+  jpeg::OutputFormat format;
+  if (PixelClassOf(s.bufferBitsPerPixel) != kClass16 || !jpeg::OutputFormatFor(16, s.layout, &format)) {
+    return kJpegImageNot16Bit;
+  }
+  return static_cast<int>(format);
+}
+
 int rl_jpegdecodeimage(const uint8_t* data, size_t size, uint8_t* image, int width, int height, int workBytes) {
   RasterState& s = State();
   // The layout a buffer made now would have: JPG pictures are kept 16-bit.

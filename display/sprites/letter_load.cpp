@@ -21,7 +21,8 @@ int CLetter::Load(const char* pictureName, int red, int green, int blue, int dig
     mUnderline = underline ? 1 : 0;
   }
 
-  const CDib picture(pictureName ? pictureName : "");
+  CDib picture;
+  picture.LoadFileShared(pictureName ? pictureName : "");
   if (!picture.GetBits() || picture.GetBytesPerPixel() != 2) {
     // The picture's own load has shown why; the font stays without glyphs.
     Release();

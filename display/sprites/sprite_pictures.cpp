@@ -8,11 +8,16 @@
 
 namespace {
 
-// A picture loaded from a file for one copy, or null after `message` when
+// A picture loaded from a file for one copy (its pixels shared with other
+// loads of the file during this screen), or null after `message` when
 // the picture object cannot be had.
 std::unique_ptr<CDib> LoadPicture(const char* fileName, const char* message) {
-  std::unique_ptr<CDib> picture(new (std::nothrow) CDib(fileName ? fileName : ""));
-  if (!picture) ShowMessageBox(message);
+  std::unique_ptr<CDib> picture(new (std::nothrow) CDib);
+  if (!picture) {
+    ShowMessageBox(message);
+    return picture;
+  }
+  picture->LoadFileShared(fileName ? fileName : "");
   return picture;
 }
 
@@ -66,6 +71,7 @@ int CutSpriteStrip(int count, const CDib& picture, CSprite* sprites) {
 
 int LoadSpriteStrip(int count, const char* fileName, CSprite* sprites) {
   if (count <= 0 || !sprites) return 1;
-  const CDib picture(fileName ? fileName : "");
+  CDib picture;
+  picture.LoadFileShared(fileName ? fileName : "");
   return CutSpriteStrip(count, picture, sprites);
 }

@@ -15,7 +15,7 @@ int CGameButton::LoadFromFile(int x, int y, const char* fileName, int transparen
     ShowMessageBox("Button: out of memory");
     return 0;
   }
-  if (!picture->LoadFile(fileName != nullptr ? fileName : "")) {
+  if (!picture->LoadFileShared(fileName != nullptr ? fileName : "")) {
     // The button stays usable: four placeholder images of the object's
     // placeholder size, hit by their rectangle.
     picture->MakePlaceholder(m_nPlaceholderWidth, m_nPlaceholderHeight, kImageCount, fileName);

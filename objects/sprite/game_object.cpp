@@ -52,7 +52,7 @@ void CGameObject::SetPlaceholderSize(int width, int height) {
 }
 
 int CGameObject::LoadPictureOrPlaceholder(CDib& picture, const char* fileName, int frames) const {
-  if (picture.LoadFile(fileName != nullptr ? fileName : "")) return 1;
+  if (picture.LoadFileShared(fileName != nullptr ? fileName : "")) return 1;
   picture.MakePlaceholder(m_nPlaceholderWidth, m_nPlaceholderHeight, frames, fileName);
   return 0;
 }

@@ -104,6 +104,8 @@ class AppStub {
   std::array<CSprite, kClockFrameCount> m_ClockFrames;
   int m_nFrameCount = 0;
   int m_nSceneBuffer = -1;
+  // The clock pictures decoded so far, by their place in the list.
+  std::array<std::shared_ptr<const CDib>, kClockFrameCount> m_KeptClocks;
   std::string m_szPausePictureName;
   // Loaded on the first paused frame and kept until the loop ends.
   std::unique_ptr<CDib> m_pPausePicture;

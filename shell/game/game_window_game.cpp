@@ -2,6 +2,7 @@
 // per pass, end; and the music the games choose.
 #include <cstdlib>
 
+#include "display/pictures/picture_cache.h"
 #include "display/pictures/picture_report.h"
 #include "display/sprites/sprite.h"
 #include "media/sound/global_sounds.h"
@@ -34,6 +35,8 @@ int CGameWindow::InitGame() {
   m_PlayerStat.RearmSaveFailureMessage();
   // Each screen says once which of its pictures are missing.
   ForgetReportedPictures();
+  // Pictures the last screen loaded are decoded again when this one asks.
+  ForgetSharedPictures();
   // A sound device left released (by a recording that never gave it back)
   // is made again, so no game stays silent.
   if (!m_DirectSound.IsInitialized()) {

@@ -2,8 +2,10 @@
 // DrawLoadingScene between the steps, and the child sees a clock spinning
 // over the last picture of the previous game.
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "display/pictures/picture_cache.h"
 #include "display/raster/raster.h"
 #include "display/vb/active_buffer.h"
 #include "media/sound/global_sounds.h"
@@ -21,10 +23,11 @@ constexpr const char* kClockPictures[kClockFrameCount] = {
 };
 constexpr const char* kClockFolder = "bitmap\\common\\";
 
-std::string ClockPictureName(int clock) {
+// The clock picture's place in kClockPictures.
+int ClockPictureIndex(int clock) {
   int n = kClockFrameCount;  // clock 0: "clk_ba.jpg"
   if (clock == -1) n = std::rand() % kClockFrameCount + 1;
-  return std::string(kClockFolder) + kClockPictures[n - 1];
+  return n - 1;
 }
 
 }  // namespace
@@ -35,10 +38,15 @@ void AppStub::InitLoadingScene(int clock, int buffer) {
   // The previous game's last picture stays on screen under the clock.
   RuzudGame::SaveScreen();
   RuzudGame::RestoreScreen();
-  const std::string name = ClockPictureName(clock);
+  const int index = ClockPictureIndex(clock);
+  const std::string name = std::string(kClockFolder) + kClockPictures[index];
   LogLine("Loading clock ", name);
-  CDib picture;
-  if (picture.LoadFile(name.c_str()) && picture.GetBits() != nullptr) {
+  // The clock pictures never change: each one decoded is kept for the next
+  // screens (and decoded again only when its file changed).
+  const std::shared_ptr<const CDib> shared = LoadSharedPicture(name.c_str(), true);
+  const CDib& picture = *shared;
+  if (picture.GetBits() != nullptr) {
+    m_KeptClocks[static_cast<size_t>(index)] = shared;
     const int frameWidth = picture.GetWidth() / kClockFrameCount;
     for (int i = 0; i < kClockFrameCount; ++i) {
       m_ClockFrames[i].FSetSprite(frameWidth, picture.GetHeight(), picture.GetBits(), frameWidth * i, 0,
