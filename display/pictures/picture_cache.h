@@ -2,9 +2,10 @@
 // buttons) are not decoded each time: from the second load of a file on,
 // the decoded picture is kept and shared, read-only, by whoever asks for it
 // until the next screen starts. A first load is not kept, so its memory is
-// used again by the next picture (fresh memory costs a page fault a page). A kept picture is used again only while its file
-// on disk is the same (same file, size and change times) and the display's
-// 16-bit layout is the one it was decoded in; otherwise it is loaded anew.
+// used again by the next picture (fresh memory costs a page fault a page).
+// A kept picture is used again only while its file on disk is the same
+// (same file, size and change times) and the display's 16-bit layout is the
+// one it was decoded in; otherwise it is loaded anew.
 // A load that fails is not kept, so it fails, and is reported, again.
 #pragma once
 
