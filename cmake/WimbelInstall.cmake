@@ -1,4 +1,5 @@
-# What `cmake --install` puts under the prefix: the programs in bin/, and in
+# What `cmake --install` puts under the prefix: the programs in bin/ (with the
+# game's video decoder module), and in
 # share/wimbel2/ the read-only data they fall back on when installed (the
 # catalogues and settings, the fonts, and the demo media set), as the build
 # folder holds them for a program run from it.
@@ -11,6 +12,10 @@ function(wimbel_install_programs)
       install(TARGETS ${program} RUNTIME DESTINATION bin)
     endif()
   endforeach()
+  # The game's video decoder module lies beside it, where it looks for it.
+  if(TARGET wimbel2-video)
+    install(TARGETS wimbel2-video LIBRARY DESTINATION bin)
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL wimbel_install_programs)
 

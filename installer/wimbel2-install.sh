@@ -5,13 +5,14 @@
 #   wimbel2-install                 installs the programs and their data
 #   wimbel2-install --pdf-reader    makes sure PDF files open in a reader
 #
-# Installing copies the programs (Wimbel2, Installer and this script) into
-# PREFIX/bin and the data they read (catalogues and settings, fonts, the demo
-# media set, the user guide) into PREFIX/share/wimbel2, where the installed
-# programs find them. PREFIX is ~/.local, or /usr/local when run as root, as
-# `cmake --install` would put them; the variable PREFIX chooses another. The
-# files come from a build folder (this script in its bin/, CMakeCache.txt
-# beside that) or from an installed tree (this script in PREFIX/bin).
+# Installing copies the programs (Wimbel2, its video decoder module
+# wimbel2-video.so, Installer and this script) into PREFIX/bin and the data
+# they read (catalogues and settings, fonts, the demo media set, the user
+# guide) into PREFIX/share/wimbel2, where the installed programs find them.
+# PREFIX is ~/.local, or /usr/local when run as root, as `cmake --install`
+# would put them; the variable PREFIX chooses another. The files come from a
+# build folder (this script in its bin/, CMakeCache.txt beside that) or from
+# an installed tree (this script in PREFIX/bin).
 #
 # Then it writes the key file the launcher reads: the folder of the installed
 # Wimbel2 as the value "Path", in $XDG_CONFIG_HOME/wimbel2/registry.ini
@@ -119,7 +120,7 @@ install_game() {
   else
     say "installing the programs into $bin"
     local program
-    for program in Wimbel2 Installer wimbel2-install; do
+    for program in Wimbel2 wimbel2-video.so Installer wimbel2-install; do
       if [ -f "$here/$program" ]; then
         # A running copy keeps its old file: the new one replaces its name.
         cp -f "$here/$program" "$bin/.$program.new.$$"

@@ -1,134 +1,147 @@
 // The video library's calls: open, frame timing, decode, copy, move, close.
+// The decoding is the decoder module's (platform/video_codec.h), opened at
+// the first video; the frame timing and the sound track's mixer stream are
+// kept here.
 #include "platform/video.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <mutex>
 #include <string>
 
+#include "platform/audio_device.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/mixer.h"
 #include "platform/surface.h"
-#include "platform/video_internal.h"
+#include "platform/video_codec_load.h"
 
 namespace platform {
+
+// An open video: the module's decoder, the frames it decoded, the sound
+// track's stream and the frame timing.
+struct VideoPlayback {
+  VideoPlayback(const VideoCodec* c, VideoDecoder* d) : codec(c), decoder(d) {}
+  ~VideoPlayback() { codec->close(decoder); }
+  VideoPlayback(const VideoPlayback&) = delete;
+  VideoPlayback& operator=(const VideoPlayback&) = delete;
+
+  const VideoCodec* codec;
+  VideoDecoder* decoder;
+  std::string name;  // as the program named it, for messages
+
+  // Frames decoded since the start of the file; whether one is there to copy.
+  uint32_t decoded = 0;
+  bool haveFrame = false;
+  bool failed = false;
+
+  // The sound track's stream, fed from the decoder a little ahead of the
+  // play cursor.
+  std::unique_ptr<StreamBuffer> stream;
+  int mixerRate = kMixerRate;
+  bool trackStarted = false;
+
+  // Timing: the clock time at which frame `anchorFrame` was shown.
+  bool anchored = false;
+  uint32_t anchorMs = 0;
+  uint32_t anchorFrame = 1;
+};
+
 namespace {
 
-// Frame rates outside these bounds can only come from a broken header; such
-// a file plays at kDefaultFramesPerSecond.
-constexpr uint32_t kMinFramesPerSecond = 1;
-constexpr uint32_t kMaxFramesPerSecond = 1000;
-constexpr uint32_t kDefaultFramesPerSecond = 15;
 constexpr uint32_t kVideoMsPerSecond = 1000;
+// Sound decoded ahead of the play cursor, and the room of the stream: enough
+// to ride over the gaps between frames and a slow frame or two.
+constexpr int kSoundLeadMs = 500;
+constexpr int kSoundStreamMs = 1000;
 
 AudioDevice* gSoundSystem = nullptr;
 std::string gLastError;
 
-void QuietLibraryLog() {
-  // FFmpeg's own messages would go to standard error on every odd file; the
-  // program reports its failures itself.
-  static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 bool Usable(HBINK bink) { return bink != nullptr && bink->playback != nullptr; }
+
+int64_t MsToFrames(int rate, int64_t ms) { return static_cast<int64_t>(rate) * ms / 1000; }
 
 // Milliseconds from the anchor frame to `frames` frames later.
 uint32_t FramesToMs(const BINK& bink, uint32_t frames) {
   return static_cast<uint32_t>(static_cast<uint64_t>(frames) * bink.FrameRateDiv * kVideoMsPerSecond / bink.FrameRate);
 }
 
-void SetRate(BINK& bink, AVRational rate) {
-  int num = 0;
-  int den = 0;
-  if (rate.num > 0 && rate.den > 0) av_reduce(&num, &den, rate.num, rate.den, INT32_MAX);
-  const double fps = den > 0 ? static_cast<double>(num) / den : 0.0;
-  if (fps < kMinFramesPerSecond || fps > kMaxFramesPerSecond) {
-    num = kDefaultFramesPerSecond;
-    den = 1;
-  }
-  bink.FrameRate = static_cast<uint32_t>(num);
-  bink.FrameRateDiv = static_cast<uint32_t>(den);
+// Moves the decoded sound into the stream as far as it has room.
+void MovePendingToStream(VideoPlayback& p) {
+  const int16_t* samples = nullptr;
+  const size_t pending = p.codec->pendingSound(p.decoder, &samples);
+  if (pending == 0) return;
+  p.codec->consumeSound(p.decoder, p.stream->Write(samples, pending));
 }
 
-// Frames of a file that does not state its count: its picture packets.
-// "" or the reason it could not count them.
-std::string CountPictures(VideoPlayback& p, uint32_t* count) {
-  *count = 0;
-  AVPacket* packet = p.packet.get();
-  while (av_read_frame(p.input.format, packet) >= 0) {
-    if (packet->stream_index == p.pictureStream && *count < UINT32_MAX) ++*count;
-    av_packet_unref(packet);
-    if (p.input.OverBudget()) return kTooLongToOpen;
+// Keeps the stream fed: reads ahead until it holds the lead (or the input
+// ends, or enough pictures wait to be decoded).
+void FeedSoundTrack(VideoPlayback& p) {
+  if (p.stream == nullptr) return;
+  const size_t lead = static_cast<size_t>(MsToFrames(p.mixerRate, kSoundLeadMs));
+  MovePendingToStream(p);
+  const int16_t* samples = nullptr;
+  while (p.stream->Queued() + p.codec->pendingSound(p.decoder, &samples) < lead) {
+    const bool more = p.codec->readAhead(p.decoder) != 0;
+    MovePendingToStream(p);
+    if (!more) break;
   }
-  return RestartInput(p);
 }
 
-// Finds the picture stream and its decoder, the size, rate and count.
-std::string OpenPictures(BINK& bink, VideoPlayback& p) {
-  AVFormatContext* format = p.input.format;
-  const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (index < 0) return "the file holds no video";
-  const AVStream* stream = format->streams[index];
-  const AVCodecParameters* parameters = stream->codecpar;
-  if (parameters->width <= 0 || parameters->height <= 0) return "the video has no picture size";
-  if (std::string tooLarge = TooLargeAPicture(parameters->width, parameters->height); !tooLarge.empty()) {
-    return tooLarge;
+// Stops the track and drops what it holds, to restart at `frame`.
+void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint32_t frameRateDiv) {
+  p.trackStarted = false;
+  uint64_t skipFrames = 0;
+  if (p.stream != nullptr) {
+    p.stream->Stop();
+    p.stream->Flush();
+    if (frame > 1 && frameRate > 0) {
+      skipFrames = static_cast<uint64_t>(frame - 1) * frameRateDiv * static_cast<uint64_t>(p.mixerRate) / frameRate;
+    }
   }
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (codec == nullptr) return "no decoder for the video's format";
-  CodecPtr decoder(avcodec_alloc_context3(codec));
-  if (decoder == nullptr) return "out of memory";
-  int result = avcodec_parameters_to_context(decoder.get(), parameters);
-  // One thread: frames come out as they go in, and a run decodes the same
-  // way every time.
-  decoder->thread_count = 1;
-  // A picture the stream announces later (a size change inside the data)
-  // is held to the same bound.
-  decoder->max_pixels = kMaxDecodedPixels;
-  if (result >= 0) result = avcodec_open2(decoder.get(), codec, nullptr);
-  if (result < 0) return AvErrorText(result);
-  p.picture = std::move(decoder);
-  p.pictureStream = index;
-  bink.Width = static_cast<uint32_t>(parameters->width);
-  bink.Height = static_cast<uint32_t>(parameters->height);
-  SetRate(bink, stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate);
-
-  // Every frame takes at least a byte of the file: a larger count is not
-  // the file's, and its frames are counted instead.
-  const int64_t size = p.input.Size();
-  if (stream->nb_frames > 0 && stream->nb_frames <= UINT32_MAX && (size == 0 || stream->nb_frames <= size)) {
-    bink.Frames = static_cast<uint32_t>(stream->nb_frames);
-  } else {
-    const std::string error = CountPictures(p, &bink.Frames);
-    if (!error.empty()) return error;
-  }
-  if (bink.Frames == 0) return "the video has no frames";
-  return {};
+  p.codec->resetSound(p.decoder, skipFrames);
 }
 
-HBINK OpenFrom(std::unique_ptr<VideoPlayback> p, const std::string& name) {
-  QuietLibraryLog();
-  auto bink = std::make_unique<BINK>();
-  p->name = name;
-  p->packet.reset(av_packet_alloc());
-  p->current.reset(av_frame_alloc());
-  p->incoming.reset(av_frame_alloc());
-  std::string error;
-  if (p->packet == nullptr || p->current == nullptr || p->incoming == nullptr) {
-    error = "out of memory";
-  } else {
-    p->input.StartBudget();
-    error = p->input.Open();
-    if (error.empty()) error = OpenPictures(*bink, *p);
-    p->input.EndBudget();
+// Back to the first frame of the file; "" or the reason it failed.
+std::string RestartInput(VideoPlayback& p) {
+  p.decoded = 0;
+  char error[kVideoCodecErrorSize] = "";
+  return p.codec->restart(p.decoder, error, sizeof error) != 0 ? std::string() : std::string(error);
+}
+
+// The file `path` (resolved), or with an empty path the `size` bytes at `data`.
+HBINK OpenFrom(const std::string& path, const void* data, size_t size, const std::string& name) {
+  std::string failure;
+  const VideoCodec* codec = LoadVideoCodec(&failure);
+  if (codec == nullptr) {
+    gLastError = name + ": " + failure;
+    return nullptr;
   }
-  if (!error.empty()) {
+  const int rate = gSoundSystem != nullptr ? gSoundSystem->GetMixer().Rate() : 0;
+  VideoFacts facts;
+  char error[kVideoCodecErrorSize] = "";
+  VideoDecoder* decoder =
+      codec->open(path.empty() ? nullptr : path.c_str(), data, size, rate, &facts, error, sizeof error);
+  if (decoder == nullptr) {
     gLastError = name + ": " + error;
     return nullptr;
   }
-  if (OpenSoundTrack(*p, gSoundSystem)) bink->NumTracks = 1;
+  auto p = std::make_unique<VideoPlayback>(codec, decoder);
+  p->name = name;
+  auto bink = std::make_unique<BINK>();
+  bink->Width = facts.width;
+  bink->Height = facts.height;
+  bink->Frames = facts.frames;
+  bink->FrameRate = facts.frameRate;
+  bink->FrameRateDiv = facts.frameRateDiv;
+  if (facts.soundTrack != 0) {
+    p->mixerRate = rate;
+    p->stream = gSoundSystem->GetMixer().CreateStreamBuffer(static_cast<size_t>(MsToFrames(rate, kSoundStreamMs)));
+    // A track with nowhere to play is not decoded either.
+    if (p->stream == nullptr) codec->dropSound(decoder);
+  }
+  if (p->stream != nullptr) bink->NumTracks = 1;
   bink->FrameNum = 1;
   bink->playback = std::move(p);
   gLastError.clear();
@@ -155,13 +168,12 @@ void BinkSetSoundSystem(AudioDevice* device) { gSoundSystem = device; }
 
 HBINK BinkOpen(const char* name, uint32_t /*flags*/) {
   const std::string given = name != nullptr ? name : "";
-  auto p = std::make_unique<VideoPlayback>();
-  p->input.path = ResolvePath(given);
-  if (p->input.path.empty()) {
+  const std::string path = ResolvePath(given);
+  if (path.empty()) {
     gLastError = given + ": no such drive";
     return nullptr;
   }
-  return OpenFrom(std::move(p), given);
+  return OpenFrom(path, nullptr, 0, given);
 }
 
 HBINK BinkOpenMemory(const void* data, size_t size, uint32_t /*flags*/) {
@@ -169,10 +181,7 @@ HBINK BinkOpenMemory(const void* data, size_t size, uint32_t /*flags*/) {
     gLastError = "video in memory: no data";
     return nullptr;
   }
-  auto p = std::make_unique<VideoPlayback>();
-  p->input.memory.data = static_cast<const uint8_t*>(data);
-  p->input.memory.size = size;
-  return OpenFrom(std::move(p), "video in memory");
+  return OpenFrom({}, data, size, "video in memory");
 }
 
 const char* BinkGetError() { return gLastError.c_str(); }
@@ -208,10 +217,12 @@ int BinkDoFrame(HBINK bink) {
     if (!error.empty()) return Fail(*bink, error);
   }
   while (p.decoded < bink->FrameNum) {
-    std::string error;
-    if (!DecodeNextPicture(p, &error)) {
-      return Fail(*bink, error.empty() ? "the file ends before it" : error);
+    char error[kVideoCodecErrorSize] = "";
+    if (p.codec->decodePicture(p.decoder, error, sizeof error) == 0) {
+      return Fail(*bink, error[0] == '\0' ? "the file ends before it" : error);
     }
+    ++p.decoded;
+    p.haveFrame = true;
   }
   const bool late = p.anchored && bink->FrameNum >= p.anchorFrame &&
                     static_cast<int32_t>(now - (p.anchorMs + FramesToMs(*bink, bink->FrameNum - p.anchorFrame))) >
@@ -233,18 +244,22 @@ int BinkCopyToBuffer(HBINK bink, void* dest, int destPitch, int destHeight, int 
   if (!Usable(bink) || dest == nullptr || destPitch < 2 || destHeight <= 0) return 1;
   if (surfaceType != kBinkSurface565 && surfaceType != kBinkSurface555) return 1;
   VideoPlayback& p = *bink->playback;
-  if (!ConvertPicture(p, surfaceType)) return 1;
+  if (!p.haveFrame) return 1;
+  int width = 0;
+  int height = 0;
+  const uint16_t* pixels = p.codec->picture(p.decoder, surfaceType, &width, &height);
+  if (pixels == nullptr) return 1;
   const int64_t destWidth = destPitch / 2;
   const int64_t sourceX = std::max<int64_t>(0, -static_cast<int64_t>(x));
   const int64_t sourceY = std::max<int64_t>(0, -static_cast<int64_t>(y));
   const int64_t targetX = std::max<int64_t>(0, x);
   const int64_t targetY = std::max<int64_t>(0, y);
-  const int64_t columns = std::min<int64_t>(p.pixelsWidth - sourceX, destWidth - targetX);
-  const int64_t rows = std::min<int64_t>(p.pixelsHeight - sourceY, destHeight - targetY);
+  const int64_t columns = std::min<int64_t>(width - sourceX, destWidth - targetX);
+  const int64_t rows = std::min<int64_t>(height - sourceY, destHeight - targetY);
   if (columns <= 0 || rows <= 0) return 0;
   auto* target = static_cast<uint8_t*>(dest);
   for (int64_t row = 0; row < rows; ++row) {
-    const uint16_t* from = p.pixels.data() + (sourceY + row) * p.pixelsWidth + sourceX;
+    const uint16_t* from = pixels + (sourceY + row) * width + sourceX;
     std::memcpy(target + (targetY + row) * destPitch + targetX * 2, from, static_cast<size_t>(columns) * 2);
   }
   return 0;

@@ -51,6 +51,7 @@ class InstallScriptTest : public ::testing::Test {
     const fs::path data = build ? top : top / "share" / "wimbel2";
     if (build) WriteFile(top / "CMakeCache.txt", "# a build folder\n");
     WriteFile(top / "bin" / "Wimbel2", "#!/bin/sh\necho game\n", true);
+    WriteFile(top / "bin" / "wimbel2-video.so", "video module\n", true);
     WriteFile(top / "bin" / "Installer", "launcher\n", true);
     fs::copy_file(installertest::BuiltInstallScript(), top / "bin" / "wimbel2-install",
                   fs::copy_options::overwrite_existing);
@@ -84,7 +85,7 @@ TEST_F(InstallScriptTest, InstallsFromABuildFolderOrAnInstalledTreeAndWritesTheK
     fs::remove_all(KeyFile().parent_path());
     const auto run = Run(MakeSource(build) / "wimbel2-install");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* program : {"Wimbel2", "Installer", "wimbel2-install"}) {
+    for (const char* program : {"Wimbel2", "wimbel2-video.so", "Installer", "wimbel2-install"}) {
       const fs::path installed = Prefix() / "bin" / program;
       EXPECT_TRUE(fs::exists(installed)) << program;
       EXPECT_NE(fs::status(installed).permissions() & fs::perms::owner_exec, fs::perms::none) << program;

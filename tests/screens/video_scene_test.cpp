@@ -1,7 +1,9 @@
 // The video scene run as a program on the virtual clock with a clip made
 // here: its frames follow the clip's rate and end at its count, they show in
 // the shots at their place, its sound track and frame sound start in the
-// sound log, a click skips it and the R key plays it again from frame 1.
+// sound log, a click skips it and the R key plays it again from frame 1;
+// without the video decoder module beside the program the scene goes on
+// without it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -198,6 +200,27 @@ TEST_F(VideoSceneTest, AMissingVideoIsReportedAndTheSceneGoesOn) {
   std::filesystem::remove(dir_.Path() / "video/clip.bik");
   const auto run = Run("wait 300\n", {.checkResolverMisses = true, .expectedMisses = {".\\video\\clip.bik"}});
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\n.\\video\\clip.bik"), std::string::npos)
+      << run.standardError;
+  EXPECT_NE(run.standardError.find("no video"), std::string::npos);
+  EXPECT_TRUE(Events(run.standardError).empty());
+}
+
+TEST_F(VideoSceneTest, WithoutTheDecoderModuleTheVideoIsReportedOnceAndTheSceneGoesOn) {
+  // The scene's program in a folder of its own, with no module beside it.
+  const std::filesystem::path bin = dir_.Path() / "bin";
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path program = bin / "scene-video";
+  std::error_code linked;
+  std::filesystem::create_hard_link(testsupport::BinFolder() + "/scene-video", program, linked);
+  if (linked) std::filesystem::copy_file(testsupport::BinFolder() + "/scene-video", program);
+  const auto run = testsupport::RunProgram(program.string(), dir_.Path().string(), "wait 300\n",
+                                           {{"WIMBEL2_SOUND_LOG", SoundLog()}});
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string said = "video: cannot load " + (std::filesystem::canonical(bin) / "wimbel2-video.so").string();
+  const size_t first = run.standardError.find(said);
+  EXPECT_NE(first, std::string::npos) << run.standardError;
+  EXPECT_EQ(run.standardError.find(said, first + 1), std::string::npos) << run.standardError;
   EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\n.\\video\\clip.bik"), std::string::npos)
       << run.standardError;
   EXPECT_NE(run.standardError.find("no video"), std::string::npos);

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/video_internal.h"
+#include "platform/videocodec/codec.h"
 
 namespace platform {
 namespace {
@@ -169,7 +169,7 @@ void VideoInput::Close() {
   }
 }
 
-bool ReadPacket(VideoPlayback& p) {
+bool ReadPacket(VideoDecoder& p) {
   if (p.inputEnded || p.input.format == nullptr) return false;
   AVPacket* packet = p.packet.get();
   const int result = av_read_frame(p.input.format, packet);
@@ -192,7 +192,7 @@ bool ReadPacket(VideoPlayback& p) {
   return true;
 }
 
-std::string RestartInput(VideoPlayback& p) {
+std::string RestartInput(VideoDecoder& p) {
   p.pictures.clear();
   p.inputEnded = false;
   p.inputError.clear();

@@ -1,7 +1,7 @@
-// The FFmpeg side of an open video, shared by the files of the video
-// library: the input (a file or a block of memory), the picture decoder and
-// its conversion to 16-bit pixels, the sound track's decoder, resampler and
-// mixer stream, and the frame timing. Internal to the library.
+// An open video inside the decoder module, shared by the module's files:
+// the input (a file or a block of memory), the picture decoder and its
+// conversion to 16-bit pixels, and the sound track's decoder and resampler
+// with the sound decoded ahead. Internal to the module.
 #pragma once
 
 extern "C" {
@@ -18,15 +18,11 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "platform/mixer.h"
 #include "platform/video.h"
+#include "platform/video_codec.h"
 
 namespace platform {
 
-// Sound decoded ahead of the play cursor, and the room of the stream: enough
-// to ride over the gaps between frames and a slow frame or two.
-constexpr int kSoundLeadMs = 500;
-constexpr int kSoundStreamMs = 1000;
 // Picture packets read ahead while the sound is fed; a file whose sound
 // lies further behind its pictures plays its sound late rather than hold
 // more of the file in memory.
@@ -87,8 +83,7 @@ struct VideoInput {
   int64_t budgetEndNs = 0;  // on the thread's processor clock; 0: none
 };
 
-struct VideoPlayback {
-  std::string name;  // as the program named it, for messages
+struct VideoDecoder {
   VideoInput input;
   int pictureStream = -1;
   int soundStream = -1;
@@ -108,7 +103,6 @@ struct VideoPlayback {
   FramePtr current;
   FramePtr incoming;
   bool haveFrame = false;
-  bool failed = false;
 
   // The current frame as 8-bit RGB, then as 16-bit pixels for one layout,
   // width x height; made for the frame `decoded` counted when they were
@@ -124,26 +118,18 @@ struct VideoPlayback {
   int pixelsType = -1;
   uint32_t pixelsFrame = 0;
 
-  // The sound track: stereo frames at the mixer's rate waiting for room in
-  // the stream, and mixer frames still to drop after a move to a later
-  // frame.
-  std::unique_ptr<StreamBuffer> stream;
+  // The sound track: stereo frames at the mixer's rate waiting to be
+  // played, and mixer frames still to drop after a move to a later frame.
   std::unique_ptr<SwrContext, SwrFree> resampler;
   // The sound the resampler reads: channels, sample format, rate.
   int resamplerChannels = 0;
   int resamplerFormat = -1;
   int resamplerRate = 0;
   FramePtr soundFrame;
-  int mixerRate = kMixerRate;
+  int mixerRate = 0;
   std::vector<int16_t> pending;
   size_t pendingOffset = 0;  // in samples
   uint64_t skipFrames = 0;
-  bool trackStarted = false;
-
-  // Timing: the clock time at which frame `anchorFrame` was shown.
-  bool anchored = false;
-  uint32_t anchorMs = 0;
-  uint32_t anchorFrame = 1;
 };
 
 // The sound tracks played: rates and channel counts that sound tracks have.
@@ -163,31 +149,31 @@ inline constexpr const char* kTooLongToOpen = "the video takes too long to open"
 // (larger than kMaxVideoWidth x kMaxVideoHeight).
 std::string TooLargeAPicture(int width, int height);
 
-// Reading (video_input.cpp). Reads one packet: picture packets join the
+// Reading (codec_input.cpp). Reads one packet: picture packets join the
 // queue, sound packets are decoded into the track. False at the input's end.
-bool ReadPacket(VideoPlayback& p);
+bool ReadPacket(VideoDecoder& p);
 // Back to the first packet: a seek, or the input opened again. Clears the
 // picture queue and the decoders. "" or the reason.
-std::string RestartInput(VideoPlayback& p);
+std::string RestartInput(VideoDecoder& p);
 // The error text of an FFmpeg result.
 std::string AvErrorText(int error);
 
-// Pictures (video_picture.cpp). Decodes the next frame into `current`;
+// Pictures (codec_picture.cpp). Decodes the next frame into `current`;
 // false at the end of the frames or on an error (then `error` says why).
-bool DecodeNextPicture(VideoPlayback& p, std::string* error);
+bool DecodeNextPicture(VideoDecoder& p, std::string* error);
 // Converts the current frame to 16-bit pixels of the layout, when not done
 // already. False when it cannot be converted.
-bool ConvertPicture(VideoPlayback& p, int surfaceType);
+bool ConvertPicture(VideoDecoder& p, int surfaceType);
 
-// Sound (video_sound.cpp). Opens the track on the device's mixer; false
+// Sound (codec_sound.cpp). Opens the track, decoded at `rate`; false
 // leaves the video silent.
-bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device);
+bool OpenSoundTrack(VideoDecoder& p, int rate);
 // Decodes one sound packet (null: the input ended) into the pending sound.
-void DecodeSoundPacket(VideoPlayback& p, const AVPacket* packet);
-// Moves pending sound into the stream and reads ahead until the stream
-// holds the lead (or the input ends).
-void FeedSoundTrack(VideoPlayback& p);
-// Stops the track and drops what it holds, to restart at `frame`.
-void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint32_t frameRateDiv);
+void DecodeSoundPacket(VideoDecoder& p, const AVPacket* packet);
+// Drops the pending sound and starts a new resampler, leaving out the
+// next `skipFrames` frames decoded.
+void ResetSoundTrack(VideoDecoder& p, uint64_t skipFrames);
+// Stops decoding the sound track.
+void DropSoundTrack(VideoDecoder& p);
 
 }  // namespace platform

@@ -1,15 +1,12 @@
-// A video's sound track: decoded as its packets are read, resampled with
-// libswresample to the mixer's 16-bit stereo and fed to a mixer stream a
-// little ahead of the play cursor.
+// A video's sound track: decoded as its packets are read and resampled with
+// libswresample to the mixer's 16-bit stereo, waiting there until the video
+// library moves it into its mixer stream.
 #include <algorithm>
 
-#include "platform/audio_device.h"
-#include "platform/video_internal.h"
+#include "platform/videocodec/codec.h"
 
 namespace platform {
 namespace {
-
-int64_t MsToFrames(int rate, int64_t ms) { return static_cast<int64_t>(rate) * ms / 1000; }
 
 // A rate and channel count a sound track can have: anything else can only
 // come from a broken header, and played, a rate of a few hertz would turn
@@ -20,7 +17,7 @@ bool UsableTrack(int rate, int channels) {
 
 // A resampler from sound of this layout, sample format and rate to the
 // mixer's; it replaces the one before only when it could be made.
-bool MakeResampler(VideoPlayback& p, const AVChannelLayout& layout, int format, int rate) {
+bool MakeResampler(VideoDecoder& p, const AVChannelLayout& layout, int format, int rate) {
   AVChannelLayout in{};
   if (layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&layout) == 0) {
     av_channel_layout_default(&in, std::max(layout.nb_channels, 1));
@@ -51,13 +48,13 @@ bool MakeResampler(VideoPlayback& p, const AVChannelLayout& layout, int format, 
   return true;
 }
 
-bool MakeResamplerForDecoder(VideoPlayback& p) {
+bool MakeResamplerForDecoder(VideoDecoder& p) {
   const AVCodecContext* decoder = p.sound.get();
   return MakeResampler(p, decoder->ch_layout, decoder->sample_fmt, decoder->sample_rate);
 }
 
 // Appends the frames of one decoded sound frame, after the ones still to drop.
-void Resample(VideoPlayback& p, const AVFrame* frame) {
+void Resample(VideoDecoder& p, const AVFrame* frame) {
   // A track may change its channels, sample format or rate on the way (a
   // stream of stereo frames, then mono ones): the resampler reads the
   // frame as it was made for, so it is made again for the frame as it is.
@@ -88,22 +85,10 @@ void Resample(VideoPlayback& p, const AVFrame* frame) {
   }
 }
 
-size_t PendingFrames(const VideoPlayback& p) { return (p.pending.size() - p.pendingOffset) / 2; }
-
-void MovePendingToStream(VideoPlayback& p) {
-  if (p.stream == nullptr || PendingFrames(p) == 0) return;
-  const size_t written = p.stream->Write(p.pending.data() + p.pendingOffset, PendingFrames(p));
-  p.pendingOffset += 2 * written;
-  if (p.pendingOffset == p.pending.size()) {
-    p.pending.clear();
-    p.pendingOffset = 0;
-  }
-}
-
 }  // namespace
 
-bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device) {
-  if (device == nullptr) return false;
+bool OpenSoundTrack(VideoDecoder& p, int rate) {
+  if (rate <= 0) return false;
   const int index = av_find_best_stream(p.input.format, AVMEDIA_TYPE_AUDIO, -1, p.pictureStream, nullptr, 0);
   if (index < 0) return false;
   const AVCodecParameters* parameters = p.input.format->streams[index]->codecpar;
@@ -116,22 +101,20 @@ bool OpenSoundTrack(VideoPlayback& p, AudioDevice* device) {
   if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return false;
   // A track no sound track could be leaves the video silent.
   if (!UsableTrack(decoder->sample_rate, decoder->ch_layout.nb_channels)) return false;
-  p.mixerRate = device->GetMixer().Rate();
-  auto stream = device->GetMixer().CreateStreamBuffer(static_cast<size_t>(MsToFrames(p.mixerRate, kSoundStreamMs)));
+  p.mixerRate = rate;
   FramePtr frame(av_frame_alloc());
-  if (stream == nullptr || frame == nullptr) return false;
+  if (frame == nullptr) return false;
   p.sound = std::move(decoder);
   if (!MakeResamplerForDecoder(p)) {
     p.sound.reset();
     return false;
   }
   p.soundStream = index;
-  p.stream = std::move(stream);
   p.soundFrame = std::move(frame);
   return true;
 }
 
-void DecodeSoundPacket(VideoPlayback& p, const AVPacket* packet) {
+void DecodeSoundPacket(VideoDecoder& p, const AVPacket* packet) {
   if (p.sound == nullptr || p.soundDrained) return;
   if (packet == nullptr) p.soundDrained = true;
   // A sound packet that does not decode is a moment of silence: the
@@ -143,30 +126,23 @@ void DecodeSoundPacket(VideoPlayback& p, const AVPacket* packet) {
   }
 }
 
-void FeedSoundTrack(VideoPlayback& p) {
-  if (p.stream == nullptr) return;
-  const size_t lead = static_cast<size_t>(MsToFrames(p.mixerRate, kSoundLeadMs));
-  MovePendingToStream(p);
-  while (p.stream->Queued() + PendingFrames(p) < lead && !p.inputEnded &&
-         p.pictures.size() < kMaxQueuedPictures) {
-    ReadPacket(p);
-    MovePendingToStream(p);
-  }
-}
-
-void ResetSoundTrack(VideoPlayback& p, uint32_t frame, uint32_t frameRate, uint32_t frameRateDiv) {
-  p.trackStarted = false;
+void ResetSoundTrack(VideoDecoder& p, uint64_t skipFrames) {
   p.pending.clear();
   p.pendingOffset = 0;
   p.skipFrames = 0;
-  if (p.stream == nullptr) return;
-  p.stream->Stop();
-  p.stream->Flush();
+  if (p.sound == nullptr) return;
   // A new resampler: the old one holds the tail of what was playing.
   MakeResamplerForDecoder(p);
-  if (frame > 1 && frameRate > 0) {
-    p.skipFrames = static_cast<uint64_t>(frame - 1) * frameRateDiv * static_cast<uint64_t>(p.mixerRate) / frameRate;
-  }
+  p.skipFrames = skipFrames;
+}
+
+void DropSoundTrack(VideoDecoder& p) {
+  p.sound.reset();
+  p.resampler.reset();
+  p.soundFrame.reset();
+  p.soundStream = -1;
+  p.pending.clear();
+  p.pendingOffset = 0;
 }
 
 }  // namespace platform

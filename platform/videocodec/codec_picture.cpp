@@ -1,11 +1,11 @@
 // A video's pictures: decoding the next frame from the queued packets, and
 // converting it with libswscale to 8-bit RGB and packing that into 16-bit
 // pixels, at its own size.
-#include "platform/video_internal.h"
+#include "platform/videocodec/codec.h"
 
 namespace platform {
 
-bool DecodeNextPicture(VideoPlayback& p, std::string* error) {
+bool DecodeNextPicture(VideoDecoder& p, std::string* error) {
   AVCodecContext* decoder = p.picture.get();
   while (true) {
     // Into a frame of its own: a failed decode keeps the last good frame.
@@ -67,7 +67,7 @@ void Pack(const uint8_t* rgb, size_t count, int surfaceType, uint16_t* out) {
 // The current frame as 8-bit RGB. libswscale's own 16-bit outputs dither,
 // and from planar RGB they pass through YUV, so a colour drawn into a video
 // would come back changed; its 24-bit output is exact for RGB frames.
-bool ConvertToRgb(VideoPlayback& p) {
+bool ConvertToRgb(VideoDecoder& p) {
   if (p.rgbFrame == p.decoded) return true;
   const AVFrame* frame = p.current.get();
   const int width = frame->width;
@@ -110,7 +110,7 @@ bool ConvertToRgb(VideoPlayback& p) {
 
 }  // namespace
 
-bool ConvertPicture(VideoPlayback& p, int surfaceType) {
+bool ConvertPicture(VideoDecoder& p, int surfaceType) {
   if (!p.haveFrame) return false;
   if (p.pixelsFrame == p.decoded && p.pixelsType == surfaceType) return true;
   if (!ConvertToRgb(p)) return false;
