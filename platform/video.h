@@ -6,6 +6,10 @@
 // the file has one and a sound device was named, plays through the mixer
 // in step with the frames.
 //
+// FFmpeg is reached through the video decoder module (video_codec.h),
+// opened at the first open of a video: where it is missing or unusable,
+// every open fails with the reason, and the program runs on without videos.
+//
 // Timing follows the program's clock (timeGetTime): with the virtual clock a
 // video plays at its rate in virtual time, and its sound track, mixed as
 // that clock moves, stays with it. Main thread only.
