@@ -1,7 +1,8 @@
 // Picture strips cut into sprites when one of their frames is first
-// needed, not when their owner loads. A guide holds strips for talking,
-// waving and gestures that the first frames of a screen do not show;
-// decoding them all at the start keeps the child waiting for the screen.
+// needed, not when their owner loads. A guide or a figure of the hub holds
+// strips for talking, waving and walking that the first frames of a screen
+// do not show; decoding them all at the start keeps the child waiting for
+// the screen.
 //
 // Each strip's file is checked when it is put off, so a missing file or a
 // bad header is told at the same moment as a load would tell it. A file
