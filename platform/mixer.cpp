@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -41,8 +42,10 @@ struct MixVoice {
   uint32_t bytes = 0;   // size of the data in its own format
   uint32_t frames = 0;
   // Stereo frames, plus one guard frame repeating the last so that
-  // interpolation may always read the frame after the current one.
-  std::vector<int16_t> samples;
+  // interpolation may always read the frame after the current one. Every
+  // sample is written as the buffer is made: the block is not cleared
+  // first, which would touch each fresh page once more.
+  std::unique_ptr<int16_t[]> samples;
 
   // Read by the main thread without the lock.
   std::atomic<uint32_t> status{0};
@@ -170,7 +173,7 @@ bool MixVoiceInto(MixVoice& v, int32_t* acc, size_t frames) {
   const bool looping = (v.status.load(std::memory_order_relaxed) & DSBSTATUS_LOOPING) != 0;
   const uint64_t step = v.step;
   const int32_t gain = v.gain;
-  const int16_t* s = v.samples.data();
+  const int16_t* s = v.samples.get();
   uint64_t pos = v.position.load(std::memory_order_relaxed);
   size_t done = 0;
   while (true) {
@@ -382,8 +385,8 @@ std::unique_ptr<SoundBuffer> Mixer::CreateSoundBuffer(const WaveFormat& format, 
     const uint32_t blockAlign = voice->format.blockAlign;
     voice->bytes = static_cast<uint32_t>(bytes);
     voice->frames = static_cast<uint32_t>(bytes / blockAlign);
-    voice->samples.resize(2 * (static_cast<size_t>(voice->frames) + 1));
-    int16_t* out = voice->samples.data();
+    voice->samples = std::make_unique_for_overwrite<int16_t[]>(2 * (static_cast<size_t>(voice->frames) + 1));
+    int16_t* out = voice->samples.get();
     const bool stereo = format.channels == 2;
     for (uint32_t f = 0; f < voice->frames; ++f) {
       const uint8_t* in = data + static_cast<size_t>(f) * blockAlign;
@@ -403,6 +406,8 @@ std::unique_ptr<SoundBuffer> Mixer::CreateSoundBuffer(const WaveFormat& format, 
     if (voice->frames > 0) {
       out[2 * voice->frames] = out[2 * voice->frames - 2];
       out[2 * voice->frames + 1] = out[2 * voice->frames - 1];
+    } else {
+      out[0] = out[1] = 0;
     }
     voice->frequency.store(format.samplesPerSec);
     voice->step = core_->StepFor(format.samplesPerSec);

@@ -103,6 +103,14 @@ int CDib::LoadFile(const char* name) {
   return 0;
 }
 
+int CDib::CheckFile(const char* name) {
+  const std::string path = PicturePath(name);
+  const std::string ext = UpperExtension(path);
+  if (ext == "BMP") return CDib().LoadBitmapFile(path.c_str());
+  if (ext == "JPG") return CheckJPGFile(path.c_str());
+  return 0;
+}
+
 int CDib::LoadFileShared(const char* name) {
   ResetFields();
   std::shared_ptr<const CDib> shared = LoadSharedPicture(name);

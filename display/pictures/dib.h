@@ -41,12 +41,21 @@ class CDib {
   // (picture_cache.h), and this picture shares its pixels, which must not
   // be changed. Missing and broken files are reported as LoadFile does.
   int LoadFileShared(const char* name);
+  // Whether LoadFile would load the picture `name`, without decoding its
+  // pixels: the file is found and its header is one of a picture of the
+  // kind its ending names, with a positive size, that the display can show
+  // (a BMP file is read whole, as its load does no more). 1, or 0 after the
+  // message LoadFile would show (any other ending: 0 without one). A file
+  // damaged past its header passes and fails at its load.
+  static int CheckFile(const char* name);
   // A 256-colour BMP file at `path`: 1 or 0.
   int LoadBitmapFile(const char* path);
   // A baseline JPEG file at `path`, decoded through the raster library in
   // a temporary buffer of its size: 1 or 0. The active buffer is the same
   // afterwards; the graphics cursor has moved.
   int LoadJPGFile(const char* path);
+  // LoadJPGFile's read and checks of the header and the display: 1 or 0.
+  static int CheckJPGFile(const char* path);
   // A stand-in for the picture `name` that could not be loaded: `frames`
   // boxes of frameWidth x height side by side, 16-bit like a JPG, each a
   // light box with a dark border and the file's name (without its folders)

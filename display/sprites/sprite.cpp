@@ -66,13 +66,15 @@ int CSprite::CopyPixels(int w, int h, const void* source, int x, int y, int rowL
   mBitmap.reset(AllocMemory(rowBytes * static_cast<size_t>(h), "CSprite::FSetSprite"));
   if (!mBitmap) return 0;
   auto* to = static_cast<uint8_t*>(mBitmap.get());
-  std::memset(to, 0, rowBytes * static_cast<size_t>(h));
 
-  // Only the part of the rectangle that lies in the picture is copied.
+  // Only the part of the rectangle that lies in the picture is copied; the
+  // rest is 0. A rectangle wholly inside writes every byte, so the fresh
+  // block is not cleared first.
   const auto* from = static_cast<const uint8_t*>(source);
   const int64_t firstCol = std::max<int64_t>(0, -int64_t{x});
   const int64_t endCol = std::min<int64_t>(w, int64_t{rowLength} - x);
   const bool outside = !from || x < 0 || y < 0 || int64_t{x} + w > rowLength || int64_t{y} + h > sourceHeight;
+  if (outside) std::memset(to, 0, rowBytes * static_cast<size_t>(h));
   if (from && firstCol < endCol) {
     for (int64_t r = 0; r < h; ++r) {
       const int64_t row = int64_t{y} + r;

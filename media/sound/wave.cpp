@@ -7,48 +7,44 @@
 
 #include "media/sound/audio_dir.h"
 #include "media/sound/file_error.h"
-#include "platform/files.h"
+#include "platform/file_bytes.h"
 #include "common/message_box.h"
 
 namespace {
 
-constexpr size_t kReadPiece = 64 * 1024;
+// No wave file comes near this: its data size is a 32-bit field.
+constexpr size_t kLargestWaveFile = size_t{0xFFFFFFFF};
 
 enum class ReadResult { kOk, kFailed, kOutOfMemory };
 
-// Reads a whole file piece by piece: its length is what it holds, never what
-// a seek says (a folder or a device would claim any length).
+// Reads a whole file in one read of the size it has as it opens (and
+// whatever it grew by), not piece by piece into a block that grows: each
+// growth cleared and copied the file again into fresh memory.
 ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, int* cause) {
   errno = 0;
-  std::FILE* file = platform::OpenFile(path, "rb");
-  if (file == nullptr) {
-    *cause = FileCauseFromErrno(errno);
-    if (*cause == kFileNone) *cause = kFileNotFound;
-    return ReadResult::kFailed;
-  }
-  ReadResult result = ReadResult::kOk;
+  platform::FileBytesResult read = platform::FileBytesResult::kFailed;
   try {
-    out->clear();
-    size_t used = 0;
-    while (true) {
-      out->resize(used + kReadPiece);
-      const size_t got = std::fread(out->data() + used, 1, kReadPiece, file);
-      used += got;
-      if (got < kReadPiece) break;
-    }
-    out->resize(used);
-    if (std::ferror(file)) {
-      *cause = FileCauseFromErrno(errno);
-      if (*cause == kFileNone) *cause = kFileHardIO;
-      result = ReadResult::kFailed;
-    }
+    read = platform::ReadFileBytes(path, kLargestWaveFile, out);
   } catch (const std::bad_alloc&) {
     out->clear();
     out->shrink_to_fit();
-    result = ReadResult::kOutOfMemory;
+    return ReadResult::kOutOfMemory;
   }
-  std::fclose(file);
-  return result;
+  switch (read) {
+    case platform::FileBytesResult::kRead:
+      return ReadResult::kOk;
+    case platform::FileBytesResult::kTooLarge:
+      return ReadResult::kOutOfMemory;
+    case platform::FileBytesResult::kNotFound:
+      *cause = FileCauseFromErrno(errno);
+      if (*cause == kFileNone) *cause = kFileNotFound;
+      return ReadResult::kFailed;
+    case platform::FileBytesResult::kFailed:
+      break;
+  }
+  *cause = FileCauseFromErrno(errno);
+  if (*cause == kFileNone) *cause = kFileHardIO;
+  return ReadResult::kFailed;
 }
 
 }  // namespace

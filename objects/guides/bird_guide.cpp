@@ -32,6 +32,7 @@ CBirdGuide::CBirdGuide() = default;
 CBirdGuide::~CBirdGuide() { ReleaseSprites(); }
 
 void CBirdGuide::ReleaseSprites() {
+  m_StripsLater.Clear();
   for (CSprite& sprite : m_Frames) sprite.Release();
 }
 
@@ -41,11 +42,11 @@ int CBirdGuide::Load(CObjectOwner* owner, int alternateX, int alternateY, int ho
   m_nAlternateY = alternateY;
   m_nHomeX = homeX;
   m_nHomeY = homeY;
-  LoadSpriteStrip(kRemoteStripFrames, kRemotePicture, &m_Frames[kRemoteFirst]);
+  m_StripsLater.PutOff(kRemoteStripFrames, kRemotePicture, &m_Frames[kRemoteFirst], kRemoteFirst);
   const TalkPictures talk = TalkPicturesOf(variant);
   LoadTalkFrames(talk.first, talk.second);
-  LoadSpriteStrip(kTalkStripFrames, kTalkAwayPicture, &m_Frames[kTalkAwayFirst]);
-  LoadSpriteStrip(kWaveStripFrames, kWavePicture, &m_Frames[kWaveFirst]);
+  m_StripsLater.PutOff(kTalkStripFrames, kTalkAwayPicture, &m_Frames[kTalkAwayFirst], kTalkAwayFirst);
+  m_StripsLater.PutOff(kWaveStripFrames, kWavePicture, &m_Frames[kWaveFirst], kWaveFirst);
   Setup(homeX, homeY, kSpeed, kSpeed, kRestHome, kRestHome, std::span<CSprite>(m_Frames));
   m_cLetterUpper = 'P';
   m_cLetterLower = 'p';
@@ -57,7 +58,7 @@ int CBirdGuide::Load(CObjectOwner* owner, int alternateX, int alternateY, int ho
 void CBirdGuide::LoadTalkFrames(const char* firstPicture, const char* secondPicture) {
   for (int i = kTalkHomeFirst; i <= kTalkSecondLast; ++i) m_Frames[static_cast<size_t>(i)].Release();
   LoadSpriteStrip(kTalkStripFrames, firstPicture, &m_Frames[kTalkHomeFirst]);
-  LoadSpriteStrip(kTalkStripFrames, secondPicture, &m_Frames[kTalkSecondFirst]);
+  m_StripsLater.PutOff(kTalkStripFrames, secondPicture, &m_Frames[kTalkSecondFirst], kTalkSecondFirst);
 }
 
 void CBirdGuide::Rest() {
@@ -69,6 +70,7 @@ void CBirdGuide::Rest() {
   } else {
     SetFrame(kRestAway);
   }
+  CutShownStrips();
 }
 
 void CBirdGuide::ShowAtHome() {
@@ -89,6 +91,7 @@ void CBirdGuide::StartWaving() {
     SetFrameRange(kWaveFirst, kWaveLast);
     m_nCurrentFrame = kWaveFirst;
     SetLoopCount(kEndlessLoops);
+    CutShownStrips();
   }
 }
 
@@ -97,6 +100,7 @@ void CBirdGuide::PlayRemote() {
   m_nCurrentFrame = kRemoteFirst;
   SetLoopCount(1);
   m_pStep = &CBirdGuide::RemoteStep;
+  CutShownStrips();
 }
 
 void CBirdGuide::RemoteStep() {
@@ -118,6 +122,7 @@ void CBirdGuide::LipSync() {
       if (m_nFirstFrame != first || m_nLastFrame != last) {
         SetFrameRange(first, last);
         m_nCurrentFrame = first;
+        CutShownStrips();
       }
       SetLoopCount(kEndlessLoops);
       m_bTalking = 1;
@@ -137,5 +142,7 @@ void CBirdGuide::Animate() {
   (this->*m_pStep)();
   CGameObject::Animate();
   LipSync();
+  // An owner may have set the frames itself.
+  CutShownStrips();
   Draw();
 }

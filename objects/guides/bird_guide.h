@@ -4,12 +4,16 @@
 // waves, and plays a remote-control animation.
 //
 // Its 143 frames: 0-10 remote control, 11-50 talk at home, 51-90 the second
-// talk strip, 91-130 talk away from home, 131-142 wave.
+// talk strip, 91-130 talk away from home, 131-142 wave. Only the home talk
+// strip, which holds the rest frame at home, is cut at the load; the others
+// are cut when a frame of theirs is first shown (their files are checked at
+// the load). No frame range shows the second talk strip.
 #pragma once
 
 #include <array>
 
 #include "display/sprites/sprite.h"
+#include "display/sprites/strips_on_demand.h"
 #include "objects/sprite/game_object.h"
 
 class CObjectOwner;
@@ -33,10 +37,10 @@ class CBirdGuide : public CGameObject {
   CBirdGuide();
   ~CBirdGuide();
 
-  // Cuts the strips of the variant and shows the bird at home. 1 when the
-  // home talk strip loaded.
+  // Cuts the home talk strip of the variant, puts the others off and shows
+  // the bird at home. 1 when the home talk strip loaded.
   int Load(CObjectOwner* owner, int alternateX, int alternateY, int homeX, int homeY, int variant);
-  // Replaces the two talk strips (frames 11-50 and 51-90).
+  // Replaces the two talk strips (frames 11-50, cut now, and 51-90, put off).
   void LoadTalkFrames(const char* firstPicture, const char* secondPicture);
   void ShowAtHome();
   void ShowAtAlternate();
@@ -65,4 +69,8 @@ class CBirdGuide : public CGameObject {
   bool IsAtHome() const { return m_nX == m_nHomeX && m_nY == m_nHomeY; }
   void Rest();
   void LipSync();
+  // Cuts the strips put off that the frame range in use shows.
+  void CutShownStrips() { m_StripsLater.Need(m_nFirstFrame, m_nLastFrame); }
+
+  StripsOnDemand m_StripsLater;
 };

@@ -53,14 +53,20 @@ CFlyingGuide::CFlyingGuide() = default;
 CFlyingGuide::~CFlyingGuide() { ReleaseSprites(); }
 
 void CFlyingGuide::ReleaseSprites() {
+  m_StripsLater.Clear();
   for (CSprite& sprite : m_Frames) sprite.Release();
 }
 
 int CFlyingGuide::Load(CObjectOwner* owner, int x, int y, int look) {
   m_pOwner = owner;
   const LookStrips& strips = kLooks[look >= 0 && look < static_cast<int>(kLooks.size()) ? look : kBee];
-  for (size_t i = 0; i < strips.pictures.size(); ++i)
-    LoadSpriteStrip(kStripFrames[i], strips.pictures[i], &m_Frames[static_cast<size_t>(kStripFirst[i])]);
+  for (size_t i = 0; i < strips.pictures.size(); ++i) {
+    CSprite* sprites = &m_Frames[static_cast<size_t>(kStripFirst[i])];
+    if (kStripFirst[i] == kTalkLeft || kStripFirst[i] == kTalkRight)
+      m_StripsLater.PutOff(kStripFrames[i], strips.pictures[i], sprites, kStripFirst[i]);
+    else
+      LoadSpriteStrip(kStripFrames[i], strips.pictures[i], sprites);
+  }
   Setup(x, y, 0, 0, kHoverLeft, kHoverLeft + kPoseFrames - 1, std::span<CSprite>(m_Frames));
   m_dX = m_dHomeX = m_dTargetX = x;
   m_dY = m_dHomeY = m_dTargetY = y;
@@ -121,6 +127,7 @@ void CFlyingGuide::SetFacing(int facing) {
     m_nFirstFrame = to;
     m_nLastFrame = to + pose.count - 1;
     m_nCurrentFrame = InRange(offset, 0, pose.count) ? to + offset : to;
+    CutShownStrips();
     return;
   }
 }
@@ -129,6 +136,7 @@ void CFlyingGuide::ShowRange(int first, int count) {
   if (m_nFirstFrame == first && m_nLastFrame == first + count - 1) return;
   SetFrameRange(first, first + count - 1);
   m_nCurrentFrame = first;
+  CutShownStrips();
 }
 
 void CFlyingGuide::ShowHover() {
@@ -282,6 +290,8 @@ void CFlyingGuide::Animate() {
   CGameObject::Animate();
   LipSync();
   MoveStep();
+  // An owner may have set the frames itself.
+  CutShownStrips();
   if (!m_bVisible) return;
   CSprite* sprite = CurrentSprite();
   if (sprite == nullptr) return;
@@ -293,5 +303,6 @@ void CFlyingGuide::Animate() {
 
 int CFlyingGuide::IsHitBy(int x, int y) {
   SyncIntegerPosition();
+  CutShownStrips();
   return CGameObject::IsHitBy(x, y);
 }

@@ -7,11 +7,14 @@
 // Its 100 frames, cut from eight picture strips of the look:
 //   0-3 hover left, 4-41 talk left, 42-45 hover right, 46-83 talk right,
 //   84-87 point left, 88-91 point right, 92-95 hold left, 96-99 hold right.
+// The two talk strips are cut when the guide first talks (their files are
+// checked at the load); the others at the load.
 #pragma once
 
 #include <array>
 
 #include "display/sprites/sprite.h"
+#include "display/sprites/strips_on_demand.h"
 #include "objects/sprite/game_object.h"
 
 class CObjectOwner;
@@ -109,4 +112,8 @@ class CFlyingGuide : public CGameObject {
   void LipSync();
   void MoveStep();
   void SyncIntegerPosition();
+  // Cuts the strips put off that the frame range in use shows.
+  void CutShownStrips() { m_StripsLater.Need(m_nFirstFrame, m_nLastFrame); }
+
+  StripsOnDemand m_StripsLater;
 };

@@ -46,8 +46,14 @@ int CNavAvatar::Load() {
   Init();
   int all = 1;
   for (const Strip& strip : kStrips) {
-    if (!LoadSpriteStrip(strip.count, strip.picture, &m_Frames[static_cast<size_t>(strip.first)])) all = 0;
-    if (m_Frames[static_cast<size_t>(strip.first)].GetWidth() == 0) all = 0;
+    CSprite* sprites = &m_Frames[static_cast<size_t>(strip.first)];
+    // The figure stands in its pose until the child steers it.
+    if (strip.first != kPoseFrame) {
+      if (!m_StripsLater.PutOff(strip.count, strip.picture, sprites, strip.first)) all = 0;
+      continue;
+    }
+    if (!LoadSpriteStrip(strip.count, strip.picture, sprites)) all = 0;
+    if (sprites->GetWidth() == 0) all = 0;
   }
   LoadSpriteStrip(2, kShadowPicture, m_Shadow.data());
   UseFrames();
@@ -62,6 +68,7 @@ void CNavAvatar::UseFrames() {
 }
 
 void CNavAvatar::Release() {
+  m_StripsLater.Clear();
   for (CSprite& frame : m_Frames) frame.Release();
   for (CSprite& shadow : m_Shadow) shadow.Release();
   CGameObject::Release();
@@ -98,6 +105,7 @@ void CNavAvatar::ResetMotion() {
 }
 
 void CNavAvatar::TakeFrameSize() {
+  m_StripsLater.Need(m_nFirstFrame, m_nLastFrame);
   const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
   m_nNaturalWidth = sprite != nullptr ? sprite->GetWidth() : 0;
   m_nNaturalHeight = sprite != nullptr ? sprite->GetHeight() : 0;
@@ -340,6 +348,8 @@ int CNavAvatar::HotSpotValue() const {
 
 void CNavAvatar::Draw(int vb) {
   DrawShadow(vb);
+  // The hub may have set the frames itself.
+  m_StripsLater.Need(m_nFirstFrame, m_nLastFrame);
   CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
   if (sprite == nullptr || sprite->GetWidth() <= 0 || !m_bVisible) return;
   sprite->DrawScaledTo(m_nX - m_nScrollX, m_nY - m_nScrollY, m_nDrawnWidth, m_nDrawnHeight);

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "display/sprites/sprite.h"
+#include "display/sprites/strips_on_demand.h"
 #include "objects/sprite/game_object.h"
 
 class CNavAvatar : public CGameObject {
@@ -56,8 +57,10 @@ class CNavAvatar : public CGameObject {
   CNavAvatar();
 
   // The eleven walk and fly strips, the pose and arrival frames and the
-  // shadow. 1 when every picture loaded; a missing one leaves its frames
-  // empty (its layer's message), so they draw nothing.
+  // shadow. The pose and the shadow are cut now; the others are checked now
+  // and cut when a frame of theirs is first shown. 1 when every picture
+  // loaded or passed its check; a missing one leaves its frames empty (its
+  // layer's message), so they draw nothing.
   int Load();
   // Takes m_Frames as the figure's frames, standing in the idle pose (Load
   // ends with it; tests fill the frames themselves).
@@ -136,6 +139,7 @@ class CNavAvatar : public CGameObject {
 
   // The shadow's two halves: walking and flying.
   std::array<CSprite, 2> m_Shadow;
+  StripsOnDemand m_StripsLater;
 
  private:
   void TakeFrameSize();

@@ -27,8 +27,13 @@ int CNavHost::Load(char letter) {
   for (const Strip& strip : kStrips) {
     char name[64];
     std::snprintf(name, sizeof name, strip.form, letter);
-    LoadSpriteStrip(strip.count, name, &m_Frames[static_cast<size_t>(strip.first)]);
-    if (m_Frames[static_cast<size_t>(strip.first)].GetWidth() == 0) all = 0;
+    CSprite* sprites = &m_Frames[static_cast<size_t>(strip.first)];
+    if (strip.first == kHover) {
+      LoadSpriteStrip(strip.count, name, sprites);
+      if (sprites->GetWidth() == 0) all = 0;
+    } else if (!m_StripsLater.PutOff(strip.count, name, sprites, strip.first)) {
+      all = 0;
+    }
   }
   Setup(0, 0, 0, 0, kHover, kHover + kHoverFrames - 1, std::span<CSprite>(m_Frames));
   SetFrameTimeLimit(1);
@@ -36,6 +41,7 @@ int CNavHost::Load(char letter) {
 }
 
 void CNavHost::Release() {
+  m_StripsLater.Clear();
   for (CSprite& frame : m_Frames) frame.Release();
   CGameObject::Release();
 }
@@ -107,6 +113,7 @@ void CNavHost::Face(bool otherFacing) {
     SetFrameRange(first, last);
     m_nCurrentFrame = std::min(first + std::max(offset, 0), last);
   }
+  m_StripsLater.Need(m_nFirstFrame, m_nLastFrame);
 }
 
 void CNavHost::PlaceOnScreen(int scrollX, int scrollY) {
@@ -115,6 +122,7 @@ void CNavHost::PlaceOnScreen(int scrollX, int scrollY) {
 }
 
 void CNavHost::Draw() {
+  m_StripsLater.Need(m_nFirstFrame, m_nLastFrame);
   const CSprite* sprite = GetFrameSprite(m_nCurrentFrame);
   if (sprite == nullptr || sprite->GetWidth() <= 0) return;
   CGameObject::Draw();

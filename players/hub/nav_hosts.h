@@ -6,6 +6,7 @@
 #include <array>
 
 #include "display/sprites/sprite.h"
+#include "display/sprites/strips_on_demand.h"
 #include "objects/sprite/game_object.h"
 
 class CNavHost : public CGameObject {
@@ -18,7 +19,10 @@ class CNavHost : public CGameObject {
   static constexpr double kFlightStep = 12.0;
   static constexpr int kBobSteps = 7;
 
-  // "bitmap\nav\<letter>_hvrc.jpg" and the other three strips. 1 when all loaded.
+  // "bitmap\nav\<letter>_hvrc.jpg", cut now, and the other three strips,
+  // checked now and cut when a frame of theirs is first shown (only one
+  // host is in a scene, and none talks in its first frame). 1 when all
+  // loaded or passed their check.
   int Load(char letter);
   void Release();
   char Letter() const { return m_cLetter; }
@@ -47,6 +51,7 @@ class CNavHost : public CGameObject {
 
  private:
   std::array<CSprite, kFrameCount> m_Frames;
+  StripsOnDemand m_StripsLater;
   char m_cLetter = 'b';
   double m_dX = 0, m_dY = 0, m_dTargetX = 0, m_dTargetY = 0;
   double m_dStepX = 0, m_dStepY = 0;

@@ -52,9 +52,12 @@ TEST_F(BirdTest, LoadsTheTalkStripsOfItsVariant) {
     CBirdGuide bird;
     EXPECT_EQ(bird.Load(&owner_, kAwayX, kAwayY, kHomeX, kHomeY, c.variant), 1);
     EXPECT_EQ(bird.m_Frames[CBirdGuide::kTalkHomeFirst].GetHeight(), 30 + c.variant);
-    EXPECT_EQ(bird.m_Frames[CBirdGuide::kTalkSecondLast].GetHeight(), 31 + c.variant);
     EXPECT_EQ(bird.m_nX, kHomeX);
     EXPECT_EQ(bird.m_nCurrentFrame, CBirdGuide::kRestHome);
+    // The second strip is cut when a frame of it is first shown.
+    bird.SetFrameRange(CBirdGuide::kTalkSecondFirst, CBirdGuide::kTalkSecondLast);
+    bird.Animate();
+    EXPECT_EQ(bird.m_Frames[CBirdGuide::kTalkSecondLast].GetHeight(), 31 + c.variant);
   }
 }
 

@@ -159,6 +159,11 @@ void ScreenRun::UseMediaDamaging(const std::string& name, const std::string& byt
 
 std::string ScreenRun::MediaName(const std::string& name) const { return mediaCopy_.string() + "/" + name; }
 
+std::string ScreenRun::DemoMedia(const std::string& name) {
+  const fs::path file = FindWithoutCase(BuildFolder() / "demo-media", RelativePath(name));
+  return file.empty() ? std::string() : ReadText(file);
+}
+
 bool WritePlayerRecord(const fs::path& playData, const std::string& name, const CPlayerStat& record,
                        PlayerList list) {
   const fs::path path = playData / (name + kRecordFolderSuffix) / kRecordFileName;

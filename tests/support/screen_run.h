@@ -107,6 +107,9 @@ class ScreenRun : public testing::Test {
   void UseMediaDamaging(const std::string& name, const std::string& bytes);
   // How the program names a file of the copy when it opens it.
   std::string MediaName(const std::string& name) const;
+  // The bytes of the demo set's file `name` ("" when there is none), to
+  // damage a copy of it.
+  static std::string DemoMedia(const std::string& name);
 
   // ---- Player records --------------------------------------------------------
   // Adds `name` to a list and writes its WINLIST.DAT from a fresh record
