@@ -49,7 +49,9 @@ uint32_t CFrameGate::MillisecondsUntilDue() const {
 }
 
 uint32_t CFrameGate::MostFramesAhead() const {
-  return m_nFrameInterval > 0 ? kLongestStillStretchMs / m_nFrameInterval - 1 : 0;
+  // The frames that, with the one after them, fit into the stretch.
+  const uint32_t frames = m_nFrameInterval > 0 ? kLongestStillStretchMs / m_nFrameInterval : 0;
+  return frames > 0 ? frames - 1 : 0;
 }
 
 void CFrameGate::LeaveOutFramesAhead(uint32_t frames) {

@@ -285,6 +285,16 @@ TEST(FrameGate, FramesLeftOutAheadAreSleptThroughUntilAMessageIsTaken) {
     }
     EXPECT_EQ(gate.m_nStepClock, s.clock);
   }
+  // A gate whose frames are a second apart or more leaves none out ahead.
+  for (const uint32_t interval : {1000u, 1500u}) {
+    CFrameGate slow;
+    slow.m_nFrameInterval = interval;
+    slow.StartClock();
+    ASSERT_EQ(slow.IsNextFrameDue(), 1);
+    slow.LeaveOutFramesAhead(3);
+    EXPECT_EQ(slow.MostFramesAhead(), 0u);
+    EXPECT_EQ(slow.MillisecondsUntilDue(), interval);
+  }
   platform::ClearMessages();
   platform::ResetClockForTests(false);
 }
