@@ -22,6 +22,7 @@ std::condition_variable gReady;
 std::deque<Msg> gQueue;
 bool gWaitingInWindow = false;  // the main thread sleeps in the window's event wait
 int gExitCode = 0;
+uint64_t gMessagesTaken = 0;  // main thread only
 
 bool QueueHasMessage() {
   std::lock_guard lock(gQueueMutex);
@@ -79,6 +80,7 @@ bool PumpMessage(Msg* msg) {
     taken = gQueue.front();
     gQueue.pop_front();
   }
+  ++gMessagesTaken;
   // Key state follows the messages as the program takes them, so a key's
   // state while its WM_CHAR is handled is the state a keyboard gives.
   ApplyRetrievedMessage(taken);
@@ -141,6 +143,8 @@ int QuitExitCode() {
   std::lock_guard lock(gQueueMutex);
   return gExitCode;
 }
+
+uint64_t MessagesTaken() { return gMessagesTaken; }
 
 void ClearMessages() {
   std::lock_guard lock(gQueueMutex);

@@ -59,6 +59,9 @@ void WaitMessage();
 // virtual clock it only looks: the main loop's passes move that clock.
 bool WaitMessageFor(uint32_t ms);
 int QuitExitCode();
+// How many messages PumpMessage has taken so far: a caller that planned
+// for a stretch without input sees from it whether any came.
+uint64_t MessagesTaken();
 
 // Empties the queue and forgets the exit code (tests).
 void ClearMessages();

@@ -143,6 +143,8 @@ bool IsSoundQueuePlaying() {
   return false;
 }
 
+bool IsSoundQueueActive() { return gSoundQueueActive != 0; }
+
 int GetSoundQueuePosition() { return gQueuePosition; }
 
 int GetSoundQueueLast() { return gQueueLast; }

@@ -46,6 +46,9 @@ void CancelSoundQueue();
 void ServiceSoundQueue();
 // Whether any item sounds; false when empty.
 bool IsSoundQueuePlaying();
+// Whether the queue still has work for ServiceSoundQueue (an item to
+// start, or its end to note).
+bool IsSoundQueueActive();
 
 // The index of the next item to start (0 until the first has started).
 int GetSoundQueuePosition();

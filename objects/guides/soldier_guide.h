@@ -54,6 +54,8 @@ class CSoldierGuide : public CGameObject {
   void Draw();
   void DrawTo(int vb);
   int IsAway() const { return m_bLeaving; }
+  // Nothing for Step to do: he stands at his place.
+  bool IsStandingStill() const { return m_pStep == &CSoldierGuide::EmptyStep; }
   int GetExitMessage() const { return m_nExitMessage; }
   // Nothing to free (the frames are members); 1.
   int Release() { return 1; }

@@ -275,17 +275,48 @@ namespace {
 int NextBlinkTick(int tick) { return tick + 1 >= CGameObject::kBlinkTickWrap ? 0 : tick + 1; }
 bool IsBrightBlinkTick(int tick) { return tick % CGameObject::kBlinkCycle < CGameObject::kBrightBlinkDraws; }
 
+// The blink's state and its one step per draw.
+struct BlinkState {
+  int blinking;
+  int tick;
+  int brightDraws;
+
+  bool NextDrawIsBright() const { return blinking && IsBrightBlinkTick(NextBlinkTick(tick)); }
+  // One draw; whether it is a brightened one. A limited blink stops after
+  // its last bright draw.
+  bool Step() {
+    if (!blinking) return false;
+    tick = NextBlinkTick(tick);
+    if (!IsBrightBlinkTick(tick)) return false;
+    if (brightDraws >= 1 && --brightDraws == 0) {
+      blinking = 0;
+      tick = 0;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 bool CGameObject::BlinkStep() {
-  if (!m_bBlinking) return false;
-  m_nBlinkTick = NextBlinkTick(m_nBlinkTick);
-  if (!IsBrightBlinkTick(m_nBlinkTick)) return false;
-  if (m_nBrightDraws >= 1 && --m_nBrightDraws == 0) StopBlinking();
-  return true;
+  BlinkState state{m_bBlinking, m_nBlinkTick, m_nBrightDraws};
+  const bool bright = state.Step();
+  m_bBlinking = state.blinking;
+  m_nBlinkTick = state.tick;
+  m_nBrightDraws = state.brightDraws;
+  return bright;
 }
 
-bool CGameObject::NextDrawIsBright() const { return m_bBlinking && IsBrightBlinkTick(NextBlinkTick(m_nBlinkTick)); }
+bool CGameObject::NextDrawIsBright() const {
+  return BlinkState{m_bBlinking, m_nBlinkTick, m_nBrightDraws}.NextDrawIsBright();
+}
+
+int CGameObject::DrawsBrightAs(bool bright, int limit) const {
+  BlinkState state{m_bBlinking, m_nBlinkTick, m_nBrightDraws};
+  int draws = 0;
+  while (draws < limit && state.Step() == bright) ++draws;
+  return draws;
+}
 
 // ---- Drawing ----
 

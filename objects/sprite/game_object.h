@@ -171,6 +171,9 @@ class CGameObject {
   // A draw left out (the screen already shows what it would draw): the
   // blink moves on as that draw would have moved it.
   void CountDrawLeftOut() { BlinkStep(); }
+  // How many of the coming draws in a row (at most `limit`) are brightened
+  // when `bright`, plain when not.
+  int DrawsBrightAs(bool bright, int limit) const;
 
   // ---- Drawing: the current frame at (x, y), when visible ----
 

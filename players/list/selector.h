@@ -135,6 +135,9 @@ class CSelector {
   void Describe(CStillFrame& frame, const platform::Point& mouse);
   // An armed pencil disarms itself after a while.
   void CountDeleteMark(int frameTime);
+  // Milliseconds of frame time until Remind or CountDeleteMark acts (0
+  // when the next frame's may).
+  int MillisecondsUntilDue() const;
 
   void StartTyping();
   void CancelTyping();

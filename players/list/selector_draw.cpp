@@ -1,6 +1,7 @@
 // CSelector: one frame of the list: the reminders, the background, the
 // names and their lines, the name being typed with its caret, the objects,
 // and the armed pencil's time-out.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -132,6 +133,12 @@ void CSelector::CountDeleteMark(int frameTime) {
     m_nDeleteMarkTime += frameTime;
     if (m_nDeleteMarkTime >= kDeleteMarkTimeout) CancelDelete();
   }
+}
+
+int CSelector::MillisecondsUntilDue() const {
+  int due = std::max(0, kReminderInterval - m_nIdleTime);
+  if (m_bDeleteMark) due = std::min(due, std::max(0, kDeleteMarkTimeout - m_nDeleteMarkTime));
+  return due;
 }
 
 void CSelector::PlaceCaret(int row, int textEnd) {

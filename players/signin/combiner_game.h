@@ -90,6 +90,9 @@ class COMBINERGAME : public RuzudGame {
   // The list screen's picture, described first: a list that stands still
   // is not drawn again.
   void DescribeListScreen();
+  // After a list frame: how many of the coming frames would show and do
+  // nothing new while no input comes (the main loop sleeps through them).
+  uint32_t ListFramesStillAhead() const;
   void DrawListScreen();
   void DrawDebugOverlay();
   // A player was chosen or made: load the record and hand over.

@@ -1,5 +1,6 @@
 // The sign-in screen's frames: the frame gate, the opening video, the list
 // screen and its drawing.
+#include <algorithm>
 #include <cstdio>
 
 #include "display/sprites/sprite.h"
@@ -28,6 +29,8 @@ void COMBINERGAME::ProcessGame() {
   if (m_nClickBlock >= 0) m_nClickBlock -= elapsed;
   m_nGameClock = m_Gate.m_nGameClock;
 
+  // The list frames slept through move the blinks on as they would have.
+  m_ListFrame.CountFramesLeftOut(m_Gate.m_nFramesLeftOut);
   // Only the list step tells whether its frame stands still.
   m_ListFrame.StartFrame();
   if (gBink != nullptr && BinkWait(gBink)) {
@@ -39,8 +42,26 @@ void COMBINERGAME::ProcessGame() {
   if (m_bDebugOverlay) DrawDebugOverlay();
   if (m_Steps.IsStep(&COMBINERGAME::VideoStep)) return;
   // A list that stands still is on the screen already.
-  if (m_ListFrame.LeftOut()) return;
-  m_ListFrame.PresentScreen(sVBHandle);
+  if (!m_ListFrame.LeftOut()) m_ListFrame.PresentScreen(sVBHandle);
+  m_Gate.LeaveOutFramesAhead(ListFramesStillAhead());
+}
+
+uint32_t COMBINERGAME::ListFramesStillAhead() const {
+  // Frames that move the mouse, start or follow sounds, walk the soldier
+  // or show the clocks must all run.
+  if (!m_Steps.IsStep(&COMBINERGAME::ListStep) || gBink != nullptr || m_bDebugOverlay) return 0;
+  if (!m_bInputEnabled || m_nClickBlock >= 0 || !m_Soldier.IsStandingStill() || IsSoundQueueActive()) return 0;
+  // The frame in which a reminder, the pencil's time or the curriculum
+  // button's blink falls due runs.
+  int quiet = m_pSelector->MillisecondsUntilDue();
+  if (m_CurriculumButton.m_bBlinking) {
+    quiet = std::min(quiet, static_cast<int>(kCurriculumBlinkTime) - static_cast<int>(m_nCurriculumBlinkTime));
+  }
+  const int interval = static_cast<int>(m_Gate.m_nFrameInterval);
+  if (quiet <= 0 || interval <= 0) return 0;
+  const int framesBeforeDue = (quiet + interval - 1) / interval - 1;
+  const int most = static_cast<int>(m_Gate.MostFramesAhead());
+  return static_cast<uint32_t>(m_ListFrame.FramesStillAhead(std::min(framesBeforeDue, most)));
 }
 
 void COMBINERGAME::VideoStep() {

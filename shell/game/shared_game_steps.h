@@ -13,13 +13,28 @@
 // The frame gate (PICMATCHGAME::IsNextFrameDue): a game runs one frame of
 // its screens every `m_nFrameInterval` milliseconds of the program clock
 // and advances its clocks by the time that really passed.
+//
+// A screen that stands still may say that its next frames would show and
+// do nothing new (LeaveOutFramesAhead): until a message is taken, the loop
+// may then sleep through them, and the frame that runs after them tells
+// how many it stands for (m_nFramesLeftOut), so that what those frames
+// count (a blink's draws) moves on as they would have moved it. Frames
+// that came on time stand for none, so a loop that looks at every
+// millisecond (the virtual clock) runs the same frames as before.
 struct CFrameGate {
+  // The longest stretch of frames left out ahead: the main loop credits a
+  // pass that slept up to a second to the escape delay.
+  static constexpr uint32_t kLongestStillStretchMs = 1000;
+
   uint32_t m_nFrameInterval = 50;
   uint32_t m_nLastFrameTime = 0;
   uint32_t m_nElapsed = 0;    // milliseconds since the last frame, at the last look
   uint32_t m_nStepClock = 0;  // the current step's clock
   uint32_t m_nGameClock = 0;  // the game's second clock
   bool m_bFirstFrameDue = false;
+  // Set by a frame that IsNextFrameDue let through: the frames due before
+  // it that it stands for (left out ahead and slept through).
+  uint32_t m_nFramesLeftOut = 0;
 
   // The frames are counted from now (a game's Start), and the first one is
   // due at once, with nothing elapsed: a new screen shows without waiting a
@@ -30,8 +45,21 @@ struct CFrameGate {
   // otherwise, with only the elapsed time recorded.
   int IsNextFrameDue();
   // Milliseconds of program clock until IsNextFrameDue will say 1 (0 when
-  // it would now), so the main loop can sleep until then.
+  // it would now), so the main loop can sleep until then; past the frames
+  // left out ahead while no message was taken since.
   uint32_t MillisecondsUntilDue() const;
+  // After a frame: the next `frames` frames (at most a second's) would
+  // show and do nothing new, unless a message comes first.
+  void LeaveOutFramesAhead(uint32_t frames);
+  // The most frames LeaveOutFramesAhead takes.
+  uint32_t MostFramesAhead() const;
+
+ private:
+  // The frames left out ahead, valid while MessagesTaken() is still
+  // m_nMessagesWhenPlanned.
+  uint32_t FramesAheadNow() const;
+  uint32_t m_nFramesAhead = 0;
+  uint64_t m_nMessagesWhenPlanned = 0;
 };
 
 // The shared 640x480 background buffer (sBackgroundVB) that an activity's

@@ -124,6 +124,21 @@ bool CStillFrame::LeaveOut() {
   return still;
 }
 
+int CStillFrame::FramesStillAhead(int limit) const {
+  if (m_bMoving || !m_bHaveShown || m_Description != m_Shown) return 0;
+  int still = limit;
+  for (const ObjectLook& look : m_Objects) {
+    if (look.blinking) still = std::min(still, look.object->DrawsBrightAs(look.bright != 0, still));
+  }
+  return still;
+}
+
+void CStillFrame::CountFramesLeftOut(uint32_t frames) {
+  for (uint32_t i = 0; i < frames; ++i) {
+    for (CGameObject* object : m_Blinking) object->CountDrawLeftOut();
+  }
+}
+
 void CStillFrame::KeepBackground(int vb) {
   if (m_nKeptSlot >= 0 && m_nKeptFrom == vb && m_KeptBackground == m_Background) return;
   const bool drawnBefore = m_bHaveDrawnBackground && m_DrawnBackground == m_Background;

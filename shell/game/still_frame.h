@@ -71,6 +71,16 @@ class CStillFrame {
   // The next frame is drawn whatever it shows (the screen was drawn over).
   void Forget() { m_bHaveShown = false; }
 
+  // After a frame whose picture the screen now shows: how many of the
+  // coming frames in a row (at most `limit`) the blinking objects described
+  // leave as they are shown, were the rest of the picture to stay; 0 after
+  // a frame that moves.
+  int FramesStillAhead(int limit) const;
+  // Before the next frame starts: `frames` frames that would have shown
+  // the picture shown were left out; the blinking objects described move
+  // on as those frames would have moved them.
+  void CountFramesLeftOut(uint32_t frames);
+
   // The background of the frame being drawn whole is drawn in `vb` (the
   // screen buffer) and the objects are not yet: it is kept for
   // later frames, once the same background was drawn twice in a row (a

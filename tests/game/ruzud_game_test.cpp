@@ -5,6 +5,7 @@
 #include "display/raster/raster.h"
 #include "display/vb/vb.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "players/record/player_stat.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/ruzud_game.h"
@@ -235,6 +236,66 @@ TEST(FrameGate, FramesComeEveryIntervalAndTheClocksAdvanceByTheTimeThatPassed) {
     EXPECT_EQ(gate.m_nStepClock, s.clock);
     EXPECT_EQ(gate.m_nGameClock, s.clock);
   }
+  platform::ResetClockForTests(false);
+}
+
+// A still screen leaves frames out ahead: the loop may sleep through them,
+// and the frame after them stands for the ones whose times passed; a frame
+// that only came late, or one after a message, stands for none, and a loop
+// that looks every millisecond runs every frame as before.
+TEST(FrameGate, FramesLeftOutAheadAreSleptThroughUntilAMessageIsTaken) {
+  platform::ResetClockForTests(true);
+  platform::ClearMessages();
+  CFrameGate gate;
+  gate.m_nFrameInterval = 50;
+  gate.StartClock();
+  ASSERT_EQ(gate.IsNextFrameDue(), 1);
+  EXPECT_EQ(gate.m_nFramesLeftOut, 0u);
+  struct Step {
+    uint32_t ahead;       // left out ahead after the last frame
+    uint32_t advance;     // then the clock moves on
+    bool message;         // and a message is taken
+    uint32_t until;       // what the gate then asks the loop to sleep
+    int due;
+    uint32_t leftOut;     // the frames the frame that runs stands for
+    uint32_t clock;
+  };
+  const Step steps[] = {
+      {2, 150, false, 0, 1, 2, 150},     // slept through two frames
+      {2, 50, false, 100, 1, 0, 200},    // looked at every millisecond: each frame runs
+      {3, 120, false, 80, 1, 1, 320},    // woken early: only the passed frame
+      {2, 40, true, 10, 0, 0, 320},      // a message: the next frame is due as usual
+      {0, 10, false, 0, 1, 0, 370},
+      {0, 130, false, 0, 1, 0, 500},     // late, nothing left out: stands for none
+      {1, 200, false, 0, 1, 1, 700},     // slept past them: stands for those left out only
+      {1000, 0, false, 1000, 0, 0, 700}, // at most a second ahead
+  };
+  for (const Step& s : steps) {
+    gate.LeaveOutFramesAhead(s.ahead);
+    platform::AdvanceVirtualClock(s.advance);
+    if (s.message) {
+      platform::PostMessage(platform::WM_NULL);
+      platform::Msg msg;
+      ASSERT_TRUE(platform::PumpMessage(&msg));
+    }
+    EXPECT_EQ(gate.MillisecondsUntilDue(), s.until) << "after " << s.advance;
+    EXPECT_EQ(gate.IsNextFrameDue(), s.due) << "after " << s.advance;
+    if (s.due) {
+      EXPECT_EQ(gate.m_nFramesLeftOut, s.leftOut) << "after " << s.advance;
+    }
+    EXPECT_EQ(gate.m_nStepClock, s.clock);
+  }
+  // A gate whose frames are a second apart or more leaves none out ahead.
+  for (const uint32_t interval : {1000u, 1500u}) {
+    CFrameGate slow;
+    slow.m_nFrameInterval = interval;
+    slow.StartClock();
+    ASSERT_EQ(slow.IsNextFrameDue(), 1);
+    slow.LeaveOutFramesAhead(3);
+    EXPECT_EQ(slow.MostFramesAhead(), 0u);
+    EXPECT_EQ(slow.MillisecondsUntilDue(), interval);
+  }
+  platform::ClearMessages();
   platform::ResetClockForTests(false);
 }
 

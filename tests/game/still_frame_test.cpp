@@ -4,10 +4,12 @@
 // into a buffer of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/raster/raster.h"
@@ -246,6 +248,70 @@ TEST_P(StillFrameTest, AnotherPresentOrNoKeptBackgroundDrawsTheWholeFrame) {
   describe();
   ASSERT_FALSE(frame.LeaveOut());
   EXPECT_FALSE(frame.DrawChangedArea(screen_));
+}
+
+// A screen that stands still but for its blinks foresees how many coming
+// frames would be left out, sleeps through them and counts them left out:
+// every frame it then draws shows what drawing every frame showed, the
+// frames it slept through were ones left out, and the blinks keep step.
+TEST_P(StillFrameTest, FramesForeseenStillCanBeSleptThrough) {
+  constexpr int kFrames = 60;
+  constexpr int kLongestSleep = 8;
+  struct Seen {
+    std::string picture;  // empty: slept through
+    bool leftOut = false;
+    std::vector<int> ticks;
+  };
+  auto run = [&](bool sleep) {
+    StillFrameObjects side;
+    SetUpObjects(side);
+    // A second blink, limited, in another phase, beside A's endless one.
+    side.objects[5].StartBlinkingFor(4);
+    side.objects[5].CountDrawLeftOut();
+    CStillFrame frame;
+    std::vector<Seen> seen(kFrames);
+    int slept = 0;
+    for (int n = 0; n < kFrames;) {
+      frame.StartFrame();
+      frame.Begin();
+      frame.Add(1);
+      for (CGameObject& object : side.objects) frame.AddObject(object);
+      if (!frame.LeaveOut() && !frame.DrawChangedArea(screen_)) {
+        DrawBackground(screen_, 1);
+        frame.KeepBackground(screen_);
+        for (CGameObject& object : side.objects) object.DrawTo(screen_);
+      }
+      if (!frame.LeftOut()) frame.PresentScreen(screen_);
+      const platform::FrameView shown = platform::LastPresentedFrame();
+      seen[n].picture.assign(reinterpret_cast<const char*>(shown.pixels),
+                             static_cast<size_t>(shown.pitch) * kScreenHeight);
+      seen[n].leftOut = frame.LeftOut();
+      for (CGameObject& object : side.objects) seen[n].ticks.push_back(object.m_nBlinkTick);
+      const int ahead = sleep ? std::min(frame.FramesStillAhead(kLongestSleep), kFrames - 1 - n) : 0;
+      frame.CountFramesLeftOut(static_cast<uint32_t>(ahead));
+      slept += ahead;
+      n += 1 + ahead;
+      // The frames slept through show nothing of their own: they are
+      // checked against drawing every frame.
+      for (int k = n - ahead; k < n; ++k) seen[k].leftOut = true;
+    }
+    return std::pair{seen, slept};
+  };
+  const auto [every, none] = run(false);
+  const auto [sleeping, slept] = run(true);
+  EXPECT_EQ(none, 0);
+  // Two frames of every six are slept through while both blink, four once
+  // the limited blink has ended.
+  EXPECT_GT(slept, kFrames / 2);
+  for (int n = 0; n < kFrames; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    if (sleeping[n].picture.empty()) {
+      EXPECT_TRUE(every[n].leftOut) << "slept through a frame that changes the picture";
+      continue;
+    }
+    EXPECT_TRUE(sleeping[n].picture == every[n].picture) << "the picture differs";
+    EXPECT_EQ(sleeping[n].ticks, every[n].ticks);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BlitAndFlip, StillFrameTest, ::testing::Bool(),

@@ -221,6 +221,40 @@ TEST_F(GameObjectTest, ADrawLeftOutKeepsTheBlinkInStep) {
   }
 }
 
+// A screen sleeps through the draws its blinking objects leave alike: the
+// run of coming draws that DrawsBrightAs foresees is the run the draws
+// then show, up to the limit, for every phase of endless and limited
+// blinks and for an object that does not blink.
+TEST_F(GameObjectTest, TheDrawsForeseenAlikeAreTheOnesTheBlinkDrawsAlike) {
+  for (const int brightDraws : {-1, 0, 2, 5}) {
+    for (int phase = 0; phase < CGameObject::kBlinkCycle + 1; ++phase) {
+      for (const int limit : {0, 2, 20}) {
+        SCOPED_TRACE(testing::Message() << "blink " << brightDraws << " phase " << phase << " limit " << limit);
+        const auto prepare = [&](CGameObject& object) {
+          object.Setup(0, 0, 0, 0, 0, 0, frames_);
+          if (brightDraws < 0) object.StartBlinking();
+          if (brightDraws > 0) object.StartBlinkingFor(brightDraws);
+          for (int i = 0; i < phase; ++i) object.CountDrawLeftOut();
+        };
+        CGameObject object;
+        prepare(object);
+        for (const bool bright : {false, true}) {
+          const int foreseen = object.DrawsBrightAs(bright, limit);
+          CGameObject drawn;
+          prepare(drawn);
+          int alike = 0;
+          while (alike < limit) {
+            drawn.Draw();
+            if ((objecttest::Red(At(15, 15)) > 180) != bright) break;
+            ++alike;
+          }
+          EXPECT_EQ(foreseen, alike) << (bright ? "bright" : "plain");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GameObjectTest, MoveToTargetStepsAndSnaps) {
   struct Case {
     int x, y, dx, dy, tx, ty;
