@@ -35,6 +35,7 @@
 #include "platform/clock.h"
 #include "platform/options.h"
 #include "platform/present.h"
+#include "platform/video_codec_load.h"
 #include "shell/game/game_factory.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/program_main.h"
@@ -100,6 +101,11 @@ void OnPresent(const platform::FrameView&) {
   }
   RegisterActivities();
   RegisterStandIns({kGameIdSignIn});
+  // The program's own sign-in screen opens the opening video at its start,
+  // so the video module is loaded before any activity is; the stand-in
+  // opens no video, so the module is loaded here as the program would have.
+  std::string noVideos;
+  (void)platform::LoadVideoCodec(&noVideos);
   platform::SetPresentListener(&OnPresent);
   RunWimbel2();
   std::_Exit(2);
