@@ -159,15 +159,23 @@ int32_t Surface::Blt(const Rect& dst, Surface& source, const Rect& src) {
     const Rect overwritten{dx, dy, dx + w, dy + h};
     BeforeChange(&source == this ? nullptr : &overwritten);
     const size_t rowBytes = static_cast<size_t>(w) * bytes;
+    // Rows of two surfaces never overlap, and memcpy is the quicker copy
+    // (under the address checker memmove goes byte by byte); within one
+    // surface a row may overlap itself.
+    const bool sameSurface = &source == this;
     auto copyRow = [&](int row) {
-      std::memmove(pixels_.data() + static_cast<size_t>(dy + row) * pitch_ + static_cast<size_t>(dx) * bytes,
-                   source.pixels_.data() + static_cast<size_t>(sy + row) * source.pitch_ +
-                       static_cast<size_t>(sx) * bytes,
-                   rowBytes);
+      uint8_t* to = pixels_.data() + static_cast<size_t>(dy + row) * pitch_ + static_cast<size_t>(dx) * bytes;
+      const uint8_t* from =
+          source.pixels_.data() + static_cast<size_t>(sy + row) * source.pitch_ + static_cast<size_t>(sx) * bytes;
+      if (sameSurface) {
+        std::memmove(to, from, rowBytes);
+      } else {
+        std::memcpy(to, from, rowBytes);
+      }
     };
     // Within one surface, rows moving down are copied from the bottom up so
     // that no source row is overwritten before it is read.
-    if (&source == this && dy > sy) {
+    if (sameSurface && dy > sy) {
       for (int row = h - 1; row >= 0; --row) copyRow(row);
     } else {
       for (int row = 0; row < h; ++row) copyRow(row);
