@@ -155,14 +155,14 @@ int32_t Surface::Blt(const Rect& dst, Surface& source, const Rect& src) {
     clipAxis(src.left, dst.left, srcW, source.width_, width_, sx, dx, w);
     clipAxis(src.top, dst.top, srcH, source.height_, height_, sy, dy, h);
     if (w <= 0 || h <= 0) return kSurfaceOk;
+    const bool sameSurface = &source == this;
     // A copy within the surface reads what it overwrites: no taking over.
     const Rect overwritten{dx, dy, dx + w, dy + h};
-    BeforeChange(&source == this ? nullptr : &overwritten);
+    BeforeChange(sameSurface ? nullptr : &overwritten);
     const size_t rowBytes = static_cast<size_t>(w) * bytes;
     // Rows of two surfaces never overlap, and memcpy is the quicker copy
     // (under the address checker memmove goes byte by byte); within one
     // surface a row may overlap itself.
-    const bool sameSurface = &source == this;
     auto copyRow = [&](int row) {
       uint8_t* to = pixels_.data() + static_cast<size_t>(dy + row) * pitch_ + static_cast<size_t>(dx) * bytes;
       const uint8_t* from =
