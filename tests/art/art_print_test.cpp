@@ -38,7 +38,7 @@ TEST_F(ArtGameTest, PrintsThePadsRectangleOfThePaintedDrawing) {
   EXPECT_EQ(at(0, 0), DrawingAt({103, 9}));
   EXPECT_TRUE(IsLineColour(at(0, 0)));
   EXPECT_EQ(at(330 - 103, 16 - 9), Packed(Area(sky).day));
-  EXPECT_EQ(at(230 - 103, 220 - 9), PaintColour(255, 255, 255));
+  EXPECT_EQ(at(230 - 103, 220 - 9), (PaintColour{255, 255, 255}));
   EXPECT_EQ(at(447, 310), DrawingAt({550, 319}));
 }
 

@@ -79,15 +79,15 @@ TEST_F(ArtGameTest, APotGivesTheBrushItsColourAndADarkPotIsRefused) {
   ARTGAME& g = *game_;
   const demoset::RgbColour green = demoset::art::kHouseGreen;
   PickPot(green);
-  EXPECT_EQ(PaintColour(g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue),
-            PaintColour(green.red, green.green, green.blue));
+  EXPECT_EQ((PaintColour{g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue}),
+            (PaintColour{green.red, green.green, green.blue}));
   EXPECT_EQ(g.m_bBrushCursor, 1);
   EXPECT_EQ(Starts("BLOOP"), 1);
   // Between the pots the mask is black: the dud, and the brush keeps green.
   g.GetPaletteColor({130, 375});
   EXPECT_EQ(Starts("BOING5"), 1);
-  EXPECT_EQ(PaintColour(g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue),
-            PaintColour(green.red, green.green, green.blue));
+  EXPECT_EQ((PaintColour{g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue}),
+            (PaintColour{green.red, green.green, green.blue}));
   EXPECT_EQ(g.m_Screen.m_nGameStep, 2011) << "a colour picked restarts the day reminder";
 }
 
@@ -119,7 +119,7 @@ TEST_F(ArtGameTest, ARightFillCountsOnceAndAWrongColourCountsWithTheBirdsTwoLine
   EXPECT_EQ(QueuedClips(), std::vector<std::string>{Line(32)});
   EXPECT_EQ(g.m_nWrongClicks, 2);
   EXPECT_EQ(g.m_nWrongTotal, 2);
-  EXPECT_EQ(DrawingAt(SeedOf(Area(roof))), PaintColour(0, 0, 0));
+  EXPECT_EQ(DrawingAt(SeedOf(Area(roof))), (PaintColour{0, 0, 0}));
   // A click beside the pad's drawing (outside the mask) is a miss as well.
   g.ForcedPaintObjects({600, 100});
   EXPECT_EQ(g.m_nWrongClicks, 3);
@@ -207,13 +207,13 @@ TEST_F(ArtGameTest, FreePaintingNeedsAColourAndErasingNeedsPaint) {
       g.FreePaintObjects(s.point);
     }
     EXPECT_EQ(Starts("BOING5") - before, s.duds);
-    EXPECT_EQ(DrawingAt(wall), PaintColour(0, 0, 0));
+    EXPECT_EQ(DrawingAt(wall), (PaintColour{0, 0, 0}));
     EXPECT_EQ(g.m_Screen.m_nGameStep, 2020);
   }
   // A free colour from the mask picture paints any area, twice over.
   g.m_bEraseMode = 0;
   g.GetPaletteColor({105, 356});
-  ASSERT_FALSE(IsDarkColour(PaintColour(g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue)));
+  ASSERT_FALSE(IsDarkColour((PaintColour{g.m_Brush.m_nRed, g.m_Brush.m_nGreen, g.m_Brush.m_nBlue})));
   g.FreePaintObjects(wall);
   const PaintColour red = DrawingAt(wall);
   EXPECT_GT(red.red, 150);
@@ -225,7 +225,7 @@ TEST_F(ArtGameTest, FreePaintingNeedsAColourAndErasingNeedsPaint) {
   EXPECT_EQ(g.m_bMopEnabled, 1);
   // Erased: black (unpainted) again, with the wipe's sound.
   g.EraseColoredArea(wall);
-  EXPECT_EQ(DrawingAt(wall), PaintColour(0, 0, 0));
+  EXPECT_EQ(DrawingAt(wall), (PaintColour{0, 0, 0}));
   EXPECT_EQ(Starts("TURTSUC"), 1);
 }
 

@@ -95,9 +95,10 @@ TEST_F(PatternTile, ColoursOneAreaEveryThirdPassUntilTenOrFewerPixelsAreLeft) {
   for (const auto& [side, full] : {std::pair{3, true}, std::pair{11, false}}) {
     // One cell of 4 x 4 and one of side x 1 (its pixels left at the end).
     const int width = 4 + side + 3;
+    const int smallEnd = 6 + side;
     const std::vector<uint16_t> two = Picture(width, 6, [&](int x, int y) -> uint16_t {
       const bool big = x >= 1 && x <= 4 && y >= 1 && y <= 4;
-      const bool small = x >= 6 && x < 6 + side && y == 1;
+      const bool small = x >= 6 && x < smallEnd && y == 1;
       return big || small ? 0 : line_;
     });
     CPatternTile t;
