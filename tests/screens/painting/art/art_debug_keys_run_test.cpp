@@ -24,7 +24,7 @@ const demoset::PaintArea& kRoofShape = kArtPictures[0].shapes->areas[0];
 // The day palette's first pot, seen while the palette shows.
 constexpr int kFirstPotX = 105, kFirstPotY = 356;
 
-bool Near(const testsupport::Rgb& drawn, const demoset::RgbColour& colour) {
+bool NearColour(const testsupport::Rgb& drawn, const demoset::RgbColour& colour) {
   return std::abs(drawn.r - colour.red) <= 8 && std::abs(drawn.g - colour.green) <= 8 &&
          std::abs(drawn.b - colour.blue) <= 8;
 }
@@ -35,7 +35,7 @@ int ShapeRedPixels(const testsupport::PngImage& shot) {
   int count = 0;
   for (int y = demoset::art::kPadTop; y < demoset::art::kPadTop + demoset::art::kPadHeight; ++y) {
     for (int x = demoset::art::kPadLeft; x < demoset::art::kPadLeft + demoset::art::kPadWidth; ++x) {
-      count += Near(shot.At(x, y), demoset::art::kShapeRed) ? 1 : 0;
+      count += NearColour(shot.At(x, y), demoset::art::kShapeRed) ? 1 : 0;
     }
   }
   return count;
@@ -73,9 +73,9 @@ TEST_F(ArtDebugKeysRun, SDrawsTheShapeAtOnceAndDGoesOnToTheDetailsOnlyFromTheSha
   const auto shape = ReadShot("shape.png"), details = ReadShot("details.png");
   ASSERT_TRUE(shape && details);
   EXPECT_GT(ShapeRedPixels(*shape), 500);
-  EXPECT_TRUE(Near(shape->At(kSky.seedX, kSky.seedY), kSky.day));
+  EXPECT_TRUE(NearColour(shape->At(kSky.seedX, kSky.seedY), kSky.day));
   EXPECT_EQ(ShapeRedPixels(*details), 0);
-  EXPECT_TRUE(Near(details->At(kSky.seedX, kSky.seedY), kSky.day));
+  EXPECT_TRUE(NearColour(details->At(kSky.seedX, kSky.seedY), kSky.day));
 }
 
 TEST_F(ArtDebugKeysRun, SWhileTheMopSweepsStartsThePictureAgainAtItsFirstShape) {
@@ -101,10 +101,10 @@ TEST_F(ArtDebugKeysRun, SWhileTheMopSweepsStartsThePictureAgainAtItsFirstShape) 
   // picture with its roof drawn in red, and no palette.
   const auto sweep = ReadShot("sweep.png"), again = ReadShot("again.png");
   ASSERT_TRUE(sweep && again);
-  EXPECT_TRUE(Near(sweep->At(kFirstPotX, kFirstPotY), kArtPictures[0].drawing->dayPots[0].colour));
-  EXPECT_FALSE(Near(again->At(kFirstPotX, kFirstPotY), kArtPictures[0].drawing->dayPots[0].colour));
+  EXPECT_TRUE(NearColour(sweep->At(kFirstPotX, kFirstPotY), kArtPictures[0].drawing->dayPots[0].colour));
+  EXPECT_FALSE(NearColour(again->At(kFirstPotX, kFirstPotY), kArtPictures[0].drawing->dayPots[0].colour));
   EXPECT_GT(ShapeRedPixels(*again), 500);
-  EXPECT_TRUE(Near(again->At(kSky.seedX, kSky.seedY), kSky.day));
+  EXPECT_TRUE(NearColour(again->At(kSky.seedX, kSky.seedY), kSky.day));
 }
 
 }  // namespace
