@@ -40,7 +40,7 @@ std::string FolderStatusText(const std::string& folder, const std::string& reaso
 }
 
 std::string FolderPlayText(const std::string& folder, const std::string& reason) {
-  return "Wimbel2 cannot start: it cannot write its program folder\n" + folder + "\n(" + reason +
+  return "Wimbel2 cannot write its program folder\n" + folder + "\n(" + reason +
          ")\n\nThe children's records are kept there. Make the folder writable for this user, then click Play "
          "Game again.";
 }

@@ -174,7 +174,7 @@ TEST_F(LauncherFailuresTest, AGameThatCannotWriteItsFolderHandsOverOnceAndPlayTe
   EXPECT_EQ(handOvers(), 1u) << run.standardError;
   const auto boxes = testsupport::MessageBoxTexts(run.standardError);
   ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-  EXPECT_EQ(boxes[0], "Wimbel2 cannot start: it cannot write its program folder\n" + ProgramFolder().string() + "\n(" +
+  EXPECT_EQ(boxes[0], "Wimbel2 cannot write its program folder\n" + ProgramFolder().string() + "\n(" +
                           reason +
                           ")\n\nThe children's records are kept there. Make the folder writable for this user, then "
                           "click Play Game again.");
