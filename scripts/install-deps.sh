@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   espeak-ng libespeak-ng-dev xvfb xauth libxtst-dev
-  cups poppler-utils
+  cups poppler-utils xdg-utils
   python3
 )
 
