@@ -45,9 +45,19 @@ constexpr int kPlateQuality = 95;
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
 
+// A label "blinks:text" is for a picture the program blinks, drawing it
+// brightened (every channel raised by 80) every other beat: its writing is
+// near black, which the brightening leaves dark enough to read on the card
+// gone white.
+constexpr std::string_view kBlinksLabel = "blinks:";
+constexpr Colour kBlinkInk{8, 10, 36};
+
 // A card: a light rounded panel with a coloured rim on a coloured ground,
 // with a few dots for cheer, and the label in the middle.
 Canvas DrawCard(const MediaFile& file) {
+  std::vector<std::string> lines = LabelLines(file.text);
+  const bool blinks = !lines.empty() && lines[0].starts_with(kBlinksLabel);
+  if (blinks) lines[0].erase(0, kBlinksLabel.size());
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width, file.height, theme);
   const int w = canvas.Width(), h = canvas.Height();
@@ -63,8 +73,8 @@ Canvas DrawCard(const MediaFile& file) {
     canvas.FillEllipse(margin * fx, margin * fx, dot, dot, Lighter(theme, 0.5));
     canvas.FillEllipse(w - margin * fx, h - margin * fx, dot, dot, Lighter(theme, 0.5));
   }
-  DrawLabel(canvas, LabelLines(file.text), margin + rim, margin + rim, w - 2 * (margin + rim),
-            h - 2 * (margin + rim), kInk);
+  DrawLabel(canvas, lines, margin + rim, margin + rim, w - 2 * (margin + rim), h - 2 * (margin + rim),
+            blinks ? kBlinkInk : kInk);
   return canvas;
 }
 

@@ -13,7 +13,9 @@
 namespace demoset {
 
 enum class MediaKind {
-  kPicture,     // baseline JPG: a labelled card
+  kPicture,     // baseline JPG: a labelled card, "|" between its lines; a label
+                // "blinks:text" writes in near black, for a picture the program
+                // blinks brightened
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
                 // over `text`; "mirrored:text" writes every frame turned around;
                 // "narrow:text" keeps each frame's card in the frame's right half
