@@ -84,6 +84,9 @@ constexpr std::string_view kMirroredLabel = "mirrored:";
 constexpr std::string_view kDiscLabel = "disc:";
 constexpr std::string_view kDotLabel = "dot:";
 constexpr std::string_view kNarrowLabel = "narrow:";
+constexpr std::string_view kFillLabel = "fill:";
+// A filled frame's text keeps this far from the frame's edges.
+constexpr int kFillMargin = 2;
 
 // Turns the columns x0 .. x0 + w - 1 of the canvas around.
 void MirrorColumns(Canvas& canvas, int x0, int w) {
@@ -129,7 +132,20 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     // little more, black to its left: a figure the program draws with its
     // transparent colour then leaves what lies left of it in sight.
     const bool narrow = !lines.empty() && lines[0].starts_with(kNarrowLabel);
-    if (dot) {
+    // A label "fill:text" lays its card over the whole frame, with a thin
+    // rim and no black round it, and writes the text as large as the card
+    // allows: a small icon that must show its whole word, and no black whose
+    // faint JPEG noise would show as stray dots where the program leaves
+    // black out.
+    const bool fill = !lines.empty() && lines[0].starts_with(kFillLabel);
+    if (fill) {
+      lines[0].erase(0, kFillLabel.size());
+      const int left = i * file.width;
+      canvas.FillRect(left, 0, file.width, file.height, Darker(frameColour, 0.35));
+      canvas.FillRect(left + 1, 1, file.width - 2, file.height - 2, frameColour);
+      const int size = FittingSize(lines[0], file.height * 3 / 5, file.width - 2 * kFillMargin);
+      canvas.Text(lines[0], left + file.width / 2.0, file.height / 2.0, size, kInk);
+    } else if (dot) {
       const double r = file.width / 4.0;
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r, r, Darker(frameColour, 0.3));
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r - 2, r - 2, frameColour);

@@ -27,7 +27,8 @@ enum class MediaKind {
                 // program draws mirrored (it then reads forwards); a label
                 // "disc:a" shows "a" on a round disc on transparent black,
                 // "dot:a" a plain disc half the frame across (too small to
-                // write "a" on)
+                // write "a" on); "fill:a" a card over the whole frame, no
+                // black round it, "a" as large as it allows (a small icon)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour

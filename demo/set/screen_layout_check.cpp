@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/media_text.h"
 #include "movie/maker/maker_catalogue.h"
+#include "movie/maker/maker_game.h"
 #include "words/lettermatch/match_family.h"
 #include "words/lettermatch/match_game.h"
 #include "words/lettermatch/match_tables.h"
@@ -61,14 +63,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The table's line of a file, whatever the case of its name.
-const MediaFile* TableLine(const std::string& name) {
+// The line of `name` in `table`, whatever the case of its name.
+const MediaFile* LineIn(std::span<const MediaFile> table, const std::string& name) {
   const std::string wanted = Lower(name);
-  for (const MediaFile& file : DemoMediaFiles()) {
+  for (const MediaFile& file : table) {
     if (Lower(file.name) == wanted) return &file;
   }
   return nullptr;
 }
+
+// The set's line of a file.
+const MediaFile* TableLine(const std::string& name) { return LineIn(DemoMediaFiles(), name); }
 
 // A picture's frame size by its table line; 0 x 0 when the set lacks it
 // (the set check reports the missing file itself).
@@ -133,8 +138,60 @@ std::vector<std::pair<std::string, Box>> FixedPieces() {
   return pieces;
 }
 
+// The first title of a backdrop's layout; "" when it has none.
+std::string FirstTitle(const MediaFile* file) {
+  if (file == nullptr) return "";
+  std::string error;
+  const std::optional<BackdropLayout> layout = ParseBackdropLayout(file->text, file->width, file->height, &error);
+  if (!layout) return "";
+  for (const LayoutItem& item : layout->items) {
+    if (item.kind == LayoutItemKind::kTitle) return item.text;
+  }
+  return "";
+}
+
 }  // namespace layout
 }  // namespace
+
+void CheckMovieMakerLayout(std::span<const MediaFile> table, std::vector<std::string>& problems) {
+  using namespace layout;
+  // The icons of a category share the column left of the stage's drop
+  // area: each stays there, and none lies over another.
+  struct Icon {
+    std::string name;
+    Box box;
+  };
+  std::vector<std::vector<Icon>> categories(kMovieCategories);
+  for (const MovieCatalogueLine& line : kMovieCatalogue) {
+    char folder[64];
+    std::snprintf(folder, sizeof folder, kMovieCategoryFolderFormat, line.slot / kMovieSlotsPerCategory);
+    const std::string name = std::string(folder) + line.icon;
+    const MediaFile* file = LineIn(table, name);
+    if (file == nullptr) continue;  // missing: the set check reports it
+    const Box box = At(line.iconX, line.iconY, file->width, file->height);
+    if (box.right > MTSCENARIO5GAME::kDropAreaRect.left) {
+      problems.push_back(name + ": the catalogue icon passes into the stage's drop area");
+    }
+    std::vector<Icon>& shown = categories[static_cast<size_t>(line.slot / kMovieSlotsPerCategory)];
+    for (const Icon& other : shown) {
+      if (Overlap(box, other.box)) problems.push_back(name + ": the catalogue icon lies over " + other.name);
+    }
+    shown.push_back({name, box});
+  }
+  // The composition hands its scene N over to the movie maker, which opens
+  // on its scene N: the two show the same scene.
+  for (int scene = 1; scene <= 6; ++scene) {
+    char composed[64], stage[64];
+    std::snprintf(composed, sizeof composed, "bitmap\\composit\\scene%db.jpg", scene);
+    std::snprintf(stage, sizeof stage, "bitmap\\STMovie\\s%d\\good00.jpg", scene);
+    const std::string composedTitle = FirstTitle(LineIn(table, composed));
+    const std::string stageTitle = FirstTitle(LineIn(table, stage));
+    if (composedTitle != stageTitle) {
+      problems.push_back(std::string(stage) + ": shows \"" + stageTitle + "\", the composition's scene " +
+                         std::to_string(scene) + " is \"" + composedTitle + "\"");
+    }
+  }
+}
 
 void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
   using namespace layout;
