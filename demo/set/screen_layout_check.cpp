@@ -14,6 +14,7 @@
 #include "demo/set/media_text.h"
 #include "movie/maker/maker_catalogue.h"
 #include "movie/maker/maker_game.h"
+#include "objects/effects/wave_animation.h"
 #include "words/lettermatch/match_family.h"
 #include "words/lettermatch/match_game.h"
 #include "words/lettermatch/match_tables.h"
@@ -30,6 +31,8 @@ namespace layout {
 namespace fs = std::filesystem;
 
 constexpr const char* kRhymeFile = "data\\rb\\english\\rhyme.dat";
+// One frame of the bee (all its strips have frames of one size).
+constexpr const char* kBeePicture = "bitmap\\bee\\d_hvrc.jpg";
 // A symbol stands by its square when it is at most this far from it, and
 // the next square is further by at least the margin.
 constexpr double kSymbolReach = 8;
@@ -135,6 +138,22 @@ std::vector<std::pair<std::string, Box>> FixedPieces() {
     pieces.push_back({"the start of car " + std::to_string(car + 1),
                       Frame("bitmap\\rb\\car" + std::to_string(car + 1) + ".jpg", at.x, at.y)});
   }
+  // The wave, drawn under the board, would hide the squares' boxes.
+  pieces.push_back({"the wave", Frame(CWaveAnimation::kPictureFile, RBGAME::kWaveX, RBGAME::kWaveY)});
+  // The bee talks where it stays: at home, beside and below the deck,
+  // above each button and above the second car at its start while it
+  // explains the game.
+  const platform::Point secondStart = CRBBoard::kStartPlaces[1];
+  const std::pair<const char*, platform::Point> bee[] = {
+      {"the bee at home", {RBGAME::kBeeX, RBGAME::kBeeY}},
+      {"the bee beside the deck", {RBGAME::kBesideDeckX, RBGAME::kBesideDeckY}},
+      {"the bee below the deck", {RBGAME::kBelowDeckX, RBGAME::kBelowDeckY}},
+      {"the bee above the plus button", {RBGAME::kPlusX, RBGAME::kPlusY - RBGAME::kAboveButton}},
+      {"the bee above the minus button", {RBGAME::kMinusX, RBGAME::kMinusY - RBGAME::kAboveButton}},
+      {"the bee above the happy face", {RBGAME::kHappyX, RBGAME::kHappyY - RBGAME::kAboveButton}},
+      {"the bee above the second car", {secondStart.x, secondStart.y - RBGAME::kBeeAboveCar}},
+  };
+  for (const auto& [name, at] : bee) pieces.push_back({name, Frame(kBeePicture, at.x, at.y)});
   return pieces;
 }
 
@@ -216,7 +235,12 @@ void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<s
       }
     }
   }
-  for (const auto& [piece, box] : FixedPieces()) {
+  std::vector<std::pair<std::string, Box>> pieces = FixedPieces();
+  // The bee points at the end of the road from beside the end square's word.
+  const RBSquarePlace& end = read.data.squares[static_cast<size_t>(CRBCar::kEndSquare)];
+  pieces.push_back({"the bee at the end of the road", Frame(kBeePicture, end.wordX + RBGAME::kBeeBesideEndX,
+                                                            end.wordY + RBGAME::kBeeBesideEndY)});
+  for (const auto& [piece, box] : pieces) {
     for (int square = 0; square < kRBSquares; ++square) {
       if (Overlap(box, squares[static_cast<size_t>(square)])) {
         problems.push_back(where + piece + " covers square " + std::to_string(square));

@@ -1,13 +1,14 @@
 // The checks of the demo catalogues that place things on a screen, read
 // with the program's own readers against the sizes of the set's pictures:
 // the rhyming road's squares (rhyme.dat) stand apart, clear of the symbols,
-// the deck, the buttons, the bird at rest and the cars' start, each symbol
-// beside its own square; and the letter matching's figures that the program
-// draws mirrored (by the path files' facings) carry labels written turned
-// around, so that every label reads forwards on the screen, as do the movie
-// maker's object strips, which a placed object shows mirrored; the movie
-// maker's catalogue icons stand apart in their column, and its scenes are
-// the composition's; no spot of the hub's scenes lies within the avatar's
+// the deck, the buttons, the bird at rest, the cars' start, the wave and
+// the bee where it stays and talks, each symbol beside its own square; and
+// the letter matching's figures that the program draws mirrored (by the
+// path files' facings) carry labels written turned around, so that every
+// label reads forwards on the screen, as do the movie maker's object
+// strips, which a placed object shows mirrored; the movie maker's
+// catalogue icons stand apart in their column, and its scenes are the
+// composition's; no spot of the hub's scenes lies within the avatar's
 // reach while it touches the exit soldier; the report's graph keeps its
 // buttons apart; and the sound lotto's host at rest leaves its Sound
 // button in sight, its reward discs at rest apart.
