@@ -58,6 +58,19 @@ int InkIn(const PngImage& shot, int left, int top, int width, int height) {
   return ink;
 }
 
+// ANN signs in and the hub's stand-in hands over to the graph; the mouse
+// rests below the labels.
+Script IntoTheGraph() {
+  return signintest::kSkipIntroToList + Script()
+                                            .Click(signintest::kRowX, signintest::RowY(0))
+                                            .Wait(300)
+                                            .Text(std::to_string(kGameIdGraph))
+                                            .Key("enter")
+                                            .Wait(500)
+                                            .Move(kRestX, kRestY)
+                                            .Wait(200);
+}
+
 class Graph : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
@@ -70,25 +83,18 @@ class Graph : public testsupport::ScreenRun {
 };
 
 TEST_F(Graph, TenBarsTheButtonsTheMusicAndEsc) {
-  const auto run = Run(signintest::kSkipIntroToList + Script()
-                                                          .Click(signintest::kRowX, signintest::RowY(0))
-                                                          .Wait(300)
-                                                          .Text(std::to_string(kGameIdGraph))
-                                                          .Key("enter")
-                                                          .Wait(500)
-                                                          .Move(kRestX, kRestY)
-                                                          .Wait(200)
-                                                          .Shot("road.png")
-                                                          .Click(kWordMakerButtonX, kWordMakerButtonY)
-                                                          .Move(kRestX, kRestY)
-                                                          .Wait(200)
-                                                          .Shot("wordmaker.png")
-                                                          .Key("m")
-                                                          .Wait(200)
-                                                          .Key("m")
-                                                          .Wait(200)
-                                                          .Key("esc")
-                                                          .Wait(300));
+  const auto run = Run(IntoTheGraph() + Script()
+                                           .Shot("road.png")
+                                           .Click(kWordMakerButtonX, kWordMakerButtonY)
+                                           .Move(kRestX, kRestY)
+                                           .Wait(200)
+                                           .Shot("wordmaker.png")
+                                           .Key("m")
+                                           .Wait(200)
+                                           .Key("m")
+                                           .Wait(200)
+                                           .Key("esc")
+                                           .Wait(300));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
 
@@ -158,15 +164,7 @@ int ButtonsDiffer(const PngImage& shot, int a, int b) {
 class GraphColumn : public Graph {
  protected:
   std::optional<PngImage> ShotOfTheColumn() {
-    const auto run = Run(signintest::kSkipIntroToList + Script()
-                                                            .Click(signintest::kRowX, signintest::RowY(0))
-                                                            .Wait(300)
-                                                            .Text(std::to_string(kGameIdGraph))
-                                                            .Key("enter")
-                                                            .Wait(500)
-                                                            .Move(kRestX, kRestY)
-                                                            .Wait(200)
-                                                            .Shot("column.png"));
+    const auto run = Run(IntoTheGraph() + Script().Shot("column.png"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
     return ReadShot("column.png");
