@@ -118,6 +118,9 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   static constexpr const char* kDamagedMovieNewText = ".\nA new movie starts in its place.";
   static constexpr const char* kDamagedMovieStaysText =
       "It could not be put aside, so it stays as it is: a new movie starts in its place but is not saved.";
+  static constexpr const char* kDamagedVoiceStaysText =
+      "; its voice track could not be put aside and stays as it is.\n"
+      "A new movie starts in its place but is not saved.";
   static constexpr const char* kUnknownObjectText =
       "Error in SetupMovieObject():                     \nUnknown object selected, nSel = ";
 

@@ -130,16 +130,21 @@ void MTSCENARIO5GAME::KeepDamagedMovie(const std::string& fault) {
   m_bSlotLocked[static_cast<size_t>(m_nCurrentMovieID)] = !movie.kept || !voice.kept;
   std::string text = kDamagedMovieText + movie.onDisk + "\n";
   char line[160];
-  if (movie.kept && voice.kept) {
+  if (!movie.kept) {
+    text += kDamagedMovieStaysText;
+  } else {
     std::snprintf(line, sizeof line, kDamagedMovieKeptText, BareFileName(DamagedFileName(m_szDataFilename)).c_str());
     text += line;
-    if (!voice.onDisk.empty()) {
-      std::snprintf(line, sizeof line, kDamagedVoiceKeptText, BareFileName(DamagedFileName(m_szRecordFilename)).c_str());
-      text += line;
+    if (!voice.kept) {
+      text += kDamagedVoiceStaysText;
+    } else {
+      if (!voice.onDisk.empty()) {
+        std::snprintf(line, sizeof line, kDamagedVoiceKeptText,
+                      BareFileName(DamagedFileName(m_szRecordFilename)).c_str());
+        text += line;
+      }
+      text += kDamagedMovieNewText;
     }
-    text += kDamagedMovieNewText;
-  } else {
-    text += kDamagedMovieStaysText;
   }
   TellWhenShown(movie.onDisk, text);
 }
