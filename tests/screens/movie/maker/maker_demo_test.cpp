@@ -336,10 +336,7 @@ TEST_F(MakerDemo, ADamagedDemoFileIsToldOnceAndTheMovieMakerGoesOnWithoutIt) {
     const auto run = Run(IntoTheMovieMaker(0) + Script().Answer("OK").Wait(kGreetingOverMs + 3000) + askGuide +
                          Script().Key("esc").Wait(1000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    std::vector<std::string> boxes;
-    for (const std::string& line : DebugLogLines()) {
-      if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
-    }
+    const std::vector<std::string> boxes = MessageBoxLines();
     ASSERT_EQ(boxes.size(), 1u) << MakerLog();
     EXPECT_NE(boxes[0].find("data\\STMovie\\demo.dat"), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[0].find(c.fault), std::string::npos) << boxes[0];

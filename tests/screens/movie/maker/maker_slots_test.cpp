@@ -33,13 +33,20 @@ class MakerSlots : public MakerRun {
   // Into the movie maker, whose first frame brings a message: answered,
   // then the greeting and the blinking are waited out.
   static Script ToldOnEntry() { return IntoTheMovieMaker(500) + Script().Answer("OK").Wait(kGreetingOverMs); }
-  // The messages the run showed, as the debug log has them.
-  std::vector<std::string> MessageBoxLines() const {
-    std::vector<std::string> lines;
-    for (const std::string& line : DebugLogLines()) {
-      if (line.rfind("message box: ", 0) == 0) lines.push_back(line);
-    }
-    return lines;
+  // A frog placed, its path recorded, and Play.
+  static Script MakeAndPlayAMovie() {
+    return DragFrogTo(300, 250) + DragAlong(300, 250, 700) + Script().Click(kPlayX, kButtonY).Wait(3000);
+  }
+  // Slot 0's movie cut to half beside a voice track of its own.
+  struct HalfMovie {
+    std::string movie, voice;
+  };
+  HalfMovie WriteHalfMovieWithVoice() {
+    HalfMovie half{MovieBytes(0, 0, FrogAndApple()), testsupport::SilenceWaveBytes(2000)};
+    half.movie.resize(half.movie.size() / 2);
+    WriteMovie(0, half.movie);
+    testsupport::WriteText(VoiceFile(PlayData(), 0).string(), half.voice);
+    return half;
   }
 };
 
@@ -115,14 +122,9 @@ TEST_F(MakerSlots, ADamagedMovieIsToldKeptAsideAndItsSlotOpensEmpty) {
 // voice, and the new movie the child makes in its slot plays without that
 // voice; the damaged bytes are still there when the program has ended.
 TEST_F(MakerSlots, ADamagedMoviesVoiceIsKeptAsideAndDoesNotPlayWithTheNewMovie) {
-  std::string half = MovieBytes(0, 0, FrogAndApple());
-  half.resize(half.size() / 2);
-  WriteMovie(0, half);
-  const std::string voice = testsupport::SilenceWaveBytes(2000);
-  testsupport::WriteText(VoiceFile(PlayData(), 0).string(), voice);
+  const HalfMovie half = WriteHalfMovieWithVoice();
   WriteMakerRecord(0);
-  const auto run = Run(ToldOnEntry() + DragFrogTo(300, 250) + DragAlong(300, 250, 700) + Script().Click(kPlayX, kButtonY).Wait(3000) +
-                       Script().Key("esc").Wait(1000));
+  const auto run = Run(ToldOnEntry() + MakeAndPlayAMovie() + Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   ASSERT_EQ(CountHolding(MessageBoxLines(), kDamagedText), 1) << MakerLog();
   EXPECT_NE(DebugLog().find("its voice track as movie00.wav.bad"), std::string::npos) << MakerLog();
@@ -131,8 +133,8 @@ TEST_F(MakerSlots, ADamagedMoviesVoiceIsKeptAsideAndDoesNotPlayWithTheNewMovie) 
     EXPECT_EQ(name.find("movie00"), std::string::npos) << name;
     EXPECT_EQ(name.find("MOVIE00"), std::string::npos) << name;
   }
-  EXPECT_TRUE(testsupport::ReadText(MovieFile(PlayData(), 0).string() + ".bad") == half);
-  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string() + ".bad") == voice);
+  EXPECT_TRUE(testsupport::ReadText(MovieFile(PlayData(), 0).string() + ".bad") == half.movie);
+  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string() + ".bad") == half.voice);
   EXPECT_FALSE(fs::exists(VoiceFile(PlayData(), 0)));
   // The new movie, the frog, is in the slot.
   EXPECT_GT(ReadMovie(0).size(), MovieBytes(0, 0, {}).size());
@@ -142,22 +144,18 @@ TEST_F(MakerSlots, ADamagedMoviesVoiceIsKeptAsideAndDoesNotPlayWithTheNewMovie) 
 // name) stays as it is: told, with its voice neither played nor thrown
 // away, and nothing saved over it.
 TEST_F(MakerSlots, ADamagedMovieThatCannotBeKeptAsideIsNeverWrittenOver) {
-  std::string half = MovieBytes(0, 0, FrogAndApple());
-  half.resize(half.size() / 2);
-  WriteMovie(0, half);
-  const std::string voice = testsupport::SilenceWaveBytes(2000);
-  testsupport::WriteText(VoiceFile(PlayData(), 0).string(), voice);
+  const HalfMovie half = WriteHalfMovieWithVoice();
   fs::create_directories(MovieFile(PlayData(), 0).string() + ".bad/x");
   WriteMakerRecord(0);
-  const auto run = Run(ToldOnEntry() + DragFrogTo(300, 250) + DragAlong(300, 250, 700) + Script().Click(kPlayX, kButtonY).Wait(3000) +
+  const auto run = Run(ToldOnEntry() + MakeAndPlayAMovie() +
                        Script().Click(kTrashX, kButtonY).Wait(300).Click(kTrashX, kButtonY).Wait(300) +
                        Script().Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   ASSERT_EQ(CountHolding(MessageBoxLines(), kDamagedText), 1) << MakerLog();
   EXPECT_NE(DebugLog().find("stays as it is"), std::string::npos) << MakerLog();
   EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 play started", "MTS5 movie thrown away", "not saved"})) << MakerLog();
-  EXPECT_TRUE(ReadMovie(0) == half);
-  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string()) == voice);
+  EXPECT_TRUE(ReadMovie(0) == half.movie);
+  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string()) == half.voice);
   for (const std::string& name : SoundNames()) EXPECT_EQ(name.find("movie00"), std::string::npos) << name;
 }
 

@@ -259,10 +259,7 @@ TEST_F(SeasonFreeRun, ADamagedColourFileIsToldOnceAndKeptAside) {
                                                .Key("esc")
                                                .Wait(1000));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    std::vector<std::string> boxes;
-    for (const std::string& line : DebugLogLines()) {
-      if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
-    }
+    const std::vector<std::string> boxes = MessageBoxLines();
     ASSERT_EQ(boxes.size(), 1u) << DebugLog();
     EXPECT_NE(boxes[0].find("could not read this player's colours"), std::string::npos) << boxes[0];
     const std::string onDisk = (RecordFolder() / "spring.col").string();
