@@ -105,6 +105,10 @@ class ScreenRun : public testing::Test {
   void UseMediaWithout(std::initializer_list<std::string> names);
   // The same with `name` holding `bytes` in place of its own.
   void UseMediaDamaging(const std::string& name, const std::string& bytes);
+  // The demo set's media folder `folder` ("audio") put into the program
+  // folder, as a parent puts an original folder beside the program: the
+  // data search finds it there and the other folders in the demo set.
+  void UseMediaFolderBesideProgram(const std::string& folder);
   // How the program names a file of the copy when it opens it.
   std::string MediaName(const std::string& name) const;
   // The bytes of the demo set's file `name` ("" when there is none), to

@@ -6,7 +6,10 @@
 // work and save the record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/screens/painting/art/art_screen.h"
 #include "tests/screens/players/curriculum/curriculum_screen.h"
@@ -98,6 +101,44 @@ TEST_F(ArtRun, WithoutThePicturesAnimationTheLoaderSaysSoAndTheWaysOutStillSaveT
     ASSERT_TRUE(record);
     EXPECT_EQ(record->m_ArtGame.picture, 3);
     EXPECT_EQ(record->m_ArtGame.showPic, (std::array<int, 4>{1, 1, 1, 1}));
+  }
+}
+
+// A damaged tune is said as a damaged sound effect is, naming the file as
+// it lies on the disk and what is wrong with it; the picture plays on
+// without its music.
+TEST_F(ArtRun, ADamagedTuneIsSaidByItsNameAndThePicturePlaysOnWithoutIt) {
+  const std::string tune = DemoMedia("mus\\ArtHome.wav");
+  ASSERT_GT(tune.size(), 100u);
+  std::string random(3000, '\0');
+  std::srand(3);
+  for (char& c : random) c = static_cast<char>(std::rand() % 256);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"empty", "", "not a RIFF file"},
+      {"random", random, "not a RIFF file"},
+      {"cut in its header", tune.substr(0, 30), "format chunk too short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseMediaDamaging("mus\\ArtHome.wav", c.bytes);
+    WritePlayer();
+    const auto run = Run(kIntoTheArtCorner + Script().Answer("OK").Wait(2000).Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    std::vector<std::string> boxes;
+    const std::vector<std::string> lines = DebugLogLines();
+    for (size_t i = 0; i + 2 < lines.size(); ++i) {
+      if (lines[i].rfind("message box: ", 0) == 0) boxes.push_back(lines[i] + "|" + lines[i + 1] + "|" + lines[i + 2]);
+    }
+    std::string shown = MediaName("mus\\ArtHome.wav");
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    EXPECT_EQ(boxes, std::vector<std::string>{"message box: Unable to create sound buffer|" + shown + "|" + c.fault});
+    EXPECT_EQ(CountStarts("mus\\ArtHome.wav"), 0);
+    EXPECT_TRUE(testsupport::InOrder(ArtLines(), {"ARTGAME::SetupNewGame - picture 1", "TestGame 9045 Start"}));
   }
 }
 
