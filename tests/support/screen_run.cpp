@@ -137,6 +137,23 @@ void ScreenRun::MakeMediaCopy() {
   WritePathsFile(ProgramFolder(), mediaCopy_);
 }
 
+void ScreenRun::UseProgramWithoutVideoModule() {
+  // A build folder is known by the CMakeCache.txt beside its bin/: the
+  // program takes its data from there.
+  const fs::path build = Folder() / "build-without-video";
+  fs::create_directories(build / "bin");
+  WriteText(build / "CMakeCache.txt", "");
+  for (const char* entry : {"data", "demo-media", "fonts"}) {
+    fs::create_directory_symlink(fs::canonical(BuildFolder() / entry), build / entry);
+  }
+  const fs::path from = program_.find('/') == std::string::npos ? fs::path(BinFolder()) / program_ : fs::path(program_);
+  const fs::path program = build / "bin" / from.filename();
+  std::error_code linked;
+  fs::create_hard_link(from, program, linked);
+  if (linked) fs::copy_file(from, program);
+  program_ = program.string();
+}
+
 void ScreenRun::UseMediaFolderBesideProgram(const std::string& folder) {
   fs::create_directories(ProgramFolder());
   CopyMediaFolder(BuildFolder() / "demo-media" / folder, ProgramFolder() / folder);

@@ -72,6 +72,10 @@ class ScreenRun : public testing::Test {
   // ---- What runs -------------------------------------------------------------
   // A program under the build's bin folder, or a path.
   void UseProgram(const std::string& program) { program_ = program; }
+  // The runs start the program (the one named so far) from a build folder
+  // of the test's own, holding the build's data, fonts and media but not
+  // the video module that lies beside the program in the build.
+  void UseProgramWithoutVideoModule();
   // Games that run as stand-ins even where the program has their class.
   void StandIns(const std::vector<int>& ids);
   // A variable of the runs' environment, over the fixture's own; an empty
