@@ -1,19 +1,19 @@
 // Visits of the art corner in the whole program: the ways in (the hall's
 // spot, the curriculum page) and back out by Esc; the record's picture
 // choosing the picture played and its tune, a damaged value starting the
-// first; a visit without a fill adding no progress; and a picture without
+// first; a visit without a fill adding no progress; a picture without
 // its opening animation: the loader's message, and the ways out still
-// work and save the record.
+// work and save the record; and a damaged tune, said by its file's name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/screens/painting/art/art_screen.h"
 #include "tests/screens/players/curriculum/curriculum_screen.h"
 #include "tests/screens/players/hub/hub_screen.h"
+#include "tests/support/media_files.h"
 
 namespace arttest {
 namespace {
@@ -110,9 +110,6 @@ TEST_F(ArtRun, WithoutThePicturesAnimationTheLoaderSaysSoAndTheWaysOutStillSaveT
 TEST_F(ArtRun, ADamagedTuneIsSaidByItsNameAndThePicturePlaysOnWithoutIt) {
   const std::string tune = DemoMedia("mus\\ArtHome.wav");
   ASSERT_GT(tune.size(), 100u);
-  std::string random(3000, '\0');
-  std::srand(3);
-  for (char& c : random) c = static_cast<char>(std::rand() % 256);
   struct Case {
     const char* name;
     std::string bytes;
@@ -120,7 +117,7 @@ TEST_F(ArtRun, ADamagedTuneIsSaidByItsNameAndThePicturePlaysOnWithoutIt) {
   };
   const Case cases[] = {
       {"empty", "", "not a RIFF file"},
-      {"random", random, "not a RIFF file"},
+      {"random", testsupport::RandomBytes(3000, 3), "not a RIFF file"},
       {"cut in its header", tune.substr(0, 30), "format chunk too short"},
   };
   for (const Case& c : cases) {

@@ -3,11 +3,11 @@
 // scene goes back to the hub by itself instead of asking for a click.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/screens/painting/composit/composit_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/run_results.h"
 
 namespace composittest {
@@ -49,13 +49,6 @@ std::string EveryNumber(const std::string& text, const std::string& number) {
   return out;
 }
 
-std::string RandomBytes(size_t size) {
-  std::srand(80);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(std::rand() % 256);
-  return bytes;
-}
-
 TEST_F(CompositBadData, ABoardWithoutAScenePutsNoPromptUpAndTheGameGoesBackToTheHub) {
   const std::string demo = DemoData(kData);
   ASSERT_FALSE(demo.empty());
@@ -66,7 +59,7 @@ TEST_F(CompositBadData, ABoardWithoutAScenePutsNoPromptUpAndTheGameGoesBackToThe
   };
   const Case cases[] = {
       {"empty", "", "the tag #LEFTX is missing"},
-      {"random", RandomBytes(2000), "the tag #LEFTX is missing"},
+      {"random", testsupport::RandomBytes(2000, 80), "the tag #LEFTX is missing"},
       {"every number 99999", EveryNumber(demo, "99999"), "#LEFTX is 99999, outside 0 to 639"},
       {"every number -7", EveryNumber(demo, "-7"), "#LEFTX is -7, outside 0 to 639"},
   };
