@@ -25,7 +25,8 @@ constexpr int kMostWrongDrops = 99;
 constexpr int kMostAnswerSeconds = 3600;
 
 // A name after the current position, cut to the name buffer; "" at the end
-// of the file, or where a tag stands instead (the name is missing).
+// of the file, where a tag stands instead (the name is missing), or for a
+// word that begins with a zero byte (no name at all).
 std::string ReadName(FILE* file) {
   const long at = std::ftell(file);
   std::array<char, kCompositionNameSize> buffer{};
@@ -128,7 +129,7 @@ LineRead ReadClickable(FILE* file, const std::string& what, CBadFileNotice* noti
   read = read && !c->goodPicture.empty() && ReadNextInt(file, &c->goodX) && ReadNextInt(file, &c->goodY);
   if (read) c->question = ReadName(file);
   if (read) c->answer = ReadName(file);
-  if (!read || c->answer.empty()) return LineRead::kShort;
+  if (!read || c->question.empty() || c->answer.empty()) return LineRead::kShort;
   const bool inRange = InRange(c->badX, 0, kLastColumn, what + " bad x", notice) &&
                        InRange(c->badY, 0, kLastRow, what + " bad y", notice) &&
                        InRange(c->goodX, 0, kLastColumn, what + " good x", notice) &&
@@ -141,7 +142,8 @@ LineRead ReadClickable(FILE* file, const std::string& what, CBadFileNotice* noti
 LineRead ReadObjectLine(FILE* file, const std::string& what, CBadFileNotice* notice, SceneObjectLine* o) {
   o->icon = ReadName(file);
   o->picture = ReadName(file);
-  const bool read = !o->picture.empty() && ReadNextInt(file, &o->targetX) && ReadNextInt(file, &o->targetY) &&
+  const bool read = !o->icon.empty() && !o->picture.empty() && ReadNextInt(file, &o->targetX) &&
+                    ReadNextInt(file, &o->targetY) &&
                     ReadNextInt(file, &o->minWidth) && ReadNextInt(file, &o->maxWidth);
   if (!read) return LineRead::kShort;
   const bool inRange = InRange(o->targetX, 0, kLastColumn, what + " x", notice) &&
@@ -251,7 +253,7 @@ SceneObjects ReadObjects(FILE* file, const SceneBlock& block, CBadFileNotice* no
     result.background = ReadName(file);
     result.secondBackground = ReadName(file);
     result.thirdPicture = ReadName(file);
-    if (result.thirdPicture.empty()) {
+    if (result.background.empty() || result.secondBackground.empty() || result.thirdPicture.empty()) {
       notice->Fault(block.tag + " #BGR needs three pictures");
       whole = false;
     }

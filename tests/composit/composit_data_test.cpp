@@ -26,7 +26,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 File Text(const std::string& text) {
   FILE* file = std::tmpfile();
-  std::fputs(text.c_str(), file);
+  std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);
   return File(file);
 }
@@ -157,6 +157,8 @@ TEST(CompositData, AFaultIsSaidOnceNamingTheFileAndItsSceneIsLeftOut) {
       {"too many clickables", inTwo("#NUMCLICKABLES 2", "#NUMCLICKABLES 99999"),
        "#SCENE2 #NUMCLICKABLES is 99999, outside 0 to 10", "13456"},
       {"a clickable cut", inTwo("q2.wav a2.wav", ""), "#SCENE2 #NUMCLICKABLES says 2, but the file holds 1", "13456"},
+      {"a picture named by zero bytes", inTwo("#BGR s1a.jpg", std::string("#BGR \0\0s1a.jpg", 14)),
+       "#SCENE2 #BGR needs three pictures", "13456"},
       // The places and tolerances every scene needs: no scene without them.
       {"the picture off the screen", Replaced(whole, "#LEFTX 114", "#LEFTX 99999"),
        "#LEFTX is 99999, outside 0 to 639", ""},
