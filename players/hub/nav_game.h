@@ -50,6 +50,9 @@ class NAVGAME : public RuzudGame {
   static constexpr int kClickSwallowBelow = 25;
   static constexpr int kClickSwallowSet = 30;
   static constexpr int kSoldierX = 5;
+  // A first arrival: the avatar's place in the hall and the hall's scroll;
+  // the hall host flies to half its height above the avatar's top.
+  static constexpr int kHallEntryX = 940, kHallEntryY = 320, kHallScrollX = 640;
   // A second click on the blinking soldier leaves after this long.
   static constexpr int kLeaveAfter = 3000;
   static constexpr int kScrollCountdown = 1000;
