@@ -45,6 +45,13 @@ constexpr int kPlateQuality = 95;
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
 
+// A label "blinks:text" is for a picture the program blinks, drawing it
+// brightened (every channel raised by 80) every other beat: its writing is
+// near black, which the brightening leaves dark enough to read on the card
+// gone white.
+constexpr std::string_view kBlinksLabel = "blinks:";
+constexpr Colour kBlinkInk{8, 10, 36};
+
 // The box inside a card's rim, where its label goes.
 PixelBox CardInside(int w, int h) {
   const int margin = std::max(3, std::min(w, h) / 14);
@@ -73,15 +80,18 @@ Canvas DrawBlankCard(const MediaFile& file) {
   return canvas;
 }
 
-void DrawCardLabel(Canvas& canvas, const std::vector<std::string>& lines) {
+void DrawCardLabel(Canvas& canvas, const std::vector<std::string>& lines, Colour ink = kInk) {
   const PixelBox inside = CardInside(canvas.Width(), canvas.Height());
-  DrawLabel(canvas, lines, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top, kInk);
+  DrawLabel(canvas, lines, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top, ink);
 }
 
 // A card with its label in the middle.
 Canvas DrawCard(const MediaFile& file) {
+  std::vector<std::string> lines = LabelLines(file.text);
+  const bool blinks = !lines.empty() && lines[0].starts_with(kBlinksLabel);
+  if (blinks) lines[0].erase(0, kBlinksLabel.size());
   Canvas canvas = DrawBlankCard(file);
-  DrawCardLabel(canvas, LabelLines(file.text));
+  DrawCardLabel(canvas, lines, blinks ? kBlinkInk : kInk);
   return canvas;
 }
 
@@ -92,6 +102,9 @@ constexpr std::string_view kDiscLabel = "disc:";
 constexpr std::string_view kDotLabel = "dot:";
 constexpr std::string_view kNarrowLabel = "narrow:";
 constexpr std::string_view kUpperLabel = "upper:";
+constexpr std::string_view kFillLabel = "fill:";
+// A filled frame's text keeps this far from the frame's edges.
+constexpr int kFillMargin = 2;
 
 // Frames side by side, each a card with the lines `frameLines` gives it
 // (the first written as `firstUse`); black gutters (the sprites'
@@ -133,7 +146,20 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines, TextUse firstUse
     // below it: a figure the program places half over another leaves that
     // one in sight.
     const bool upper = !lines.empty() && lines[0].starts_with(kUpperLabel);
-    if (dot) {
+    // A label "fill:text" lays its card over the whole frame, with a thin
+    // rim and no black round it, and writes the text as large as the card
+    // allows: a small icon that must show its whole word, and no black whose
+    // faint JPEG noise would show as stray dots where the program leaves
+    // black out.
+    const bool fill = !lines.empty() && lines[0].starts_with(kFillLabel);
+    if (fill) {
+      lines[0].erase(0, kFillLabel.size());
+      const int left = i * file.width;
+      canvas.FillRect(left, 0, file.width, file.height, Darker(frameColour, 0.35));
+      canvas.FillRect(left + 1, 1, file.width - 2, file.height - 2, frameColour);
+      const int size = FittingSize(lines[0], file.height * 3 / 5, file.width - 2 * kFillMargin);
+      canvas.Text(lines[0], left + file.width / 2.0, file.height / 2.0, size, kInk, firstUse);
+    } else if (dot) {
       const double r = file.width / 4.0;
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r, r, Darker(frameColour, 0.3));
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r - 2, r - 2, frameColour);
