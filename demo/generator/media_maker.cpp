@@ -115,11 +115,13 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines, TextUse firstUse
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width * frames, file.height, kBlack);
   // Frames too narrow for the whole gutter (a word frame's letters) keep
-  // one pixel of black between them.
+  // one pixel of black between them; frames too low for it (a heading's)
+  // keep less above and below, so their cards hold a line of writing.
   const int gutter = std::min(kStripGutter, std::max(1, file.width / 8));
+  const int gutterY = std::min(gutter, std::max(1, file.height / 8));
   for (int i = 0; i < frames; ++i) {
     const int x = i * file.width + gutter;
-    const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
+    const int w = file.width - 2 * gutter, h = file.height - 2 * gutterY;
     Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
     std::vector<std::string> lines = frameLines(i);
     // A label "mirrored:text" is for a frame the program shows mirrored:
@@ -166,23 +168,23 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines, TextUse firstUse
     } else if (narrow) {
       lines[0].erase(0, kNarrowLabel.size());
       const int left = x + w - w * 9 / 16;
-      canvas.FillRoundRect(left, gutter, x + w - left, h, std::min(x + w - left, h) / 6, frameColour);
-      DrawLabel(canvas, lines, left, gutter, x + w - left, h, kInk, firstUse);
+      canvas.FillRoundRect(left, gutterY, x + w - left, h, std::min(x + w - left, h) / 6, frameColour);
+      DrawLabel(canvas, lines, left, gutterY, x + w - left, h, kInk, firstUse);
     } else if (upper) {
       lines[0].erase(0, kUpperLabel.size());
       // Down to the frame's middle row, where the strip's frames are counted.
-      const int cardHeight = file.height / 2 - gutter + 1;
-      canvas.FillRoundRect(x, gutter, w, cardHeight, std::min(w, cardHeight) / 6, frameColour);
-      DrawLabel(canvas, lines, x, gutter, w, cardHeight, kInk, firstUse);
+      const int cardHeight = file.height / 2 - gutterY + 1;
+      canvas.FillRoundRect(x, gutterY, w, cardHeight, std::min(w, cardHeight) / 6, frameColour);
+      DrawLabel(canvas, lines, x, gutterY, w, cardHeight, kInk, firstUse);
     } else if (disc) {
       // A rim and a shine tell it from the disc at rest.
       const double r = std::min(w, h) / 2.0;
-      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r, r, Darker(frameColour, 0.45));
-      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r - 3, r - 3, frameColour);
-      canvas.FillEllipse(x + w / 2.0 - r / 3, gutter + h / 2.0 - r / 3, r / 4, r / 4, Lighter(frameColour, 0.7));
+      canvas.FillEllipse(x + w / 2.0, gutterY + h / 2.0, r, r, Darker(frameColour, 0.45));
+      canvas.FillEllipse(x + w / 2.0, gutterY + h / 2.0, r - 3, r - 3, frameColour);
+      canvas.FillEllipse(x + w / 2.0 - r / 3, gutterY + h / 2.0 - r / 3, r / 4, r / 4, Lighter(frameColour, 0.7));
     } else {
-      canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
-      DrawLabel(canvas, lines, x, gutter, w, h, kInk, firstUse);
+      canvas.FillRoundRect(x, gutterY, w, h, std::min(w, h) / 6, frameColour);
+      DrawLabel(canvas, lines, x, gutterY, w, h, kInk, firstUse);
     }
     if (mirrored) canvas.MirrorColumns(i * file.width, file.width);
   }

@@ -46,10 +46,15 @@ TEST(PictureText, LabelsCutCoveredOrWithSmallDigitsAreReported) {
       {"a car's number in a frame too low for it",
        {"bitmap\\t\\car.jpg", MediaKind::kLabelStrip, 30, 14, 2, "1>|<1"},
        "the label \"1>\" has digits set at 8 pixels"},
-      {"a note laid over another's writing",
-       {"bitmap\\t\\notes.jpg", MediaKind::kBackdrop, 320, 200, 0,
-        "note 10 10 150 80: Saloon|Brain 3; note 60 40 150 80: Cabin|Chest"},
+      {"the saloon's notes as they stood, side by side and the clock's over the brain's",
+       {"bitmap\\t\\saloon.jpg", MediaKind::kBackdrop, 640, 480, 0,
+        "hills 300; title 20 20 400 50: Saloon; note 380 160 80 60: Sound lotto|180; note 460 160 80 60: "
+        "Composition|89; note 540 160 80 60: Brain 3|119; note 150 160 80 60: Book|136; note 210 160 80 60: "
+        "Book|142; note 290 160 80 60: To the town|199; note 600 160 40 60: Clock|47"},
        "the label \"Brain 3\" lies under a shape drawn after it"},
+      {"the movie maker's icon as it stood, its name past its card",
+       {"bitmap\\t\\BlwFs.jpg", MediaKind::kLabelStrip, 32, 24, 1, "Blowfish"},
+       "the label \"Blowfish\" runs off its card onto the transparent black"},
       {"a title written over a title",
        {"bitmap\\t\\titles.jpg", MediaKind::kBackdrop, 320, 200, 0,
         "title 10 10 200 40: Percent; title 60 20 200 40: Date"},
