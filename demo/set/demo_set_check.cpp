@@ -597,6 +597,7 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   CheckMirroredFigures(dataFolder, problems);
   CheckMovieMakerLayout(DemoMediaFiles(), problems);
   CheckHubSoldierReach(dataFolder, problems);
+  CheckHubSceneText(dataFolder, problems);
   CheckHubArrivalLayout(problems);
   CheckCurriculumMenuLayout(problems);
   CheckReportGraphLayout(problems);

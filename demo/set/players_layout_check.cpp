@@ -2,8 +2,9 @@
 // soldier: no spot of a scene may lie where the avatar reads it while its
 // figure touches the soldier, or a click meant for the spot would also
 // count as a click on the soldier (and the second one leaves for the
-// sign-in screen). The hall on a first arrival: the host that flies to the
-// avatar leaves it in sight. The curriculum menu: the soldier leaving
+// sign-in screen). Each scene, page by page, with the animations that loop
+// in it: none covers a note, and no note is cut at a page's edge. The hall
+// on a first arrival: the host that flies to the avatar leaves it in sight. The curriculum menu: the soldier leaving
 // covers none of its writing. And the progress report's graph: its row of
 // activity buttons stays on the screen, apart, and above its name line.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/guide_layers.h"
+#include "demo/set/media_text.h"
 #include "demo/set/picture_read.h"
 #include "demo/set/screen_layout_check.h"
 #include "demo/set/text_check.h"
@@ -102,6 +104,57 @@ void CheckHubSoldierReach(const std::filesystem::path& dataFolder, std::vector<s
                              ") lies where the avatar touches the exit soldier");
         }
       }
+    }
+  }
+}
+
+void CheckHubSceneText(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
+  using namespace playerscheck;
+  const std::optional<std::filesystem::path> path = FindInSet(dataFolder, kNavFile);
+  if (!path) return;  // the set check reports what is missing
+  const std::unique_ptr<FILE, NavFileCloser> file(std::fopen(path->c_str(), "rt"));
+  if (!file) return;
+  struct SceneAnimations {
+    const char* tag;
+    std::span<const NAVGAME::AmbientAnimation> animations;
+  };
+  const SceneAnimations scenes[] = {{"#HALL", NAVGAME::kHallAnimations},
+                                    {"#HALLWITHSHIP", NAVGAME::kHallAnimations},
+                                    {"#SHIP", NAVGAME::kShipAnimations},
+                                    {"#SHIPWITHTOWN", NAVGAME::kShipAnimations},
+                                    {"#CABIN", NAVGAME::kCabinAnimations}};
+  for (const char* tag : kSceneTags) {
+    NavScenePictures pictures;
+    if (!ReadNavScenePictures(file.get(), tag, &pictures)) continue;
+    const MediaFile* background = FindMediaFile(pictures.background);
+    if (background == nullptr) continue;
+    std::span<const NAVGAME::AmbientAnimation> animations;
+    for (const SceneAnimations& scene : scenes) {
+      if (std::string_view(scene.tag) == tag) animations = scene.animations;
+    }
+    // The pages the scene turns to; an animation is drawn on a page that
+    // holds its whole width.
+    const int lastPage = std::max(0, background->width - platform::kScreenWidth);
+    for (int scroll = 0;; scroll = std::min(scroll + platform::kScreenWidth, lastPage)) {
+      std::vector<ScreenLayer> layers{{"the scene", pictures.background, 0, -scroll, 0, 0, 0, false}};
+      for (const NAVGAME::AmbientAnimation& animation : animations) {
+        const MediaFile* script = FindMediaFile(animation.script);
+        std::string error;
+        const std::optional<FlicScriptText> text =
+            script != nullptr ? ParseFlicScriptText(script->text, &error) : std::nullopt;
+        const MediaFile* flic = text ? FindMediaFile(text->flic) : nullptr;
+        if (flic == nullptr || animation.x - scroll < 0 || animation.x - scroll + flic->width > platform::kScreenWidth) {
+          continue;
+        }
+        for (int frame = 0; frame < flic->frames; ++frame) {
+          ScreenLayer layer{"the animation " + std::string(animation.script), text->flic, frame, animation.x - scroll,
+                            animation.y};
+          layer.keyed = text->transparentIndex.has_value() && *text->transparentIndex >= 0;
+          layers.push_back(layer);
+        }
+      }
+      CheckScreenText(std::string("the hub's ") + tag + " scrolled to " + std::to_string(scroll), layers, problems);
+      if (scroll == lastPage) break;
     }
   }
 }

@@ -9,7 +9,8 @@
 // strips, which a placed object shows mirrored; the movie maker's
 // catalogue icons stand apart in their column, and its scenes are the
 // composition's; no spot of the hub's scenes lies within the avatar's
-// reach while it touches the exit soldier; the hall host on a first arrival
+// reach while it touches the exit soldier, nor an animation over a note,
+// nor a note across a page's edge; the hall host on a first arrival
 // leaves the avatar in sight; the soldier leaving the curriculum menu
 // covers none of its writing; the report's graph keeps its buttons apart;
 // the sound lotto's host at rest leaves its Sound button in sight, its
@@ -40,6 +41,9 @@ void CheckMovieMakerLayout(std::span<const MediaFile> table, std::vector<std::st
 // A line for each spot of a hub scene that the avatar reads while it
 // touches the exit soldier.
 void CheckHubSoldierReach(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
+// A line for each note of a hub scene (nav.dat) that an animation looping
+// in it covers, or that a page's edge cuts.
+void CheckHubSceneText(const std::filesystem::path& dataFolder, std::vector<std::string>& problems);
 // A line for each part of the avatar that the hall host covers at rest on
 // a first arrival in the hall.
 void CheckHubArrivalLayout(std::vector<std::string>& problems);

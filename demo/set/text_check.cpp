@@ -192,7 +192,8 @@ void CheckScreenText(const std::string& screen, std::span<const ScreenLayer> lay
   for (const Shown& item : shown) {
     const std::string what =
         item.label.empty() ? describe(item.layer) : "the label " + Quoted(item.label) + " of " + describe(item.layer);
-    if (item.cut > 0 && !item.label.empty() && !layers[item.layer].leaves)
+    // Writing wholly off the screen is shown on another page, if at all.
+    if (item.cut > 0 && item.shown > 0 && !item.label.empty() && !layers[item.layer].leaves)
       problems.push_back(screen + ": " + what + " passes the edge of the screen");
     for (const auto& [over, pixels] : item.coveredBy) {
       problems.push_back(screen + ": " + over + " covers " + what + " (" + std::to_string(pixels) + " of " +

@@ -116,6 +116,18 @@ TEST(ScreenText, PicturesLaidOverWritingOrPastTheEdgeAreReported) {
   EXPECT_FALSE(Mentions(problems, "Leaving?")) << Joined(problems);
 }
 
+TEST(ScreenText, AWideSceneShowsItsNotesPageByPageAndNoneAcrossAPageEdge) {
+  const MediaFile wide{"bitmap\\t\\wide.jpg", MediaKind::kBackdrop, 1280, 480, 0,
+                       "note 100 160 80 60: Kettle|148; note 600 160 80 60: Globe|95; note 900 160 80 60: Clock|47"};
+  std::vector<std::string> problems;
+  demoset::CheckScreenText("the second page", std::vector<ScreenLayer>{Layer("the scene", wide, -640, 0, false)},
+                           problems);
+  EXPECT_TRUE(Mentions(problems, "the label \"Globe\" of the scene (bitmap\\t\\wide.jpg) passes the edge"))
+      << Joined(problems);
+  EXPECT_FALSE(Mentions(problems, "Kettle")) << Joined(problems);
+  EXPECT_FALSE(Mentions(problems, "Clock")) << Joined(problems);
+}
+
 TEST(ScreenText, AHostHalfOverTheAvatarLeavesItInSightOnlyWithItsCardAbove) {
   // The host at rest half its height above the avatar's top, each frame.
   for (const MediaFile* host : {&kHost, &kUpperHost}) {
