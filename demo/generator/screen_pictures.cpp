@@ -172,7 +172,7 @@ void DrawTitle(Canvas& canvas, const LayoutItem& item) {
   const double lineHeight = item.h / static_cast<double>(count);
   for (int i = 0; i < count; ++i) {
     const double cx = item.x + item.w / 2.0, cy = item.y + lineHeight * (i + 0.5);
-    canvas.Text(lines[i], cx + 2, cy + 2, size, kInk);
+    canvas.Text(lines[i], cx + 2, cy + 2, size, kInk, TextUse::kShadow);
     canvas.Text(lines[i], cx, cy, size, kWhite);
   }
 }
@@ -258,7 +258,7 @@ Canvas DrawBanner(const MediaFile& file) {
   const double dot = std::max(2.0, h / 9.0);
   for (const double cx : {h / 2.5, w - h / 2.5}) canvas.FillEllipse(cx, h / 2.0, dot, dot, Lighter(theme, 0.6));
   const int size = FittingSize(file.text, h * 3 / 5, w - static_cast<int>(h * 1.6));
-  canvas.Text(file.text, w / 2.0 + 1, h / 2.0 + 1, size, Darker(theme, 0.6));
+  canvas.Text(file.text, w / 2.0 + 1, h / 2.0 + 1, size, Darker(theme, 0.6), TextUse::kShadow);
   canvas.Text(file.text, w / 2.0, h / 2.0, size, kWhite);
   return canvas;
 }
