@@ -55,8 +55,9 @@ void SEASONGAME::SetupFreeDrawingPad() {
   m_bMopAllowed = 0;
   m_DrawBuffer.Reset();
   if (OpenMaskPicture(FreePaintingScript(m_nSeason), FreePaintingPalette(m_nSeason), false)) {
-    LoadUserColors();
+    const std::string fault = LoadUserColors();
     PaintUserColors();
+    if (!fault.empty()) KeepDamagedColourFile(ColourFilePath(), fault);
   }
   m_nMaxColorFillAreas = 0;
 }

@@ -201,8 +201,9 @@ void SEASONGAME::ExitPlayGameScreen() {
 
 void SEASONGAME::Release() {
   LogLine("=== SEASONGAME::Release()");
-  // The program's end right after the last fill still finishes the season.
-  if (m_bStarted && SeasonFinishPending()) FinishSeason();
+  // The program's end (the window closed, the input's end) keeps what Esc
+  // keeps: a season the last fill finished, the free painting's colours.
+  if (m_bStarted) SaveColoursOnLeaving();
   if (m_bStarted) ExitPlayGameScreen();
   m_bStarted = 0;
   m_Hand.Release();
@@ -222,7 +223,9 @@ void SEASONGAME::Release() {
 void SEASONGAME::SaveBeforeExit() {
   if (!m_bStarted) return;
   LogLine("SEASONGAME - the program ends from a dialog");
-  if (SeasonFinishPending()) FinishSeason();
+  // A colour save that is running is where the dialog came from: the file
+  // stays as the disk has it.
+  if (!m_bSavingColours) SaveColoursOnLeaving();
   WriteRecord();
 }
 
@@ -234,9 +237,12 @@ void SEASONGAME::SaveColoursOnLeaving() {
     return;
   }
   // The season's colours are kept on the close-ups once every area is
-  // filled, and on the free-painting screen, whichever way the child leaves.
+  // filled, and on the free-painting screen (its printing and its poem
+  // replayed from the read button keep the painting on the pad), whichever
+  // way the child leaves.
   if ((m_nScreenNumber == kCloseupScreen && AllAreasFilled()) || m_nScreenNumber == kFreePaintingScreen ||
-      (m_nScreenNumber == kPrintingScreen && m_nSavedScreenNumber == kFreePaintingScreen)) {
+      (m_nScreenNumber == kPrintingScreen && m_nSavedScreenNumber == kFreePaintingScreen) ||
+      (m_nScreenNumber == kPoemScreen && m_bPoemReplay)) {
     SaveUserColors();
   }
 }

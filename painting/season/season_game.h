@@ -96,7 +96,9 @@ class SEASONGAME : public RuzudGame {
   // or once he has walked off).
   void LeaveGame(bool byEscape);
   // The colours saved where leaving keeps them (the soldier saves them as
-  // he is sent off: the visit ends once he has walked away).
+  // he is sent off: the visit ends once he has walked away). Every way out
+  // calls it: Esc, the soldier, the game's release at the program's end and
+  // a dialog that ends the program.
   void SaveColoursOnLeaving();
   // The season is finished (its last close-up with areas is filled): the
   // brain item, its palace mark counted once and its colours saved, all at
@@ -160,9 +162,11 @@ class SEASONGAME : public RuzudGame {
   // (kNoSavedColour where it has none; a missing file leaves them all so),
   // and those colours painted onto the pad from each area's seed. The
   // painting flags the mop when a player colour was painted. A file that
-  // does not read whole is kept aside as "spring.col.bad" and told once;
-  // the colours it did hold are painted.
-  void LoadUserColors();
+  // does not read whole (or is there but does not open) gives its fault:
+  // once the colours it did hold are painted, it is kept aside as
+  // "spring.col.bad" and told once, so a dialog there that ends the
+  // program saves the pad the child sees.
+  std::string LoadUserColors();
   void KeepDamagedColourFile(const std::string& path, const std::string& fault);
   void PaintUserColors();
   std::string ColourFilePath() const;
@@ -330,6 +334,9 @@ class SEASONGAME : public RuzudGame {
   // A season whose damaged colour file could not be kept aside: nothing is
   // written over it this visit.
   std::array<bool, season::kSeasons> m_bColourFileLocked{};
+  // A colour save is running: a dialog it shows that ends the program does
+  // not start it again.
+  bool m_bSavingColours = false;
   // Free painting's buttons: print, mop, read, eraser, return and the two
   // panels' buttons; the panels and the mop.
   CButtonMT m_PrintButton, m_MopButton, m_ReadButton, m_EraseButton, m_ReturnButton;

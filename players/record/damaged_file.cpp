@@ -68,3 +68,19 @@ KeptDamagedFile KeepDamagedFile(const std::string& file, const std::string& kept
 }
 
 void TellDamagedFileOnce(const std::string& onDisk, const std::string& text) { CBadFileNotice(onDisk).Refusal(text); }
+
+bool MoveDamagedFileAsideAndTell(const std::string& file, const char* owner, const std::string& fault,
+                                 const DamagedFileWords& words) {
+  const std::string keptName = DamagedFileName(file);
+  const KeptDamagedFile kept = KeepDamagedFile(file, keptName, KeepDamaged::kMove, owner, fault);
+  // A file that is not there (any more) holds nothing to tell of.
+  if (kept.onDisk.empty()) return kept.kept;
+  std::string text = std::string(words.what) + ": the file is damaged.\n" + kept.onDisk + "\n";
+  if (kept.kept) {
+    text += "It is kept beside it as " + BareFileName(keptName) + "; " + words.goesOn + ".";
+  } else {
+    text += std::string("It could not be put aside, so it stays as it is: ") + words.notSaved + ".";
+  }
+  TellDamagedFileOnce(kept.onDisk, text);
+  return kept.kept;
+}

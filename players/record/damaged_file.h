@@ -44,3 +44,19 @@ std::string BareFileName(const std::string& file);
 // Shows `text` to the parent once in this run for the file `onDisk`; a
 // second damage of the same file only reaches the debug log.
 void TellDamagedFileOnce(const std::string& onDisk, const std::string& text);
+
+// The words of the parent's message about a damaged file its owner moves
+// aside: "`what`: the file is damaged.", the file as it lay on the disk,
+// then "It is kept beside it as NAME.bad; `goesOn`." or, when it could not
+// be moved, "It could not be put aside, so it stays as it is: `notSaved`."
+struct DamagedFileWords {
+  const char* what;
+  const char* goesOn;
+  const char* notSaved;
+};
+
+// Moves the damaged `file` aside to DamagedFileName(`file`) (logged as
+// KeepDamagedFile logs it) and tells the parent once in `words`. Returns
+// whether it was moved: when not, the owner saves nothing over it.
+bool MoveDamagedFileAsideAndTell(const std::string& file, const char* owner, const std::string& fault,
+                                 const DamagedFileWords& words);

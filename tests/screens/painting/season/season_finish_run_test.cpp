@@ -186,5 +186,70 @@ TEST_F(SeasonFinishRun, TheSoldierAndTheProgramsEndAlsoKeepAFinishedSeason) {
   }
 }
 
+// The poem replayed from free painting's read button keeps the painting on
+// the pad: Esc and the program's end there save what was painted since the
+// last save, as they do on free painting itself.
+TEST_F(SeasonFinishRun, LeavingInThePoemReplayedFromFreePaintingKeepsItsColours) {
+  // Free painting after the poem, as the child who stays sees it.
+  WriteSpringAtTheCloseups();
+  const Script freePainting = IntoSpringsCloseups() + PaintSpringsCloseups() + Script().Wait(60000);
+  auto run = Run(freePainting + Script().Shot("stayed.png").Quit());
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto stayed = ReadShot("stayed.png");
+  ASSERT_TRUE(stayed);
+  // A painted cell the last close-up does not cover, wiped with the
+  // eraser; then the read button twice: the poem again.
+  const demoset::PaintArea& cell = ds::kFreeCells[2];
+  const auto white = [](const testsupport::PngImage& shot, const demoset::PaintArea& at) {
+    const auto p = shot.At(at.seedX, at.seedY);
+    return p.r > 240 && p.g > 240 && p.b > 240;
+  };
+  ASSERT_FALSE(white(*stayed, cell));
+  const Script wipeThenPoem = Script()
+                                  .Click(kEraseX, kEraseY)
+                                  .Wait(300)
+                                  .Click(cell.seedX, cell.seedY)
+                                  .Wait(400)
+                                  .Click(kToolX, kReadY)
+                                  .Wait(500)
+                                  .Click(kToolX, kReadY)
+                                  .Wait(1500);
+  struct Case {
+    const char* way;
+    Script leave;
+    // The next start, when the program ended.
+    Script nextRun;
+  };
+  const Case cases[] = {
+      // Through the brain screen's stand-in and back.
+      {"Esc", Script().Key("esc").Wait(1000) + BackToSpringsFreePainting("left.png"), Script()},
+      {"the program's end", Script().Quit(),
+       kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000).Shot("left.png")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    WriteSpringAtTheCloseups();
+    run = Run(freePainting + wipeThenPoem + c.leave);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"<<< clicked <READ> 2", "SEASONGAME::TimerPoemVideoScreen",
+                                                       "SEASONGAME::SaveUserColors"}));
+    if (!c.nextRun.Lines().empty()) {
+      run = Run(c.nextRun);
+      ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    }
+    const auto left = ReadShot("left.png");
+    ASSERT_TRUE(left);
+    // The wiped cell stays wiped; the others are as the child left them.
+    for (size_t k = 0; k < 10; ++k) {
+      const demoset::PaintArea& at = ds::kFreeCells[k];
+      if (&at == &cell) {
+        EXPECT_TRUE(white(*left, at));
+      } else {
+        EXPECT_EQ(left->At(at.seedX, at.seedY), stayed->At(at.seedX, at.seedY)) << "cell " << k;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace seasontest

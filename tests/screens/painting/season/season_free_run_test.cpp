@@ -21,14 +21,10 @@ namespace {
 using testsupport::Script;
 namespace ds = demoset::season;
 
-// Where free painting's buttons are clicked.
-constexpr int kToolX = season::kToolColumnX + season::kToolButtonWidth / 2;
+// Where free painting's other buttons are clicked.
 constexpr int kLeftPanelButtonY = season::kLeftSliderButtonY + season::kToolButtonHeight / 2;
 constexpr int kPrintY = season::kPrintButtonY + season::kToolButtonHeight / 2;
 constexpr int kMopY = season::kMopButtonY + season::kToolButtonHeight / 2;
-constexpr int kReadY = season::kReadButtonY + season::kToolButtonHeight / 2;
-constexpr int kEraseX = season::kEraseButtonX + season::kToolButtonWidth / 2;
-constexpr int kEraseY = season::kEraseButtonY + season::kToolButtonHeight / 2;
 constexpr int kReturnX = season::kReturnButtonX + season::kToolButtonWidth / 2;
 constexpr int kReturnY = season::kReturnButtonY + season::kToolButtonHeight / 2;
 constexpr int kRightPanelButtonX = season::kRightSliderButtonX + season::kToolButtonWidth / 2;
@@ -217,6 +213,64 @@ TEST_F(SeasonFreeRun, WithoutTheColourFileFreePaintingOpensUnpaintedAndTheSoldie
   EXPECT_NEAR((saved & 31) << 3, pot.blue, 10);
 }
 
+// Colours painted since the last save are saved on every way out of the
+// program, as Esc and the soldier save them: the window closed (or the
+// input's end) and a message box's Quit. The next start paints them back.
+TEST_F(SeasonFreeRun, TheProgramsEndSavesTheColoursPaintedSinceTheLastSave) {
+  SetEnv("WIMBEL2_MAX_MS", "600000");
+  const demoset::PaintArea& first = ds::kFreeCells[7];
+  const demoset::PaintArea& second = ds::kFreeCells[12];
+  const auto& pot = ds::kSpringPots[3];
+  const auto potAt = demoset::PointInside(pot.shape);
+  ASSERT_TRUE(potAt);
+  const Script paint = kIntoTheSeasons + Script()
+                                             .Wait(16000)
+                                             .Click(kSpringPaintX, kSpringPaintY)
+                                             .Wait(3000)
+                                             .Click(potAt->first, potAt->second)
+                                             .Wait(400)
+                                             .Click(first.seedX, first.seedY)
+                                             .Wait(400)
+                                             .Click(second.seedX, second.seedY)
+                                             .Wait(400);
+  struct Case {
+    const char* way;
+    Script leave;
+    size_t messages;
+  };
+  // The eraser's first wipe loads its sound, which the media lack: its
+  // message box comes before the wipe, and Quit there ends the program.
+  const Case cases[] = {
+      {"the window closed", Script().Quit(), 0},
+      {"a message box's Quit",
+       Script().Click(kEraseX, kEraseY).Wait(300).Answer("QUIT").Click(first.seedX, first.seedY).Wait(300), 1},
+  };
+  UseMediaWithout("audio\\turtsuc.wav");
+  ExpectMiss(ProgramFolder().string() + "\\PLAYDATA\\" + kPlayer + ".REC\\spring.col");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    std::filesystem::remove_all(RecordFolder());
+    WriteSpringPlayer("");
+    auto run = Run(paint + c.leave);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(testsupport::CountLinesHolding(MessageBoxLines(), "turtsuc.wav"), static_cast<int>(c.messages))
+        << DebugLog();
+    EXPECT_EQ(SavedColours().size(), 95u);
+    // Started again: free painting shows them.
+    run = Run(kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000).Shot("again.png"));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const auto shot = ReadShot("again.png");
+    ASSERT_TRUE(shot);
+    for (const demoset::PaintArea* cell : {&first, &second}) {
+      const auto p = shot->At(cell->seedX, cell->seedY);
+      EXPECT_NEAR(p.r, pot.colour.red, 12);
+      EXPECT_NEAR(p.g, pot.colour.green, 12);
+      EXPECT_NEAR(p.b, pot.colour.blue, 12);
+    }
+    EXPECT_TRUE(IsWhite(*shot, ds::kFreeCells[0].seedX, ds::kFreeCells[0].seedY));
+  }
+}
+
 // A colour file that does not read whole (cut short, not numbers, a number
 // no pixel has) is told once, naming the file where it lay, and kept aside
 // as "spring.col.bad"; the colours it held are painted, the rest of the
@@ -227,8 +281,7 @@ TEST_F(SeasonFreeRun, ADamagedColourFileIsToldOnceAndKeptAside) {
   const std::string whole = AllSpringAreas(kSavedRed);
   std::string outOfRange = whole;
   outOfRange.replace(0, outOfRange.find('\n'), "70000");
-  std::string random;
-  for (int i = 0; i < 300; ++i) random += static_cast<char>((i * 151 + 7) % 256);
+  const std::string random = testsupport::RandomBytes(300, 7);
   struct Case {
     const char* what;
     std::string bytes;

@@ -29,6 +29,13 @@ inline constexpr int kPalaceKidY = season::kKidsTop + season::kKidHeight / 2;
 inline const int kSpringPaintX = PalaceKidX(season::kSpring);
 inline constexpr int kSpringPaintY = kPalaceKidY;
 
+// Free painting's read and eraser buttons (the read button in the tools'
+// column).
+inline constexpr int kToolX = season::kToolColumnX + season::kToolButtonWidth / 2;
+inline constexpr int kReadY = season::kReadButtonY + season::kToolButtonHeight / 2;
+inline constexpr int kEraseX = season::kEraseButtonX + season::kToolButtonWidth / 2;
+inline constexpr int kEraseY = season::kEraseButtonY + season::kToolButtonHeight / 2;
+
 // From the sign-in stand-in straight into the four seasons.
 inline const testsupport::Script kIntoTheSeasons =
     testsupport::Script().Wait(300).Key("l").Text(std::to_string(kGameIdFourSeasons)).Key("enter").Wait(200);
