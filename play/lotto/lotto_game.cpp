@@ -14,6 +14,7 @@
 #include "media/sound/sound_queue.h"
 #include "media/video/bink_video.h"
 #include "platform/clock.h"
+#include "platform/file_bytes.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -198,35 +199,47 @@ std::string LLOTTOGAME::ProgressFilePath() const {
 
 int LLOTTOGAME::LoadUserData() {
   const std::string path = ProgressFilePath();
+  m_Progress.Clear();
   // Probed first: a missing file is this game's to report, not a miss of
   // the media search.
-  const bool exists = !path.empty() && platform::FileExists(path);
-  platform::UniqueFile file(exists ? platform::OpenFile(path, "rt") : nullptr);
-  std::string text;
-  bool readFailed = file == nullptr;
-  if (file != nullptr) {
-    char chunk[4096];
-    size_t got = 0;
-    while (text.size() < kMaxProgressFileBytes && (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-      text.append(chunk, got);
-    }
-    readFailed = std::ferror(file.get()) != 0;
-  }
-  if (readFailed) {
+  const bool isFile = !path.empty() && platform::FileStampOf(path).has_value();
+  if (!isFile) {
     LogLine("***** Error LLOTTOGAME::LoadUserData() fopen() FAILED ***** ", path);
     // The player plays on in the record's category with a fresh game.
-    m_Progress.Clear();
     ShowMessageBox(kCannotReadProgressMessage, 0, 0);
     return 0;
   }
-  if (ParseProgress(text, m_Progress) == ProgressRead::kShort) {
-    LogLine("LLOTTOGAME::LoadUserData - ", path, " ends early; the rest starts cleared");
+  std::vector<uint8_t> bytes;
+  std::string fault;
+  switch (platform::ReadFileBytes(path, kMaxProgressFileBytes, &bytes)) {
+    case platform::FileBytesResult::kRead:
+      fault = ParseProgress(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), m_Progress)
+                  .fault;
+      break;
+    case platform::FileBytesResult::kTooLarge:
+      fault = "is larger than any saved game";
+      break;
+    case platform::FileBytesResult::kNotFound:
+      fault = "is there but does not open";
+      break;
+    case platform::FileBytesResult::kFailed:
+      fault = "cannot be read";
+      break;
   }
-  return 1;
+  if (fault.empty()) return 1;
+  // A fresh game, and the file kept aside so the visit's save never takes
+  // its place.
+  m_Progress.Clear();
+  m_bProgressFileLocked = !MoveDamagedFileAsideAndTell(path, "LLOTTOGAME::LoadUserData", fault, kDamagedProgressWords);
+  return 0;
 }
 
 int LLOTTOGAME::SaveUserData() {
   const std::string path = ProgressFilePath();
+  if (m_bProgressFileLocked) {
+    LogLine("LLOTTOGAME::SaveUserData - not saved: the damaged ", path, " stays as it is");
+    return 0;
+  }
   const std::string text = FormatProgress(m_Progress);
   const bool written = !path.empty() && platform::ReplaceFile(path, [&text](std::FILE* file) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();

@@ -26,6 +26,7 @@
 #include "play/lotto/lotto_progress.h"
 #include "play/lotto/lotto_tables.h"
 #include "platform/input.h"
+#include "players/record/damaged_file.h"
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
@@ -66,6 +67,9 @@ class LLOTTOGAME : public RuzudGame {
   static constexpr const char* kCannotSaveProgressMessage =
       "The sound lotto could not save this player's game (seeSound.dat).\n"
       "The game saved before is kept.";
+  static constexpr DamagedFileWords kDamagedProgressWords{"The sound lotto could not read this player's saved game",
+                                                          "the lotto starts afresh",
+                                                          "the game played now is not saved"};
 
   LLOTTOGAME();
   ~LLOTTOGAME() override;
@@ -90,6 +94,10 @@ class LLOTTOGAME : public RuzudGame {
   void LoadBitmapsOnce();
   void LoadBirdBitmaps();
   // "seeSound.dat" in the player's record folder: 1 when read or written.
+  // A damaged file (one that does not read whole, or is there but does not
+  // open) is kept aside as "seeSound.dat.bad" and told once; the player
+  // goes on with a fresh game. One that cannot be put aside is not written
+  // over this visit.
   int LoadUserData();
   int SaveUserData();
   // The progress of the visit into the record and the file (Release).
@@ -139,6 +147,8 @@ class LLOTTOGAME : public RuzudGame {
   int m_nCardSet = 0;
   int m_nSoundListIndex = 6;
   lotto::LottoProgress m_Progress;
+  // The damaged saved game could not be put aside: nothing is saved over it.
+  bool m_bProgressFileLocked = false;
   std::array<int, lotto::kCardsPerCategory> m_nMirror{};
   std::array<std::array<int, lotto::kCardsPerCategory>, lotto::kCategories> m_nCardSound{};
   std::array<std::array<int, lotto::kCardsPerCategory>, lotto::kCategories> m_nRewardSound{};

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace lotto {
 namespace {
@@ -14,7 +15,7 @@ class NumberReader {
   explicit NumberReader(std::string_view text) : text_(text) {}
 
   std::optional<int> Next() {
-    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    SkipSpace();
     size_t at = pos_;
     bool negative = false;
     if (at < text_.size() && (text_[at] == '-' || text_[at] == '+')) negative = text_[at++] == '-';
@@ -30,12 +31,63 @@ class NumberReader {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
   }
 
+  // Only white space is left.
+  bool AtEnd() {
+    SkipSpace();
+    return pos_ >= text_.size();
+  }
+
  private:
+  void SkipSpace() {
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+  }
+
   std::string_view text_;
   size_t pos_ = 0;
 };
 
-int Flag(int value) { return value == 0 || value == 1 ? value : 0; }
+// The file's numbers read one after another, each checked against its
+// range; the first fault is kept and ends the reading.
+class CheckedReader {
+ public:
+  explicit CheckedReader(std::string_view text) : numbers_(text) {}
+
+  // The next number when it lies in low..high; else `low`, and the fault.
+  int Next(int low, int high) {
+    if (!fault_.empty()) return low;
+    const std::optional<int> value = numbers_.Next();
+    if (!value) {
+      fault_ = (numbers_.AtEnd() ? "ends after " : "holds something that is not a number after ") +
+               std::to_string(read_) + " of its " + std::to_string(kProgressNumbers) + " numbers";
+      return low;
+    }
+    ++read_;
+    if (*value < low || *value > high) {
+      fault_ = "its number " + std::to_string(read_) + " is " + std::to_string(*value) + ", outside " +
+               std::to_string(low) + " to " + std::to_string(high);
+      return low;
+    }
+    return *value;
+  }
+  void Fault(std::string fault) {
+    if (fault_.empty()) fault_ = std::move(fault);
+  }
+  // After the last number: nothing but white space may follow.
+  void CheckEnd() {
+    if (fault_.empty() && !numbers_.AtEnd()) {
+      fault_ = "holds more than its " + std::to_string(kProgressNumbers) + " numbers";
+    }
+  }
+  int Read() const { return read_; }
+  const std::string& FaultFound() const { return fault_; }
+
+ private:
+  static constexpr int kProgressNumbers = 2 + kCategories * kCardsPerCategory + kCategories + kCategories * kSets +
+                                          kCategories * kCardsPerCategory;
+  NumberReader numbers_;
+  int read_ = 0;
+  std::string fault_;
+};
 
 }  // namespace
 
@@ -64,38 +116,36 @@ bool IsValidCardOrder(const CardOrder& order) {
 
 ProgressRead ParseProgress(std::string_view text, LottoProgress& progress) {
   progress.Clear();
-  NumberReader reader(text);
-  bool complete = true;
-  // Each value: the next number, or the cleared value once the file has ended.
-  auto next = [&](int cleared) {
-    if (!complete) return cleared;
-    const std::optional<int> value = reader.Next();
-    if (!value) complete = false;
-    return value.value_or(cleared);
-  };
-
-  progress.m_bCDShown = Flag(next(0));
-  const int finished = next(0);
-  progress.m_nCategoryFini = finished >= 0 && finished <= kMaxCategoriesFinished ? finished : 0;
-  for (CardOrder& order : progress.m_nCardOrder) {
-    for (int& card : order) card = next(-1);
+  CheckedReader reader(text);
+  progress.m_bCDShown = reader.Next(0, 1);
+  progress.m_nCategoryFini = reader.Next(0, kMaxCategoriesFinished);
+  for (size_t c = 0; c < progress.m_nCardOrder.size(); ++c) {
+    const int first = reader.Read() + 1;
+    CardOrder& order = progress.m_nCardOrder[c];
+    for (int& card : order) card = reader.Next(-1, kCardsPerCategory - 1);
+    if (!IsValidCardOrder(order)) {
+      reader.Fault("its numbers " + std::to_string(first) + " to " + std::to_string(first + kCardsPerCategory - 1) +
+                   " are not a drawing of the twelve cards");
+    }
   }
-  for (int& interrupted : progress.m_bInterrupted) interrupted = Flag(next(0));
+  for (int& interrupted : progress.m_bInterrupted) interrupted = reader.Next(0, 1);
   for (auto& states : progress.m_nRewardState) {
-    for (int& state : states) state = next(kSetRewardNone) > 0 ? kSetRewardShown : kSetRewardNone;
+    // "Just earned" is shown by the time the file is read again.
+    for (int& state : states) state = reader.Next(kSetRewardNone, kSetRewardShown) > 0 ? kSetRewardShown : kSetRewardNone;
   }
   for (auto& discs : progress.m_bDiscShown) {
-    for (int& shown : discs) shown = Flag(next(0));
+    for (int& shown : discs) shown = reader.Next(0, 1);
   }
-
-  // A damaged order is drawn again; a category whose order is not drawn has
-  // no second set to go back to, so it is not interrupted either.
+  reader.CheckEnd();
+  if (!reader.FaultFound().empty()) {
+    progress.Clear();
+    return ProgressRead{reader.FaultFound()};
+  }
+  // A category whose order is not drawn has no second set to go back to.
   for (size_t c = 0; c < progress.m_nCardOrder.size(); ++c) {
-    CardOrder& order = progress.m_nCardOrder[c];
-    if (!IsValidCardOrder(order)) order.fill(-1);
-    if (IsUndrawn(order)) progress.m_bInterrupted[c] = 0;
+    if (IsUndrawn(progress.m_nCardOrder[c])) progress.m_bInterrupted[c] = 0;
   }
-  return complete ? ProgressRead::kComplete : ProgressRead::kShort;
+  return {};
 }
 
 std::string FormatProgress(const LottoProgress& progress) {

@@ -9,10 +9,12 @@
 //   4 x 12   each reward disc's shown flag (0 or 1)
 //
 // Every value read back is checked, since the file is the player's and may
-// be damaged: a value outside its range reads as its cleared value, a card
-// order that is not a drawing of the twelve cards is cleared (and its
-// category is then not interrupted, so it is drawn again), and a file that
-// ends early keeps the cleared values for the rest.
+// be damaged: a file that ends early, holds something that is not a
+// number, a value outside its range (a reward state of 1, "just earned",
+// reads as shown), a card order that is not a drawing of the twelve cards,
+// or more than the 110 numbers, is damaged, and reads as a fresh game. An
+// interrupted flag of a category whose order is not drawn has no second set
+// to go back to: it reads as 0.
 #pragma once
 
 #include <array>
@@ -48,13 +50,16 @@ struct LottoProgress {
 bool IsValidCardOrder(const CardOrder& order);
 bool IsUndrawn(const CardOrder& order);
 
-// How much of the file there was.
-enum class ProgressRead { kComplete, kShort };
+// What reading the file found: nothing wrong, or its first fault in words
+// ("ends after 19 of its 110 numbers").
+struct ProgressRead {
+  std::string fault;
+  bool Whole() const { return fault.empty(); }
+};
 
-// Reads the file's text into `progress` (cleared first), checking every
-// value as the header says. Numbers are read as "%d" reads them: space
-// skipped, a sign, digits; the first thing that is not a number ends the
-// file.
+// Reads the file's text into `progress`, which is cleared when the text is
+// damaged. Numbers are read as "%d" reads them: space skipped, a sign,
+// digits; the first thing that is not a number is a fault.
 ProgressRead ParseProgress(std::string_view text, LottoProgress& progress);
 // The file's text: "%d\n" for each value.
 std::string FormatProgress(const LottoProgress& progress);

@@ -1,6 +1,6 @@
 // "seeSound.dat", the sound lotto's saved game: written and read back byte
-// for byte, and damaged files read as decided (every value checked, a
-// broken card order drawn again, a short file cleared past its end).
+// for byte, and every kind of damage found, said in words, and read as a
+// fresh game.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +36,7 @@ std::vector<int> WholeFile() {
 
 TEST(LottoProgress, AWrittenFileReadsBackToTheSameBytes) {
   LottoProgress progress;
-  ASSERT_EQ(ParseProgress(File(WholeFile()), progress), ProgressRead::kComplete);
+  ASSERT_TRUE(ParseProgress(File(WholeFile()), progress).Whole());
   EXPECT_EQ(FormatProgress(progress), File(WholeFile()));
   EXPECT_EQ(progress.m_bCDShown, 1);
   EXPECT_EQ(progress.m_nCategoryFini, 2);
@@ -49,100 +49,101 @@ TEST(LottoProgress, AWrittenFileReadsBackToTheSameBytes) {
   // "0" or "-1" and a line end for each of the 110 values.
   EXPECT_EQ(FormatProgress(cleared).size(), 2u + 2u + 48u * 3u + 4u * 2u + 8u * 2u + 48u * 2u);
   LottoProgress back;
-  ASSERT_EQ(ParseProgress(FormatProgress(cleared), back), ProgressRead::kComplete);
+  ASSERT_TRUE(ParseProgress(FormatProgress(cleared), back).Whole());
   EXPECT_EQ(back, cleared);
 }
 
-TEST(LottoProgress, DamagedFilesReadAsDecided) {
+TEST(LottoProgress, WholeFilesReadAsTheGameLeftThem) {
   struct Case {
     const char* what;
-    std::function<void(std::vector<int>&)> damage;
+    std::function<void(std::vector<int>&)> change;
     std::function<void(const LottoProgress&)> check;
   };
   const Case cases[] = {
       {"a just-earned reward reads as shown", [](std::vector<int>& v) { v[2 + 48 + 4 + 3] = 1; },
        [](const LottoProgress& p) { EXPECT_EQ(p.m_nRewardState[1][1], kSetRewardShown); }},
-      {"other positive rewards too, negative ones as none",
-       [](std::vector<int>& v) {
-         v[2 + 48 + 4 + 4] = 7;
-         v[2 + 48 + 4 + 0] = -3;
-       },
-       [](const LottoProgress& p) {
-         EXPECT_EQ(p.m_nRewardState[2][0], kSetRewardShown);
-         EXPECT_EQ(p.m_nRewardState[0][0], kSetRewardNone);
-       }},
-      {"flags outside 0 and 1 read as 0",
-       [](std::vector<int>& v) {
-         v[0] = 5;
-         v[2 + 48 + 1] = 2;
-         v[2 + 48 + 4 + 8] = -1;
-       },
-       [](const LottoProgress& p) {
-         EXPECT_EQ(p.m_bCDShown, 0);
-         EXPECT_EQ(p.m_bInterrupted[1], 0);
-         EXPECT_EQ(p.m_bDiscShown[0][0], 0);
-       }},
-      {"categories finished outside 0-5 read as 0", [](std::vector<int>& v) { v[1] = 6; },
-       [](const LottoProgress& p) { EXPECT_EQ(p.m_nCategoryFini, 0); }},
-      {"five categories finished is kept", [](std::vector<int>& v) { v[1] = 5; },
+      {"five categories finished", [](std::vector<int>& v) { v[1] = 5; },
        [](const LottoProgress& p) { EXPECT_EQ(p.m_nCategoryFini, 5); }},
-      {"a card twice: the order is drawn again and the category not interrupted",
-       [](std::vector<int>& v) { v[2 + 12 + 5] = 4; },
+      {"an interrupted category with no order is not interrupted", [](std::vector<int>& v) { v[2 + 48 + 2] = 1; },
        [](const LottoProgress& p) {
-         EXPECT_TRUE(IsUndrawn(p.m_nCardOrder[1]));
-         EXPECT_EQ(p.m_bInterrupted[1], 0);
-         EXPECT_EQ(p.m_nCardOrder[0][0], 3) << "the other orders stay";
+         EXPECT_EQ(p.m_bInterrupted[2], 0);
+         EXPECT_EQ(p.m_bInterrupted[1], 1);
        }},
-      {"a card out of range", [](std::vector<int>& v) { v[2 + 36] = 12; },
-       [](const LottoProgress& p) { EXPECT_TRUE(IsUndrawn(p.m_nCardOrder[3])); }},
-      {"an order half drawn", [](std::vector<int>& v) { v[2] = -1; },
-       [](const LottoProgress& p) { EXPECT_TRUE(IsUndrawn(p.m_nCardOrder[0])); }},
-      {"an interrupted category with no order", [](std::vector<int>& v) { v[2 + 48 + 2] = 1; },
-       [](const LottoProgress& p) { EXPECT_EQ(p.m_bInterrupted[2], 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<int> values = WholeFile();
-    c.damage(values);
+    c.change(values);
     LottoProgress progress;
-    EXPECT_EQ(ParseProgress(File(values), progress), ProgressRead::kComplete);
+    EXPECT_TRUE(ParseProgress(File(values), progress).Whole());
     c.check(progress);
   }
+  // Numbers read as "%d" reads them: any white space, a plus sign, Windows
+  // line ends.
+  std::string spaced;
+  for (const int v : WholeFile()) spaced += (v >= 0 ? "  +" : "\t") + std::to_string(v) + "\r\n";
+  LottoProgress progress;
+  EXPECT_TRUE(ParseProgress(spaced + "\r\n \n", progress).Whole());
+  EXPECT_EQ(FormatProgress(progress), File(WholeFile()));
 }
 
-TEST(LottoProgress, AShortFileKeepsClearedValuesForTheRest) {
+TEST(LottoProgress, ADamagedFileIsSaidAndReadsAsAFreshGame) {
   struct Case {
     const char* what;
-    std::string text;
+    std::function<std::string(std::vector<int>)> damage;
+    std::string fault;
   };
-  std::vector<int> whole = WholeFile();
-  // Up to the middle of the second category's order.
-  const std::string upToOrder = File(std::vector<int>(whole.begin(), whole.begin() + 2 + 12 + 5));
+  const auto text = [](std::function<void(std::vector<int>&)> change) {
+    return [change](std::vector<int> v) {
+      change(v);
+      return File(v);
+    };
+  };
   const Case cases[] = {
-      {"an empty file", ""},
-      {"the middle of an order", upToOrder},
-      {"garbage in the middle", upToOrder + "x\n1\n1\n"},
+      {"an empty file", [](std::vector<int>) { return std::string(); }, "ends after 0 of its 110 numbers"},
+      {"cut in the middle of an order",
+       [](std::vector<int> v) { return File(std::vector<int>(v.begin(), v.begin() + 2 + 12 + 5)); },
+       "ends after 19 of its 110 numbers"},
+      {"cut after a sign", [](std::vector<int> v) { return File(std::vector<int>(v.begin(), v.end() - 1)) + "-"; },
+       "holds something that is not a number after 109 of its 110 numbers"},
+      {"text in the middle",
+       [](std::vector<int> v) { return File(std::vector<int>(v.begin(), v.begin() + 20)) + "x\n1\n"; },
+       "holds something that is not a number after 20 of its 110 numbers"},
+      {"a flag outside 0 and 1", text([](std::vector<int>& v) { v[0] = 5; }), "its number 1 is 5, outside 0 to 1"},
+      {"a disc flag below 0", text([](std::vector<int>& v) { v[2 + 48 + 4 + 8] = -1; }),
+       "its number 63 is -1, outside 0 to 1"},
+      {"categories finished outside 0-5", text([](std::vector<int>& v) { v[1] = 6; }),
+       "its number 2 is 6, outside 0 to 5"},
+      {"a reward state outside 0-2", text([](std::vector<int>& v) { v[2 + 48 + 4 + 4] = 7; }),
+       "its number 59 is 7, outside 0 to 2"},
+      {"a number too large for any value",
+       [](std::vector<int> v) {
+         std::string file = File(v);
+         return "99999999999999999999" + file.substr(file.find('\n'));
+       },
+       "its number 1 is 2147483647, outside 0 to 1"},
+      {"a card out of range", text([](std::vector<int>& v) { v[2 + 36] = 12; }), "its number 39 is 12, outside -1 to 11"},
+      {"a card twice", text([](std::vector<int>& v) { v[2 + 12 + 5] = 4; }),
+       "its numbers 15 to 26 are not a drawing of the twelve cards"},
+      {"an order half drawn", text([](std::vector<int>& v) { v[2] = -1; }),
+       "its numbers 3 to 14 are not a drawing of the twelve cards"},
+      {"more than its numbers", [](std::vector<int> v) { return File(v) + "0\n"; }, "holds more than its 110 numbers"},
+      {"random bytes",
+       [](std::vector<int>) {
+         std::string bytes;
+         for (int i = 0; i < 300; ++i) bytes += static_cast<char>((i * 151 + 7) % 256);
+         return bytes;
+       },
+       "holds something that is not a number after 0 of its 110 numbers"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LottoProgress progress;
-    EXPECT_EQ(ParseProgress(c.text, progress), ProgressRead::kShort);
-    EXPECT_TRUE(IsUndrawn(progress.m_nCardOrder[1]));
-    EXPECT_TRUE(IsUndrawn(progress.m_nCardOrder[3]));
-    EXPECT_EQ(progress.m_bDiscShown[0][0], 0);
-    EXPECT_EQ(progress.m_nRewardState[0][0], kSetRewardNone);
-    if (!c.text.empty()) {
-      EXPECT_EQ(progress.m_nCardOrder[0][2], 4) << "what came before the end is kept";
-    }
+    progress.m_nCategoryFini = 3;
+    const ProgressRead read = ParseProgress(c.damage(WholeFile()), progress);
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_EQ(progress, LottoProgress()) << "a fresh game";
   }
-  // Numbers read as "%d" reads them: spaces, signs and text after digits.
-  LottoProgress progress;
-  EXPECT_EQ(ParseProgress("  1 +2\r\n3x", progress), ProgressRead::kShort);
-  EXPECT_EQ(progress.m_bCDShown, 1);
-  EXPECT_EQ(progress.m_nCategoryFini, 2);
-  EXPECT_EQ(progress.m_nCardOrder[0][0], -1) << "one number of an order is no order";
-  EXPECT_EQ(ParseProgress("99999999999999999999\n", progress), ProgressRead::kShort);
-  EXPECT_EQ(progress.m_bCDShown, 0);
 }
 
 }  // namespace

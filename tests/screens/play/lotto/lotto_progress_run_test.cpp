@@ -2,7 +2,7 @@
 // record's FIRSTTIME and CATEGORY and "seeSound.dat"; a returning player
 // resumes the saved category; a missing or unreadable file, or one that
 // cannot be written, gives the lotto's message and play goes on, the old
-// file kept byte for byte.
+// file kept byte for byte; a damaged one is kept aside.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "play/lotto/lotto_progress.h"
 #include "tests/screens/play/lotto/lotto_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/screen_run.h"
 
 namespace lottotest {
@@ -180,6 +182,73 @@ TEST_F(LottoProgressRun, ASavedGameThatCannotBeWrittenKeepsTheOldFile) {
   const auto record = ReadRecord(kPlayer);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->m_LLottoGame.category, 3);
+}
+
+// A saved game that does not read whole (cut short, random bytes, a value
+// out of range) is told once, naming the file where it lay, and kept aside
+// as "seeSound.dat.bad"; the player goes on with a fresh game in the
+// record's category, the rest of the record is whole, and leaving saves a
+// whole file in its place. One that cannot be kept aside stays as it is,
+// and nothing is saved over it.
+TEST_F(LottoProgressRun, ADamagedSavedGameIsToldOnceAndKeptAside) {
+  std::vector<int> saved = ClearedProgress();
+  for (int k = 0; k < 12; ++k) saved[OrderAt(2, k)] = 11 - k;
+  saved[InterruptedAt(2)] = 1;
+  std::vector<int> outOfRange = saved;
+  outOfRange[RewardAt(1, 1)] = 7;
+  const std::string random = testsupport::RandomBytes(300, 7);
+  const std::string whole = ProgressText(saved);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2), true},
+      {"random bytes", random, true},
+      {"a value out of range", ProgressText(outOfRange), true},
+      {"cannot be kept aside", whole.substr(0, 40), false},
+  };
+  const std::filesystem::path folder = ProgressFile(PlayData()).parent_path();
+  const std::string colours = "1\n2\n3\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder);
+    WriteRecord(kPlayer, [](CPlayerStat& record) {
+      record.m_LLottoGame.firstTime = 0;
+      record.m_LLottoGame.category = 2;
+      record.m_Gold.level = 4;
+    });
+    WriteFile(ProgressFile(PlayData()), c.bytes);
+    WriteFile(folder / "spring.col", colours);
+    if (!c.keptAside) std::filesystem::create_directories(folder / "seeSound.dat.bad" / "x");
+    const auto run = Visit(true);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << DebugLog();
+    EXPECT_TRUE(Contains(boxes[0], std::string(kCannotReadText) + ": the file is damaged.")) << boxes[0];
+    EXPECT_TRUE(Contains(DebugLog(), "\n" + ProgressFile(PlayData()).string() + "\n")) << DebugLog();
+    // A fresh game in the record's category, from its first set.
+    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"SetupNextCardMatch - category 2 set 0"}));
+    ExpectBackInTheHub();
+    // The rest of the record is whole.
+    const auto record = ReadRecord(kPlayer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_LLottoGame.firstTime, 0);
+    EXPECT_EQ(record->m_LLottoGame.category, 2);
+    EXPECT_EQ(record->m_Gold.level, 4);
+    EXPECT_EQ(ReadFile(folder / "spring.col"), colours);
+    if (!c.keptAside) {
+      EXPECT_TRUE(Contains(DebugLog(), "stays as it is")) << DebugLog();
+      EXPECT_EQ(ReadFile(ProgressFile(PlayData())), c.bytes);
+      continue;
+    }
+    EXPECT_TRUE(Contains(DebugLog(), "It is kept beside it as seeSound.dat.bad; the lotto starts afresh."));
+    EXPECT_TRUE(ReadFile(folder / "seeSound.dat.bad") == c.bytes);
+    lotto::LottoProgress fresh;
+    EXPECT_TRUE(lotto::ParseProgress(ReadFile(ProgressFile(PlayData())), fresh).Whole());
+    EXPECT_EQ(fresh.m_bInterrupted[2], 0);
+  }
 }
 
 }  // namespace
