@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_replace.h"
@@ -48,23 +50,60 @@ std::string FaceChampionsPath(const std::string& programDir) {
   return programDir + "\\" + kPlayDataFolder + "\\" + kFaceChampionsFile;
 }
 
-void ReadChampions(std::FILE* file, FaceChampionBoard* board) {
+std::string ReadChampions(std::FILE* file, FaceChampionBoard* board) {
   board->fill(FaceChampion{});
+  std::string fault;
+  const auto found = [&fault](std::string what) {
+    if (fault.empty()) fault = std::move(what);
+  };
   std::string line;
+  int lines = 0;
   for (FaceChampion& entry : *board) {
     if (!ReadLine(file, &line)) break;
+    ++lines;
+    const std::string at = "its line " + std::to_string(lines);
+    for (const char c : line) {
+      if (std::iscntrl(static_cast<unsigned char>(c)) && c != '\r' && c != '\t') found(at + " holds a control character");
+    }
     std::istringstream words(line);
     std::vector<std::string> parts;
-    for (std::string word; parts.size() < 2 && words >> word;) parts.push_back(word);
+    for (std::string word; parts.size() < 3 && words >> word;) parts.push_back(word);
+    if (parts.empty() || parts.size() > 2) found(at + " is not a name and a score");
     if (parts.empty()) continue;
+    const std::string& scoreWord = parts.back();
+    const bool isScore = ParseScore(scoreWord, &entry.score);
     if (parts.size() == 1) {
       // A score alone is a blank entry; a name alone scores 0.
-      if (!ParseScore(parts[0], &entry.score)) entry.name = parts[0].substr(0, kFaceChampionNameLength);
-      continue;
+      if (!isScore) {
+        entry.name = parts[0].substr(0, kFaceChampionNameLength);
+        found(at + " is not a name and a score");
+      }
+    } else {
+      entry.name = parts[0].substr(0, kFaceChampionNameLength);
+      if (!isScore) {
+        entry.score = 0;
+        found(at + " is not a name and a score");
+      }
     }
-    entry.name = parts[0].substr(0, kFaceChampionNameLength);
-    if (!ParseScore(parts[1], &entry.score)) entry.score = 0;
+    if (!isScore) continue;
+    if (entry.score < 0) found(at + " has a score below 0");
+    if (entry.score == INT_MAX) found(at + " has a score beyond any score");
   }
+  if (lines < kFaceChampionCount) found("holds " + std::to_string(lines) + " of its five entries");
+  // Past the fifth line only blank lines may follow.
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    if (!std::isspace(c)) {
+      found("holds more than its five entries");
+      break;
+    }
+  }
+  for (int place = 1; place < kFaceChampionCount; ++place) {
+    if ((*board)[static_cast<std::size_t>(place)].score > (*board)[static_cast<std::size_t>(place - 1)].score) {
+      found("does not hold its scores best first");
+      break;
+    }
+  }
+  return fault;
 }
 
 bool WriteChampions(std::FILE* file, const FaceChampionBoard& board) {
@@ -76,14 +115,17 @@ bool WriteChampions(std::FILE* file, const FaceChampionBoard& board) {
   return true;
 }
 
-int LoadChampions(const std::string& path, FaceChampionBoard* board) {
+int LoadChampions(const std::string& path, FaceChampionBoard* board, std::string* fault) {
+  fault->clear();
   // A board never written is no fault: it is written at the visit's end.
-  const platform::UniqueFile file(platform::FileExists(path) ? platform::OpenFile(path, "rt") : nullptr);
+  const bool isFile = platform::FileStampOf(path).has_value();
+  const platform::UniqueFile file(isFile ? platform::OpenFile(path, "rt") : nullptr);
   if (!file) {
     board->fill(FaceChampion{});
+    if (isFile) *fault = "is there but does not open";
     return 0;
   }
-  ReadChampions(file.get(), board);
+  *fault = ReadChampions(file.get(), board);
   return 1;
 }
 

@@ -28,12 +28,18 @@ std::string FaceChampionsPath(const std::string& programDir);
 // to five lines are read, one an entry: "name score", or a score alone for
 // a blank entry. A name longer than 14 characters is cut; a line whose
 // score is not a number scores 0; lines beyond the fifth are not read.
-void ReadChampions(std::FILE* file, FaceChampionBoard* board);
+// Returns the first fault in words when the file is not five such entries
+// best first (a line that is not a name and a score, a score below 0 or
+// beyond any score, a control character in a name, fewer or more lines,
+// scores out of order), else "".
+std::string ReadChampions(std::FILE* file, FaceChampionBoard* board);
 // Writes the five lines. False when a write fails.
 bool WriteChampions(std::FILE* file, const FaceChampionBoard& board);
 
-// The board from `path`: 1, or 0 with an empty board when it cannot be opened.
-int LoadChampions(const std::string& path, FaceChampionBoard* board);
+// The board from `path`: 1, or 0 with an empty board when there is none.
+// `fault` gets ReadChampions' fault, or says that the file is there but
+// does not open.
+int LoadChampions(const std::string& path, FaceChampionBoard* board, std::string* fault);
 // Replaces the file at `path` whole (the old board stays when the write
 // fails): 1, or 0 when it could not be written.
 int SaveChampions(const std::string& path, const FaceChampionBoard& board);

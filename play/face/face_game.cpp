@@ -129,7 +129,7 @@ void FACEGAME::Start() {
                          (m_Layout.pictureTop + m_Layout.pictureBottom) / 2);
   m_bFirstPuzzle = true;
   m_bStarted = true;
-  LoadChampions(FaceChampionsPath(gpPlayerStat != nullptr ? gpPlayerStat->GetProgramDir() : "."), &m_Board);
+  LoadBoard();
   PreparePuzzle();
   if (gpPlayerStat != nullptr && gpPlayerStat->m_FaceGame.hasSeenDemo == 0) {
     PlaySoundQueue(1, kFirstVisitClip);
@@ -137,6 +137,17 @@ void FACEGAME::Start() {
   } else {
     StartWelcomeBack();
   }
+}
+
+void FACEGAME::LoadBoard() {
+  const std::string path = FaceChampionsPath(gpPlayerStat != nullptr ? gpPlayerStat->GetProgramDir() : ".");
+  std::string fault;
+  LoadChampions(path, &m_Board, &fault);
+  if (fault.empty()) return;
+  // Shared by every player: kept aside, so the board written at the
+  // visit's end never takes its place.
+  m_Board.fill(FaceChampion{});
+  m_bBoardLocked = !MoveDamagedFileAsideAndTell(path, "FACEGAME::LoadChampions", fault, kDamagedBoardWords);
 }
 
 void FACEGAME::Release() {
@@ -171,7 +182,9 @@ void FACEGAME::Release() {
   if (m_nVisitCorrect + m_nVisitWrong > 0) gpPlayerStat->AddProgress(kStatsIndex, m_nVisitCorrect, m_nVisitWrong);
   gpPlayerStat->m_FaceGame.lastLevelPlayed = m_Level.m_nLevel;
   gpPlayerStat->m_FaceGame.lastSectionPlayed = m_Words.SectionNumber();
-  if (!SaveChampions(FaceChampionsPath(gpPlayerStat->GetProgramDir()), m_Board)) {
+  if (m_bBoardLocked) {
+    LogLine("FACEGAME::Release - not saved: the damaged champions board stays as it is");
+  } else if (!SaveChampions(FaceChampionsPath(gpPlayerStat->GetProgramDir()), m_Board)) {
     LogLine("FACEGAME::Release - the champions board could not be written");
   }
 }

@@ -28,6 +28,7 @@
 #include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
 #include "platform/input.h"
+#include "players/record/damaged_file.h"
 #include "play/face/face_champions.h"
 #include "play/face/face_data.h"
 #include "play/face/face_face.h"
@@ -72,6 +73,8 @@ class FACEGAME : public RuzudGame {
   static constexpr int kBoardX = 62, kBoardY = 17;
   static constexpr int kBoardLineHeight = 35, kBoardFirstLine = 78;
   static constexpr int kPrintIconMargin = 5;
+  static constexpr DamagedFileWords kDamagedBoardWords{"The face game could not read its champions board",
+                                                       "the board starts empty", "this visit's board is not saved"};
 
   FACEGAME();
   ~FACEGAME() override;
@@ -115,6 +118,11 @@ class FACEGAME : public RuzudGame {
   // The bee beside a face, towards the middle of the screen.
   void FlyBeeTo(const CFaceFace& face);
   void FlyBeeToRightFace(int column);
+
+  // The champions board of "PLAYDATA\facehs.dat" (Start). A damaged one is
+  // kept aside as "facehs.dat.bad" and told once; the board starts empty.
+  // One that cannot be put aside is not written over this visit.
+  void LoadBoard();
 
   // ---- Leaving, the champions board, the reward picture (face_leave.cpp) ----
   void Leave(bool bySoldier);
@@ -191,6 +199,8 @@ class FACEGAME : public RuzudGame {
   CFlcPlay m_BoardSparkle;
   bool m_bBoardSparkling = false;
   FaceChampionBoard m_Board;
+  // The damaged board could not be put aside: nothing is written over it.
+  bool m_bBoardLocked = false;
   int m_nChampionPlace = -1;
   bool m_bChampionsEntryDone = false;
   bool m_bLeaving = false;

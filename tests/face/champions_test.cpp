@@ -1,4 +1,5 @@
-// The champions board: its rules, and "facehs.dat" read and written.
+// The champions board: its rules, and "facehs.dat" read (its damage said)
+// and written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,41 +84,70 @@ TEST(FaceChampions, FilesReadAsDecided) {
       // One blank as a name, as an older writer left blank entries: the
       // lines after it keep their places.
       {"blank names written as a blank", "ANN 50\n  0\n  0\n  0\n  0\n", Board({{"ANN", 50}})},
-      {"a score alone", "ANN 50\n7\nBOB 3\n", Board({{"ANN", 50}, {"", 7}, {"BOB", 3}})},
-      {"a name longer than 14 is cut", "ABCDEFGHIJKLMNOPQRS 12\n", Board({{"ABCDEFGHIJKLMN", 12}})},
-      {"a short file", "ANN 50\nBOB", Board({{"ANN", 50}, {"BOB", 0}})},
-      {"an empty file", "", FaceChampionBoard{}},
-      {"a score that is no number", "ANN lots\n", Board({{"ANN", 0}})},
-      {"a huge score is clamped", "ANN 99999999999999\n", Board({{"ANN", 2147483647}})},
-      {"windows line ends", "ANN 50\r\nBOB 40\r\n", Board({{"ANN", 50}, {"BOB", 40}})},
-      {"lines beyond the fifth", "A 6\nB 5\nC 4\nD 3\nE 2\nF 1\n", Board({{"A", 6}, {"B", 5}, {"C", 4}, {"D", 3}, {"E", 2}})},
+      {"a score alone", "ANN 50\n7\nBOB 3\n0\n0\n", Board({{"ANN", 50}, {"", 7}, {"BOB", 3}})},
+      {"a name longer than 14 is cut", "ABCDEFGHIJKLMNOPQRS 12\n0\n0\n0\n0\n", Board({{"ABCDEFGHIJKLMN", 12}})},
+      {"windows line ends and blank lines after", "ANN 50\r\nBOB 40\r\n0\r\n0\r\n0\r\n\r\n\n",
+       Board({{"ANN", 50}, {"BOB", 40}})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // What the board held before is cleared first.
     FaceChampionBoard board = Board({{"OLD", 1}, {"OLD", 1}, {"OLD", 1}, {"OLD", 1}, {"OLD", 1}});
     const TextFile file = OpenText(c.text);
-    ReadChampions(file.get(), &board);
+    EXPECT_EQ(ReadChampions(file.get(), &board), "");
     EXPECT_EQ(board, c.board);
+  }
+}
+
+// A board that is not what the game writes is said, with its first fault.
+TEST(FaceChampions, DamagedFilesAreSaid) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"an empty file", "", "holds 0 of its five entries"},
+      {"cut short", "ANN 50\nBOB 40\n", "holds 2 of its five entries"},
+      {"cut in an entry", "ANN 50\nBOB", "its line 2 is not a name and a score"},
+      {"a score that is no number", "ANN lots\n0\n0\n0\n0\n", "its line 1 is not a name and a score"},
+      {"three words", "ANN 5 5\n0\n0\n0\n0\n", "its line 1 is not a name and a score"},
+      {"an empty line", "ANN 5\n\n0\n0\n0\n", "its line 2 is not a name and a score"},
+      {"a score below 0", "ANN 5\nBOB -3\n0\n0\n0\n", "its line 2 has a score below 0"},
+      {"a huge score", "ANN 99999999999999\n0\n0\n0\n0\n", "its line 1 has a score beyond any score"},
+      {"a control character", "AN\x01N 5\n0\n0\n0\n0\n", "its line 1 holds a control character"},
+      {"scores out of order", "ANN 5\nBOB 40\n0\n0\n0\n", "does not hold its scores best first"},
+      {"lines beyond the fifth", "A 6\nB 5\nC 4\nD 3\nE 2\nF 1\n", "holds more than its five entries"},
+      {"random bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "its line 1 is not a name and a score"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FaceChampionBoard board;
+    const TextFile file = OpenText(c.text);
+    EXPECT_EQ(ReadChampions(file.get(), &board), c.fault);
   }
 }
 
 TEST(FaceChampions, ABoardWithBlankEntriesComesBackWhole) {
   const testsupport::TempDir dir("facehs");
   const std::string path = (dir.Path() / "facehs.dat").string();
-  const FaceChampionBoard board = Board({{"ANN", 9}, {"", 0}, {"Ann_Lee", 4}, {"", 2}});
+  const FaceChampionBoard board = Board({{"ANN", 9}, {"", 5}, {"Ann_Lee", 4}, {"", 2}});
   ASSERT_EQ(SaveChampions(path, board), 1);
   // A blank entry is its score alone.
-  EXPECT_EQ(ReadAll(path), "ANN 9\n0\nAnn_Lee 4\n2\n0\n");
+  EXPECT_EQ(ReadAll(path), "ANN 9\n5\nAnn_Lee 4\n2\n0\n");
   FaceChampionBoard back = Board({{"OLD", 1}});
-  EXPECT_EQ(LoadChampions(path, &back), 1);
+  std::string fault = "before";
+  EXPECT_EQ(LoadChampions(path, &back, &fault), 1);
+  EXPECT_EQ(fault, "");
   EXPECT_EQ(back, board);
 }
 
 TEST(FaceChampions, AMissingFileIsAnEmptyBoard) {
   const testsupport::TempDir dir("facehs");
   FaceChampionBoard board = Board({{"OLD", 1}});
-  EXPECT_EQ(LoadChampions((dir.Path() / "facehs.dat").string(), &board), 0);
+  std::string fault = "before";
+  EXPECT_EQ(LoadChampions((dir.Path() / "facehs.dat").string(), &board, &fault), 0);
+  EXPECT_EQ(fault, "");
   EXPECT_EQ(board, FaceChampionBoard{});
 }
 

@@ -1,7 +1,9 @@
 // Reads any bytes as the face game's champions board "facehs.dat". Beyond
 // not crashing, checks what must hold for every input: five entries, names
 // of at most 14 characters without blanks, and a board that comes back the
-// same once written and read again.
+// same once written and read again, whole when the game could have written
+// it.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -26,8 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(WriteChampions(copy, board));
   std::rewind(copy);
   FaceChampionBoard back;
-  ReadChampions(copy, &back);
+  const std::string fault = ReadChampions(copy, &back);
   std::fclose(copy);
   Check(back == board);
+  // A board the game itself writes (best first, no score below 0 or at the
+  // clamp) reads whole.
+  bool writable = true;
+  for (size_t place = 0; place < board.size(); ++place) {
+    const int score = board[place].score;
+    if (score < 0 || score == 2147483647 || (place > 0 && score > board[place - 1].score)) writable = false;
+    for (const char c : board[place].name) writable = writable && !std::iscntrl(static_cast<unsigned char>(c));
+  }
+  Check(!writable || fault.empty());
   return 0;
 }

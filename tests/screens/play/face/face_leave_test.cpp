@@ -1,6 +1,7 @@
 // Leaving the face game: the champions entry of a ranking score (written
 // to "facehs.dat"), the reward picture of a brain item with its printing,
-// and the way out; the champions board shown by its button.
+// and the way out; the champions board shown by its button, and a damaged
+// one kept aside.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "tests/screens/play/face/face_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/private_cups.h"
 #include "tests/support/screen_run.h"
@@ -90,6 +92,56 @@ TEST_F(FaceLeave, APlayerOnTheBoardHearsAgainAndAScoreEqualToTheFifthStaysOut) {
     EXPECT_EQ(CountStarts("audio\\l41024.wav") + CountStarts("audio\\l41025.wav"), c.entered ? 1 : 0);
     EXPECT_EQ(CountStarts("audio\\l41023.wav"), 0);
     EXPECT_EQ(BoardText(), c.after);
+  }
+}
+
+// A board that is not what the game writes (cut short, random bytes, a
+// score below 0) is told once, naming the file where it lay, and kept aside
+// as "facehs.dat.bad": the board starts empty and the visit's score enters
+// it. One that cannot be kept aside stays as it is, and nothing is written
+// over it.
+TEST_F(FaceLeave, ADamagedBoardIsToldOnceAndKeptAside) {
+  const std::string random = testsupport::RandomBytes(200, 7);
+  struct Case {
+    const char* what;
+    std::string board;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"cut short", "A 9\nB 8\nC", true},
+      {"random bytes", random, true},
+      {"a score below 0", "A 9\nB -8\n0\n0\n0\n", true},
+      {"cannot be kept aside", "A 9\nB 8\n", false},
+  };
+  const std::filesystem::path kept = PlayData() / "facehs.dat.bad";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_BoardText = c.board;
+    Fresh();
+    std::filesystem::remove_all(kept);
+    if (!c.keptAside) std::filesystem::create_directories(kept / "x");
+    const Script script = SignInAChild() + IntoTheGame() + Script().Answer("OK").Wait(kWelcomeBackWait + 6000) +
+                          Script().Key("w").Wait(kWordBuiltWait).Key("w").Wait(kWordBuiltWait).Key("esc").Wait(kLeaveWait);
+    const auto run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << DebugLog();
+    EXPECT_NE(boxes[0].find("The face game could not read its champions board: the file is damaged."),
+              std::string::npos)
+        << boxes[0];
+    EXPECT_NE(DebugLog().find("\n" + Board().string() + "\n"), std::string::npos) << DebugLog();
+    if (!c.keptAside) {
+      EXPECT_NE(DebugLog().find("stays as it is"), std::string::npos);
+      EXPECT_EQ(BoardText(), c.board);
+      continue;
+    }
+    EXPECT_NE(DebugLog().find("It is kept beside it as facehs.dat.bad; the board starts empty."), std::string::npos);
+    std::ifstream in(kept, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(bytes.str() == c.board);
+    EXPECT_TRUE(InOrder(DebugLogLines(), {"FACEGAME::StartChampionsEntry - ANN with 2 at place 1"}));
+    EXPECT_EQ(BoardText(), "ANN 2\n0\n0\n0\n0\n");
   }
 }
 
