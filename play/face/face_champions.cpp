@@ -1,5 +1,6 @@
 #include "play/face/face_champions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -62,8 +63,11 @@ std::string ReadChampions(std::FILE* file, FaceChampionBoard* board) {
     if (!ReadLine(file, &line)) break;
     ++lines;
     const std::string at = "its line " + std::to_string(lines);
-    for (const char c : line) {
-      if (std::iscntrl(static_cast<unsigned char>(c)) && c != '\r' && c != '\t') found(at + " holds a control character");
+    // A line end of Windows and tabs are white space; no other control
+    // character is in a name the game writes.
+    if (std::any_of(line.begin(), line.end(),
+                    [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) && c != '\r' && c != '\t'; })) {
+      found(at + " holds a control character");
     }
     std::istringstream words(line);
     std::vector<std::string> parts;

@@ -213,8 +213,8 @@ int LLOTTOGAME::LoadUserData() {
   std::string fault;
   switch (platform::ReadFileBytes(path, kMaxProgressFileBytes, &bytes)) {
     case platform::FileBytesResult::kRead:
-      fault = ParseProgress(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), m_Progress)
-                  .fault;
+      fault =
+          ParseProgress(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), m_Progress).fault;
       break;
     case platform::FileBytesResult::kTooLarge:
       fault = "is larger than any saved game";

@@ -82,8 +82,8 @@ class CheckedReader {
   const std::string& FaultFound() const { return fault_; }
 
  private:
-  static constexpr int kProgressNumbers = 2 + kCategories * kCardsPerCategory + kCategories + kCategories * kSets +
-                                          kCategories * kCardsPerCategory;
+  static constexpr int kProgressNumbers =
+      2 + kCategories * kCardsPerCategory + kCategories + kCategories * kSets + kCategories * kCardsPerCategory;
   NumberReader numbers_;
   int read_ = 0;
   std::string fault_;
@@ -131,7 +131,9 @@ ProgressRead ParseProgress(std::string_view text, LottoProgress& progress) {
   for (int& interrupted : progress.m_bInterrupted) interrupted = reader.Next(0, 1);
   for (auto& states : progress.m_nRewardState) {
     // "Just earned" is shown by the time the file is read again.
-    for (int& state : states) state = reader.Next(kSetRewardNone, kSetRewardShown) > 0 ? kSetRewardShown : kSetRewardNone;
+    for (int& state : states) {
+      state = reader.Next(kSetRewardNone, kSetRewardShown) > 0 ? kSetRewardShown : kSetRewardNone;
+    }
   }
   for (auto& discs : progress.m_bDiscShown) {
     for (int& shown : discs) shown = reader.Next(0, 1);

@@ -122,7 +122,8 @@ TEST(LottoProgress, ADamagedFileIsSaidAndReadsAsAFreshGame) {
          return "99999999999999999999" + file.substr(file.find('\n'));
        },
        "its number 1 is 2147483647, outside 0 to 1"},
-      {"a card out of range", text([](std::vector<int>& v) { v[2 + 36] = 12; }), "its number 39 is 12, outside -1 to 11"},
+      {"a card out of range", text([](std::vector<int>& v) { v[2 + 36] = 12; }),
+       "its number 39 is 12, outside -1 to 11"},
       {"a card twice", text([](std::vector<int>& v) { v[2 + 12 + 5] = 4; }),
        "its numbers 15 to 26 are not a drawing of the twelve cards"},
       {"an order half drawn", text([](std::vector<int>& v) { v[2] = -1; }),

@@ -66,9 +66,7 @@ class SeasonFinishRun : public SeasonRun {
       s.firstTime = 0;
     });
   }
-  static Script IntoSpringsCloseups() {
-    return kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000);
-  }
+  static Script IntoSpringsCloseups() { return IntoSpringFromThePalace(); }
 };
 
 // The last step the game logged before Esc was pressed (-1 when none), and
@@ -223,16 +221,15 @@ TEST_F(SeasonFinishRun, LeavingInThePoemReplayedFromFreePaintingKeepsItsColours)
   const Case cases[] = {
       // Through the brain screen's stand-in and back.
       {"Esc", Script().Key("esc").Wait(1000) + BackToSpringsFreePainting("left.png"), Script()},
-      {"the program's end", Script().Quit(),
-       kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000).Shot("left.png")},
+      {"the program's end", Script().Quit(), IntoSpringFromThePalace() + Script().Shot("left.png")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.way);
     WriteSpringAtTheCloseups();
     run = Run(freePainting + wipeThenPoem + c.leave);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"<<< clicked <READ> 2", "SEASONGAME::TimerPoemVideoScreen",
-                                                       "SEASONGAME::SaveUserColors"}));
+    EXPECT_TRUE(testsupport::InOrder(
+        DebugLogLines(), {"<<< clicked <READ> 2", "SEASONGAME::TimerPoemVideoScreen", "SEASONGAME::SaveUserColors"}));
     if (!c.nextRun.Lines().empty()) {
       run = Run(c.nextRun);
       ASSERT_EQ(run.exitCode, 0) << run.standardError;

@@ -223,16 +223,13 @@ TEST_F(SeasonFreeRun, TheProgramsEndSavesTheColoursPaintedSinceTheLastSave) {
   const auto& pot = ds::kSpringPots[3];
   const auto potAt = demoset::PointInside(pot.shape);
   ASSERT_TRUE(potAt);
-  const Script paint = kIntoTheSeasons + Script()
-                                             .Wait(16000)
-                                             .Click(kSpringPaintX, kSpringPaintY)
-                                             .Wait(3000)
-                                             .Click(potAt->first, potAt->second)
-                                             .Wait(400)
-                                             .Click(first.seedX, first.seedY)
-                                             .Wait(400)
-                                             .Click(second.seedX, second.seedY)
-                                             .Wait(400);
+  const Script paint = IntoSpringFromThePalace() + Script()
+                                                       .Click(potAt->first, potAt->second)
+                                                       .Wait(400)
+                                                       .Click(first.seedX, first.seedY)
+                                                       .Wait(400)
+                                                       .Click(second.seedX, second.seedY)
+                                                       .Wait(400);
   struct Case {
     const char* way;
     Script leave;
@@ -257,7 +254,7 @@ TEST_F(SeasonFreeRun, TheProgramsEndSavesTheColoursPaintedSinceTheLastSave) {
         << DebugLog();
     EXPECT_EQ(SavedColours().size(), 95u);
     // Started again: free painting shows them.
-    run = Run(kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000).Shot("again.png"));
+    run = Run(IntoSpringFromThePalace() + Script().Shot("again.png"));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     const auto shot = ReadShot("again.png");
     ASSERT_TRUE(shot);

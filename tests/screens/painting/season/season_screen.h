@@ -40,6 +40,13 @@ inline constexpr int kEraseY = season::kEraseButtonY + season::kToolButtonHeight
 inline const testsupport::Script kIntoTheSeasons =
     testsupport::Script().Wait(300).Key("l").Text(std::to_string(kGameIdFourSeasons)).Key("enter").Wait(200);
 
+// From the program's start through the palace, where spring's button leads
+// on to where spring was left (its close-ups, or free painting once it is
+// finished).
+inline testsupport::Script IntoSpringFromThePalace() {
+  return kIntoTheSeasons + testsupport::Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY).Wait(3000);
+}
+
 // A voice of the bird as the sound log names it ("AUDIO\DF\L42010.WAV").
 inline std::string Voice(const char* number) { return std::string("AUDIO\\DF\\L") + number + ".WAV"; }
 

@@ -120,8 +120,9 @@ TEST_F(FaceLeave, ADamagedBoardIsToldOnceAndKeptAside) {
     Fresh();
     std::filesystem::remove_all(kept);
     if (!c.keptAside) std::filesystem::create_directories(kept / "x");
-    const Script script = SignInAChild() + IntoTheGame() + Script().Answer("OK").Wait(kWelcomeBackWait + 6000) +
-                          Script().Key("w").Wait(kWordBuiltWait).Key("w").Wait(kWordBuiltWait).Key("esc").Wait(kLeaveWait);
+    const Script script =
+        SignInAChild() + IntoTheGame() + Script().Answer("OK").Wait(kWelcomeBackWait + 6000) +
+        Script().Key("w").Wait(kWordBuiltWait).Key("w").Wait(kWordBuiltWait).Key("esc").Wait(kLeaveWait);
     const auto run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     const std::vector<std::string> boxes = MessageBoxLines();
