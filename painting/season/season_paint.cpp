@@ -242,6 +242,12 @@ std::string SEASONGAME::ColourFilePath() const {
 }
 
 void SEASONGAME::SaveUserColors() {
+  // A pad whose picture could not be opened holds none of the child's
+  // colours: the file saved before stays.
+  if (m_DrawBuffer.IsEmpty()) {
+    LogLine("SEASONGAME::SaveUserColors - not saved: the pad holds no picture");
+    return;
+  }
   std::vector<int> colours;
   for (int p = 0; p < kFreePictures[static_cast<size_t>(m_nSeason)]; ++p) {
     const size_t picture = static_cast<size_t>(m_nSeason * kPicturesPerSeason + p);

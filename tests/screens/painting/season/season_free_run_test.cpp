@@ -268,6 +268,32 @@ TEST_F(SeasonFreeRun, TheProgramsEndSavesTheColoursPaintedSinceTheLastSave) {
   }
 }
 
+// Free painting whose picture the media lack has no colours to save: no
+// way out writes over the ones saved before.
+TEST_F(SeasonFreeRun, WithoutItsPictureFreePaintingKeepsTheColoursSavedBefore) {
+  SetEnv("WIMBEL2_MAX_MS", "600000");
+  UseMediaWithout("flic\\Season\\spring\\free.flc");
+  const std::string saved = AllSpringAreas(kSavedRed);
+  struct Case {
+    const char* way;
+    Script leave;
+  };
+  // The loader's message comes as free painting opens.
+  const Case cases[] = {
+      {"Esc", Script().Answer("OK").Wait(1000).Key("esc").Wait(1000)},
+      {"the window closed", Script().Answer("OK").Wait(1000).Quit()},
+      {"the message's Quit", Script().Answer("QUIT").Wait(1000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    WriteSpringPlayer(saved);
+    const auto run = Run(kIntoTheSeasons + Script().Wait(16000).Click(kSpringPaintX, kSpringPaintY) + c.leave);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(testsupport::CountLinesHolding(MessageBoxLines(), "Can't open flic"), 1) << DebugLog();
+    EXPECT_EQ(testsupport::ReadText((RecordFolder() / "spring.col").string()), saved);
+  }
+}
+
 // A colour file that does not read whole (cut short, not numbers, a number
 // no pixel has) is told once, naming the file where it lay, and kept aside
 // as "spring.col.bad"; the colours it held are painted, the rest of the
