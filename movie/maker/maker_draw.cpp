@@ -6,7 +6,7 @@
 #include "shell/game/hand_cursor.h"
 
 void MTSCENARIO5GAME::DrawEditScreenFrame() {
-  ClearVirtualBuffer(sVBHandle, 0);
+  m_EditCover.ClearUncovered(sVBHandle, m_Background, m_StageFrame);
   m_Background.Draw(1);
   m_StageFrame.DrawXY(0, 0, 0);
   if (!m_bScreenLoaded) return;

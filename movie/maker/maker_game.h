@@ -26,6 +26,7 @@
 #include "movie/maker/movie_sprite_array.h"
 #include "movie/maker/movie_sprite_owner.h"
 #include "movie/maker/recording.h"
+#include "movie/maker/stage_cover.h"
 #include "objects/anim/bee_mt.h"
 #include "objects/anim/button_mouse_over.h"
 #include "objects/anim/button_mt.h"
@@ -443,6 +444,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   static constexpr int kBirdFrames = 40;
   static constexpr int kNoIcon = -99;
   // The edit screen's idle step, and the step that times the idle prompt.
+  // What the edit screen and the sound stage clear before they draw.
+  CStageCover m_EditCover, m_StageCover;
   static constexpr int kEditStepIdle = 3003;
   static constexpr int kEditStepWaiting = 3004;
   static constexpr float kSizeStep = 0.04f;
