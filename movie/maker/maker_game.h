@@ -38,6 +38,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/still_frame.h"
 #include "shell/game/wave_in_client.h"
 
 struct CompositionSection;
@@ -237,6 +238,14 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void UnClickButtons(int group);
   void KeyDownScenario5MovieEditFunc(unsigned int character);
   void DrawMovieEditScreen();
+  // What the edit screen's frame shows (see CStillFrame): a frame that
+  // shows the picture already shown is left out.
+  void DescribeMovieEditScreen();
+  // After a frame: how many coming frames would show the idle edit screen
+  // as it is and do nothing else (none while a voice, a press, a movie, a
+  // help or a moving object asks for every frame, nor from the frame the
+  // bird's prompt falls due).
+  uint32_t EditFramesStillAhead() const;
   // What the edit and demo screens share: the scene, the frame, the
   // column, the buttons, the guide, the path clock and the icons.
   void DrawEditScreenFrame();
@@ -435,6 +444,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   platform::Point m_ptCursor{};
   CSoldierGuide m_ExitGuide;
   CMySpriteMT m_StageFrame;
+  // What the edit screen and the sound stage clear before they draw.
+  CStageCover m_EditCover, m_StageCover;
 
   // ---- The edit screen's objects and working state ----
   enum EditButton : int { kWand, kEnlarge, kShrink, kPlay, kRecord1, kRecord2, kErase, kTrash, kEditButtons };
@@ -444,8 +455,6 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   static constexpr int kBirdFrames = 40;
   static constexpr int kNoIcon = -99;
   // The edit screen's idle step, and the step that times the idle prompt.
-  // What the edit screen and the sound stage clear before they draw.
-  CStageCover m_EditCover, m_StageCover;
   static constexpr int kEditStepIdle = 3003;
   static constexpr int kEditStepWaiting = 3004;
   static constexpr float kSizeStep = 0.04f;
@@ -640,6 +649,7 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   std::array<bool, kMovieSlots> m_bDamageShown{};
   // The frame gate keeps its last tick for the whole run.
   static CFrameGate sGate;
+  CStillFrame m_Frame;
 };
 
 // The movie maker's class as its log lines name it.
