@@ -45,9 +45,19 @@ constexpr int kPlateQuality = 95;
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
 
+// A label "blinks:text" is for a picture the program blinks, drawing it
+// brightened (every channel raised by 80) every other beat: its writing is
+// near black, which the brightening leaves dark enough to read on the card
+// gone white.
+constexpr std::string_view kBlinksLabel = "blinks:";
+constexpr Colour kBlinkInk{8, 10, 36};
+
 // A card: a light rounded panel with a coloured rim on a coloured ground,
 // with a few dots for cheer, and the label in the middle.
 Canvas DrawCard(const MediaFile& file) {
+  std::vector<std::string> lines = LabelLines(file.text);
+  const bool blinks = !lines.empty() && lines[0].starts_with(kBlinksLabel);
+  if (blinks) lines[0].erase(0, kBlinksLabel.size());
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width, file.height, theme);
   const int w = canvas.Width(), h = canvas.Height();
@@ -63,8 +73,8 @@ Canvas DrawCard(const MediaFile& file) {
     canvas.FillEllipse(margin * fx, margin * fx, dot, dot, Lighter(theme, 0.5));
     canvas.FillEllipse(w - margin * fx, h - margin * fx, dot, dot, Lighter(theme, 0.5));
   }
-  DrawLabel(canvas, LabelLines(file.text), margin + rim, margin + rim, w - 2 * (margin + rim),
-            h - 2 * (margin + rim), kInk);
+  DrawLabel(canvas, lines, margin + rim, margin + rim, w - 2 * (margin + rim), h - 2 * (margin + rim),
+            blinks ? kBlinkInk : kInk);
   return canvas;
 }
 
@@ -74,6 +84,9 @@ constexpr std::string_view kMirroredLabel = "mirrored:";
 constexpr std::string_view kDiscLabel = "disc:";
 constexpr std::string_view kDotLabel = "dot:";
 constexpr std::string_view kNarrowLabel = "narrow:";
+constexpr std::string_view kFillLabel = "fill:";
+// A filled frame's text keeps this far from the frame's edges.
+constexpr int kFillMargin = 2;
 
 // Turns the columns x0 .. x0 + w - 1 of the canvas around.
 void MirrorColumns(Canvas& canvas, int x0, int w) {
@@ -119,7 +132,20 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
     // little more, black to its left: a figure the program draws with its
     // transparent colour then leaves what lies left of it in sight.
     const bool narrow = !lines.empty() && lines[0].starts_with(kNarrowLabel);
-    if (dot) {
+    // A label "fill:text" lays its card over the whole frame, with a thin
+    // rim and no black round it, and writes the text as large as the card
+    // allows: a small icon that must show its whole word, and no black whose
+    // faint JPEG noise would show as stray dots where the program leaves
+    // black out.
+    const bool fill = !lines.empty() && lines[0].starts_with(kFillLabel);
+    if (fill) {
+      lines[0].erase(0, kFillLabel.size());
+      const int left = i * file.width;
+      canvas.FillRect(left, 0, file.width, file.height, Darker(frameColour, 0.35));
+      canvas.FillRect(left + 1, 1, file.width - 2, file.height - 2, frameColour);
+      const int size = FittingSize(lines[0], file.height * 3 / 5, file.width - 2 * kFillMargin);
+      canvas.Text(lines[0], left + file.width / 2.0, file.height / 2.0, size, kInk);
+    } else if (dot) {
       const double r = file.width / 4.0;
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r, r, Darker(frameColour, 0.3));
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r - 2, r - 2, frameColour);

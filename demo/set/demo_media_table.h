@@ -13,7 +13,9 @@
 namespace demoset {
 
 enum class MediaKind {
-  kPicture,     // baseline JPG: a labelled card
+  kPicture,     // baseline JPG: a labelled card, "|" between its lines; a label
+                // "blinks:text" writes in near black, for a picture the program
+                // blinks brightened
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
                 // over `text`; "mirrored:text" writes every frame turned around;
                 // "narrow:text" keeps each frame's card in the frame's right half
@@ -25,7 +27,8 @@ enum class MediaKind {
                 // program draws mirrored (it then reads forwards); a label
                 // "disc:a" shows "a" on a round disc on transparent black,
                 // "dot:a" a plain disc half the frame across (too small to
-                // write "a" on)
+                // write "a" on); "fill:a" a card over the whole frame, no
+                // black round it, "a" as large as it allows (a small icon)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour

@@ -580,6 +580,7 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   CheckCatalogueNames(dataFolder, problems);
   CheckRhymeRoadLayout(dataFolder, problems);
   CheckMirroredFigures(dataFolder, problems);
+  CheckMovieMakerLayout(DemoMediaFiles(), problems);
   CheckHubSoldierReach(dataFolder, problems);
   CheckReportGraphLayout(problems);
   CheckLottoLayout(problems);

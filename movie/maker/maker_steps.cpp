@@ -41,6 +41,8 @@ void MTSCENARIO5GAME::ProcessGame() {
   m_Screen.Run();
   if (gSoundQueueActive) ServiceSoundQueue();
   if (!m_Frame.LeftOut()) m_Frame.PresentScreen(sVBHandle);
+  // What a load found damaged is told over the screen it loaded.
+  TellWhatWasFound();
   sGate.LeaveOutFramesAhead(EditFramesStillAhead());
 }
 

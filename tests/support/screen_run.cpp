@@ -252,4 +252,12 @@ std::string ScreenRun::DebugLog() const { return ReadText(ProgramFolder() / "Out
 
 std::vector<std::string> ScreenRun::DebugLogLines() const { return ReadLines(ProgramFolder() / "OutLog.dat"); }
 
+std::vector<std::string> ScreenRun::MessageBoxLines() const {
+  std::vector<std::string> boxes;
+  for (const std::string& line : DebugLogLines()) {
+    if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
+  }
+  return boxes;
+}
+
 }  // namespace testsupport

@@ -141,6 +141,10 @@ class ScreenRun : public testing::Test {
   // The program's debug log (OutLog.dat in the program folder).
   std::string DebugLog() const;
   std::vector<std::string> DebugLogLines() const;
+  // The debug log's "message box: " lines: the first line of every message
+  // box the run showed, answered by the script or not (and "Quit" or
+  // "cancelled" after one that ended the program).
+  std::vector<std::string> MessageBoxLines() const;
 
  private:
   // A fresh copy of the demo set; then `name` taken out of it or, with

@@ -53,8 +53,10 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\nav\\hcabin111.jpg", K::kPicture, 80, 40, 0, "To the deck"},
     {"bitmap\\nav\\hcabin148.jpg", K::kPicture, 60, 40, 0, "Kettle"},
     {"bitmap\\nav\\hcabin95.jpg", K::kPicture, 60, 40, 0, "Globe"},
-    {"bitmap\\nav\\cabin.jpg", K::kBackdrop, 640, 480, 0, "hills 300; title 20 20 400 50: Cabin; note 300 160 80 60: Rhyming road|152; note 420 160 80 60: Brain 2|220; note 520 160 80 60: To the deck|111; note 120 160 80 60: Kettle|148; note 210 160 80 60: Globe|95"},
-    {"bitmap\\nav\\cabinhs.png", K::kIndexPng, 640, 480, 0, "ground 0; rect 300 250 70 230: 152; rect 420 250 70 230: 220; rect 520 250 80 230: 111; rect 120 250 60 230: 148; rect 210 250 60 120: 95"},
+    // The spots' pictures (at y 110) keep clear of the two candles the
+    // cabin plays at (24, 89) and (359, 78).
+    {"bitmap\\nav\\cabin.jpg", K::kBackdrop, 640, 480, 0, "hills 300; title 20 20 400 50: Cabin; note 277 160 76 60: Rhyming road|152; note 427 160 76 60: Brain 2|220; note 522 160 76 60: To the deck|111; note 102 160 76 60: Kettle|148; note 187 160 76 60: Globe|95"},
+    {"bitmap\\nav\\cabinhs.png", K::kIndexPng, 640, 480, 0, "ground 0; rect 280 250 70 230: 152; rect 430 250 70 230: 220; rect 520 250 80 230: 111; rect 110 250 60 230: 148; rect 195 250 60 120: 95"},
     {"bitmap\\nav\\htown132.jpg", K::kPicture, 70, 40, 0, "Face game"},
     {"bitmap\\nav\\htown205.jpg", K::kPicture, 70, 40, 0, "Name game"},
     {"bitmap\\nav\\htown182.jpg", K::kPicture, 60, 40, 0, "To the store"},
@@ -87,7 +89,8 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\nav\\hstore94.jpg", K::kPicture, 60, 40, 0, "Shelves"},
     {"bitmap\\nav\\hstore87.jpg", K::kPicture, 60, 40, 0, "Coins"},
     {"bitmap\\nav\\hstore64.jpg", K::kPicture, 60, 40, 0, "To the town"},
-    {"bitmap\\nav\\store.jpg", K::kBackdrop, 1280, 480, 0, "hills 300; title 20 20 400 50: Store; note 380 160 80 60: Candy time|122; note 500 160 80 60: Four seasons|181; note 150 160 80 60: Shelves|94; note 760 160 80 60: Coins|87; note 575 160 80 60: To the town|64"},
+    // The door's note below its neighbour's, on the first page.
+    {"bitmap\\nav\\store.jpg", K::kBackdrop, 1280, 480, 0, "hills 300; title 20 20 400 50: Store; note 380 160 80 60: Candy time|122; note 495 160 80 60: Four seasons|181; note 150 160 80 60: Shelves|94; note 760 160 80 60: Coins|87; note 560 226 80 58: To the town|64"},
     {"bitmap\\nav\\storehs.png", K::kIndexPng, 1280, 480, 0, "ground 0; rect 380 250 70 230: 122; rect 500 250 70 230: 181; rect 150 250 60 230: 94; rect 760 250 60 230: 87; rect 575 250 60 230: 64"},
     {"bitmap\\nav\\hsaloon180.jpg", K::kPicture, 60, 40, 0, "Sound lotto"},
     {"bitmap\\nav\\hsaloon89.jpg", K::kPicture, 60, 40, 0, "Composition"},
@@ -96,7 +99,9 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\nav\\hsaloon142.jpg", K::kPicture, 50, 40, 0, "Book"},
     {"bitmap\\nav\\hsaloon199.jpg", K::kPicture, 60, 40, 0, "To the town"},
     {"bitmap\\nav\\hsaloon47.jpg", K::kPicture, 40, 40, 0, "Clock"},
-    {"bitmap\\nav\\saloon.jpg", K::kBackdrop, 640, 480, 0, "hills 300; title 20 20 400 50: Saloon; note 380 160 80 60: Sound lotto|180; note 460 160 80 60: Composition|89; note 540 160 80 60: Brain 3|119; note 150 160 80 60: Book|136; note 210 160 80 60: Book|142; note 290 160 80 60: To the town|199; note 600 160 40 60: Clock|47"},
+    // Seven spots side by side: their notes stand in two rows, each over
+    // its spot, so none lies over its neighbour.
+    {"bitmap\\nav\\saloon.jpg", K::kBackdrop, 640, 480, 0, "hills 300; title 20 20 400 50: Saloon; note 130 156 90 58: Book|136; note 190 222 90 58: Book|142; note 275 156 90 58: To the town|199; note 365 222 90 58: Sound lotto|180; note 445 156 90 58: Composition|89; note 525 222 90 58: Brain 3|119; note 580 156 60 58: Clock|47"},
     {"bitmap\\nav\\saloonhs.png", K::kIndexPng, 640, 480, 0, "ground 0; rect 380 250 60 230: 180; rect 460 250 60 230: 89; rect 540 250 60 230: 119; rect 150 250 50 230: 136; rect 210 250 50 230: 142; rect 290 250 60 120: 199; rect 600 250 40 120: 47"},
     {"bitmap\\nav\\hallw.png", K::kIndexPng, 2560, 480, 0, "ground 0; rect 0 300 2560 180: 1"},
     {"bitmap\\nav\\shipw.png", K::kIndexPng, 1920, 480, 0, "ground 0; rect 0 200 1920 280: 1"},
