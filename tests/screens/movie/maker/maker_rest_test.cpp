@@ -33,10 +33,9 @@ TEST_F(MakerRun, AtRestTheEditScreenStaysAndTheBirdTalksWhenItPrompts) {
   for (int i = 0; i < kLooks; ++i) {
     const auto look = ReadShot("look" + std::to_string(i) + ".png");
     ASSERT_TRUE(look);
-    const int all = testsupport::DifferingPixels(*resting, *look, 0, 0, 640, 480);
-    const int bird = testsupport::DifferingPixels(*resting, *look, kBirdLeft, kBirdTop, kBirdSize, kBirdSize);
-    EXPECT_EQ(all, bird) << "look " << i << " changed beside the bird";
-    talking += bird > 0 ? 1 : 0;
+    const auto change = testsupport::ChangeBetween(*resting, *look, kBirdLeft, kBirdTop, kBirdSize, kBirdSize);
+    EXPECT_EQ(change.outside, 0) << "look " << i << " changed beside the bird";
+    talking += change.inside > 0 ? 1 : 0;
   }
   EXPECT_GE(talking, 2) << "the bird's mouth moves while it speaks";
 }

@@ -48,10 +48,9 @@ TEST_F(ArtRestRun, AtRestOnlyTheBirdChangesAndTheBrushShowsItsNewColourWhereItSt
     const auto before = ReadShot(i == 0 ? "resting.png" : "frame" + std::to_string(i - 1) + ".png");
     const auto after = ReadShot("frame" + std::to_string(i) + ".png");
     ASSERT_TRUE(before && after);
-    const int all = testsupport::DifferingPixels(*before, *after, 0, 0, 640, 480);
-    const int bird = testsupport::DifferingPixels(*before, *after, art::kBirdX, art::kBirdY, kBirdSide, kBirdSide);
-    EXPECT_EQ(all, bird) << "frame " << i << " changed outside the bird";
-    birdChanges += bird > 0 ? 1 : 0;
+    const auto change = testsupport::ChangeBetween(*before, *after, art::kBirdX, art::kBirdY, kBirdSide, kBirdSide);
+    EXPECT_EQ(change.outside, 0) << "frame " << i << " changed outside the bird";
+    birdChanges += change.inside > 0 ? 1 : 0;
   }
   EXPECT_GE(birdChanges, 4) << "the bird hovers";
   EXPECT_GT(testsupport::DifferingPixels(*resting, *tinted, kBrushLeft, kBrushTop, kBrushSize, kBrushSize), 20)
