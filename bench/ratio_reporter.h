@@ -22,12 +22,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
         errors_[name] = run.error_message;
         continue;
       }
-      for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         seconds_[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
         medians_[name] = true;
+        KeepCounters(name, run);
       } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians_[name]) {
         seconds_[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+        KeepCounters(name, run);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -39,7 +40,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return it == seconds_.end() ? 0 : it->second;
   }
 
-  // A counter of a benchmark's last run, or 0 when it did not run or has none.
+  // A counter of a benchmark (the median when repetitions are asked for), or
+  // 0 when it did not run or has none.
   double Counter(const std::string& name, const std::string& counter) const {
     const auto it = counters_.find(name);
     if (it == counters_.end()) return 0;
@@ -64,6 +66,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  void KeepCounters(const std::string& name, const Run& run) {
+    for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
+  }
   static double Scale(benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kNanosecond: return 1e-9;
