@@ -83,9 +83,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::string> errors_;
 };
 
-// Runs every benchmark with the reporter; `report` prints the ratios. A
-// `report` that returns a bool says whether the run measured what it names:
-// false makes the program's exit code 1.
+// Runs every benchmark with the reporter; `report` prints the ratios. The
+// exit code is 1 when a benchmark stopped with an error (each is named on
+// standard error), or when a `report` that returns a bool returns false:
+// the run did not measure what it names.
 template <typename Report>
 int RunWithRatios(int argc, char** argv, Report report) {
   benchmark::Initialize(&argc, argv);
@@ -98,8 +99,11 @@ int RunWithRatios(int argc, char** argv, Report report) {
   } else {
     report(reporter);
   }
+  for (const auto& [name, reason] : reporter.Errors()) {
+    std::fprintf(stderr, "%s did not measure what it names: %s\n", name.c_str(), reason.c_str());
+  }
   benchmark::Shutdown();
-  return measured ? 0 : 1;
+  return measured && reporter.Errors().empty() ? 0 : 1;
 }
 
 }  // namespace benchsupport
