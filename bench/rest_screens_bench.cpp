@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/program_cpu.h"
+#include "bench/ratio_reporter.h"
 #include "shell/game/game_ids.h"
 #include "tests/support/run_script.h"
 
@@ -51,10 +52,13 @@ Script Through(std::initializer_list<int> ids) {
   return script;
 }
 
-double Measure(benchmark::State& state, const Script& script, std::chrono::milliseconds settle,
+// The screen of class `game` reached by `script`, measured `settle` after
+// it started (its voices over by then).
+double Measure(benchmark::State& state, const char* game, const Script& script, std::chrono::milliseconds settle,
                const std::function<bool(const fs::path&)>& prepare, const std::string& standIns) {
-  return benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines() + "wait 600000\n", settle,
-                                              kMeasured, prepare, standIns);
+  return benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart(game),
+                                              script.Lines() + "wait 600000\n", settle, kMeasured, prepare, standIns,
+                                              true);
 }
 
 void BM_SleepingLoopUntilNextFrame(benchmark::State& state) {
@@ -69,7 +73,7 @@ void BM_ColouringBookAtRest(benchmark::State& state) {
   const Script script = Through({kGameIdWordMaker}) + Script().Text("3").Key("w").Text(
                                                           std::to_string(kGameIdColouringBook)).Key("enter").Wait(
                                                           300).Move(300, 200);
-  gColouringBook = Measure(state, script, std::chrono::seconds(13), PreparePlayer({}),
+  gColouringBook = Measure(state, "COLPAT", script, std::chrono::seconds(11), PreparePlayer({}),
                            std::to_string(kGameIdSignIn) + "," + std::to_string(kGameIdWordMaker) + "," +
                                std::to_string(kGameIdBrain));
 }
@@ -79,7 +83,7 @@ BENCHMARK(BM_ColouringBookAtRest)->Iterations(1)->Unit(benchmark::kSecond)->UseR
 // drawn and named, the bird waiting for the child to click it.
 void BM_ArtCornerAtRest(benchmark::State& state) {
   const Script script = Through({kGameIdArtCorner}).Move(300, 200);
-  gArtCorner = Measure(state, script, std::chrono::seconds(30), PreparePlayer([](CPlayerStat& r) {
+  gArtCorner = Measure(state, "ARTGAME", script, std::chrono::seconds(28), PreparePlayer([](CPlayerStat& r) {
                          r.m_ArtGame.firstTime = r.m_ArtGame.openingVo = r.m_ArtGame.shapeVo = 0;
                        }),
                        std::to_string(kGameIdSignIn) + "," + std::to_string(kGameIdHub));
@@ -89,7 +93,7 @@ BENCHMARK(BM_ArtCornerAtRest)->Iterations(1)->Unit(benchmark::kSecond)->UseRealT
 // A returning player greeted, the seasons to choose from.
 void BM_FourSeasonsAtRest(benchmark::State& state) {
   const Script script = Through({kGameIdFourSeasons}).Move(300, 200);
-  gSeasons = Measure(state, script, std::chrono::seconds(16), PreparePlayer([](CPlayerStat& r) {
+  gSeasons = Measure(state, "SEASONGAME", script, std::chrono::seconds(14), PreparePlayer([](CPlayerStat& r) {
                        r.m_SeasonGame.firstTime = 0;
                        r.m_SeasonGame.levelFini = {1, 0, 0, 0};
                      }),
@@ -101,7 +105,7 @@ BENCHMARK(BM_FourSeasonsAtRest)->Iterations(1)->Unit(benchmark::kSecond)->UseRea
 // seen, after the welcome and the status voice.
 void BM_CompositionAtRest(benchmark::State& state) {
   const Script script = Through({kGameIdHub, kGameIdComposition}).Move(300, 200);
-  gComposition = Measure(state, script, std::chrono::seconds(16), PreparePlayer([](CPlayerStat& r) {
+  gComposition = Measure(state, "COMPOSITIONGAME", script, std::chrono::seconds(15), PreparePlayer([](CPlayerStat& r) {
                            r.SetBrainRewardStatus(9, kRewardEarnedAndAssigned);
                            for (int item = 0; item < 6; ++item) r.SetItemStatus(9, item, kItemSeen);
                            r.m_Composition.pictureStatus[0] = 1;
@@ -116,7 +120,7 @@ BENCHMARK(BM_CompositionAtRest)->Iterations(1)->Unit(benchmark::kSecond)->UseRea
 // greeting.
 void BM_MovieMakerAtRest(benchmark::State& state) {
   const Script script = Through({kGameIdComposition, kGameIdMovieMaker}).Move(300, 200);
-  gMovieMaker = Measure(state, script, std::chrono::seconds(9), PreparePlayer([](CPlayerStat& r) {
+  gMovieMaker = Measure(state, "MTSCENARIO5GAME", script, std::chrono::seconds(8), PreparePlayer([](CPlayerStat& r) {
                           r.m_Composition.pictureStatus[0] = 2;
                           r.m_Composition.currentPicture = 0;
                           r.m_Composition.firstTimePlayer = 0;
@@ -128,19 +132,18 @@ BENCHMARK(BM_MovieMakerAtRest)->Iterations(1)->Unit(benchmark::kSecond)->UseReal
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("loop sleeping until the next 55 ms frame: %.5f of one core\n", gSleeping);
-  const std::pair<const char*, double> screens[] = {{"colouring book", gColouringBook},
-                                                    {"art corner", gArtCorner},
-                                                    {"four seasons", gSeasons},
-                                                    {"composition", gComposition},
-                                                    {"movie maker", gMovieMaker}};
-  for (const auto& [label, figure] : screens) {
-    std::printf("%s at rest: %.5f of one core; / the sleeping loop = %.2f\n", label, figure,
-                gSleeping > 0 ? figure / gSleeping : 0.0);
-  }
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter&) {
+    std::printf("loop sleeping until the next 55 ms frame: %.5f of one core\n", gSleeping);
+    const std::pair<const char*, double> screens[] = {{"colouring book", gColouringBook},
+                                                      {"art corner", gArtCorner},
+                                                      {"four seasons", gSeasons},
+                                                      {"composition", gComposition},
+                                                      {"movie maker", gMovieMaker}};
+    for (const auto& [label, figure] : screens) {
+      std::printf("%s at rest: %.5f of one core; / the sleeping loop = %.2f\n", label, figure,
+                  gSleeping > 0 ? figure / gSleeping : 0.0);
+    }
+    // A reference that cost nothing measured nothing.
+    return gSleeping > 0;
+  });
 }
