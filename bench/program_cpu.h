@@ -131,10 +131,13 @@ inline double MeasureProgramCpu(const std::string& program, const std::filesyste
   const long before = CpuTicks(pid);
   const auto threadsBefore = ThreadCpuNanoseconds(pid);
   const auto start = std::chrono::steady_clock::now();
+  std::thread beside;
+  if (expect.beside) beside = std::thread(expect.beside);
   std::this_thread::sleep_for(measured);
   const long after = CpuTicks(pid);
   const auto threadsAfter = ThreadCpuNanoseconds(pid);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (beside.joinable()) beside.join();
   const size_t logAtEnd = FileSizeOf(expect.debugLog);
   const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
   end();
@@ -282,15 +285,18 @@ inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
 // time over `measured` after `settle`, as a fraction of one core, also
 // stored in the benchmark's counter; -1 after the benchmark's error when it
 // could not be measured or the run did not show `screen` (see
-// run_checks.h).
+// run_checks.h). `beside` runs on a thread of its own while the
+// measurement lasts (a reference measured in the same seconds).
 inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& screen,
                                      const std::string& script, std::chrono::milliseconds settle,
                                      std::chrono::milliseconds measured,
                                      const std::function<bool(const std::filesystem::path&)>& prepare = {},
-                                     const std::string& standIns = "", bool settleFromScreen = false) {
+                                     const std::string& standIns = "", bool settleFromScreen = false,
+                                     const std::function<void()>& beside = {}) {
   std::map<std::string, std::string> env;
   if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
   RunExpectations expect;
+  expect.beside = beside;
   expect.settleFrom = FirstScreenStart(standIns);
   expect.screen = screen;
   if (settleFromScreen) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -49,6 +50,9 @@ struct RunExpectations {
   // not `settleFrom` (a settle time that counts from a screen the script
   // itself leads to).
   std::string holdScriptAt;
+  // Run on a thread of its own while the measurement lasts: a reference
+  // measured in the same seconds as the program.
+  std::function<void()> beside;
   // The start line of the screen the measurement is about; empty: none
   // named (then only the dialogs are checked).
   std::string screen;
