@@ -20,6 +20,7 @@ namespace {
 using testsupport::Script;
 
 constexpr auto kMeasured = std::chrono::seconds(10);
+const std::string kArt = benchsupport::ClassStart("ARTGAME");
 // A new player made on the sign-in list (its paintbrush, a name, Enter),
 // the art corner started from the hub's stand-in, and the house's shapes
 // found.
@@ -39,8 +40,8 @@ double gMop = 0;
 
 void BM_ArtDemonstration(benchmark::State& state) {
   const Script script = kIntoTheShapes + Script().Wait(600000);
-  gDemo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines(), kDemoFlights, kMeasured, {},
-                                               "9045");
+  gDemo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kArt, script.Lines(), kDemoFlights,
+                                               kMeasured, {}, "9045");
 }
 BENCHMARK(BM_ArtDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -53,7 +54,7 @@ void BM_ArtForcedColouring(benchmark::State& state) {
     script.Then(arttest::PickPot(0, area.day, false)).Click(area.seedX, area.seedY).Wait(700);
   }
   script.Wait(600000);
-  gForced = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines(), kForcedColouring,
+  gForced = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kArt, script.Lines(), kForcedColouring,
                                                  kMeasured, {}, "9045");
 }
 BENCHMARK(BM_ArtForcedColouring)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -72,8 +73,8 @@ void BM_ArtMopSweep(benchmark::State& state) {
         .Wait(2100);
   }
   script.Wait(600000);
-  gMop = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines(), kForcedColouring, kMeasured,
-                                              {}, "9045");
+  gMop = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kArt, script.Lines(), kForcedColouring,
+                                              kMeasured, {}, "9045");
 }
 BENCHMARK(BM_ArtMopSweep)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

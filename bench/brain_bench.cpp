@@ -120,14 +120,15 @@ void BM_BrowsingTheBrainForTenSeconds(benchmark::State& state) {
     for (const auto& p : points) script << "move " << p[0] << " " << p[1] << "\nwait 100\n";
   }
   script << "wait 600000\n";
-  gBrowsing = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.str(), kSettle, kMeasured, {},
-                                                  "9047");
+  gBrowsing = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("BRAINGAME"),
+                                                   script.str(), kSettle, kMeasured, {}, "9047");
 }
 BENCHMARK(BM_BrowsingTheBrainForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_BrainStandingStillForTenSeconds(benchmark::State& state) {
   const std::string script = "wait 300\ntext 9048\nkey enter\nwait 3000\nmove 179 92\nwait 600000\n";
-  gStanding = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {}, "9047");
+  gStanding = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("BRAINGAME"),
+                                                   script, kSettle, kMeasured, {}, "9047");
 }
 BENCHMARK(BM_BrainStandingStillForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

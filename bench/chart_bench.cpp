@@ -32,6 +32,7 @@
 #include "players/chart/chart_pictures.h"
 #include "players/chart/chart_report.h"
 #include "tests/display/raster_fixture.h"
+#include "tests/screens/players/brain/brain_screen.h"
 
 namespace {
 
@@ -137,20 +138,23 @@ void BM_LoadTheReportPictures(benchmark::State& state) {
 BENCHMARK(BM_LoadTheReportPictures)->Unit(benchmark::kMillisecond);
 
 // Brain 1 from the sign-in stand-in, its opening video, the character.
-std::string OpenTheReport() { return "wait 300\ntext 9048\nkey enter\nwait 2600\nclick 508 446\nwait 300\n"; }
+std::string OpenTheReport() {
+  return "wait 300\ntext 9048\nkey enter\nwait 2600\nclick " + std::to_string(braintest::kCharacterButton.x) + " " +
+         std::to_string(braintest::kCharacterButton.y) + "\nwait 300\n";
+}
 
 void BM_ScrollingTheReportForTenSeconds(benchmark::State& state) {
   std::string script = OpenTheReport();
   for (int turn = 0; turn < 30; ++turn) script += "move 320 450\nwait 1500\nmove 320 50\nwait 1500\n";
-  gScrolling =
-      benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {}, "9047");
+  gScrolling = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("CHARTGAME"),
+                                                    script, kSettle, kMeasured, {}, "9047");
 }
 BENCHMARK(BM_ScrollingTheReportForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_RestingReportForTenSeconds(benchmark::State& state) {
   const std::string script = OpenTheReport() + "move 320 250\nwait 600000\n";
-  gResting =
-      benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {}, "9047");
+  gResting = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("CHARTGAME"),
+                                                  script, kSettle, kMeasured, {}, "9047");
 }
 BENCHMARK(BM_RestingReportForTenSeconds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -49,8 +49,9 @@ void BM_CompositionObjectPlaced(benchmark::State& state) {
               "click 434 409\nwait 100\n";
   }
   script += "wait 600000\n";
-  gPlacing = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured,
-                                                  PrepareSceneOne, "9047,9045");
+  gPlacing =
+      benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("COMPOSITIONGAME"),
+                                           script, kSettle, kMeasured, PrepareSceneOne, "9047,9045");
 }
 BENCHMARK(BM_CompositionObjectPlaced)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -24,8 +24,8 @@ void BM_CritterPlayCpu(benchmark::State& state) {
   for (int i = 0; i < 40; ++i) {
     for (const int y : {127, 227, 327}) script += "click 440 " + std::to_string(y) + "\nmove 620 420\nwait 400\n";
   }
-  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::seconds(40),
-                                               kMeasured, {}, "9047,9045");
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("CRITGAME"), script,
+                                               std::chrono::seconds(40), kMeasured, {}, "9047,9045");
 }
 BENCHMARK(BM_CritterPlayCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

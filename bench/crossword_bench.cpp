@@ -81,8 +81,8 @@ void BM_MatchAgainstTheBee(benchmark::State& state) {
       "wait 600\nkey esc\nwait 2500\nclick 320 25\nwait 200\ntext ann\nkey enter\n"
       "wait 800\ntext 9051\nkey enter\nwait 1500\nkey esc\nwait 400\n"
       "text 9051\nkey enter\nwait 2500\nclick 380 134\nwait 600000\n";
-  gMatchCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {},
-                                                   std::to_string(kGameIdHub));
+  gMatchCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("CROSSGAME"),
+                                                   script, kSettle, kMeasured, {}, std::to_string(kGameIdHub));
 }
 BENCHMARK(BM_MatchAgainstTheBee)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -24,8 +24,9 @@ void BM_CurtainDemonstration(benchmark::State& state) {
   const std::string script =
       "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 6\nkey h\ntext 9041\nkey enter\nwait 12000\n"
       "click 332 456\nmove 620 300\nwait 600000\n";
-  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(16000),
-                                               kMeasured, benchsupport::PrepareChildSignedInByS, "9045");
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("CURTAINGAME"),
+                                               script, std::chrono::milliseconds(16000), kMeasured,
+                                               benchsupport::PrepareChildSignedInByS, "9045");
 }
 BENCHMARK(BM_CurtainDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -19,11 +19,12 @@ constexpr auto kMeasured = std::chrono::seconds(10);
 double gPlay = 0;
 
 void BM_FaceIntroduction(benchmark::State& state) {
-  // Signed in and the game started take some 3 s.
+  // "ANN" signed in by S and the game started take some 3 s.
   const std::string script =
       "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 9050\nkey enter\nmove 320 300\nwait 600000\n";
-  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(4000),
-                                               kMeasured, {}, "9045");
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("FACEGAME"), script,
+                                               std::chrono::milliseconds(4000), kMeasured,
+                                               benchsupport::PrepareChildSignedInByS, "9045");
 }
 BENCHMARK(BM_FaceIntroduction)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

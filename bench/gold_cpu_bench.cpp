@@ -45,8 +45,9 @@ void BM_GoldCartBusiestLevel(benchmark::State& state) {
   // Signed in by the stand-in, into the game; the first-time voice (5 s)
   // and the spiders' drop take some 9 s.
   const std::string script = "wait 300\ntext 9055\nkey enter\nwait 600000\n";
-  gBusy = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(10000),
-                                               kMeasured, PrepareBusiestLevel, "9047,9045");
+  gBusy = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("GOLDGAME"), script,
+                                               std::chrono::milliseconds(10000), kMeasured, PrepareBusiestLevel,
+                                               "9047,9045");
 }
 BENCHMARK(BM_GoldCartBusiestLevel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

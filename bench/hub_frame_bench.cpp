@@ -132,13 +132,14 @@ void BM_HubWalkingCpu(benchmark::State& state) {
   // paging.
   std::string script = kIntoHall;
   for (int i = 0; i < 40; ++i) script += "steer 12 0 500\nsteer -12 0 500\n";
-  gWalkingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", script, kInHall, kMeasured);
+  gWalkingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", benchsupport::ClassStart("NAVGAME"), script,
+                                                     kInHall, kMeasured);
 }
 BENCHMARK(BM_HubWalkingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_HubStandingCpu(benchmark::State& state) {
-  gStandingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", kIntoHall + "wait 600000\n", kInHall,
-                                                      kMeasured);
+  gStandingCpu = benchsupport::MeasureScriptedProgram(state, "Wimbel2", benchsupport::ClassStart("NAVGAME"),
+                                                      kIntoHall + "wait 600000\n", kInHall, kMeasured);
 }
 BENCHMARK(BM_HubStandingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -151,15 +152,12 @@ BENCHMARK(BM_SleepingLoopUntilNextHubFrame)->Iterations(1)->Unit(benchmark::kSec
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchsupport::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::printf("hub frame: %.1f us, %.2f full-screen puts\n", reporter.Seconds("BM_HubFrame") * 1e6,
-              reporter.Ratio("BM_HubFrame", "BM_FullScreenPut"));
-  std::printf("walking in the hub: %.4f of one core over 10 s\n", gWalkingCpu);
-  std::printf("standing in the hub: %.4f of one core over 10 s; / a loop sleeping until the next frame (%.5f) = %.1f\n",
-              gStandingCpu, gSleepingCpu, gSleepingCpu > 0 ? gStandingCpu / gSleepingCpu : 0.0);
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter& reporter) {
+    std::printf("hub frame: %.1f us, %.2f full-screen puts\n", reporter.Seconds("BM_HubFrame") * 1e6,
+                reporter.Ratio("BM_HubFrame", "BM_FullScreenPut"));
+    std::printf("walking in the hub: %.4f of one core over 10 s\n", gWalkingCpu);
+    std::printf(
+        "standing in the hub: %.4f of one core over 10 s; / a loop sleeping until the next frame (%.5f) = %.1f\n",
+        gStandingCpu, gSleepingCpu, gSleepingCpu > 0 ? gStandingCpu / gSleepingCpu : 0.0);
+  });
 }

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "bench/program_cpu.h"
+#include "bench/ratio_reporter.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ double ThreadCpuSeconds() {
 }
 
 void BM_SignInListIdle(benchmark::State& state) {
-  gProgram = benchsupport::MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", kSettle,
-                                                  kMeasured);
+  gProgram = benchsupport::MeasureScriptedProgram(state, "Wimbel2", benchsupport::ClassStart("COMBINERGAME"),
+                                                  "wait 600\nkey esc\nwait 600000\n", kSettle, kMeasured);
 }
 BENCHMARK(BM_SignInListIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -81,14 +82,11 @@ BENCHMARK(BM_SleepingLoopUntilNextFrame)->Iterations(1)->Unit(benchmark::kSecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.5f of one core\n", gProgram);
-  std::printf("bare 1 ms polling loop: %.4f of one core; the list / it = %.2f\n", gPolling,
-              gPolling > 0 ? gProgram / gPolling : 0.0);
-  std::printf("loop sleeping until the next 55 ms frame: %.5f of one core; the list / it = %.2f\n", gSleeping,
-              gSleeping > 0 ? gProgram / gSleeping : 0.0);
-  return 0;
+  return benchsupport::RunWithRatios(argc, argv, [](const benchsupport::RatioReporter&) {
+    std::printf("idle sign-in list: %.5f of one core\n", gProgram);
+    std::printf("bare 1 ms polling loop: %.4f of one core; the list / it = %.2f\n", gPolling,
+                gPolling > 0 ? gProgram / gPolling : 0.0);
+    std::printf("loop sleeping until the next 55 ms frame: %.5f of one core; the list / it = %.2f\n", gSleeping,
+                gSleeping > 0 ? gProgram / gSleeping : 0.0);
+  });
 }

@@ -23,8 +23,9 @@ void BM_MatchWalkOut(benchmark::State& state) {
   // some 28 s before the babies set off.
   const std::string script =
       "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 3\nkey h\ntext 9029\nkey enter\nmove 620 20\nwait 600000\n";
-  gWalk = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(30000),
-                                               kMeasured, benchsupport::PrepareChildSignedInByS, "9045");
+  gWalk = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("MATCHGAME"),
+                                               script, std::chrono::milliseconds(30000), kMeasured,
+                                               benchsupport::PrepareChildSignedInByS, "9045");
 }
 BENCHMARK(BM_MatchWalkOut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

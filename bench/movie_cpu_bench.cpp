@@ -20,6 +20,7 @@ namespace {
 
 constexpr auto kMeasured = std::chrono::seconds(10);
 constexpr const char* kStandIns = "9047,9058";
+const std::string kMovieMaker = benchsupport::ClassStart("MTSCENARIO5GAME");
 // The sign-in stand-in's child, her record loaded, handed over as the
 // composition game does.
 constexpr const char* kIntoTheMovieMaker = "wait 300\nkey l\ntext 9058\nkey enter\nwait 300\ntext 9059\nkey enter\n";
@@ -73,31 +74,31 @@ bool PrepareChildWithMovie(const std::filesystem::path& dir) {
 }
 
 void BM_MovieStageCpu(benchmark::State& state) {
-  gStage = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
+  gStage = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kMovieMaker,
                                                 std::string(kIntoTheMovieMaker) + "wait 600000\n",
                                                 std::chrono::seconds(6), kMeasured, PrepareChild, kStandIns);
 }
 BENCHMARK(BM_MovieStageCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_MoviePlayingCpu(benchmark::State& state) {
-  gPlaying = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
-                                                  std::string(kIntoTheMovieMaker) + "wait 1500\n" + kPressPlay +
-                                                      "wait 600000\n",
-                                                  std::chrono::seconds(6), kMeasured, PrepareChildWithMovie, kStandIns);
+  gPlaying = benchsupport::MeasureScriptedProgram(
+      state, "Wimbel2-testgames", kMovieMaker,
+      std::string(kIntoTheMovieMaker) + "wait 1500\n" + kPressPlay + "wait 600000\n", std::chrono::seconds(6),
+      kMeasured, PrepareChildWithMovie, kStandIns);
 }
 BENCHMARK(BM_MoviePlayingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_MovieDemoCpu(benchmark::State& state) {
-  gDemo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
+  gDemo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kMovieMaker,
                                                std::string(kIntoTheMovieMaker) + "wait 600000\n",
                                                std::chrono::seconds(6), kMeasured, PrepareNewChild, kStandIns);
 }
 BENCHMARK(BM_MovieDemoCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_MovieRecordingCpu(benchmark::State& state) {
-  gRecording = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
-                                                    std::string(kIntoTheMovieMaker) + kRecordOnStage,
-                                                    std::chrono::seconds(19), kMeasured, PrepareChildWithMovie, kStandIns);
+  gRecording = benchsupport::MeasureScriptedProgram(
+      state, "Wimbel2-testgames", kMovieMaker, std::string(kIntoTheMovieMaker) + kRecordOnStage,
+      std::chrono::seconds(19), kMeasured, PrepareChildWithMovie, kStandIns);
 }
 BENCHMARK(BM_MovieRecordingCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

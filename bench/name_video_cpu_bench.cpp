@@ -72,7 +72,7 @@ bool PrepareLongLetterVideo(const fs::path& dir) {
 }
 
 void BM_NameGameLetterVideo(benchmark::State& state) {
-  gVideo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames",
+  gVideo = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("NAMEGAME"),
                                                 "wait 300\ntext 9045\nkey enter\nwait 300\ntext 9054\nkey enter\n"
                                                 "wait 52000\nclick 420 320\nwait 600000\n",
                                                 kSettle, kMeasured, PrepareLongLetterVideo, "9047,9045");

@@ -51,9 +51,10 @@ bool PrepareLongRide(const fs::path& dir) {
   return benchsupport::CopyDemoMediaWithVideo(dir, "video/ship.bik", spec);
 }
 
-double RunMeasured(benchmark::State& state, const std::string& program, const std::string& script,
-                   std::chrono::milliseconds settle, bool longRide, const std::string& standIns) {
-  return benchsupport::MeasureScriptedProgram(state, program, script, settle, kMeasured,
+double RunMeasured(benchmark::State& state, const std::string& program, const std::string& screen,
+                   const std::string& script, std::chrono::milliseconds settle, bool longRide,
+                   const std::string& standIns) {
+  return benchsupport::MeasureScriptedProgram(state, program, screen, script, settle, kMeasured,
                                               longRide ? PrepareLongRide : std::function<bool(const fs::path&)>{},
                                               standIns);
 }
@@ -65,13 +66,15 @@ void BM_ScrollingCurriculumPage(benchmark::State& state) {
       "wait 600\nkey esc\nwait 2000\nclick 300 78\nwait 500\nclick 300 78\nwait 500\nclick 320 25\n"
       "text dad\nkey enter\nwait 1500\nclick 110 179\nwait 400\n";
   for (int turn = 0; turn < 20; ++turn) script += "move 320 450\nwait 2500\nmove 320 50\nwait 2500\n";
-  gPage = RunMeasured(state, "Wimbel2", script, std::chrono::milliseconds(6500), false, "");
+  gPage = RunMeasured(state, "Wimbel2", benchsupport::ClassStart("CURRICULUMGAME"), script,
+                      std::chrono::milliseconds(6500), false, "");
 }
 BENCHMARK(BM_ScrollingCurriculumPage)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_ShipRide(benchmark::State& state) {
-  gRide = RunMeasured(state, "Wimbel2-testgames", "wait 300\ntext 9031\nkey enter\nwait 600000\n",
-                      std::chrono::milliseconds(1500), true, "9047,9045");
+  gRide =
+      RunMeasured(state, "Wimbel2-testgames", benchsupport::ClassStart("VIDEORIDEGAME"),
+                  "wait 300\ntext 9031\nkey enter\nwait 600000\n", std::chrono::milliseconds(1500), true, "9047,9045");
 }
 BENCHMARK(BM_ShipRide)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -104,11 +104,9 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-// A program folder under `home`: the demo settings with the opening video
-// skippable, the player list of one child, and a catalogue of one 6 x 6
-// puzzle on the demo's picture.
+// A program folder under `home`: the player list of one child, and a
+// catalogue of one 6 x 6 puzzle on the demo's picture.
 bool PrepareProgramFolder(const fs::path& home) {
-  if (!benchsupport::PrepareSkippableIntro(home)) return false;
   const fs::path folder = home / "wimbel2";
   // The list file: each name between a blank and "#", then "!".
   WriteText(folder / "PLAYDATA" / "players.dat", " ANN#!");
@@ -128,38 +126,11 @@ constexpr auto kSettle = std::chrono::seconds(18);
 constexpr auto kMeasured = std::chrono::seconds(10);
 
 void BM_PicMatchPlayCpu(benchmark::State& state) {
-  const fs::path program = benchsupport::BinFolder() / "Wimbel2-testgames";
-  if (access(program.c_str(), X_OK) != 0) {
-    state.SkipWithError("Wimbel2-testgames not built");
-    return;
-  }
-  char pattern[] = "/tmp/wimbel2-picmatch-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path dir = pattern;
-  if (!PrepareProgramFolder(dir / "home")) {
-    state.SkipWithError("the demo set's settings are not built");
-    return;
-  }
-  std::ofstream(dir / "script.txt") << "wait 600\nkey esc\nwait 2000\nclick 355 165\nwait 300\ntext 9034\nkey enter\n"
-                                       "wait 2300\nclick 335 200\nmove 600 460\nwait 600000\n";
-  const std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
-                                                  {"WIMBEL2_CLOCK", "real"},
-                                                  {"WIMBEL2_STAND_INS", "9045"},
-                                                  {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
-                                                  {"XDG_DATA_HOME", (dir / "home").string()}};
-  for (auto _ : state) {
-    gPlayCpu = benchsupport::MeasureProgramCpu(program.string(), dir, env, kSettle, kMeasured);
-    if (gPlayCpu < 0) {
-      state.SkipWithError("the program ended early");
-      break;
-    }
-  }
-  state.counters["cpu_fraction_of_one_core"] = gPlayCpu;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  gPlayCpu = benchsupport::MeasureScriptedProgram(
+      state, "Wimbel2-testgames", benchsupport::ClassStart("PICMATCHGAME"),
+      "wait 600\nkey esc\nwait 2000\nclick 355 165\nwait 300\ntext 9034\nkey enter\n"
+      "wait 2300\nclick 335 200\nmove 600 460\nwait 600000\n",
+      kSettle, kMeasured, [](const fs::path& dir) { return PrepareProgramFolder(dir / "home"); }, "9045");
 }
 BENCHMARK(BM_PicMatchPlayCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

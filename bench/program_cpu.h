@@ -2,16 +2,19 @@
 // benchmark: started in a folder with variables of its own, left to settle,
 // then measured over a stretch of real time from /proc/<pid>/stat; and the
 // scripted headless run of one of our programs that the "processor time
-// over 10 s" benchmarks measure.
+// over 10 s" benchmarks measure, checked as run_checks.h says.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,13 +23,12 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <ctime>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
+#include "bench/ratio_reporter.h"
+#include "bench/run_checks.h"
 #include "players/record/player_stat.h"
 #include "tests/support/screen_run.h"
 
@@ -87,34 +89,76 @@ inline double ThreadCpuSecondsBetween(const std::map<std::string, long long>& be
   return static_cast<double>(used) * 1e-9;
 }
 
+// The longest a run may take to write the line its settle time counts from.
+constexpr auto kLongestStart = std::chrono::seconds(120);
+
 // Runs `program` in `folder` with `env` added to the environment (its
-// standard error thrown away), waits `settle`, and returns the fraction of
-// one core it used over the next `measured`; then ends it. Below 0 when it
-// could not be started or ended before the measurement did.
+// standard error kept in the folder's "stderr.txt"), waits for
+// `expect.settleFrom` in its debug log (when named) and then `settle`, and
+// returns the fraction of one core it used over the next `measured`; then
+// ends it. Below 0, with the reason in `error`, when it could not be
+// started, ended before the measurement did, or did not show what `expect`
+// asks (run_checks.h).
 inline double MeasureProgramCpu(const std::string& program, const std::filesystem::path& folder,
                                 const std::map<std::string, std::string>& env, std::chrono::milliseconds settle,
-                                std::chrono::milliseconds measured) {
+                                std::chrono::milliseconds measured, const RunExpectations& expect, std::string* error) {
+  const std::filesystem::path errors = folder / "stderr.txt";
   const pid_t pid = fork();
-  if (pid < 0) return -1;
+  if (pid < 0) {
+    *error = "the program could not be started";
+    return -1;
+  }
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-    if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
+    if (FILE* kept = std::freopen(errors.c_str(), "w", stderr)) (void)kept;
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  auto end = [pid] {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  };
+  if (!expect.settleFrom.empty() &&
+      !WaitForLine(expect.debugLog, expect.settleFrom, pid, std::chrono::milliseconds(kLongestStart))) {
+    end();
+    *error = "the program never wrote \"" + expect.settleFrom + "\" to its debug log";
+    if (const auto dialog = DialogLine(FileTextFrom(errors))) *error += " (" + *dialog + ")";
+    return -1;
+  }
   std::this_thread::sleep_for(settle);
+  const size_t logAtStart = FileSizeOf(expect.debugLog);
   const long before = CpuTicks(pid);
   const auto threadsBefore = ThreadCpuNanoseconds(pid);
   const auto start = std::chrono::steady_clock::now();
+  std::thread beside;
+  if (expect.beside) beside = std::thread(expect.beside);
   std::this_thread::sleep_for(measured);
   const long after = CpuTicks(pid);
   const auto threadsAfter = ThreadCpuNanoseconds(pid);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (beside.joinable()) beside.join();
+  const size_t logAtEnd = FileSizeOf(expect.debugLog);
   const bool ranThrough = waitpid(pid, nullptr, WNOHANG) == 0;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  if (before < 0 || after < 0 || !ranThrough) return -1;
+  end();
+  const std::string log = expect.debugLog.empty() ? std::string() : FileTextFrom(expect.debugLog);
+  if (const auto dialog = DialogLine(FileTextFrom(errors)).value_or(DialogLine(log).value_or("")); !dialog.empty()) {
+    *error = "the program showed a dialog: " + dialog;
+    return -1;
+  }
+  if (before < 0 || after < 0 || !ranThrough) {
+    *error = "the program ended early";
+    return -1;
+  }
+  if (!expect.screen.empty()) {
+    const std::string measuredLog = log.substr(0, std::min(log.size(), logAtEnd));
+    if (const auto problem =
+            ScreenProblem(measuredLog, expect.screen, expect.screenWhenMeasuring ? logAtStart : measuredLog.size(),
+                          logAtEnd, !expect.screenWhenMeasuring)) {
+      *error = *problem;
+      return -1;
+    }
+  }
   // The threads' own times where every thread lived through the
   // measurement, else the process's clock ticks, which count ended
   // threads too.
@@ -155,14 +199,18 @@ inline double SleepingLoopCpu(std::chrono::milliseconds frame, std::chrono::mill
 // One of our programs run headless on the real clock in a fresh folder
 // under /tmp, which holds its input script ("script.txt", from `script`)
 // and its home (XDG_DATA_HOME "home"); `prepare` may lay more files into
-// the folder first, and `moreEnv` adds variables. Returns the fraction of
-// one core it used over `measured` after `settle`, or below 0 with the
-// reason in `error`. The folder is removed afterwards.
+// the folder first, and `moreEnv` adds variables. `expect` names what the
+// run must show (its debug log is found in the home); when it names the
+// line the settle time counts from, the script is held at that line too
+// (it starts with an `await` of it). Returns the fraction of one core the
+// program used over `measured` after `settle`, or below 0 with the reason
+// in `error`. The folder is removed afterwards.
 inline double MeasureScriptedProgramCpu(const std::string& program, const std::string& script,
                                         const std::map<std::string, std::string>& moreEnv,
                                         std::chrono::milliseconds settle, std::chrono::milliseconds measured,
                                         std::string* error,
-                                        const std::function<bool(const std::filesystem::path&)>& prepare = {}) {
+                                        const std::function<bool(const std::filesystem::path&)>& prepare = {},
+                                        RunExpectations expect = {}) {
   namespace fs = std::filesystem;
   if (access(program.c_str(), X_OK) != 0) {
     *error = fs::path(program).filename().string() + " not built";
@@ -178,14 +226,15 @@ inline double MeasureScriptedProgramCpu(const std::string& program, const std::s
   if (prepare && !prepare(dir)) {
     *error = "the program's folder could not be prepared";
   } else {
-    std::ofstream(dir / "script.txt") << script;
+    const std::string& hold = expect.holdScriptAt.empty() ? expect.settleFrom : expect.holdScriptAt;
+    std::ofstream(dir / "script.txt") << (hold.empty() ? "" : "await " + hold + "\n") << script;
     std::map<std::string, std::string> env = {{"WIMBEL2_HEADLESS", "1"},
                                               {"WIMBEL2_CLOCK", "real"},
                                               {"WIMBEL2_SCRIPT", (dir / "script.txt").string()},
                                               {"XDG_DATA_HOME", (dir / "home").string()}};
     for (const auto& [name, value] : moreEnv) env[name] = value;
-    fraction = MeasureProgramCpu(program, dir, env, settle, measured);
-    if (fraction < 0) *error = "the program ended early";
+    if (!expect.settleFrom.empty() || !expect.screen.empty()) expect.debugLog = dir / "home" / "wimbel2" / "OutLog.dat";
+    fraction = MeasureProgramCpu(program, dir, env, settle, measured, expect, error);
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
@@ -225,24 +274,43 @@ inline bool PrepareSkippableIntro(const std::filesystem::path& home) {
 // One scripted run of a program of the build's bin folder, headless on the
 // real clock, in a fresh temporary folder whose program folder lets the
 // opening video be skipped: `prepare` (when given) adds to that folder,
-// `standIns` names the mixed test program's stand-ins. Its processor time
-// over `measured` after `settle`, as a fraction of one core, also stored in
-// the benchmark's counter; -1 after the benchmark's error when it could
-// not be measured.
-inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& script,
-                                     std::chrono::milliseconds settle, std::chrono::milliseconds measured,
+// `standIns` names the mixed test program's stand-ins. `screen` is the
+// start line of the screen measured (ClassStart("ARTGAME")). The script
+// and `settle` count from the first screen's start (the sign-in screen's,
+// or its stand-in's): a script that skips the opening video does so 600 ms
+// after the video opened, however slowly the program started. With
+// `settleFromScreen`, `settle` counts from `screen`'s own start instead (the
+// script still from the first screen's): a screen measured at rest once
+// its voices have ended, however long the way there took. Its processor
+// time over `measured` after `settle`, as a fraction of one core, also
+// stored in the benchmark's counter; -1 after the benchmark's error when it
+// could not be measured or the run did not show `screen` (see
+// run_checks.h). `beside` runs on a thread of its own while the
+// measurement lasts (a reference measured in the same seconds).
+inline double MeasureScriptedProgram(benchmark::State& state, const std::string& program, const std::string& screen,
+                                     const std::string& script, std::chrono::milliseconds settle,
+                                     std::chrono::milliseconds measured,
                                      const std::function<bool(const std::filesystem::path&)>& prepare = {},
-                                     const std::string& standIns = "") {
+                                     const std::string& standIns = "", bool settleFromScreen = false,
+                                     const std::function<void()>& beside = {}) {
   std::map<std::string, std::string> env;
   if (!standIns.empty()) env["WIMBEL2_STAND_INS"] = standIns;
+  RunExpectations expect;
+  expect.beside = beside;
+  expect.settleFrom = FirstScreenStart(standIns);
+  expect.screen = screen;
+  if (settleFromScreen) {
+    expect.holdScriptAt = expect.settleFrom;
+    expect.settleFrom = screen;
+  }
   double fraction = -1;
   for (auto _ : state) {
     std::string error;
-    fraction = MeasureScriptedProgramCpu(
-        (BinFolder() / program).string(), script, env, settle, measured, &error,
-        [&prepare](const std::filesystem::path& dir) {
-          return PrepareSkippableIntro(dir / "home") && (!prepare || prepare(dir));
-        });
+    fraction = MeasureScriptedProgramCpu((BinFolder() / program).string(), script, env, settle, measured, &error,
+                                         [&prepare](const std::filesystem::path& dir) {
+                                           return PrepareSkippableIntro(dir / "home") && (!prepare || prepare(dir));
+                                         },
+                                         expect);
     if (fraction < 0) {
       state.SkipWithError(error.c_str());
       break;
@@ -255,14 +323,15 @@ inline double MeasureScriptedProgram(benchmark::State& state, const std::string&
 // The reference of the "processor time over 10 s" benchmarks: the sign-in
 // list of the real program, idle.
 inline double MeasureIdleSignInList(benchmark::State& state, std::chrono::milliseconds measured) {
-  return MeasureScriptedProgram(state, "Wimbel2", "wait 600\nkey esc\nwait 600000\n", std::chrono::seconds(6),
-                                measured, {}, "");
+  return MeasureScriptedProgram(state, "Wimbel2", ClassStart("COMBINERGAME"), "wait 600\nkey esc\nwait 600000\n",
+                                std::chrono::seconds(6), measured, {}, "");
 }
 
 // Runs the program's benchmarks and, after them, the idle list over
 // `measured`; then prints the idle list's figure and, for each measured
 // screen (its label and where its figure is kept), its figure and its ratio
-// to the idle list. 1 for arguments it does not know.
+// to the idle list. 1 for arguments it does not know, and when a benchmark
+// failed (its reason is printed).
 inline int RunCpuBenchmarks(int argc, char** argv, std::chrono::milliseconds measured,
                             const std::vector<std::pair<const char*, const double*>>& screens) {
   double idle = 0;
@@ -273,15 +342,12 @@ inline int RunCpuBenchmarks(int argc, char** argv, std::chrono::milliseconds mea
       ->Iterations(1)
       ->Unit(benchmark::kSecond)
       ->UseRealTime();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("idle sign-in list: %.4f of one core\n", idle);
-  for (const auto& [label, figure] : screens) {
-    std::printf("%s: %.4f of one core; / the idle list = %.1f\n", label, *figure, idle > 0 ? *figure / idle : 0.0);
-  }
-  return 0;
+  return RunWithRatios(argc, argv, [&](const RatioReporter&) {
+    std::printf("idle sign-in list: %.4f of one core\n", idle);
+    for (const auto& [label, figure] : screens) {
+      std::printf("%s: %.4f of one core; / the idle list = %.1f\n", label, *figure, idle > 0 ? *figure / idle : 0.0);
+    }
+  });
 }
 
 // A prepare step for MeasureScriptedProgram: a child "ANN" on the sign-in

@@ -24,8 +24,9 @@ void BM_BlockHuntDemonstration(benchmark::State& state) {
   const std::string script =
       "wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 9038\nkey enter\nwait 1500\nclick 520 130\n"
       "move 620 20\nwait 600000\n";
-  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::milliseconds(9000),
-                                               kMeasured, benchsupport::PrepareChildSignedInByS, "9045");
+  gPlay = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("PYRAMIDGAME"),
+                                               script, std::chrono::milliseconds(9000), kMeasured,
+                                               benchsupport::PrepareChildSignedInByS, "9045");
 }
 BENCHMARK(BM_BlockHuntDemonstration)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

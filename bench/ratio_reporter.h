@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace benchsupport {
@@ -17,11 +18,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.run_name.str();
+      if (run.error_occurred) {
+        errors_[name] = run.error_message;
+        continue;
+      }
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         seconds_[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
         medians_[name] = true;
+        KeepCounters(name, run);
       } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians_[name]) {
         seconds_[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+        KeepCounters(name, run);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -32,6 +39,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto it = seconds_.find(name);
     return it == seconds_.end() ? 0 : it->second;
   }
+
+  // A counter of a benchmark (the median when repetitions are asked for), or
+  // 0 when it did not run or has none.
+  double Counter(const std::string& name, const std::string& counter) const {
+    const auto it = counters_.find(name);
+    if (it == counters_.end()) return 0;
+    const auto value = it->second.find(counter);
+    return value == it->second.end() ? 0 : value->second;
+  }
+
+  // The benchmarks that stopped with an error, and their messages.
+  const std::map<std::string, std::string>& Errors() const { return errors_; }
 
   // ours / reference, or 0 when either did not run.
   double Ratio(const std::string& ours, const std::string& reference) const {
@@ -47,6 +66,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  void KeepCounters(const std::string& name, const Run& run) {
+    for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
+  }
   static double Scale(benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kNanosecond: return 1e-9;
@@ -57,18 +79,31 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> seconds_;
   std::map<std::string, bool> medians_;
+  std::map<std::string, std::map<std::string, double>> counters_;
+  std::map<std::string, std::string> errors_;
 };
 
-// Runs every benchmark with the reporter; `report` prints the ratios.
+// Runs every benchmark with the reporter; `report` prints the ratios. The
+// exit code is 1 when a benchmark stopped with an error (each is named on
+// standard error), or when a `report` that returns a bool returns false:
+// the run did not measure what it names.
 template <typename Report>
 int RunWithRatios(int argc, char** argv, Report report) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  report(reporter);
+  bool measured = true;
+  if constexpr (std::is_same_v<decltype(report(reporter)), bool>) {
+    measured = report(reporter);
+  } else {
+    report(reporter);
+  }
+  for (const auto& [name, reason] : reporter.Errors()) {
+    std::fprintf(stderr, "%s did not measure what it names: %s\n", name.c_str(), reason.c_str());
+  }
   benchmark::Shutdown();
-  return 0;
+  return measured && reporter.Errors().empty() ? 0 : 1;
 }
 
 }  // namespace benchsupport

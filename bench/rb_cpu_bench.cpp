@@ -24,7 +24,7 @@ void BM_RhymingRoadPlay(benchmark::State& state) {
       "wait 300\ntext 9045\nkey enter\nwait 300\ntext 11\nkey h\ntext 9026\nkey enter\n"
       "wait 2500\nclick 170 165\nwait 300\nmove 630 5\nwait 300\nkey a\nwait 300000\n";
   gPlay = benchsupport::MeasureScriptedProgram(
-      state, "Wimbel2-testgames", script, std::chrono::seconds(90), kMeasured,
+      state, "Wimbel2-testgames", benchsupport::ClassStart("RBGAME"), script, std::chrono::seconds(90), kMeasured,
       [](const std::filesystem::path& dir) { return benchsupport::SetProgramSetting(dir / "home", "#DEBUGKEYS", "1"); },
       "9047,9045");
 }

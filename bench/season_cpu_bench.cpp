@@ -20,6 +20,7 @@ namespace {
 using testsupport::Script;
 
 constexpr auto kMeasured = std::chrono::seconds(10);
+const std::string kSeasons = benchsupport::ClassStart("SEASONGAME");
 // "ANN" signed in by S, the four seasons started from the hub's stand-in.
 const Script kIntoSeasons = Script("wait 600\nkey esc\nwait 2000\nkey s\nwait 200\ntext 9056\nkey enter\n");
 constexpr int kSignInMs = 2800;
@@ -47,7 +48,7 @@ void BM_SeasonGuidedMeadow(benchmark::State& state) {
                                                              seasontest::kSeasonButtonY).Wait(50000);
   for (int i = 0; i < 20; ++i) script.Then(seasontest::Paint(demoset::season::kSpringMeadow, 0, 0, 0, 700));
   script.Wait(600000);
-  gMeadow = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines(),
+  gMeadow = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kSeasons, script.Lines(),
                                                  std::chrono::milliseconds(kSignInMs + 64000), kMeasured,
                                                  PrepareSeasonsPlayer({0, 0, 0, 0}, 0), "9045");
 }
@@ -61,7 +62,7 @@ void BM_SeasonFreePaintingPanels(benchmark::State& state) {
                                      .Wait(3000);
   for (int i = 0; i < 30; ++i) script.Click(leftX, leftY).Wait(500).Click(rightX, rightY).Wait(500);
   script.Wait(600000);
-  gFree = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script.Lines(),
+  gFree = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kSeasons, script.Lines(),
                                                std::chrono::milliseconds(kSignInMs + 21000), kMeasured,
                                                PrepareSeasonsPlayer({3, 0, 0, 0}, 1000), "9045");
 }

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr auto kMeasured = std::chrono::seconds(10);
+const std::string kSort = benchsupport::ClassStart("SORTGAME");
 // A new player made on the sign-in list (its paintbrush, a name, Enter),
 // the machine started from the hub's stand-in, the demonstration over and
 // the second picture's instruction said.
@@ -33,12 +34,13 @@ void BM_SortStripDragged(benchmark::State& state) {
   std::string script = kIntoTheMachine + "move 190 260\nwait 100\ndown 190 260\n";
   for (int i = 0; i < 40; ++i) script += i % 2 == 0 ? "wait 500\nmove 480 260\n" : "wait 500\nmove 120 260\n";
   script += "wait 600000\n";
-  gDragged = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, kSettle, kMeasured, {}, "9045");
+  gDragged =
+      benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kSort, script, kSettle, kMeasured, {}, "9045");
 }
 BENCHMARK(BM_SortStripDragged)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_SortIdle(benchmark::State& state) {
-  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kIntoTheMachine + "wait 600000\n",
+  gIdle = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", kSort, kIntoTheMachine + "wait 600000\n",
                                                kSettle, kMeasured, {}, "9045");
 }
 BENCHMARK(BM_SortIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

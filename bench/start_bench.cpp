@@ -25,13 +25,18 @@ constexpr auto kSignInFrame = std::chrono::milliseconds(55);
 
 double gMoments = -1, gSeconds = -1, gLoopMoments = -1, gLoopSeconds = -1, gVideo = -1;
 
-double StartCpu(benchmark::State& state, std::chrono::milliseconds measured) {
+// The start measured from the program's first moment: over 10 s the
+// sign-in screen must have come; over the first moments it may not have.
+double StartCpu(benchmark::State& state, std::chrono::milliseconds measured, bool screenCame) {
+  benchsupport::RunExpectations expect;
+  if (screenCame) expect.screen = benchsupport::ClassStart("COMBINERGAME");
+  expect.screenWhenMeasuring = false;
   double fraction = -1;
   for (auto _ : state) {
     std::string error;
-    fraction = benchsupport::MeasureScriptedProgramCpu((benchsupport::BinFolder() / "Wimbel2").string(),
-                                                       "wait 600000\n", {}, std::chrono::milliseconds(0), measured,
-                                                       &error);
+    fraction =
+        benchsupport::MeasureScriptedProgramCpu((benchsupport::BinFolder() / "Wimbel2").string(), "wait 600000\n", {},
+                                                std::chrono::milliseconds(0), measured, &error, {}, expect);
     if (fraction < 0) {
       state.SkipWithError(error.c_str());
       break;
@@ -41,8 +46,8 @@ double StartCpu(benchmark::State& state, std::chrono::milliseconds measured) {
   return fraction;
 }
 
-void BM_StartFirstMoments(benchmark::State& state) { gMoments = StartCpu(state, kFirstMoments); }
-void BM_StartFirstSeconds(benchmark::State& state) { gSeconds = StartCpu(state, kFirstSeconds); }
+void BM_StartFirstMoments(benchmark::State& state) { gMoments = StartCpu(state, kFirstMoments, false); }
+void BM_StartFirstSeconds(benchmark::State& state) { gSeconds = StartCpu(state, kFirstSeconds, true); }
 void BM_SleepingLoopFirstMoments(benchmark::State& state) {
   for (auto _ : state) gLoopMoments = benchsupport::SleepingLoopCpu(kSignInFrame, kFirstMoments);
 }

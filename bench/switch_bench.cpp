@@ -1,7 +1,8 @@
 // How long a child waits for the next screen: from the Enter that asks a
 // stand-in for a game id to that game's first frame of its own, for every
-// id the program has a class for, and for a stand-in's id (the reference:
-// what the hand-over itself costs, with a game that loads nothing).
+// id the program has a class for, and for a stand-in under an id no game of
+// the program has (the reference: what the hand-over itself costs, with a
+// game that loads nothing).
 //
 // Each hand-over is one run of the mixed test program's code (the real
 // game table with stand-ins) in a child process of its own, headless on the
@@ -12,7 +13,16 @@
 // shell draws meanwhile comes before that). Its program-clock time, less the
 // Enter's, goes back through a pipe, with the processor time the program
 // used from its last frame before the Enter on (the hand-over's own work,
-// which a loaded machine changes far less than the wall time).
+// which a loaded machine changes far less than the wall time). Each id's
+// processor time is printed with its ratio to the median of the other ids'.
+// For figures to compare, run it with --benchmark_repetitions=3
+// --benchmark_enable_random_interleaving=true: each id's median, from runs
+// mixed among the other ids', so that a machine whose load changes weighs
+// on every id alike.
+//
+// The program fails (a message, exit code 1) when the reference id is a game
+// of the program, or when an id never shows a frame of its own: then it did
+// not measure what it names.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -51,8 +61,9 @@ namespace fs = std::filesystem;
 constexpr uint32_t kEnterMs = 2500;
 // A hand-over that has not shown its game by then has failed.
 constexpr auto kLongestRun = std::chrono::seconds(30);
-// The reference: an id that only a stand-in runs.
-constexpr int kStandInId = kGameIdFourSeasons;
+// The reference: an id between the games' ids that no game has (the
+// factory knows none under it), run by a stand-in.
+constexpr int kStandInId = 9036;
 
 // In the child: the id asked for, the pipe to the parent, and whether the
 // stand-in had shown a frame before the Enter.
@@ -100,7 +111,7 @@ void OnPresent(const platform::FrameView&) {
     if (FILE* null = std::freopen("/dev/null", "w", stderr)) (void)null;
   }
   RegisterActivities();
-  RegisterStandIns({kGameIdSignIn});
+  RegisterStandIns({kGameIdSignIn, kStandInId});
   // The program's own sign-in screen opens the opening video at its start,
   // so the video module is loaded before any activity is; the stand-in
   // opens no video, so the module is loaded here as the program would have.
@@ -175,16 +186,25 @@ void BM_HandOver(benchmark::State& state, int id) {
 }
 
 // The ids the program has a class for, but the sign-in screen's, which the
-// program opens with.
-std::vector<int> ProgramIds() {
+// program opens with; `standInIsAGame` tells whether the reference's id is
+// among them.
+std::vector<int> ProgramIds(bool* standInIsAGame) {
   ClearGameClasses();
   RegisterActivities();
   std::vector<int> ids;
   for (int id = kGameIdWordMaker; id <= kGameIdMovieMaker; ++id) {
     if (id != kGameIdSignIn && IsGameClassRegistered(id)) ids.push_back(id);
   }
+  *standInIsAGame = IsGameClassRegistered(kStandInId);
   ClearGameClasses();
   return ids;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 std::string NameOf(int id) { return "BM_HandOver/" + std::to_string(id); }
@@ -194,7 +214,13 @@ std::string ReportedNameOf(int id) { return NameOf(id) + "/iterations:1/manual_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<int> ids = ProgramIds();
+  bool standInIsAGame = false;
+  const std::vector<int> ids = ProgramIds(&standInIsAGame);
+  if (standInIsAGame) {
+    std::fprintf(stderr, "bench-switch: the reference id %d is a game of the program; it must be an id no game has\n",
+                 kStandInId);
+    return 1;
+  }
   for (const int id : ids) {
     benchmark::RegisterBenchmark(NameOf(id).c_str(), BM_HandOver, id)->UseManualTime()->Iterations(1)->Unit(
         benchmark::kMillisecond);
@@ -205,16 +231,26 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   return benchsupport::RunWithRatios(argc, argv, [&ids](const benchsupport::RatioReporter& r) {
     const double reference = r.Seconds(ReportedNameOf(kStandInId)) * 1000;
-    std::printf("\nEnter to the game's first own frame (the stand-in's hand-over: %.0f ms)\n", reference);
-    int over100 = 0, over50 = 0, measured = 0;
+    std::printf("\nEnter to the game's first own frame (the stand-in's hand-over, id %d: %.0f ms, %.0f ms of "
+                "processor time)\n",
+                kStandInId, reference, r.Counter(ReportedNameOf(kStandInId), "cpu_ms"));
+    std::map<int, double> cpuMs;
     for (const int id : ids) {
+      if (r.Seconds(ReportedNameOf(id)) > 0) cpuMs[id] = r.Counter(ReportedNameOf(id), "cpu_ms");
+    }
+    int over100 = 0, over50 = 0;
+    for (const auto& [id, cpu] : cpuMs) {
       const double ms = r.Seconds(ReportedNameOf(id)) * 1000;
-      if (ms <= 0) continue;
-      ++measured;
       over100 += ms >= 100 ? 1 : 0;
       over50 += ms >= 50 ? 1 : 0;
-      std::printf("  %d: %.0f ms, / the stand-in = %.2f\n", id, ms, reference > 0 ? ms / reference : 0.0);
+      std::vector<double> others;
+      for (const auto& [other, otherCpu] : cpuMs) {
+        if (other != id) others.push_back(otherCpu);
+      }
+      const double median = Median(others);
+      std::printf("  %d: %.0f ms, / the stand-in = %.2f; processor %.0f ms, / the median of the other ids (%.0f ms) = %.2f\n",
+                  id, ms, reference > 0 ? ms / reference : 0.0, cpu, median, median > 0 ? cpu / median : 0.0);
     }
-    std::printf("%d ids measured: %d at 100 ms or more, %d at 50 ms or more\n", measured, over100, over50);
+    std::printf("%zu ids measured: %d at 100 ms or more, %d at 50 ms or more\n", cpuMs.size(), over100, over50);
   });
 }

@@ -36,8 +36,9 @@ void BM_WordMakerSteering(benchmark::State& state) {
   std::string script = "wait 300\ntext 9045\nkey enter\nwait 300\ntext 5\nkey h\ntext 9025\nkey enter\n"
                        "wait 28000\nclick 320 240\nwait 1500\n";
   for (int i = 0; i < 300; ++i) script += "mrel 45 0\nwait 100\nmrel -45 0\nwait 100\n";
-  gSteering = benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", script, std::chrono::seconds(30),
-                                                   std::chrono::seconds(10), {}, "9047,9045");
+  gSteering =
+      benchsupport::MeasureScriptedProgram(state, "Wimbel2-testgames", benchsupport::ClassStart("FWGAME"), script,
+                                           std::chrono::seconds(30), std::chrono::seconds(10), {}, "9047,9045");
 }
 BENCHMARK(BM_WordMakerSteering)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/script.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ void CloseOutLog() { gOutLog.reset(); }
 
 bool IsOutLogOpen() { return gOutLog != nullptr; }
 
+bool OutLogTakesLines() { return gOutLog != nullptr || platform::ScriptAwaitsLine(); }
+
 void WriteOutLogLine(const std::string& line) {
+  platform::NoteProgramLine(line);
   if (gOutLog == nullptr) return;
   std::fwrite(line.data(), 1, line.size(), gOutLog.get());
   std::fputc('\n', gOutLog.get());

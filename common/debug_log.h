@@ -15,14 +15,18 @@ inline constexpr const char* kOutLogName = "OutLog.dat";
 void InitOutLog(const std::string& name = kOutLogName);
 void CloseOutLog();
 bool IsOutLogOpen();
+// Whether a line is wanted at all: the log is open, or an input script
+// awaits a line.
+bool OutLogTakesLines();
 
-// Writes one line, a line break after it, and flushes.
+// Writes one line, a line break after it, and flushes. An input script
+// that awaits a line sees it too, whether or not the log is open.
 void WriteOutLogLine(const std::string& line);
 
 // One line: the parts written one after another, then a line break and a flush.
 template <typename... Parts>
 void LogLine(const Parts&... parts) {
-  if (!IsOutLogOpen()) return;
+  if (!OutLogTakesLines()) return;
   std::ostringstream line;
   (line << ... << parts);
   WriteOutLogLine(line.str());

@@ -221,6 +221,12 @@ std::optional<std::string> ParseLine(std::string_view line, ScriptCommand& cmd) 
     cmd.text = d.substr(0, 1);
     return std::nullopt;
   }
+  if (name == "await") {
+    cmd.op = ScriptOp::kAwait;
+    cmd.text = std::string(rest());
+    if (cmd.text.empty()) return std::string("await needs the text of a line");
+    return std::nullopt;
+  }
   if (name == "shot") {
     cmd.op = ScriptOp::kShot;
     cmd.text = std::string(rest());
@@ -247,15 +253,26 @@ struct Runner {
   uint32_t steerUntil = 0;
   uint32_t lastSteerTick = 0;
   std::deque<ScriptCommand> answers;  // answer and drive commands reached outside a dialog
+  // The first `await` at or after `next` (commands.size(): none), and
+  // whether its line has been written since it became the first.
+  size_t pendingAwait = 0;
+  bool pendingAwaitSeen = false;
 };
 
 Runner gRun;
+
+// The program's lines before the script file starts (its clock starts at
+// the program's first look at its messages), for the script's first await.
+std::vector<std::string> gLinesBeforeStart;
+constexpr size_t kMostLinesBeforeStart = 20000;
 
 void AutoStart() {
   if (gRun.autoStartDone) return;
   gRun.autoStartDone = true;
   const std::string& path = Options().scriptPath;
   if (!path.empty()) StartScriptFile(path);
+  for (const std::string& line : gLinesBeforeStart) NoteProgramLine(line);
+  gLinesBeforeStart = {};
 }
 
 std::string ShotPath(const std::string& name) {
@@ -276,6 +293,21 @@ void Finish() {
     gRun.quitPosted = true;
     PostQuitMessage(gRun.exitCode);
   }
+}
+
+// Finds the first `await` from `from` on; its line is yet to come.
+void FindPendingAwait(size_t from) {
+  gRun.pendingAwait = from;
+  while (gRun.pendingAwait < gRun.commands.size() && gRun.commands[gRun.pendingAwait].op != ScriptOp::kAwait) {
+    ++gRun.pendingAwait;
+  }
+  gRun.pendingAwaitSeen = false;
+}
+
+// True when the script stands at an `await` whose line has not come.
+bool HeldByAwait() {
+  return gRun.next < gRun.commands.size() && gRun.commands[gRun.next].op == ScriptOp::kAwait &&
+         !gRun.pendingAwaitSeen;
 }
 
 void Execute(const ScriptCommand& c, uint32_t now) {
@@ -316,6 +348,8 @@ void Execute(const ScriptCommand& c, uint32_t now) {
     case ScriptOp::kAnswer:
     case ScriptOp::kDrive: gRun.answers.push_back(c); break;
     case ScriptOp::kShot: WriteLastFrameShot(ShotPath(c.text)); break;
+    // Reached with its line seen: the next `await` waits for a line of its own.
+    case ScriptOp::kAwait: FindPendingAwait(gRun.next); break;
     case ScriptOp::kQuit: Finish(); break;
   }
 }
@@ -375,6 +409,7 @@ void StartScript(Script script, const std::string& name) {
   gRun.name = name;
   gRun.commands = std::move(script.commands);
   gRun.dueAt = timeGetTime();
+  FindPendingAwait(0);
 }
 
 std::optional<std::string> ScriptFileProblem() {
@@ -426,6 +461,7 @@ void RunDueScriptCommands() {
       Finish();
       break;
     }
+    if (HeldByAwait()) break;
     Execute(gRun.commands[gRun.next++], now);
   }
 }
@@ -433,6 +469,8 @@ void RunDueScriptCommands() {
 std::optional<uint32_t> MillisecondsUntilScriptDue() {
   AutoStart();
   if (!gRun.running) return std::nullopt;
+  // The line comes from the program's own work, not from the clock.
+  if (HeldByAwait() && timeGetTime() >= gRun.dueAt) return std::nullopt;
   const uint32_t now = timeGetTime();
   if (gRun.steering && now < gRun.steerUntil) return now == gRun.lastSteerTick ? 1u : 0u;
   return now >= gRun.dueAt ? 0u : gRun.dueAt - now;
@@ -473,6 +511,24 @@ std::optional<std::string> TakeDialogAnswer() {
   return a->value;
 }
 
-void ResetScriptForTests() { gRun = Runner{}; }
+void NoteProgramLine(std::string_view line) {
+  if (!gRun.autoStartDone && !Options().scriptPath.empty()) {
+    if (gLinesBeforeStart.size() < kMostLinesBeforeStart) gLinesBeforeStart.emplace_back(line);
+    return;
+  }
+  if (!gRun.running || gRun.pendingAwaitSeen || gRun.pendingAwait >= gRun.commands.size()) return;
+  if (line.find(gRun.commands[gRun.pendingAwait].text) != std::string_view::npos) gRun.pendingAwaitSeen = true;
+}
+
+bool ScriptAwaitsLine() {
+  // Before the script file starts nobody knows yet whether it awaits.
+  if (!gRun.autoStartDone) return !Options().scriptPath.empty();
+  return gRun.running && gRun.pendingAwait < gRun.commands.size();
+}
+
+void ResetScriptForTests() {
+  gRun = Runner{};
+  gLinesBeforeStart = {};
+}
 
 }  // namespace platform

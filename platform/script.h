@@ -5,7 +5,13 @@
 //   wait MS | move X Y | mrel DX DY | steer DX DY MS | down X Y | up X Y |
 //   click X Y | rdown X Y | rup X Y | key C | keydown C | keyup C |
 //   text WORD | activate | deactivate | answer BUTTON | drive X |
-//   shot FILE.png | quit
+//   shot FILE.png | await TEXT | quit
+// `await TEXT` holds the script until the program has written a debug-log
+// line that contains TEXT (the rest of the line): since the program started,
+// for the first `await`, or since the script passed the `await` before: a
+// run on the real clock waits for the program's state ("await
+// COMBINERGAME::Start") rather than for a time that a slow start can
+// overrun. The time limit still ends a run whose line never comes.
 // Blank lines and lines starting with "#" are skipped; malformed lines are
 // reported on stderr with their line number and skipped.
 #pragma once
@@ -20,7 +26,7 @@ namespace platform {
 
 enum class ScriptOp {
   kWait, kMove, kMoveRelative, kSteer, kDown, kUp, kClick, kRightDown, kRightUp,
-  kKey, kKeyDown, kKeyUp, kText, kActivate, kDeactivate, kAnswer, kDrive, kShot, kQuit,
+  kKey, kKeyDown, kKeyUp, kText, kActivate, kDeactivate, kAnswer, kDrive, kShot, kAwait, kQuit,
 };
 
 struct ScriptCommand {
@@ -32,7 +38,7 @@ struct ScriptCommand {
   int character = -1;  // key: the character posted as WM_CHAR, -1 for none
   int virtualKey = 0;  // key, keydown, keyup: 0 for none
   // text: the characters (Latin-1); answer: the button in capitals;
-  // drive: the letter in capitals; shot: the file name.
+  // drive: the letter in capitals; shot: the file name; await: the text.
   std::string text;
 };
 
@@ -71,8 +77,14 @@ std::optional<std::string> ScriptFileProblem();
 // WM_QUIT once the script has ended.
 void RunDueScriptCommands();
 // Milliseconds of program clock until the script has something to do
-// (0: now); none when no script is running.
+// (0: now); none when no script is running or it awaits a line.
 std::optional<uint32_t> MillisecondsUntilScriptDue();
+
+// Every line the program writes to its debug log, for `await`.
+void NoteProgramLine(std::string_view line);
+// Whether a running script has an `await` still to pass: the program then
+// makes its debug-log lines even when its log is closed.
+bool ScriptAwaitsLine();
 
 // Scripted answers for modal dialogs. Called when a dialog opens: gives an
 // answer the script reached earlier or, after letting the script's next

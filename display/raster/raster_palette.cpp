@@ -2,6 +2,8 @@
 // context and the palette-to-pixel table.
 #include "display/raster/raster_palette.h"
 
+#include <cstring>
+
 #include "display/raster/raster_state.h"
 
 namespace raster {
@@ -54,6 +56,16 @@ const LogicalPalette& BuiltInPalette() {
 
 void RebuildPaletteToPixel() {
   RasterState& s = State();
+  // Indices are used as they are at 8 bits: the table is not read there.
+  if (s.pixelClass == kClass8) return;
+  if (s.paletteToPixelBuilt && s.pixelClassOfTable == s.pixelClass && s.layoutOfTable == s.layout &&
+      std::memcmp(&s.paletteOfTable, &s.palette, sizeof s.palette) == 0) {
+    return;
+  }
+  s.paletteToPixelBuilt = true;
+  s.pixelClassOfTable = s.pixelClass;
+  s.layoutOfTable = s.layout;
+  s.paletteOfTable = s.palette;
   for (int i = 0; i < 256; ++i) {
     const PaletteEntry& e = s.palette.entries[i];
     switch (s.pixelClass) {

@@ -167,6 +167,13 @@ struct RasterState {
   // The palette packed for the active depth: at 16 bits the pixel, at 24 and
   // 32 bits a dword whose bytes in memory are 0, red, green, blue.
   std::array<uint32_t, 256> paletteToPixel{};
+  // What the table was built from: it is built again only when the palette,
+  // the depth class or the 16-bit layout changed since (a buffer is made
+  // active many times a frame).
+  bool paletteToPixelBuilt = false;
+  LogicalPalette paletteOfTable;
+  PixelClass pixelClassOfTable = kClass8;
+  uint32_t layoutOfTable = 0;
 
   DisplayRequest request;
   int bufferBitsPerPixel = 8;
@@ -209,7 +216,8 @@ RasterState& State();
 // before anything reads it or draws on part of it.
 void CatchUpPrimary();
 
-// Rebuilds the palette-to-pixel table for the active depth.
+// Builds the palette-to-pixel table for the active depth, unless it was
+// built from the same palette, depth class and layout.
 void RebuildPaletteToPixel();
 
 // The buffer's own rectangle, and the clip rectangle cut to it.

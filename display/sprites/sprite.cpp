@@ -25,7 +25,14 @@ void CSprite::Reset() {
   mBytesPerPixel = 1;
 }
 
+namespace {
+
+uint64_t sLastPixelsSerial = 0;
+
+}  // namespace
+
 void CSprite::FreeBuffers() {
+  mPixelsSerial = 0;
   mBitmap.reset();
   mBrightBitmap.reset();
   mScaledBitmap.reset();
@@ -65,6 +72,7 @@ int CSprite::CopyPixels(int w, int h, const void* source, int x, int y, int rowL
   const size_t rowBytes = static_cast<size_t>(w) * pixelBytes;
   mBitmap.reset(AllocMemory(rowBytes * static_cast<size_t>(h), "CSprite::FSetSprite"));
   if (!mBitmap) return 0;
+  mPixelsSerial = ++sLastPixelsSerial;
   auto* to = static_cast<uint8_t*>(mBitmap.get());
 
   // Only the part of the rectangle that lies in the picture is copied; the

@@ -93,6 +93,10 @@ class CSprite {
   int mTransColor = kNoTransColor;
   int mRegistered = 0;
   int mBytesPerPixel = 1;
+  // Which set-up the pixels come from: a number no earlier set-up of any
+  // sprite had, 0 without pixels. A picture set up anew in the same record
+  // (its pixels perhaps at the same address) is told apart by it.
+  uint64_t mPixelsSerial = 0;
 
  protected:
   // The copy of FSetSprite; `keepCopies` leaves the brightness delta and

@@ -197,5 +197,5 @@ int PopFillSeed(int& x, int& y);
 // spreads to the rows above and below through pixels that have neither the
 // fill nor the border colour. Nothing when (x, y) is outside the image or
 // has the border colour. A fill that needs more seeds than the stack holds
-// is completed by sweeping the image, with the same result.
+// keeps the rest in a list of its own and ends as with an endless stack.
 int FloodFillBuffer16(uint16_t* pixels, int x, int y, int width, int height, int fillColour, int borderColour);

@@ -102,6 +102,11 @@ class CFlcPlay {
   void Close();
 
   int GetCurrentFrame() const { return m_nCurrentFrame; }
+  // Animations opened so far by this player: a frame number of one is not
+  // that of another.
+  int GetOpenCount() const { return m_nOpenCount; }
+  // The next draw starts the sound of the frame read last (when it has one).
+  bool IsFrameSoundDue() const { return m_bSoundPlayed == 0; }
   int GetLastFrame() const { return m_nLastFrame; }
   int GetFrameCount() const { return m_nLastFrame + 1; }
   int GetWidth() const { return m_nWidth; }

@@ -27,6 +27,7 @@
 #include "movie/maker/movie_sprite_array.h"
 #include "movie/maker/movie_sprite_owner.h"
 #include "movie/maker/recording.h"
+#include "movie/maker/stage_cover.h"
 #include "objects/anim/bee_mt.h"
 #include "objects/anim/button_mouse_over.h"
 #include "objects/anim/button_mt.h"
@@ -38,6 +39,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/still_frame.h"
 #include "shell/game/wave_in_client.h"
 
 struct CompositionSection;
@@ -257,6 +259,14 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   void UnClickButtons(int group);
   void KeyDownScenario5MovieEditFunc(unsigned int character);
   void DrawMovieEditScreen();
+  // What the edit screen's frame shows (see CStillFrame): a frame that
+  // shows the picture already shown is left out.
+  void DescribeMovieEditScreen();
+  // After a frame: how many coming frames would show the idle edit screen
+  // as it is and do nothing else (none while a voice, a press, a movie, a
+  // help or a moving object asks for every frame, nor from the frame the
+  // bird's prompt falls due).
+  uint32_t EditFramesStillAhead() const;
   // What the edit and demo screens share: the scene, the frame, the
   // column, the buttons, the guide, the path clock and the icons.
   void DrawEditScreenFrame();
@@ -456,6 +466,8 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   platform::Point m_ptCursor{};
   CSoldierGuide m_ExitGuide;
   CMySpriteMT m_StageFrame;
+  // What the edit screen and the sound stage clear before they draw.
+  CStageCover m_EditCover, m_StageCover;
 
   // ---- The edit screen's objects and working state ----
   enum EditButton : int { kWand, kEnlarge, kShrink, kPlay, kRecord1, kRecord2, kErase, kTrash, kEditButtons };
@@ -666,6 +678,7 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   int m_bDemoStillOwed = 0;
   // The frame gate keeps its last tick for the whole run.
   static CFrameGate sGate;
+  CStillFrame m_Frame;
 };
 
 // The movie maker's class as its log lines name it.

@@ -5,7 +5,7 @@
 #include "movie/maker/maker_game.h"
 
 void MTSCENARIO5GAME::DrawMovieRecordScreen() {
-  ClearVirtualBuffer(sVBHandle, 0);
+  m_StageCover.ClearUncovered(sVBHandle, m_Background, m_StageBackdrop);
   m_Background.Draw(1);
   m_StageBackdrop.DrawXY(0, 0, 0);
   if (m_bStageLoaded) {

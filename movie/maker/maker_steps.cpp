@@ -1,6 +1,8 @@
 // The movie maker's clock and steps: one frame every 55 ms of the program
 // clock, whose elapsed time is the game clock and, while a movie plays or
 // a path is recorded, the movie clock the sprites' paths play against.
+#include <algorithm>
+
 #include "common/debug_log.h"
 #include "media/sound/music.h"
 #include "media/sound/sound_queue.h"
@@ -32,12 +34,47 @@ int MTSCENARIO5GAME::MillisecondsToNextFrame() const { return static_cast<int>(s
 
 void MTSCENARIO5GAME::ProcessGame() {
   if (!TickMovieClock()) return;
+  // The frames slept through move the blinks on as they would have; only
+  // the edit screen tells whether its frame stands still.
+  m_Frame.CountFramesLeftOut(sGate.m_nFramesLeftOut);
+  m_Frame.StartFrame();
   m_Screen.Run();
   if (gSoundQueueActive) ServiceSoundQueue();
-  BlackOutBottomRows(sVBHandle);
-  PresentScreenBuffer(sVBHandle);
+  if (!m_Frame.LeftOut()) m_Frame.PresentScreen(sVBHandle);
   // What a load found damaged is told over the screen it loaded.
   TellWhatWasFound();
+  sGate.LeaveOutFramesAhead(EditFramesStillAhead());
+}
+
+uint32_t MTSCENARIO5GAME::EditFramesStillAhead() const {
+  if (!m_Screen.IsScreen(&MTSCENARIO5GAME::TimerForShowingMovieEditScreen) ||
+      m_Screen.m_nGameStep != kEditStepWaiting) {
+    return 0;
+  }
+  if (m_nStatus != kStatusIdle || m_bPlayPressed || m_bRecordPressed || m_bPlaying || m_bHelpDelay) return 0;
+  if (IsSoundQueueActive() || IsAnySoundPlayingOn(sDirectSound) || m_Bird.m_bTalking) return 0;
+  // What runs on every frame: a press's animation, an animated object.
+  const auto idle = [](const CAnimationMT& object) {
+    return object.m_pAction == &CAnimationMT::EmptyFunction && !(object.m_bAnimating && object.m_bVisible);
+  };
+  for (const CButtonMouseOver& button : m_Buttons) {
+    if (!idle(button)) return 0;
+  }
+  for (const CButtonMouseOver& button : m_SceneButtons) {
+    if (!idle(button)) return 0;
+  }
+  if (!idle(m_ArrowLeft) || !idle(m_ArrowRight) || !idle(m_PathClock) || !idle(m_Bird)) return 0;
+  if (!m_ExitGuide.IsStandingStill()) return 0;
+  // The frame in which the bird's prompt falls due runs.
+  uint32_t quiet = kMakerIdlePromptMs - std::min(kMakerIdlePromptMs, m_nGameClock - m_dwTimerUserPromptStart);
+  if (m_nUserPromptCount >= 1 && m_dwTimerPromptStart != 0) {
+    quiet = std::min(quiet, kMakerIdlePromptMs - std::min(kMakerIdlePromptMs, m_nGameClock - m_dwTimerPromptStart));
+  }
+  const uint32_t interval = sGate.m_nFrameInterval;
+  if (quiet == 0 || interval == 0) return 0;
+  const uint32_t framesBeforeDue = (quiet + interval - 1) / interval - 1;
+  const uint32_t most = sGate.MostFramesAhead();
+  return static_cast<uint32_t>(m_Frame.FramesStillAhead(static_cast<int>(std::min(framesBeforeDue, most))));
 }
 
 int MTSCENARIO5GAME::AnimateMovieSprites() {

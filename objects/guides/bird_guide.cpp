@@ -139,10 +139,14 @@ void CBirdGuide::LipSync() {
 }
 
 void CBirdGuide::Animate() {
+  Advance();
+  Draw();
+}
+
+void CBirdGuide::Advance() {
   (this->*m_pStep)();
   CGameObject::Animate();
   LipSync();
   // An owner may have set the frames itself.
   CutShownStrips();
-  Draw();
 }

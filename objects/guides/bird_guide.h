@@ -49,6 +49,9 @@ class CBirdGuide : public CGameObject {
   int IsPlayingRemote() const { return m_nCurrentFrame >= kRemoteFirst + 1 && m_nCurrentFrame <= kRemoteLast - 1; }
   // The step, the frame, the lip-sync, the draw.
   void Animate();
+  // What Animate does before it draws: a screen that may leave out the
+  // draw still moves the bird on.
+  void Advance();
   int IsTalking() const { return m_bTalking; }
   void ReleaseSprites();
 

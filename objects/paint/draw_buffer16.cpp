@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "display/raster/raster.h"
 #include "display/vb/active_buffer.h"
@@ -126,10 +127,12 @@ void CDrawBuffer16::Draw(int vb) {
   const vb::ActiveBuffer active(vb);
   if (!active) return;
   rl_setposition(m_nX, m_nY + m_nHeight - 1);
+  // Only read: a draw is no change.
+  const uint16_t* work = std::as_const(*this).WorkPixels();
   if (m_nTransparent >= 0) {
-    rl_putimagetransparent(WorkPixels(), m_nWidth, m_nHeight);
+    rl_putimagetransparent(work, m_nWidth, m_nHeight);
   } else {
-    rl_putimageopaque(WorkPixels(), m_nWidth, m_nHeight);
+    rl_putimageopaque(work, m_nWidth, m_nHeight);
   }
 }
 
@@ -141,6 +144,7 @@ void CDrawBuffer16::Reset() {
 }
 
 void CDrawBuffer16::Release() {
+  ++m_nChanges;
   m_pCleanBits.reset();
   m_pWorkBits.reset();
 }

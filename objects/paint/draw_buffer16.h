@@ -67,9 +67,17 @@ class CDrawBuffer16 {
   // Frees both copies; safe to call twice.
   void Release();
 
-  // The work copy, null when the buffer is empty.
-  uint16_t* WorkPixels() { return static_cast<uint16_t*>(m_pWorkBits.get()); }
+  // The work copy, null when the buffer is empty. Taking it to write
+  // counts as a change of the picture.
+  uint16_t* WorkPixels() {
+    ++m_nChanges;
+    return static_cast<uint16_t*>(m_pWorkBits.get());
+  }
   const uint16_t* WorkPixels() const { return static_cast<const uint16_t*>(m_pWorkBits.get()); }
+  // Grows whenever the work copy may have changed (it was made, freed or
+  // written), so a screen can tell that the picture it shows is still the
+  // buffer's.
+  uint64_t Changes() const { return m_nChanges; }
   const uint16_t* CleanPixels() const { return static_cast<const uint16_t*>(m_pCleanBits.get()); }
   bool IsEmpty() const { return m_pWorkBits == nullptr; }
 
@@ -85,5 +93,6 @@ class CDrawBuffer16 {
   platform::Rect m_PrintArea;
 
  private:
+  uint64_t m_nChanges = 0;
   size_t PixelCount() const { return static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight); }
 };

@@ -60,6 +60,7 @@ CPaintbrush::CPaintbrush() { Initialize(); }
 CPaintbrush::~CPaintbrush() { Release(); }
 
 void CPaintbrush::Initialize() {
+  ++m_nPictureChanges;
   m_szBrushName.clear();
   m_MaskDib.FreeBits();
   m_BrushDib.FreeBits();
@@ -71,6 +72,7 @@ void CPaintbrush::Initialize() {
 }
 
 void CPaintbrush::Setup(const char* brushName, const char* maskName, int, int, int tolerance) {
+  ++m_nPictureChanges;
   m_szBrushName = brushName != nullptr ? brushName : "";
   m_MaskDib.Reload(maskName != nullptr ? maskName : "");
   m_BrushDib.Reload(m_szBrushName.c_str());
@@ -86,6 +88,7 @@ void CPaintbrush::SetColor(int red, int green, int blue) {
   m_nGreen = green;
   m_nBlue = blue;
   m_nColor = rl_packrgb(red, green, blue);
+  ++m_nPictureChanges;
   ShadePicture(m_BrushDib, m_MaskDib, red, green, blue, MaskRedIsSet);
 }
 
@@ -97,12 +100,14 @@ bool CPaintbrush::CompareColor(int red, int green, int blue) const {
 }
 
 void CPaintbrush::Reset() {
+  ++m_nPictureChanges;
   m_nRed = m_nGreen = m_nBlue = 0;
   m_nColor = rl_packrgb(0, 0, 0);
   if (!m_szBrushName.empty()) m_BrushDib.Reload(m_szBrushName.c_str());
 }
 
 void CPaintbrush::Release() {
+  ++m_nPictureChanges;
   m_MaskDib.FreeBits();
   m_BrushDib.FreeBits();
 }

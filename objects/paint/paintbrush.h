@@ -7,6 +7,7 @@
 // k x colour / 100 (at most 255); elsewhere the picture keeps its pixel.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "display/pictures/dib.h"
@@ -58,4 +59,7 @@ class CPaintbrush {
   int m_nWidth, m_nHeight;
   int m_nCursorOffsetX, m_nCursorOffsetY;
   int m_nTolerance;
+  // Grows whenever the brush picture is loaded, recoloured or freed: a
+  // screen tells by it that the cursor it shows is still the brush's.
+  uint64_t m_nPictureChanges = 0;
 };

@@ -16,10 +16,13 @@ void ARTGAME::ProcessGame() {
   if (!sGate.IsNextFrameDue()) return;
   m_nGameClock += sGate.m_nElapsed;
   LogLine("ARTGAME::ProcessGame - clock ", m_nGameClock);
+  // Only the play and comparison screens tell whether their frame stands
+  // still. The hovering bird changes its picture every frame, so no frame
+  // ahead is left out.
+  m_Frame.StartFrame();
   m_Screen.Run();
   if (gSoundQueueActive) ServiceSoundQueue();
-  BlackOutBottomRows(sVBHandle);
-  PresentScreenBuffer(sVBHandle);
+  if (!m_Frame.LeftOut()) m_Frame.PresentScreen(sVBHandle);
 }
 
 void ARTGAME::RunIconActions() {
@@ -34,6 +37,10 @@ void ARTGAME::RunCharacters() {
 }
 
 namespace {
+
+// Which picture a described frame shows.
+constexpr int kPlayGameScreenPicture = 1;
+constexpr int kCompareScreenPicture = 2;
 
 // An animation's frame: read first when it advances, then put into the
 // screen (without its frame's sound when `sound` is false).
@@ -80,7 +87,59 @@ void ARTGAME::DrawCurrentPalette() {
   }
 }
 
+void ARTGAME::DescribePictureIfShown(const CMySpriteMT& picture) {
+  m_Frame.Add(picture.m_bVisible);
+  if (picture.m_bVisible) m_Frame.AddFrameLook(picture, picture.m_nX, picture.m_nY);
+}
+
+void ARTGAME::DescribePlayGameScreen() {
+  m_Frame.Begin();
+  // The printing screen writes over this picture every frame.
+  if (m_Screen.IsScreen(&ARTGAME::TimerForPrintingScreen)) m_Frame.AddMoving();
+  m_Frame.Add(kPlayGameScreenPicture);
+  m_Frame.AddFrameLook(m_PlayBackground, 0, 0);
+  m_Frame.Add(m_bShowDrawingPad);
+  if (m_bShowDrawingPad) m_Frame.AddDrawingLook(m_DrawBuffer);
+  m_Frame.AddAnimationLook(m_PaintbrushButton);
+  m_Frame.Add(m_nPaletteMode);
+  switch (m_nPaletteMode) {
+    case kDayPalette:
+      DescribePictureIfShown(m_DayPalette);
+      break;
+    case kNightPalette:
+      DescribePictureIfShown(m_NightPalette);
+      break;
+    default:
+      DescribePictureIfShown(m_FreePaletteSprite);
+      break;
+  }
+  for (const CButtonMT& icon : m_Icons) m_Frame.AddAnimationLook(icon);
+  m_Frame.AddAnimationLook(m_EraseButton);
+  m_Frame.AddAnimationLook(m_PrintButton);
+  m_Frame.AddAnimationLook(m_MopButton);
+  if (m_nPaletteMode != kFreePalette) DescribePictureIfShown(CurrentTeacher());
+  // The animations: one that advances reads a frame as it draws; the
+  // reward always runs on.
+  for (const CArtAnimation<CFlcPlayExtra>* animation : {&m_FadeIn, &m_Shape, &m_Detail, &m_NightFade}) {
+    m_Frame.Add(animation->m_bShow);
+    if (!animation->m_bShow) continue;
+    if (animation->m_bAdvance) m_Frame.AddMoving();
+    m_Frame.AddFlicLook(animation->player);
+  }
+  m_Frame.Add(m_Reward.m_bShow);
+  if (m_Reward.m_bShow) m_Frame.AddMoving();
+  DescribeCharactersAndCursor();
+}
+
+void ARTGAME::DescribeCharactersAndCursor() {
+  m_Frame.AddAnimation(m_Bird, 0);
+  m_Frame.AddAnimatedObject(m_ExitGuide);
+  DescribeBrushOrHandCursor(m_Frame, m_bBrushCursor, m_Brush, m_Hand, m_Mouse);
+}
+
 void ARTGAME::DrawPlayGameScreen() {
+  DescribePlayGameScreen();
+  if (m_Frame.LeaveOut() || m_Frame.DrawChangedArea(sVBHandle)) return;
   m_PlayBackground.DrawXY(0, 0, 1);
   if (m_bShowDrawingPad) m_DrawBuffer.Draw(sVBHandle);
   m_PaintbrushButton.Draw(0);
@@ -91,6 +150,7 @@ void ARTGAME::DrawPlayGameScreen() {
   m_MopButton.Draw(0);
   if (m_nPaletteMode != kFreePalette) DrawArtPictureIfShown(CurrentTeacher());
   DrawAnimations();
+  m_Frame.KeepBackground(sVBHandle);
   DrawCharactersAndCursor();
 }
 
@@ -127,7 +187,22 @@ void ARTGAME::DrawEraserMopScreen() {
   DrawCharactersAndCursor();
 }
 
+void ARTGAME::DescribeCompareDayNiteScreen() {
+  m_Frame.Begin();
+  m_Frame.Add(kCompareScreenPicture);
+  m_Frame.AddFrameLook(m_CompareBackground, 0, 0);
+  for (const bool night : {false, true}) {
+    const platform::Rect place = CompareExampleRect(night);
+    m_Frame.AddFrameLook(night ? m_NightTeacher : m_DayTeacher, place.left, place.top);
+  }
+  m_Frame.AddAnimationLook(m_PaintbrushButton);
+  for (const CButtonMT& icon : m_Icons) m_Frame.AddAnimationLook(icon);
+  DescribeCharactersAndCursor();
+}
+
 void ARTGAME::DrawCompareDayNiteScreen() {
+  DescribeCompareDayNiteScreen();
+  if (m_Frame.LeaveOut() || m_Frame.DrawChangedArea(sVBHandle)) return;
   m_CompareBackground.DrawXY(0, 0, 1);
   for (const bool night : {false, true}) {
     const platform::Rect place = CompareExampleRect(night);
@@ -135,6 +210,7 @@ void ARTGAME::DrawCompareDayNiteScreen() {
   }
   m_PaintbrushButton.Draw(0);
   for (CButtonMT& icon : m_Icons) icon.Draw(0);
+  m_Frame.KeepBackground(sVBHandle);
   DrawCharactersAndCursor();
 }
 

@@ -30,6 +30,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/still_frame.h"
 
 // One of the game's animations with its two flags: shown (drawn every
 // frame) and advancing (its next frame read before each draw).
@@ -236,6 +237,13 @@ class ARTGAME : public RuzudGame {
   void DrawCompareDayNiteScreen();
   // The bird, the exit guide and the cursor: what every draw ends with.
   void DrawCharactersAndCursor();
+  // What the play and comparison screens' frames show (see CStillFrame):
+  // a frame that shows the picture already shown is left out, one where
+  // only the bird, the guide or the cursor changed is drawn in part.
+  void DescribePlayGameScreen();
+  void DescribeCompareDayNiteScreen();
+  void DescribeCharactersAndCursor();
+  void DescribePictureIfShown(const CMySpriteMT& picture);
   void DrawAnimations();
   void DrawCursor();
   // The bird says `ids` one after another.
@@ -373,4 +381,5 @@ class ARTGAME : public RuzudGame {
   int IconY() const;
 
   static CFrameGate sGate;
+  CStillFrame m_Frame;
 };

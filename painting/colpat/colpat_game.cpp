@@ -125,6 +125,7 @@ void COLPAT::Release() {
   m_BarMask.FreeBits();
   m_Squeegee.FreeBits();
   m_Picture.FreeBits();
+  ++m_nPictureChanges;
   m_CleanPicture.FreeBits();
   m_HandPicture.FreeBits();
   m_HandMask.FreeBits();
@@ -153,6 +154,8 @@ void COLPAT::Release() {
 
 void COLPAT::RestoreGameScreen() {
   m_bFrameReady = 0;
+  // Drawn whole: the screen shows something else.
+  m_Frame.Forget();
   m_Steps.Draw();
   FlipKeepingBackSurface(sVBHandle, sSaveVB);
 }

@@ -31,6 +31,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/game/step_machine.h"
+#include "shell/game/still_frame.h"
 #include "shell/print/print_icon.h"
 
 class COLPAT : public RuzudGame {
@@ -137,6 +138,14 @@ class COLPAT : public RuzudGame {
   void DrawPatternScreen();
 
   // ---- Drawing (colpat_steps.cpp) ----
+  // What the colouring screen's frame shows (see CStillFrame): a frame
+  // that shows the picture already shown is left out, one where only the
+  // objects changed is drawn in part.
+  void DescribeColouringScreen();
+  // After a frame: how many coming frames would show the colouring screen
+  // as it is and do nothing else (none while a voice, a countdown, a held
+  // button or a moving object asks for every frame).
+  uint32_t ColouringFramesStillAhead() const;
   void DrawColouringScreen();
   void DrawWipeScreen();
   // The print icon, the panels, the four buttons, the exit guide, the hand.
@@ -222,6 +231,9 @@ class COLPAT : public RuzudGame {
   int m_nWipeStep = kWipeStep;
 
   CFrameGate m_Gate;
+  CStillFrame m_Frame;
+  // Grows whenever the picture is loaded, painted or wiped.
+  int m_nPictureChanges = 0;
   CStepMachine<COLPAT> m_Steps{this};
   PointHandler m_pButtonDownHandler = &COLPAT::NoPoint;
   PointHandler m_pMoveHandler = &COLPAT::NoPoint;

@@ -27,6 +27,7 @@ int COLPAT::PictureNumber() const {
 }
 
 void COLPAT::LoadPicture() {
+  ++m_nPictureChanges;
   m_Picture.FreeBits();
   // A number the word maker did not set (or set out of range) is 1, in the
   // record too.
@@ -110,6 +111,7 @@ void COLPAT::PaintAt(const platform::Point& point) {
   if (pixel == m_nCurrentColour || pixel == m_nLineColour || (pixel == 0 && erasing)) return;
   FillPictureArea(reinterpret_cast<uint16_t*>(m_Picture.GetBits()), m_Picture.GetAlignedWidth(),
                   m_Picture.GetHeight(), point.x, point.y, erasing ? 0 : m_nCurrentColour, m_nLineColour);
+  ++m_nPictureChanges;
   DisarmConfirmations();
   m_bPainted = 1;
 }

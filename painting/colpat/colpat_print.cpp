@@ -21,6 +21,8 @@ void COLPAT::Print() {
   m_nEraseCountdown = 0;
   m_EraseButton.StopBlinking();
   const bool pattern = !m_Steps.IsStep(&COLPAT::ColouringStep);
+  // Drawn whole into the screen buffer, which the print reads and draws over.
+  m_Frame.Forget();
   m_Steps.Draw();
   // The pattern as the child sees it, read before the printing picture
   // covers it.

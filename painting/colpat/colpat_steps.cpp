@@ -16,9 +16,22 @@ void COLPAT::ProcessGame() {
   m_nGameClock += m_Gate.m_nElapsed;
   m_bFrameReady = 1;
   ServiceSoundQueue();
+  // The frames slept through move the blinks on as they would have; only
+  // the colouring screen tells whether its frame stands still.
+  m_Frame.CountFramesLeftOut(m_Gate.m_nFramesLeftOut);
+  m_Frame.StartFrame();
   m_Steps.Run();
-  BlackOutBottomRows(sVBHandle);
-  PresentScreenBuffer(sVBHandle);
+  if (!m_Frame.LeftOut()) m_Frame.PresentScreen(sVBHandle);
+  m_Gate.LeaveOutFramesAhead(ColouringFramesStillAhead());
+}
+
+uint32_t COLPAT::ColouringFramesStillAhead() const {
+  if (!m_Steps.IsStep(&COLPAT::ColouringStep) || IsSoundQueueActive() || m_bButtonHeld || m_bPainted) return 0;
+  // The countdowns and the soldier's walk run on every frame.
+  if (m_nEraseCountdown > 0 || m_PrintIcon.IsArmed() || m_PrintIcon.IsPausing() || !m_Soldier.IsStandingStill()) {
+    return 0;
+  }
+  return static_cast<uint32_t>(m_Frame.FramesStillAhead(static_cast<int>(m_Gate.MostFramesAhead())));
 }
 
 // ---- The colouring screen ----
@@ -75,6 +88,7 @@ void COLPAT::WipeStep() {
   m_nWipeX += m_nWipeStep;
   if (m_nWipeStep > 0 && m_nWipeX >= sScreenWidth) {
     m_Picture.CopySameSizedBitmap(m_CleanPicture);
+    ++m_nPictureChanges;
     PlaySoundOn(sDirectSound, kSqueegeeSound);
     m_nWipeStep = -kWipeStep;
     return;
@@ -129,9 +143,41 @@ void COLPAT::DrawObjects() {
   m_Hand.DrawTo(sVBHandle);
 }
 
+void COLPAT::DescribeColouringScreen() {
+  m_Frame.Begin();
+  // The print wait draws the printing picture over this one every frame.
+  if (m_Steps.IsStep(&COLPAT::PrintWaitStep)) m_Frame.AddMoving();
+  // The background buffer is drawn once, when the game starts.
+  m_Frame.Add(sBackgroundVB);
+  m_Frame.Add(&m_Picture);
+  m_Frame.Add(m_nPictureChanges);
+  m_Frame.Add(BarTop());
+  // The objects as DrawObjects draws them: those that step as they draw
+  // (a panel on its way, the soldier walking) move.
+  m_Frame.AddAnimatedObject(m_PrintIcon.Object());
+  for (CSlidePanel* panel : {&m_TopPanel, &m_RightPanel}) {
+    if (!panel->IsAtTarget()) m_Frame.AddMoving();
+    m_Frame.AddAnimatedObject(*panel);
+  }
+  for (CGameButton* button : {&m_TopToggle, &m_RightToggle, &m_PatternButton, &m_EraseButton}) {
+    m_Frame.AddButton(*button);
+  }
+  if (!m_Soldier.IsStandingStill()) m_Frame.AddMoving();
+  m_Frame.AddAnimatedObject(m_Soldier);
+  PlaceHand();
+  m_Frame.AddObject(m_Hand);
+}
+
 void COLPAT::DrawColouringScreen() {
+  DescribeColouringScreen();
+  if (m_Frame.LeaveOut() || m_Frame.DrawChangedArea(sVBHandle)) {
+    // What DrawObjects does besides drawing (nothing while he stands).
+    m_Soldier.Step();
+    return;
+  }
   CopyBackgroundToMainBuffer();
   DrawDibTransparentInRect(sVBHandle, &m_Picture, 0, 0, 0, 0, sScreenWidth, BarTop());
+  m_Frame.KeepBackground(sVBHandle);
   DrawObjects();
 }
 

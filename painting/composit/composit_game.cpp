@@ -2,6 +2,7 @@
 // starts, one frame, the restore and the release.
 #include "painting/composit/composit_game.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/bad_file.h"
@@ -9,6 +10,7 @@
 #include "common/utilities.h"
 #include "display/vb/vb.h"
 #include "media/sound/direct_sound_interface.h"
+#include "media/sound/global_sounds.h"
 #include "media/sound/music.h"
 #include "media/sound/sound_args.h"
 #include "media/sound/sound_queue.h"
@@ -217,6 +219,10 @@ void COMPOSITIONGAME::ProcessGame() {
   m_nIdleTime += static_cast<int>(m_Gate.m_nElapsed);
   m_nGameClock = m_Gate.m_nGameClock;
   ServiceSoundQueue();
+  // The frames slept through move the blinks on as they would have; only
+  // the home tells whether its frame stands still.
+  m_Frame.CountFramesLeftOut(m_Gate.m_nFramesLeftOut);
+  m_Frame.StartFrame();
   bool skipped = false;
   if (gBink == nullptr) {
     UpdateHandCursor(m_Hand, m_nHandHalfWidth, m_nHandHeight, m_Cursor);
@@ -228,8 +234,24 @@ void COMPOSITIONGAME::ProcessGame() {
   } else {
     m_Steps.Run();
   }
-  if (m_bInputEnabled) DrawHandCursor(m_Hand);
-  if (!skipped && !IsVideoStep()) Present();
+  // A frame left out or drawn in part holds the hand as described.
+  if (m_bInputEnabled && m_Frame.DrawnWhole()) DrawHandCursor(m_Hand);
+  if (!skipped && !IsVideoStep() && !m_Frame.LeftOut()) m_Frame.PresentScreen(sVBHandle);
+  m_Gate.LeaveOutFramesAhead(HomeFramesStillAhead());
+}
+
+uint32_t COMPOSITIONGAME::HomeFramesStillAhead() const {
+  if (gBink != nullptr || !m_Steps.IsStep(&COMPOSITIONGAME::HomeIdleStep) || m_bShowCounters) return 0;
+  if (IsSoundQueueActive() || IsAnySoundPlayingAtAll() || m_Bird.IsTalking() || !m_Soldier.IsStandingStill()) {
+    return 0;
+  }
+  // The frame in which the bird's summary (or the hand's return) falls due runs.
+  const int quiet = std::min(kIdleHomeSummary, kIdleHomeInput) - m_nIdleTime;
+  const int interval = static_cast<int>(m_Gate.m_nFrameInterval);
+  if (quiet <= 0 || interval <= 0) return 0;
+  const int framesBeforeDue = (quiet + interval - 1) / interval - 1;
+  const int most = static_cast<int>(m_Gate.MostFramesAhead());
+  return static_cast<uint32_t>(m_Frame.FramesStillAhead(std::min(framesBeforeDue, most)));
 }
 
 int COMPOSITIONGAME::WorkingScene() const {
@@ -249,6 +271,8 @@ void COMPOSITIONGAME::Present() {
 
 void COMPOSITIONGAME::RestoreGameScreen() {
   m_bInputEnabled = false;
+  // Drawn whole: the screen shows something else.
+  m_Frame.Forget();
   m_Steps.Draw();
   FlipKeepingBackSurface(sVBHandle, sSaveVB);
 }

@@ -45,6 +45,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/shared_game_steps.h"
 #include "shell/game/step_machine.h"
+#include "shell/game/still_frame.h"
 
 class COMPOSITIONGAME : public RuzudGame {
  public:
@@ -312,6 +313,15 @@ class COMPOSITIONGAME : public RuzudGame {
   void DrawHome();
   void DrawHomeWithCheck();
   void DrawHomeScreen(bool withCheck);
+  // What the home's frame shows (see CStillFrame), after the guides moved
+  // on: a frame that shows the picture already shown is left out, one
+  // where only the movie button, the guides or the hand changed is drawn
+  // in part.
+  void DescribeHomeScreen(bool withCheck, bool movieButton);
+  // After a frame: how many coming frames would show the home as it is and
+  // do nothing else (none while a voice, a guide or a blink asks for every
+  // frame, nor from the frame the bird's summary falls due).
+  uint32_t HomeFramesStillAhead() const;
   void DrawSceneStart();
   void DrawSceneScreen();
   void DrawGuides();
@@ -396,4 +406,5 @@ class COMPOSITIONGAME : public RuzudGame {
   bool m_bLeaving = false;
 
   CFrameGate m_Gate;
+  CStillFrame m_Frame;
 };

@@ -361,7 +361,29 @@ void SEASONGAME::TimerEraserMopScreen() {
   EndFreePaintingFrame();
 }
 
+void SEASONGAME::DescribeFreePaintingScreen() {
+  m_Frame.Begin();
+  // What the printing screen shows while the page goes out is not told
+  // by this description.
+  if (m_Screen.IsScreen(&SEASONGAME::TimerPrintingScreen)) m_Frame.AddMoving();
+  m_Frame.Add(kFreePaintingPicture);
+  m_Frame.AddFrameLook(m_Background, 0, 0);
+  m_Frame.Add(m_DrawBuffer.IsEmpty() ? 0 : 1);
+  if (!m_DrawBuffer.IsEmpty()) m_Frame.AddDrawingLook(m_DrawBuffer);
+  m_Frame.Add(m_bShowPalette);
+  if (m_bShowPalette) m_Frame.AddFrameLook(m_Palette, m_Palette.m_nX, m_Palette.m_nY);
+  for (const CButtonMT* button : {&m_PrintButton, &m_MopButton, &m_ReadButton, &m_EraseButton, &m_ReturnButton,
+                                  &m_SliderButtons[0], &m_SliderButtons[1]}) {
+    m_Frame.AddAnimationLook(*button);
+  }
+  for (const CKSlider& panel : m_Panels) m_Frame.AddAnimationLook(panel);
+  m_Frame.AddAnimationLook(m_Mop);
+  DescribeCharactersAndCursor();
+}
+
 void SEASONGAME::DrawFreePaintingScreen() {
+  DescribeFreePaintingScreen();
+  if (m_Frame.LeaveOut() || m_Frame.DrawChangedArea(sVBHandle)) return;
   m_Background.DrawXY(0, 0, 1);
   if (!m_DrawBuffer.IsEmpty()) m_DrawBuffer.Draw(sVBHandle);
   if (m_bShowPalette) m_Palette.Draw(0);
@@ -371,5 +393,6 @@ void SEASONGAME::DrawFreePaintingScreen() {
   }
   for (CKSlider& panel : m_Panels) panel.Draw(0);
   m_Mop.Draw(0);
+  m_Frame.KeepBackground(sVBHandle);
   DrawCharactersAndCursor();
 }

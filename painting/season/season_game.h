@@ -37,6 +37,7 @@
 #include "shell/game/ruzud_game.h"
 #include "shell/game/screen_steps.h"
 #include "shell/game/shared_game_steps.h"
+#include "shell/game/still_frame.h"
 
 class SEASONGAME : public RuzudGame {
  public:
@@ -267,6 +268,15 @@ class SEASONGAME : public RuzudGame {
   void DrawOpeningScreen();
   void DrawCharactersAndCursor();
   void DrawCursor();
+  // What the screens' frames show (see CStillFrame): a frame that shows
+  // the picture already shown is left out, one where only the bird, the
+  // guide or the cursor changed is drawn in part.
+  enum DescribedPicture : int { kOpeningPicture = 1, kPaintPicture, kFreePaintingPicture, kPalacePicture };
+  void DescribeOpeningScreen();
+  void DescribePaintScreen();
+  void DescribeFreePaintingScreen();
+  void DescribePalaceScreen();
+  void DescribeCharactersAndCursor();
 
   template <typename... Ids>
   void BirdTalk(Ids... ids) {
@@ -392,4 +402,5 @@ class SEASONGAME : public RuzudGame {
 
  private:
   static CFrameGate sGate;
+  CStillFrame m_Frame;
 };

@@ -261,10 +261,24 @@ void SEASONGAME::EndPalaceFrame() {
   DrawPalaceScreen();
 }
 
+void SEASONGAME::DescribePalaceScreen() {
+  m_Frame.Begin();
+  m_Frame.Add(kPalacePicture);
+  m_Frame.AddFrameLook(m_PalacePicture, 0, 0);
+  for (const CButtonMT& kid : m_Kids) m_Frame.AddAnimationLook(kid);
+  for (const CButtonMT& button : m_PaintButtons) m_Frame.AddAnimationLook(button);
+  // A playing animation reads its next frame as it draws.
+  if (m_bAnimationPlaying) m_Frame.AddMoving();
+  DescribeCharactersAndCursor();
+}
+
 void SEASONGAME::DrawPalaceScreen() {
+  DescribePalaceScreen();
+  if (m_Frame.LeaveOut() || m_Frame.DrawChangedArea(sVBHandle)) return;
   m_PalacePicture.DrawXY(0, 0, 1);
   for (CButtonMT& kid : m_Kids) kid.Draw(0);
   for (CButtonMT& button : m_PaintButtons) button.Draw(0);
   DrawAnimationFrame();
+  m_Frame.KeepBackground(sVBHandle);
   DrawCharactersAndCursor();
 }

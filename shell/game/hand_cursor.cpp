@@ -6,6 +6,7 @@
 #include "objects/paint/paintbrush.h"
 #include "objects/sprite/game_object.h"
 #include "shell/game/ruzud_game.h"
+#include "shell/game/still_frame.h"
 
 namespace {
 
@@ -65,4 +66,25 @@ void DrawBrushOrHandCursor(bool brushHeld, CPaintbrush& brush, CGameObject& hand
   }
   platform::GetCursorPos(&cursor);
   DrawDibTransparent(vb, &brush.m_BrushDib, cursor.x + brush.m_nCursorOffsetX, cursor.y + brush.m_nCursorOffsetY);
+}
+
+void DescribeBrushOrHandCursor(CStillFrame& frame, bool brushHeld, CPaintbrush& brush, CGameObject& hand,
+                               platform::Point& cursor) {
+  if (!brushHeld) {
+    MoveHandCursorToMouse(hand, cursor);
+    frame.AddObject(hand);
+    return;
+  }
+  platform::GetCursorPos(&cursor);
+  const int x = cursor.x + brush.m_nCursorOffsetX, y = cursor.y + brush.m_nCursorOffsetY;
+  // Drawn again where the pointer is, which no message moved since.
+  const auto draw = [](void* drawn, int vb) {
+    auto& held = *static_cast<CPaintbrush*>(drawn);
+    platform::Point point{};
+    platform::GetCursorPos(&point);
+    DrawDibTransparent(vb, &held.m_BrushDib, point.x + held.m_nCursorOffsetX, point.y + held.m_nCursorOffsetY);
+  };
+  const CDib& picture = brush.m_BrushDib;
+  frame.AddDrawnObject(&brush, draw, &picture, brush.m_nPictureChanges,
+                       {x, y, x + picture.GetAlignedWidth(), y + picture.GetHeight()});
 }

@@ -7,6 +7,7 @@
 
 class CGameObject;
 class CPaintbrush;
+class CStillFrame;
 
 // Loads the hand picture into `hand` at (0, 0), hidden when `hidden`, and
 // answers its size (a picture that cannot be loaded gives its placeholder's).
@@ -41,3 +42,7 @@ void DrawHandCursor(CGameObject& hand, platform::Point& cursor);
 // with its hot spot on the pointer (read into `cursor`) is drawn into `vb`;
 // otherwise the hand, as above.
 void DrawBrushOrHandCursor(bool brushHeld, CPaintbrush& brush, CGameObject& hand, platform::Point& cursor, int vb);
+// The same cursor described as an object of a still frame: the hand moved
+// to the mouse, or the brush's picture placed as it would be drawn.
+void DescribeBrushOrHandCursor(CStillFrame& frame, bool brushHeld, CPaintbrush& brush, CGameObject& hand,
+                               platform::Point& cursor);

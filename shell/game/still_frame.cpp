@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "display/raster/raster.h"
+#include "display/sprites/sprite.h"
+#include "media/flic/flic_play.h"
+#include "objects/paint/draw_buffer16.h"
+#include "objects/anim/animation_mt.h"
+#include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
 #include "platform/present.h"
 #include "platform/window.h"
@@ -38,12 +43,17 @@ platform::Rect ScreenAreaOf(int x, int y, int width, int height) {
   return {clampX(x), clampY(y), clampX(int64_t{x} + width), clampY(int64_t{y} + height)};
 }
 
+// An animated object draws into the sprites' default buffer, which is the
+// screen buffer.
+void DrawAnimationOpaque(void* object, int) { static_cast<CAnimationMT*>(object)->Draw(1); }
+void DrawAnimationTransparent(void* object, int) { static_cast<CAnimationMT*>(object)->Draw(0); }
+
 }  // namespace
 
 bool CStillFrame::ObjectLook::operator==(const ObjectLook& o) const {
-  return object == o.object && sprite == o.sprite && area.left == o.area.left && area.top == o.area.top &&
-         area.right == o.area.right && area.bottom == o.area.bottom && bright == o.bright &&
-         blinking == o.blinking;
+  return object == o.object && draw == o.draw && blinker == o.blinker && sprite == o.sprite && version == o.version &&
+         area.left == o.area.left && area.top == o.area.top && area.right == o.area.right &&
+         area.bottom == o.area.bottom && bright == o.bright;
 }
 
 CStillFrame::~CStillFrame() { ReleaseKeptBackground(); }
@@ -86,25 +96,137 @@ void CStillFrame::AddText(const char* text) {
   if (length > 0) AddBackground(text, static_cast<size_t>(length));
 }
 
+void CStillFrame::AddSprite(const CSprite* sprite) {
+  Add(sprite);
+  const uint64_t serial = sprite != nullptr ? sprite->mPixelsSerial : 0;
+  AddBackground(&serial, sizeof serial);
+}
+
+void CStillFrame::AddAnimationLook(const CAnimationMT& object) {
+  const CMySpriteMT* frame = object.m_bVisible ? object.GetCurrentFrameSprite() : nullptr;
+  Add(frame != nullptr ? 1 : 0);
+  if (frame == nullptr) return;
+  if (object.m_bBlinking) AddMoving();
+  AddFrameLook(*frame, object.m_nX, object.m_nY);
+}
+
+void CStillFrame::AddObjectLook(const CGameObject& object) {
+  const CSprite* sprite = object.IsVisible() ? object.GetFrameSprite(object.m_nCurrentFrame) : nullptr;
+  Add(sprite != nullptr ? 1 : 0);
+  if (sprite == nullptr) return;
+  if (object.m_bBlinking) AddMoving();
+  AddSprite(sprite);
+  Add(object.m_nX);
+  Add(object.m_nY);
+}
+
+void CStillFrame::AddFrameLook(const CMySpriteMT& frame, int x, int y) {
+  if (frame.m_bBlinking) AddMoving();
+  AddSprite(&frame.m_Sprite);
+  Add(x);
+  Add(y);
+}
+
+void CStillFrame::AddFlicLook(const CFlcPlay& player) {
+  Add(&player);
+  Add(player.IsOpen() ? 1 : 0);
+  if (!player.IsOpen()) return;
+  if (player.IsFrameSoundDue()) AddMoving();
+  Add(player.GetOpenCount());
+  Add(player.GetCurrentFrame());
+  Add(player.GetX());
+  Add(player.GetY());
+}
+
+void CStillFrame::AddDrawingLook(const CDrawBuffer16& drawing) {
+  Add(&drawing);
+  const uint64_t changes = drawing.Changes();
+  AddBackground(&changes, sizeof changes);
+  Add(drawing.m_nX);
+  Add(drawing.m_nY);
+  Add(drawing.m_nWidth);
+  Add(drawing.m_nHeight);
+  Add(drawing.m_nTransparent);
+}
+
+void CStillFrame::AddLook(const ObjectLook& look) {
+  // Everything that tells the object's picture, in the order described.
+  const auto describe = [this](const auto& value) {
+    m_Description.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  describe(look.object);
+  describe(look.sprite);
+  describe(look.version);
+  describe(look.area.left);
+  describe(look.area.top);
+  describe(look.area.right);
+  describe(look.area.bottom);
+  describe(look.bright);
+  if (look.blinker != nullptr) m_Blinking.push_back(look.blinker);
+  m_Objects.push_back(look);
+}
+
 void CStillFrame::AddObject(CGameObject& object) {
   ObjectLook look;
   look.object = &object;
-  const auto describe = [this](int value) { m_Description.append(reinterpret_cast<const char*>(&value), sizeof value); };
-  describe(object.IsVisible());
+  look.draw = [](void* drawn, int vb) { static_cast<CGameObject*>(drawn)->DrawTo(vb); };
   if (object.IsVisible()) {
-    const void* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
-    m_Description.append(reinterpret_cast<const char*>(&sprite), sizeof sprite);
-    describe(object.m_nX);
-    describe(object.m_nY);
+    const CSprite* sprite = object.GetFrameSprite(object.m_nCurrentFrame);
     look.bright = object.NextDrawIsBright() ? 1 : 0;
-    describe(look.bright);
     look.sprite = sprite;
-    if (sprite != nullptr) look.area = ScreenAreaOf(object.m_nX, object.m_nY, object.GetWidth(), object.GetHeight());
+    if (sprite != nullptr) {
+      look.version = sprite->mPixelsSerial;
+      look.area = ScreenAreaOf(object.m_nX, object.m_nY, object.GetWidth(), object.GetHeight());
+    } else {
+      // Hidden and shown without a frame both draw nothing, but are told
+      // apart as before.
+      look.version = 1;
+    }
     // An object with no frame to draw draws nothing, and its blink stays.
-    look.blinking = object.m_bBlinking && sprite != nullptr;
-    if (look.blinking) m_Blinking.push_back(&object);
+    if (object.m_bBlinking && sprite != nullptr) look.blinker = &object;
   }
-  m_Objects.push_back(look);
+  AddLook(look);
+}
+
+void CStillFrame::AddButton(CGameButton& button) {
+  ObjectLook look;
+  look.object = &button;
+  look.draw = [](void* drawn, int vb) { static_cast<CGameButton*>(drawn)->DrawTo(vb); };
+  if (button.m_bEnabled && button.m_bVisible) {
+    const int state = button.m_nState;
+    if (button.m_bBlinking || state == CGameButton::kStatePressed || state == CGameButton::kStateHover) AddMoving();
+    const CSprite& image =
+        button.m_Images[state == CGameButton::kStateOn ? CGameButton::kImageOn : CGameButton::kImageNormal];
+    look.sprite = &image;
+    look.version = image.mPixelsSerial;
+    look.area = ScreenAreaOf(button.m_nX, button.m_nY, image.mWidth, image.mHeight);
+  }
+  AddLook(look);
+}
+
+void CStillFrame::AddAnimation(CAnimationMT& object, int opaque) {
+  ObjectLook look;
+  look.object = &object;
+  look.draw = opaque != 0 ? &DrawAnimationOpaque : &DrawAnimationTransparent;
+  const CMySpriteMT* frame = object.m_bVisible ? object.GetCurrentFrameSprite() : nullptr;
+  if (frame != nullptr) {
+    if (object.m_bBlinking || frame->m_bBlinking) AddMoving();
+    look.sprite = &frame->m_Sprite;
+    look.version = frame->m_Sprite.mPixelsSerial;
+    look.area = ScreenAreaOf(object.m_nX, object.m_nY, frame->m_Sprite.mWidth, frame->m_Sprite.mHeight);
+  }
+  AddLook(look);
+}
+
+void CStillFrame::AddDrawnObject(void* object, DrawFunction draw, const void* picture, uint64_t version,
+                                 const platform::Rect& area) {
+  ObjectLook look;
+  look.object = object;
+  look.draw = draw;
+  look.sprite = picture;
+  look.version = version;
+  look.area = ScreenAreaOf(area.left, area.top, area.right - area.left, area.bottom - area.top);
+  AddLook(look);
 }
 
 void CStillFrame::AddAnimatedObject(CGameObject& object) {
@@ -128,7 +250,7 @@ int CStillFrame::FramesStillAhead(int limit) const {
   if (m_bMoving || !m_bHaveShown || m_Description != m_Shown) return 0;
   int still = limit;
   for (const ObjectLook& look : m_Objects) {
-    if (look.blinking) still = std::min(still, look.object->DrawsBrightAs(look.bright != 0, still));
+    if (look.blinker != nullptr) still = std::min(still, look.blinker->DrawsBrightAs(look.bright != 0, still));
   }
   return still;
 }
@@ -188,9 +310,9 @@ bool CStillFrame::DrawChangedArea(int vb) {
   rl_copybufferrect(area.left, area.right - 1, area.top, area.bottom - 1, area.left, area.bottom - 1, m_nKeptSlot, vb);
   for (const ObjectLook& look : m_Objects) {
     if (AreasMeet(look.area, area)) {
-      look.object->DrawTo(vb);
-    } else if (look.blinking) {
-      look.object->CountDrawLeftOut();
+      look.draw(look.object, vb);
+    } else if (look.blinker != nullptr) {
+      look.blinker->CountDrawLeftOut();
     }
   }
   m_Area = area;

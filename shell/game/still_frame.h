@@ -28,7 +28,13 @@
 
 #include "platform/surface.h"
 
+class CAnimationMT;
+class CDrawBuffer16;
+class CFlcPlay;
+class CGameButton;
 class CGameObject;
+class CMySpriteMT;
+class CSprite;
 
 // A screen's frame: StartFrame() first (a frame whose step says nothing of
 // its picture is drawn and presented); a step that draws a describable
@@ -51,12 +57,46 @@ class CStillFrame {
   void Add(int value);
   void Add(const void* pointer);
   void AddText(const char* text);
+  // A sprite's picture: the record and the set-up of its pixels (a record
+  // set up anew shows another picture).
+  void AddSprite(const CSprite* sprite);
+  // An animated object as part of the background, as CAnimationMT::Draw
+  // puts it: nothing when hidden, else its frame and place. A blinking
+  // object or frame changes what it draws as it draws: the picture moves.
+  void AddAnimationLook(const CAnimationMT& object);
+  // A sprite object as part of the background, as CGameObject::Draw puts
+  // it: nothing when hidden, else its frame and place; a blinking one
+  // moves.
+  void AddObjectLook(const CGameObject& object);
+  // One frame's picture drawn by CMySpriteMT::DrawXY at (x, y); a blinking
+  // one moves.
+  void AddFrameLook(const CMySpriteMT& frame, int x, int y);
+  // An animation's current frame as CFlcPlay::Draw puts it; the draw that
+  // starts a frame's sound is not left out.
+  void AddFlicLook(const CFlcPlay& player);
+  // A painted drawing as CDrawBuffer16::Draw puts it: its place and the
+  // changes of its picture.
+  void AddDrawingLook(const CDrawBuffer16& drawing);
   // Nothing when the object is hidden; its frame, place and brightness
   // otherwise.
   void AddObject(CGameObject& object);
   // An object whose drawing steps its animation first: still only while
   // the animation holds its one frame.
   void AddAnimatedObject(CGameObject& object);
+  // A button over the background as CGameButton::DrawTo puts it: the image
+  // of its state. One that blinks, or counts down a press or a hover as it
+  // draws, moves.
+  void AddButton(CGameButton& button);
+  // An animated object over the background, drawn by its Draw(`opaque`)
+  // into the sprites' default buffer (the screen buffer); described as
+  // AddAnimationLook describes it.
+  void AddAnimation(CAnimationMT& object, int opaque);
+  // Any other object over the background: `draw(object, vb)` puts
+  // `picture` (told from a picture set up anew at the same address by
+  // `version`) onto `area` of the screen and nothing else.
+  using DrawFunction = void (*)(void* object, int vb);
+  void AddDrawnObject(void* object, DrawFunction draw, const void* picture, uint64_t version,
+                      const platform::Rect& area);
   // Something of the picture changes whenever it is drawn.
   void AddMoving() { m_bMoving = true; }
 
@@ -66,6 +106,10 @@ class CStillFrame {
   bool LeaveOut();
   // Whether this frame was left out: nothing to present.
   bool LeftOut() const { return m_bLeftOut; }
+  // Whether the screen buffer holds this frame drawn whole (not left out,
+  // nor drawn in part by DrawChangedArea): what a screen draws over it
+  // after its step is drawn too.
+  bool DrawnWhole() const { return !m_bLeftOut && (m_Area.right <= m_Area.left || m_Area.bottom <= m_Area.top); }
   // The picture described was drawn and presented just now.
   void Presented();
   // The next frame is drawn whatever it shows (the screen was drawn over).
@@ -96,16 +140,20 @@ class CStillFrame {
   void PresentScreen(int vb);
 
  private:
-  // An object as described: its place and size on the screen, and what
-  // tells its picture there.
+  // An object as described: its place and size on the screen, what tells
+  // its picture there, and how it is drawn again.
   struct ObjectLook {
-    CGameObject* object = nullptr;
+    void* object = nullptr;
+    DrawFunction draw = nullptr;
+    // The object's blink, when it is a CGameObject that blinks.
+    CGameObject* blinker = nullptr;
     const void* sprite = nullptr;
+    uint64_t version = 0;
     platform::Rect area;  // empty when it draws nothing
     int bright = 0;
-    bool blinking = false;
     bool operator==(const ObjectLook&) const;
   };
+  void AddLook(const ObjectLook& look);
 
   void AddBackground(const void* bytes, size_t length);
   void ReleaseKeptBackground();

@@ -5,6 +5,7 @@
 #include "media/sound/sound_queue.h"
 #include "media/video/bink_video.h"
 #include "shell/game/screen_present.h"
+#include "shell/game/still_frame.h"
 
 namespace {
 
@@ -19,20 +20,25 @@ int VideoPacedMillisecondsToNextFrame(const CFrameGate& gate) {
   return std::min(frame, BinkMillisecondsToNextFrame(gBink));
 }
 
-void RunVideoPacedFrame(CFrameGate& gate, uint32_t& gameClock, int vb, const std::function<void()>& step) {
+void RunVideoPacedFrame(CFrameGate& gate, uint32_t& gameClock, int vb, const std::function<void()>& step,
+                        CStillFrame* frame) {
   if (gate.IsNextFrameDue()) {
     gameClock += gate.m_nElapsed;
   } else if (gBink == nullptr) {
     return;
   }
+  if (frame != nullptr) frame->StartFrame();
   if (gBink == nullptr || !BinkWait(gBink)) {
     step();
   } else {
     BinkIdleSleep(kPacedVideoIdleMicroseconds);
   }
   if (gSoundQueueActive) ServiceSoundQueue();
-  if (gBink == nullptr) {
+  if (gBink != nullptr) return;
+  if (frame == nullptr) {
     BlackOutBottomRows(vb);
     PresentScreenBuffer(vb);
+  } else if (!frame->LeftOut()) {
+    frame->PresentScreen(vb);
   }
 }

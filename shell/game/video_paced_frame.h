@@ -9,6 +9,8 @@
 
 #include "shell/game/shared_game_steps.h"
 
+class CStillFrame;
+
 // Milliseconds until the game's frame, or until the open video's next
 // frame when that comes sooner.
 int VideoPacedMillisecondsToNextFrame(const CFrameGate& gate);
@@ -17,4 +19,7 @@ int VideoPacedMillisecondsToNextFrame(const CFrameGate& gate);
 // added to `gameClock`; `step` runs unless the open video's next frame is
 // still waited for (then a short sleep); the sound queue is served; with no
 // video open the screen buffer `vb` is presented (bottom rows blacked out).
-void RunVideoPacedFrame(CFrameGate& gate, uint32_t& gameClock, int vb, const std::function<void()>& step);
+// With `frame`, the step's frame is a still frame's: started before the
+// step, and presented (in part) unless the step left it out.
+void RunVideoPacedFrame(CFrameGate& gate, uint32_t& gameClock, int vb, const std::function<void()>& step,
+                        CStillFrame* frame = nullptr);

@@ -1,4 +1,5 @@
 // Display start-up and shutdown, pixel layouts, colours and palettes.
+#include "display/raster/raster_palette.h"
 #include "platform/gdi.h"
 #include "tests/display/raster_fixture.h"
 
@@ -240,6 +241,29 @@ TEST(RasterDisplay, PaletteToPixelTableFollowsTheActiveDepth) {
     EXPECT_EQ(table[9], c.skyBlue);
     StopDisplay();
   }
+}
+
+// The table is built when a buffer is made active, but only again when
+// what it is built from changed: a palette entry, or the buffer's depth.
+TEST(RasterDisplay, PaletteToPixelTableFollowsAChangedPalette) {
+  StartDisplay({});
+  rl_getsystempalette();
+  rl_setdibformat(16);
+  const int first = rl_createbuffer(4, 4);
+  rl_setdibformat(32);
+  const int deep = rl_createbuffer(4, 4);
+  rl_setactivebuffer(first);
+  const auto& table = raster::State().paletteToPixel;
+  EXPECT_EQ(table[255], 0xFFFFu);
+  raster::State().palette.entries[255] = {255, 0, 0, 0};
+  rl_setactivebuffer(first);
+  EXPECT_EQ(table[255], 0xF800u) << "the entry changed";
+  rl_setactivebuffer(deep);
+  EXPECT_EQ(table[255], 0x0000FF00u) << "another depth";
+  rl_setactivebuffer(first);
+  EXPECT_EQ(table[255], 0xF800u);
+  raster::State().palette = raster::BuiltInPalette();
+  StopDisplay();
 }
 
 TEST(RasterDisplay, CurrentColourPerDepth) {

@@ -16,6 +16,9 @@
 #include "display/sprites/sprite.h"
 #include "display/vb/active_buffer.h"
 #include "display/vb/vb.h"
+#include "objects/anim/animation_mt.h"
+#include "objects/anim/my_sprite_mt.h"
+#include "objects/sprite/game_button.h"
 #include "objects/sprite/game_object.h"
 #include "platform/present.h"
 #include "platform/screen_size.h"
@@ -312,6 +315,127 @@ TEST_P(StillFrameTest, FramesForeseenStillCanBeSleptThrough) {
     EXPECT_TRUE(sleeping[n].picture == every[n].picture) << "the picture differs";
     EXPECT_EQ(sleeping[n].ticks, every[n].ticks);
   }
+}
+
+// The painting screens' kinds of object: an animated object over the
+// background, a button, an object drawn by a function of its own, and an
+// animated object in the background; a sprite set up anew in its own
+// record shows its new picture.
+TEST_P(StillFrameTest, EveryKindOfObjectDrawnInPartShowsWhatAWholeFrameWould) {
+  // One side's objects over the shared pictures.
+  struct Drawn {
+    CSprite* sprite = nullptr;
+    int x = 0, y = 0;
+  };
+  struct Side {
+    CAnimationMT bird, backgroundFlag;
+    CGameButton button;
+    Drawn brush;
+  };
+  std::array<CMySpriteMT, 3> frames;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const int w = 30 + static_cast<int>(i) * 4, h = 24;
+    std::vector<uint16_t> pixels(static_cast<size_t>(w) * h);
+    for (int p = 0; p < w * h; ++p) pixels[p] = (p % 5 == 2) ? 0 : static_cast<uint16_t>(0x4000 + i * 0x0800 + p);
+    frames[i].m_Sprite.FSetSprite(w, h, pixels.data(), 0, 0, w, h, 0, 2);
+  }
+  auto setUp = [&](Side& side) {
+    side.bird.Set(200, 150, 0, 0, 0, 1, frames, nullptr, kScreenWidth, kScreenHeight);
+    side.bird.m_bVisible = 1;
+    side.backgroundFlag.Set(40, 40, 0, 0, 2, 2, frames, nullptr, kScreenWidth, kScreenHeight);
+    side.backgroundFlag.m_bVisible = 1;
+    side.button.SetPosition(215, 160);
+    side.button.Enable();
+    side.button.m_bVisible = 1;
+    side.brush = {&sprites_[2], 400, 300};
+  };
+  // The button's normal and "on" images.
+  auto buttonImages = [&](Side& side) {
+    for (const int image : {CGameButton::kImageNormal, CGameButton::kImageOn}) {
+      std::vector<uint16_t> pixels(16 * 16);
+      for (int p = 0; p < 16 * 16; ++p) pixels[p] = static_cast<uint16_t>(0x2000 * (image + 1) + p * 3);
+      side.button.m_Images[image].FSetSprite(16, 16, pixels.data(), 0, 0, 16, 16, 0, 2);
+    }
+  };
+  Side tested, whole;
+  setUp(tested);
+  setUp(whole);
+  buttonImages(tested);
+  buttonImages(whole);
+  const auto drawBrush = [](void* drawn, int vb) {
+    const auto& d = *static_cast<Drawn*>(drawn);
+    d.sprite->Draw(d.x, d.y, vb);
+  };
+  auto drawObjects = [&](Side& side, int vb) {
+    const int spriteBuffer = GSpriteVB;
+    GSpriteVB = vb;
+    side.bird.Draw(0);
+    side.button.DrawTo(vb);
+    drawBrush(&side.brush, vb);
+    GSpriteVB = spriteBuffer;
+  };
+  auto drawBackground = [&](Side& side, int vb) {
+    DrawBackground(vb, 1);
+    const int spriteBuffer = GSpriteVB;
+    GSpriteVB = vb;
+    side.backgroundFlag.Draw(1);
+    GSpriteVB = spriteBuffer;
+  };
+  auto change = [](int n, Side& side) {
+    switch (n) {
+      case 5: side.bird.SetCurrentFrame(1); break;
+      case 9: side.bird.SetXY(230, 170); break;  // over the button
+      case 13: side.button.SetOn(true); break;
+      case 17: side.brush.x = 420; break;
+      case 25: side.button.m_bVisible = 0; break;
+      case 29: side.backgroundFlag.SetCurrentFrame(1); break;
+      case 33: side.bird.m_bVisible = 0; break;
+      default: break;
+    }
+  };
+  CStillFrame frame;
+  int drawnInPart = 0, leftOut = 0;
+  for (int n = 0; n < 40; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    change(n, tested);
+    change(n, whole);
+    if (n == 21) {
+      // The brush's sprite set up anew in its record at its size, as a
+      // recoloured picture is: both sides draw the same record.
+      std::vector<uint16_t> pixels(20 * 20, 0x1F);
+      sprites_[2].FSetSprite(20, 20, pixels.data(), 0, 0, 20, 20, 0, 2);
+    }
+    frame.StartFrame();
+    frame.Begin();
+    frame.AddAnimationLook(tested.backgroundFlag);
+    frame.AddAnimation(tested.bird, 0);
+    frame.AddButton(tested.button);
+    frame.AddDrawnObject(&tested.brush, drawBrush, tested.brush.sprite, tested.brush.sprite->mPixelsSerial,
+                         {tested.brush.x, tested.brush.y, tested.brush.x + tested.brush.sprite->mWidth,
+                          tested.brush.y + tested.brush.sprite->mHeight});
+    if (!frame.LeaveOut()) {
+      if (frame.DrawChangedArea(screen_)) {
+        ++drawnInPart;
+      } else {
+        drawBackground(tested, screen_);
+        frame.KeepBackground(screen_);
+        drawObjects(tested, screen_);
+      }
+    }
+    if (frame.LeftOut()) {
+      ++leftOut;
+    } else {
+      frame.PresentScreen(screen_);
+    }
+    drawBackground(whole, reference_);
+    drawObjects(whole, reference_);
+    BlackOutBottom(reference_);
+    const platform::FrameView shown = platform::LastPresentedFrame();
+    ASSERT_NE(shown.pixels, nullptr);
+    EXPECT_EQ(Difference(shown, rastertest::SlotSurface(reference_)), "") << "on the screen";
+  }
+  EXPECT_GE(drawnInPart, 5);
+  EXPECT_GT(leftOut, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BlitAndFlip, StillFrameTest, ::testing::Bool(),

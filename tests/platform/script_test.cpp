@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ TEST(ScriptParseTest, EveryCommandWithItsArguments) {
       {"drive e:", ScriptOp::kDrive, 0, 0, 0, -1, 0, "E"},
       {"drive D:\\", ScriptOp::kDrive, 0, 0, 0, -1, 0, "D"},
       {"shot out/hub 1.png", ScriptOp::kShot, 0, 0, 0, -1, 0, "out/hub 1.png"},
+      {"await === ARTGAME::Start()", ScriptOp::kAwait, 0, 0, 0, -1, 0, "=== ARTGAME::Start()"},
       {"quit", ScriptOp::kQuit, 0, 0, 0, -1, 0, ""},
   };
   for (const ParseCase& c : cases) {
@@ -87,7 +89,7 @@ TEST(ScriptParseTest, BadLinesAreReportedByLineAndSkipped) {
       "move 10 20 30",  "click a b",     "steer 1 2",      "key",              "key shiftlock",
       "key ctrl-1",     "keydown ?",     "text",           "text \xE2\x82\xAC", "answer MAYBE",
       "answer",         "drive 5",       "drive EE",       "shot",             "quit now",
-      "jump 1 2",       "Wait 10",       "activate 1",
+      "jump 1 2",       "Wait 10",       "activate 1",     "await",
   };
   std::string text = "# a comment\n\nclick 1 1\n";
   for (const char* line : bad) text += std::string(line) + "\n";
@@ -130,6 +132,38 @@ TEST_F(ScriptRunTest, InputArrivesAtItsScriptedTime) {
   }
   EXPECT_EQ(taken[4].msg.wParam, uintptr_t{'x'});
   EXPECT_FALSE(platform::ScriptRunning());
+}
+
+// An await holds the script, whatever the clock does, until the program
+// writes a line with its text; a line written while earlier commands still
+// wait counts, and each await needs a line of its own.
+TEST_F(ScriptRunTest, AwaitHoldsTheScriptUntilTheProgramWritesItsLine) {
+  Start("wait 5\nawait Ready\nclick 1 1\nawait Ready\nkey x\n");
+  struct Line {
+    uint32_t at;
+    const char* text;
+  };
+  const Line lines[] = {{3, "=== Ready soon"}, {20, "Steady"}, {40, "Ready again"}, {45, "Ready once more"}};
+  size_t written = 0;
+  std::optional<uint32_t> dueWhileHeld = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> got;
+  while (platform::timeGetTime() <= 100) {
+    const uint32_t now = platform::timeGetTime();
+    if (written < std::size(lines) && now >= lines[written].at) platform::NoteProgramLine(lines[written++].text);
+    if (now == 30) dueWhileHeld = platform::MillisecondsUntilScriptDue();
+    if (!platform::PeekMessage()) continue;
+    platform::Msg msg;
+    const bool more = platform::PumpMessage(&msg);
+    got.push_back({platform::timeGetTime(), msg.message});
+    if (!more) break;
+  }
+  const std::vector<std::pair<uint32_t, uint32_t>> expected = {
+      {5, platform::WM_MOUSEMOVE}, {5, platform::WM_LBUTTONDOWN}, {5, platform::WM_LBUTTONUP},
+      {40, platform::WM_KEYDOWN},  {40, platform::WM_CHAR},       {40, platform::WM_KEYUP},
+      {40, platform::WM_QUIT},
+  };
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(dueWhileHeld, std::nullopt) << "a held script has nothing due by the clock";
 }
 
 TEST_F(ScriptRunTest, TextKeysAndActivationPostWhatAKeyboardWould) {
@@ -267,6 +301,22 @@ TEST_F(ScriptRunTest, ScriptFileFromTheOptionsStartsByItselfAndBadLinesAreSkippe
   EXPECT_EQ(taken[1].at, 3u);
   EXPECT_EQ(taken[1].msg.message, platform::WM_CHAR);
   EXPECT_EQ(taken[3].msg.message, platform::WM_QUIT);
+}
+
+// The program writes lines before its first look at its messages, where
+// the script file starts: the first await sees them, the second does not.
+TEST_F(ScriptRunTest, TheFirstAwaitSeesLinesWrittenBeforeTheScriptFileStarts) {
+  testsupport::TempDir dir("scriptfile");
+  auto options = testsupport::HeadlessOptions(true);
+  options.scriptPath = dir.Write("run.txt", "await Started\nkey a\nawait Started\nkey b\n").string();
+  testsupport::ResetRuntime(options);
+  EXPECT_TRUE(platform::ScriptAwaitsLine()) << "lines are wanted before the script is read";
+  platform::NoteProgramLine("=== Game::Started()");
+  std::vector<uintptr_t> characters;
+  DrainUntil(50, [&](const Msg& m) {
+    if (m.message == platform::WM_CHAR) characters.push_back(m.wParam);
+  });
+  EXPECT_EQ(characters, std::vector<uintptr_t>{'a'}) << "the second await holds the script";
 }
 
 TEST_F(ScriptRunTest, UnreadableScriptEndsTheRunAtOnce) {

@@ -31,4 +31,11 @@ int DifferingPixels(const PngImage& a, const PngImage& b, int left, int top, int
   return differing;
 }
 
+PictureChange ChangeBetween(const PngImage& a, const PngImage& b, int left, int top, int width, int height) {
+  PictureChange change;
+  change.inside = DifferingPixels(a, b, left, top, width, height);
+  change.outside = DifferingPixels(a, b, 0, 0, a.width, a.height) - change.inside;
+  return change;
+}
+
 }  // namespace testsupport

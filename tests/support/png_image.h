@@ -35,4 +35,13 @@ std::optional<PngImage> ReadPng(const std::string& path);
 int DifferingPixels(const PngImage& a, const PngImage& b, int left, int top, int width, int height, int tolerance = 0,
                     int step = 1);
 
+// The pixels that differ between two pictures of one size, inside the
+// rectangle at (left, top), `width` by `height`, and outside it: what
+// changed between two shots of a screen, and whether only one thing did.
+struct PictureChange {
+  int inside = 0;
+  int outside = 0;
+};
+PictureChange ChangeBetween(const PngImage& a, const PngImage& b, int left, int top, int width, int height);
+
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/vb/vb.h"
+#include "tests/support/scanline_fill.h"
 
 namespace {
 
@@ -123,37 +124,6 @@ TEST(FloodFill, SeedsOutsideTheImageChangeNothing) {
   FloodFillBuffer16(nullptr, 0, 0, 3, 3, kFill, kBorder);
 }
 
-// The fill as stated, with a stack that never runs out, for comparison;
-// it reports the most seeds it held at once.
-size_t ReferenceFill(Picture& p, int x, int y, uint16_t fill, uint16_t border) {
-  std::vector<std::pair<int, int>> stack{{x, y}};
-  size_t most = 1;
-  auto at = [&p](int px, int py) -> uint16_t& { return p.pixels[py * p.width + px]; };
-  if (at(x, y) == border) return 0;
-  while (!stack.empty()) {
-    auto [sx, sy] = stack.back();
-    stack.pop_back();
-    int right = sx;
-    while (right < p.width && at(right, sy) != border) at(right++, sy) = fill;
-    int left = sx - 1;
-    while (left >= 0 && at(left, sy) != border) at(left--, sy) = fill;
-    ++left;
-    --right;
-    for (int ny : {sy - 1, sy + 1}) {
-      if (ny < 0 || ny >= p.height) continue;
-      int i = right;
-      while (i >= left) {
-        while (i >= left && (at(i, ny) == fill || at(i, ny) == border)) --i;
-        if (i < left) break;
-        stack.push_back({i, ny});
-        while (i >= left && at(i, ny) != fill && at(i, ny) != border) --i;
-      }
-    }
-    most = std::max(most, stack.size());
-  }
-  return most;
-}
-
 TEST(FloodFill, AFillBeyondTheSeedStackEndsAsTheUnboundedFillWould) {
   // Combs: every other row is cut into one-pixel cells by border pixels, so
   // each open row leaves a seed in every cell of the combs above and below
@@ -190,13 +160,47 @@ TEST(FloodFill, AFillBeyondTheSeedStackEndsAsTheUnboundedFillWould) {
       for (int x = 0; x < c.width; ++x) p.pixels[y * c.width + x] = kBorder;
     }
     Picture expected = p;
-    const size_t most = ReferenceFill(expected, c.x, c.y, kFill, kBorder);
+    const size_t most =
+        testsupport::ScanlineFill(expected.pixels.data(), expected.width, expected.height, c.x, c.y, kFill, kBorder);
     ASSERT_GT(most, static_cast<size_t>(kFillStackSeeds)) << "the case must need more seeds than the stack holds";
     FloodFillBuffer16(p.pixels.data(), c.x, c.y, p.width, p.height, kFill, kBorder);
     EXPECT_TRUE(p.pixels == expected.pixels);
     size_t differing = 0;
     for (size_t i = 0; i < p.pixels.size(); ++i) differing += p.pixels[i] != expected.pixels[i];
     EXPECT_EQ(differing, 0u);
+  }
+}
+
+TEST(FloodFill, FillsAsAPlainScanlineFillOnTheBenchmarkPictures) {
+  // The pictures the benchmark times, and seeds in several of their areas:
+  // the same pixels as the plain fill, within the stack and beyond it.
+  struct Case {
+    const char* name;
+    std::vector<uint16_t> pixels;
+    int width, height, x, y;
+    bool beyondTheStack;
+  };
+  const Case cases[] = {
+      {"line drawing, the field", testsupport::LineDrawingPicture(640, 480, kOpen, kBorder), 640, 480, 3, 3, false},
+      {"line drawing, inside a box", testsupport::LineDrawingPicture(640, 480, kOpen, kBorder), 640, 480, 30, 50,
+       false},
+      {"one-pixel cells", testsupport::OnePixelCellsPicture(640, 480, kOpen, kBorder), 640, 480, 0, 0, true},
+      {"one-pixel cells from the last row", testsupport::OnePixelCellsPicture(640, 480, kOpen, kBorder), 640, 480,
+       638, 479, false},
+      {"one-pixel cells, a strip within the stack", testsupport::OnePixelCellsPicture(640, 120, kOpen, kBorder), 640,
+       120, 5, 0, false},
+      {"one-pixel cells, 1024 square", testsupport::OnePixelCellsPicture(1024, 1024, kOpen, kBorder), 1024, 1024, 0,
+       0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint16_t> expected = c.pixels;
+    const size_t most = testsupport::ScanlineFill(expected.data(), c.width, c.height, c.x, c.y, kFill, kBorder);
+    EXPECT_EQ(most > static_cast<size_t>(kFillStackSeeds), c.beyondTheStack) << most << " seeds at once";
+    std::vector<uint16_t> filled = c.pixels;
+    FloodFillBuffer16(filled.data(), c.x, c.y, c.width, c.height, kFill, kBorder);
+    EXPECT_TRUE(filled == expected);
+    EXPECT_TRUE(filled != c.pixels) << "the fill must change the picture";
   }
 }
 
