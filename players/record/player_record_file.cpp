@@ -62,10 +62,10 @@ int CPlayerStat::Load() {
 }
 
 void CPlayerStat::KeepDamagedRecord() {
-  const std::string kept = m_RecordFileFolder + "\\" + kDamagedRecordFileName;
-  if (!KeepDamagedFile(m_RecordFile, kept, KeepDamaged::kCopy, "CPlayerStat::Load",
-                       "is empty, cut short or not a record")
-           .kept) {
+  const std::string keptName = m_RecordFileFolder + "\\" + kDamagedRecordFileName;
+  const KeptDamagedFile kept = KeepDamagedFile(m_RecordFile, keptName, KeepDamaged::kCopy, "CPlayerStat::Load",
+                                               "is empty, cut short or not a record");
+  if (!kept.kept) {
     // Saving would write over the only copy of what the file held.
     LogLine("CPlayerStat::Load - the damaged record could not be kept: nothing is saved for this player");
     m_nNoSave = 1;
@@ -74,6 +74,12 @@ void CPlayerStat::KeepDamagedRecord() {
   }
   // The fresh record starts afresh from what could be read.
   if (!WriteRecordAtomically()) LogLine("CPlayerStat::Load - the fresh record could not be written yet");
+  if (!kept.onDisk.empty()) {
+    const std::string text = "This child's progress record: the file is damaged.\n" + kept.onDisk +
+                             "\nIt is kept beside it as " + kDamagedRecordFileName +
+                             "; the child goes on from what could be read.";
+    sShowMessage(text.c_str(), 0, 0);
+  }
 }
 
 bool CPlayerStat::WriteRecordAtomically(bool inBackground) {

@@ -128,7 +128,8 @@ TEST_F(RecordTest, FirstLoadOfANewPlayerResetsAndWritesTheWholeRecord) {
 }
 
 // A record file that does not read whole is kept as WINLIST.BAD, a fresh
-// record holding what could be read takes its place, and the log says so.
+// record holding what could be read takes its place, the log says so and
+// the parent is told.
 TEST_F(RecordTest, ADamagedRecordIsKeptBesideTheFreshOne) {
   auto writer = SignedIn("ANN");
   writer->AddProgress(0, 7, 2);
@@ -163,13 +164,20 @@ TEST_F(RecordTest, ADamagedRecordIsKeptBesideTheFreshOne) {
     EXPECT_TRUE(fresh.ReadRecordFile(file));
     std::fclose(file);
     EXPECT_EQ(fresh.GetTotalCorrect(0), c.rightAnswers);
-    EXPECT_TRUE(Messages().empty());
+    // The parent is told once, with the file's whole path and the kept name.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find((std::filesystem::current_path() / RecordFile("ANN")).lexically_normal().string()),
+              std::string::npos)
+        << Messages()[0];
+    EXPECT_NE(Messages()[0].find(kDamagedRecordFileName), std::string::npos);
+    Messages().clear();
   }
-  // A whole record is not copied.
+  // A whole record is not copied, and nothing is said.
   std::filesystem::remove(RecordFolder("ANN") / kDamagedRecordFileName);
   WriteBytes(RecordFile("ANN"), whole);
   EXPECT_EQ(SignedIn("ANN")->Load(), 1);
   EXPECT_FALSE(std::filesystem::exists(RecordFolder("ANN") / kDamagedRecordFileName));
+  EXPECT_TRUE(Messages().empty());
 }
 
 // When the damaged file cannot be kept, nothing may write over it: the
