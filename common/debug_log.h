@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kOutLogName = "OutLog.dat";
 
@@ -21,13 +22,18 @@ bool OutLogTakesLines();
 
 // Writes one line, a line break after it, and flushes. An input script
 // that awaits a line sees it too, whether or not the log is open.
-void WriteOutLogLine(const std::string& line);
+void WriteOutLogLine(std::string_view line);
+
+// The stream a line is put together in, empty and formatting as a new one
+// does. It is kept from one line to the next: making a stream costs more
+// than putting a short line together, and some screens log every frame.
+std::ostringstream& EmptyOutLogLineStream();
 
 // One line: the parts written one after another, then a line break and a flush.
 template <typename... Parts>
 void LogLine(const Parts&... parts) {
   if (!OutLogTakesLines()) return;
-  std::ostringstream line;
+  std::ostringstream& line = EmptyOutLogLineStream();
   (line << ... << parts);
-  WriteOutLogLine(line.str());
+  WriteOutLogLine(line.view());
 }

@@ -71,7 +71,6 @@ struct AudioDevice::Driver {
   // The thread leaves the mixing to the buffers' questions (OnCatchUp).
   bool mixWhenAsked = false;
   bool clockListener = false;
-  std::vector<int16_t> scratch = std::vector<int16_t>(kSilentChunkFrames * kMixerChannels);
 };
 
 void SetAudioPacingForTests(std::optional<AudioPacing> pacing) { gTestPacing = pacing; }
@@ -245,10 +244,10 @@ void AudioDevice::MixUntil(uint32_t nowMs) {
   }
   lastMs_ = nowMs;
   const uint64_t target = static_cast<uint64_t>(nowMs - baseMs_) * mixer_.Rate() / kMsPerSecond;
-  int16_t* scratch = driver_->scratch.data();
+  // Nobody hears this device: the buffers only move on.
   while (framesMixed_ < target) {
     const size_t chunk = static_cast<size_t>(std::min<uint64_t>(target - framesMixed_, kSilentChunkFrames));
-    mixer_.Mix(scratch, chunk);
+    mixer_.Advance(chunk);
     framesMixed_ += chunk;
   }
 }

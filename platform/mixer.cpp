@@ -168,6 +168,7 @@ namespace {
 
 // Adds `frames` output frames of one voice into `acc` and moves it on.
 // Returns true when a one-shot reached its end (it is then stopped at 0).
+// A null `acc` only moves the voice on.
 bool MixVoiceInto(MixVoice& v, int32_t* acc, size_t frames) {
   const uint64_t end = static_cast<uint64_t>(v.frames) << kFractionBits;
   const bool looping = (v.status.load(std::memory_order_relaxed) & DSBSTATUS_LOOPING) != 0;
@@ -188,7 +189,7 @@ bool MixVoiceInto(MixVoice& v, int32_t* acc, size_t frames) {
     if (done == frames) break;
     const uint64_t untilEnd = (end - pos + step - 1) / step;
     const size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, untilEnd));
-    if (gain == 0) {
+    if (gain == 0 || acc == nullptr) {
       pos += step * n;
     } else {
       int32_t* a = acc + 2 * done;
@@ -211,14 +212,14 @@ bool MixVoiceInto(MixVoice& v, int32_t* acc, size_t frames) {
 }
 
 // Adds `frames` output frames of a stream into `acc`: what the ring holds,
-// then silence.
+// then silence. A null `acc` only takes them from the ring.
 void MixStreamInto(StreamVoice& v, int32_t* acc, size_t frames) {
   const size_t take = std::min(frames, v.queued);
   const int32_t gain = v.gain;
   for (size_t k = 0; k < take;) {
     // Up to the end of the ring, then from its start.
     const size_t run = std::min(take - k, v.capacity - v.readFrame);
-    if (gain != 0) {
+    if (gain != 0 && acc != nullptr) {
       const int16_t* s = v.ring.data() + 2 * v.readFrame;
       int32_t* a = acc + 2 * k;
       for (size_t i = 0; i < 2 * run; ++i) a[i] += (s[i] * gain) >> kGainBits;
@@ -439,9 +440,19 @@ void Mixer::Mix(int16_t* out, size_t frames) {
   auto& acc = core_->accumulator;
   if (acc.size() < samples) acc.resize(samples);
   std::fill(acc.begin(), acc.begin() + static_cast<std::ptrdiff_t>(samples), 0);
+  MoveOnLocked(acc.data(), frames);
+  for (size_t i = 0; i < samples; ++i) out[i] = Clamp16(acc[i]);
+}
+
+void Mixer::Advance(size_t frames) {
+  std::lock_guard<std::mutex> lock(core_->mutex);
+  MoveOnLocked(nullptr, frames);
+}
+
+void Mixer::MoveOnLocked(int32_t* acc, size_t frames) {
   for (size_t i = 0; i < core_->playing.size();) {
     MixVoice& voice = *core_->playing[i];
-    if (MixVoiceInto(voice, acc.data(), frames)) {
+    if (MixVoiceInto(voice, acc, frames)) {
       voice.listed = false;
       core_->playing[i] = std::move(core_->playing.back());
       core_->playing.pop_back();
@@ -449,8 +460,7 @@ void Mixer::Mix(int16_t* out, size_t frames) {
       ++i;
     }
   }
-  for (auto& stream : core_->streams) MixStreamInto(*stream, acc.data(), frames);
-  for (size_t i = 0; i < samples; ++i) out[i] = Clamp16(acc[i]);
+  for (auto& stream : core_->streams) MixStreamInto(*stream, acc, frames);
 }
 
 int Mixer::Rate() const { return core_->rate; }

@@ -154,6 +154,9 @@ class Mixer {
   // Mixes `frames` frames of every playing buffer into `out` (interleaved
   // 16-bit stereo, overwritten) and moves them on.
   void Mix(int16_t* out, size_t frames);
+  // Moves every playing buffer on by `frames` frames, as Mix does, without
+  // adding up their samples: for a device nobody hears.
+  void Advance(size_t frames);
 
   int Rate() const;
   // Buffers and streams playing now.
@@ -176,6 +179,9 @@ class Mixer {
   void SetCatchUpListener(CatchUpListener listener, void* context);
 
  private:
+  // Moves every playing buffer on by `frames`, adding their samples into
+  // `acc` when it is not null. The core's lock is held.
+  void MoveOnLocked(int32_t* acc, size_t frames);
   std::shared_ptr<MixerCore> core_;
 };
 

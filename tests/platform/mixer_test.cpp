@@ -104,6 +104,47 @@ TEST(MixerTest, LoopingWrapsAndReportsFive) {
   EXPECT_EQ(buffer->GetCurrentPosition(), 30u * 2);
 }
 
+// A device nobody hears only moves the buffers on: after the same pieces,
+// every buffer stands where mixing would have left it, a one-shot ends in
+// the same piece, and a stream has played and starved the same frames.
+TEST(MixerTest, AdvanceMovesEveryBufferOnAsMixDoes) {
+  struct Buffers {
+    Mixer mixer{kMixRate};
+    std::unique_ptr<SoundBuffer> once, loop, resampled;
+    std::unique_ptr<platform::StreamBuffer> stream;
+    Buffers() {
+      once = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(300));
+      loop = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(70));
+      resampled = Make(mixer, WaveFormat::Pcm(11025, 2, 8), std::vector<uint8_t>(2 * 123, 128));
+      resampled->SetFrequency(17000);
+      resampled->SetVolume(-600);
+      stream = mixer.CreateStreamBuffer(512);
+      const std::vector<int16_t> samples(2 * 200, 100);
+      stream->Write(samples.data(), 200);
+      once->Play(0);
+      loop->Play(DSBPLAY_LOOPING);
+      resampled->Play(DSBPLAY_LOOPING);
+      stream->Play();
+    }
+  };
+  Buffers mixed;
+  Buffers advanced;
+  std::vector<int16_t> out(2 * 4096);
+  for (const size_t piece : {1u, 37u, 150u, 111u, 4096u}) {
+    SCOPED_TRACE(piece);
+    mixed.mixer.Mix(out.data(), piece);
+    advanced.mixer.Advance(piece);
+    EXPECT_EQ(advanced.once->GetStatus(), mixed.once->GetStatus());
+    EXPECT_EQ(advanced.once->GetCurrentPosition(), mixed.once->GetCurrentPosition());
+    EXPECT_EQ(advanced.loop->GetCurrentPosition(), mixed.loop->GetCurrentPosition());
+    EXPECT_EQ(advanced.resampled->GetCurrentPosition(), mixed.resampled->GetCurrentPosition());
+    EXPECT_EQ(advanced.stream->FramesPlayed(), mixed.stream->FramesPlayed());
+    EXPECT_EQ(advanced.stream->FramesStarved(), mixed.stream->FramesStarved());
+    EXPECT_EQ(advanced.mixer.PlayingCount(), mixed.mixer.PlayingCount());
+  }
+  EXPECT_EQ(advanced.once->GetStatus(), 0u);
+}
+
 TEST(MixerTest, PlaysFromTheCurrentPosition) {
   Mixer mixer(kMixRate);
   auto buffer = Make(mixer, WaveFormat::Pcm(kMixRate, 1, 16), Ramp16(100));
