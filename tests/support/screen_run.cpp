@@ -79,6 +79,30 @@ void WritePathsFile(const fs::path& programFolder, const fs::path& mediaRoot) {
 
 std::optional<PngImage> ScreenRun::ReadShot(const std::string& file) const { return ReadPng(Shot(file).string()); }
 
+ScreenRun::ShotsChange ScreenRun::ChangeAlongShots(const std::string& first, const std::vector<std::string>& shots,
+                                                   bool fromPrevious, int left, int top, int side) const {
+  ShotsChange result;
+  const std::optional<PngImage> start = ReadShot(first);
+  if (!start) return result;
+  std::optional<PngImage> previous = start;
+  for (const std::string& name : shots) {
+    std::optional<PngImage> shot = ReadShot(name);
+    if (!shot) return result;
+    const PictureChange change = ChangeBetween(fromPrevious ? *previous : *start, *shot, left, top, side, side);
+    result.changedInside += change.inside > 0 ? 1 : 0;
+    if (change.outside > 0) result.changedOutside.push_back(name);
+    previous = std::move(shot);
+  }
+  result.allRead = true;
+  return result;
+}
+
+std::vector<std::string> ScreenRun::NumberedShots(const std::string& stem, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i) + ".png");
+  return names;
+}
+
 void ScreenRun::StandIns(const std::vector<int>& ids) {
   std::string list;
   for (const int id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);

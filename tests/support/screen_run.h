@@ -68,6 +68,20 @@ class ScreenRun : public testing::Test {
   std::filesystem::path Shot(const std::string& file) const { return Folder() / file; }
   // A shot the last run took; none when it is missing or unreadable.
   std::optional<PngImage> ReadShot(const std::string& file) const;
+  // What changed along a row of shots of the last run: each of `shots`
+  // compared with `first` (`fromPrevious` false) or with the shot before it,
+  // against the square at (left, top), `side` pixels wide.
+  struct ShotsChange {
+    bool allRead = false;
+    // How many shots changed inside the square.
+    int changedInside = 0;
+    // The shots that changed outside it.
+    std::vector<std::string> changedOutside;
+  };
+  ShotsChange ChangeAlongShots(const std::string& first, const std::vector<std::string>& shots, bool fromPrevious,
+                               int left, int top, int side) const;
+  // "`stem`0.png" and on, `count` names.
+  static std::vector<std::string> NumberedShots(const std::string& stem, int count);
 
   // ---- What runs -------------------------------------------------------------
   // A program under the build's bin folder, or a path.

@@ -27,17 +27,11 @@ TEST_F(MakerRun, AtRestTheEditScreenStaysAndTheBirdTalksWhenItPrompts) {
   const long prompt = testsupport::SoundIdStart(Sounds(), kPromptVoice);
   ASSERT_GE(prompt, kFirstLookMs) << MakerLog();
   ASSERT_LT(prompt, kFirstLookMs + kLooks * kLookEveryMs);
-  const auto resting = ReadShot("resting.png");
-  ASSERT_TRUE(resting);
-  int talking = 0;
-  for (int i = 0; i < kLooks; ++i) {
-    const auto look = ReadShot("look" + std::to_string(i) + ".png");
-    ASSERT_TRUE(look);
-    const auto change = testsupport::ChangeBetween(*resting, *look, kBirdLeft, kBirdTop, kBirdSize, kBirdSize);
-    EXPECT_EQ(change.outside, 0) << "look " << i << " changed beside the bird";
-    talking += change.inside > 0 ? 1 : 0;
-  }
-  EXPECT_GE(talking, 2) << "the bird's mouth moves while it speaks";
+  const auto looks =
+      ChangeAlongShots("resting.png", NumberedShots("look", kLooks), false, kBirdLeft, kBirdTop, kBirdSize);
+  ASSERT_TRUE(looks.allRead);
+  EXPECT_EQ(looks.changedOutside, std::vector<std::string>{}) << "changed beside the bird";
+  EXPECT_GE(looks.changedInside, 2) << "the bird's mouth moves while it speaks";
 }
 
 }  // namespace

@@ -43,16 +43,11 @@ TEST_F(ArtRestRun, AtRestOnlyTheBirdChangesAndTheBrushShowsItsNewColourWhereItSt
 
   const auto resting = ReadShot("resting.png"), tinted = ReadShot("tinted.png"), afresh = ReadShot("afresh.png");
   ASSERT_TRUE(resting && tinted && afresh);
-  int birdChanges = 0;
-  for (int i = 0; i < 6; ++i) {
-    const auto before = ReadShot(i == 0 ? "resting.png" : "frame" + std::to_string(i - 1) + ".png");
-    const auto after = ReadShot("frame" + std::to_string(i) + ".png");
-    ASSERT_TRUE(before && after);
-    const auto change = testsupport::ChangeBetween(*before, *after, art::kBirdX, art::kBirdY, kBirdSide, kBirdSide);
-    EXPECT_EQ(change.outside, 0) << "frame " << i << " changed outside the bird";
-    birdChanges += change.inside > 0 ? 1 : 0;
-  }
-  EXPECT_GE(birdChanges, 4) << "the bird hovers";
+  const auto frames =
+      ChangeAlongShots("resting.png", NumberedShots("frame", 6), true, art::kBirdX, art::kBirdY, kBirdSide);
+  ASSERT_TRUE(frames.allRead);
+  EXPECT_EQ(frames.changedOutside, std::vector<std::string>{}) << "changed outside the bird";
+  EXPECT_GE(frames.changedInside, 4) << "the bird hovers";
   EXPECT_GT(testsupport::DifferingPixels(*resting, *tinted, kBrushLeft, kBrushTop, kBrushSize, kBrushSize), 20)
       << "the brush took the pot's colour";
   EXPECT_EQ(testsupport::DifferingPixels(*tinted, *afresh, kBrushLeft, kBrushTop, kBrushSize, kBrushSize), 0)

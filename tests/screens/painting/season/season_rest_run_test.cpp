@@ -27,17 +27,11 @@ TEST_F(SeasonRun, AtRestOnlyTheBirdChangesAndTheHandLeavesNothingBehind) {
   script.Move(600, 60).Wait(300).Shot("back.png").Key("esc").Wait(500);
   const auto run = Run(script);
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  int birdChanges = 0;
-  for (int i = 0; i < 6; ++i) {
-    const auto before = ReadShot(i == 0 ? "resting.png" : "frame" + std::to_string(i - 1) + ".png");
-    const auto after = ReadShot("frame" + std::to_string(i) + ".png");
-    ASSERT_TRUE(before && after);
-    const auto change =
-        testsupport::ChangeBetween(*before, *after, season::kBirdX, season::kBirdY, kBirdSide, kBirdSide);
-    EXPECT_EQ(change.outside, 0) << "frame " << i << " changed outside the bird";
-    birdChanges += change.inside > 0 ? 1 : 0;
-  }
-  EXPECT_GE(birdChanges, 4) << "the bird hovers";
+  const auto frames =
+      ChangeAlongShots("resting.png", NumberedShots("frame", 6), true, season::kBirdX, season::kBirdY, kBirdSide);
+  ASSERT_TRUE(frames.allRead);
+  EXPECT_EQ(frames.changedOutside, std::vector<std::string>{}) << "changed outside the bird";
+  EXPECT_GE(frames.changedInside, 4) << "the bird hovers";
   // Where the hand rested, the screen is as it was before it came.
   const auto away = ReadShot("away.png"), resting = ReadShot("resting.png"), back = ReadShot("back.png");
   ASSERT_TRUE(away && resting && back);
