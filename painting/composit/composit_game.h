@@ -140,6 +140,11 @@ class COMPOSITIONGAME : public RuzudGame {
   CompositionSection& Record();
   // Reads composit.dat's global tags and the scenes' home icons.
   void ReadHomeIcons();
+  // The scene screens' pictures and buttons (the start background, the
+  // frame around the picture, the curtain and its rod, the grow, shrink
+  // and replay buttons, the bird's backdrop, the demonstration's arrow),
+  // loaded once, when a scene or the story videos first need them.
+  void LoadScenePictures();
   // The data file, open for reading; null after "Can't open data file".
   FILE* OpenData() const;
   void ShowMessages(const CompositionMessages& messages) const;
@@ -387,6 +392,7 @@ class COMPOSITIONGAME : public RuzudGame {
   int m_nVideoFramesShown = 0;
   bool m_bEscAllowed = true;
   bool m_bLeaving = false;
+  bool m_bScenePicturesLoaded = false;
 
   CFrameGate m_Gate;
 };
