@@ -1,5 +1,6 @@
 #include "common/utilities.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +117,11 @@ char* GetFileNameFromPath(char* path) {
 }
 
 char GetFileNameInitial(const char* path) { return GetFileNameFromPath(path)[0]; }
+
+std::string ShownFileName(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
 
 char* MakeNumberedName(char* destination, std::size_t size, const char* prefix, int number, const char* suffix) {
   if (destination == nullptr || size == 0) return destination;

@@ -111,6 +111,11 @@ char* GetFileNameFromPath(char* path);
 // path without one; 0 for an empty path.
 char GetFileNameInitial(const char* path);
 
+// A file name as messages show it: the root and the name as the program
+// formed them, every "\" a "/", as the name lies on a Linux disk
+// ("./bitmap/art/bkgd02.jpg", "/srv/wimbel2/audio/df/l42001.wav").
+std::string ShownFileName(std::string path);
+
 // Writes prefix, number in decimal and suffix into `destination`, cut to
 // size-1 characters. Returns `destination`.
 char* MakeNumberedName(char* destination, std::size_t size, const char* prefix, int number, const char* suffix);

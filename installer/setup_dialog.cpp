@@ -20,6 +20,7 @@ SetupDialog::~SetupDialog() = default;
 void SetupDialog::OnInitDialog() {
   m_bWaitingForChild = false;
   SetStatusText(kStatusSelect);
+  CheckProgramFolder();
   ReadRegistry();
   m_bInstalledAtStart = m_bInstalled;
   if (!m_bInstalled) EnableControl(IDC_PLAY, false);
@@ -32,32 +33,35 @@ void SetupDialog::ReadRegistry() {
   m_bReaderPresent = IsPdfReaderPresent();
 }
 
-void SetupDialog::OnInstallReader() { StartWatchedInstall(kStatusInstallingReader, {kReaderStepArgument}); }
+void SetupDialog::OnInstallReader() { StartWatchedInstall(SetupStep::kInstallReader); }
 
-void SetupDialog::OnInstallGame() { StartWatchedInstall(kStatusInstallingGame, {}); }
+void SetupDialog::OnInstallGame() { StartWatchedInstall(SetupStep::kInstallGame); }
 
-void SetupDialog::StartWatchedInstall(const char* status, const std::vector<std::string>& args) {
-  SetStatusText(status);
+void SetupDialog::StartWatchedInstall(SetupStep step) {
+  const bool reader = step == SetupStep::kInstallReader;
+  SetStatusText(reader ? kStatusInstallingReader : kStatusInstallingGame);
   EnableControl(IDC_INSTALL_GAME, false);
   EnableControl(IDC_INSTALL_READER, false);
   EnableControl(IDC_USER_GUIDE, false);
   const std::string script = InstallScriptPath();
+  std::vector<std::string> args;
+  if (reader) args.push_back(kReaderStepArgument);
   std::string error;
-  const std::optional<platform::ProcessId> child = platform::StartProcess(script, args, &error);
-  if (!child) {
+  m_pWatchedProcess = platform::WatchedProcess::Start(script, args, &error);
+  if (!m_pWatchedProcess) {
     // Nothing runs that could end the wait: say so, and be idle again.
     MessageBox("Could not start the installation program\n" + script + "\n" + error, SetupButtons::kOk);
     BackToIdle();
     return;
   }
-  m_WatchedProcess = child;
+  m_WatchedStep = step;
   m_bWaitingForChild = true;
   SetTimer(kWatchTimerId, kWatchTimerMs);
 }
 
 void SetupDialog::OnTimer(int timerId) {
-  if (timerId != kWatchTimerId || !m_WatchedProcess) return;
-  const bool ended = platform::HasProcessEnded(*m_WatchedProcess);
+  if (timerId != kWatchTimerId || !m_pWatchedProcess) return;
+  const bool ended = m_pWatchedProcess->HasEnded();
   // First the child is seen running; from then on the watch waits for its
   // end. A child that has ended by the first look is over as well.
   if (m_bWaitingForChild) {
@@ -65,12 +69,17 @@ void SetupDialog::OnTimer(int timerId) {
     if (!ended) return;
   }
   if (!ended) return;
-  m_WatchedProcess.reset();
+  const platform::ProcessEnd end = m_pWatchedProcess->End();
+  m_pWatchedProcess.reset();
   BackToIdle();
+  // The buttons are back under the message; what the step said last is
+  // why it failed.
+  if (!end.Succeeded()) MessageBox(StepFailedText(m_WatchedStep, end, GuidePath()), SetupButtons::kOk);
 }
 
 void SetupDialog::BackToIdle() {
   SetStatusText(kStatusClickAButton);
+  CheckProgramFolder();
   EnableControl(IDC_INSTALL_GAME, true);
   EnableControl(IDC_INSTALL_READER, true);
   EnableControl(IDC_USER_GUIDE, true);
@@ -85,8 +94,22 @@ void SetupDialog::BackToIdle() {
   KillTimer(kWatchTimerId);
 }
 
+void SetupDialog::CheckProgramFolder() {
+  m_FolderProblem = ProgramFolderProblem();
+  if (m_FolderProblem) SetStatusText(FolderStatusText(m_FolderProblem->folder, m_FolderProblem->reason));
+  ShowControl(IDC_STATUS, m_FolderProblem.has_value());
+}
+
 void SetupDialog::OnPlay() {
   if (!m_bInstalled) return;
+  // A game that cannot write its folder would hand straight back to this
+  // launcher: say why instead, and stay. The folder is looked at anew, so a
+  // parent who has mended it plays at once.
+  CheckProgramFolder();
+  if (m_FolderProblem) {
+    MessageBox(FolderPlayText(m_FolderProblem->folder, m_FolderProblem->reason), SetupButtons::kOk);
+    return;
+  }
   if (!m_bInstalledAtStart && MessageBox(kFirstTimeText, SetupButtons::kOkCancel) != IDOK) return;
   // Only the game runs in its folder: when it cannot be started, this
   // program is still in its own.
@@ -101,7 +124,12 @@ void SetupDialog::OnUserGuide() {
     OpenUserGuide();
     return;
   }
-  if (MessageBox(kReaderFirstText, SetupButtons::kYesNo) == IDYES) OnInstallReader();
+  if (MessageBox(kReaderFirstText, SetupButtons::kYesNo) == IDYES) {
+    OnInstallReader();
+  } else {
+    // No reader is set up: the guide can still be read another way.
+    MessageBox(GuideElsewhereText(GuidePath()), SetupButtons::kOk);
+  }
 }
 
 void SetupDialog::OpenUserGuide() {
@@ -111,9 +139,13 @@ void SetupDialog::OpenUserGuide() {
     MessageBox("Could not find the User Guide\n" + guide, SetupButtons::kOk);
     return;
   }
+  if (!platform::IsProgramOnPath(kOpenProgram)) {
+    MessageBox(GuideOpenerMissingText(guide), SetupButtons::kOk);
+    return;
+  }
   std::string error;
-  if (!platform::StartDetachedProcess("xdg-open", {guide}, &error)) {
-    MessageBox("Could not open the User Guide with xdg-open\n" + error, SetupButtons::kOk);
+  if (!platform::StartDetachedProcess(kOpenProgram, {guide}, &error)) {
+    MessageBox(GuideOpenFailedText(error, guide), SetupButtons::kOk);
   }
 }
 

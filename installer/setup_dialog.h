@@ -3,7 +3,10 @@
 // has ended), plays the installed game (this program is replaced by it),
 // reads the user guide, or sets up a PDF reader (the install script's reader
 // step). The installed folder comes from the registry value the install
-// script writes.
+// script writes. A step that fails, and a guide that cannot be opened, are
+// told in a message; a program folder the game cannot write shows in the
+// status line, and Play then says why instead of starting a game that would
+// hand straight back to this launcher.
 //
 // Its life: DoModal opens the window, calls OnInitDialog and runs the
 // dialog's message loop, which turns clicks and keys on the buttons into the
@@ -22,6 +25,7 @@
 #include "platform/surface.h"
 #include "installer/setup_dialog_resource.h"
 #include "installer/setup_messages.h"
+#include "installer/setup_programs.h"
 #include "common/dialog_draw.h"
 #include "common/dialog_modal.h"
 
@@ -59,19 +63,26 @@ class SetupDialog {
  private:
   // Reads the installed folder and whether a PDF reader is there.
   void ReadRegistry();
-  // Starts the install script with `args` and watches it; a start that
+  // Starts the install script for `step` and watches it; a start that
   // fails is reported and the dialog is idle again.
-  void StartWatchedInstall(const char* status, const std::vector<std::string>& args);
+  void StartWatchedInstall(SetupStep step);
   // The buttons back after a watch, Play as the registry now says.
   void BackToIdle();
   // Opens the user guide with the desktop's PDF application.
   void OpenUserGuide();
+  // Probes the game's program folder: while it cannot be written the status
+  // line shows why.
+  void CheckProgramFolder();
 
   void EnableControl(int id, bool enable);
   void ShowControl(int id, bool show);
-  // The status line's text: set as the dialog works, never shown (the
-  // control is hidden).
-  void SetStatusText(const std::string& text) { m_szStatus = text; }
+  // The status line's text: set as the dialog works; shown only while the
+  // game's program folder cannot be written (the control is hidden
+  // otherwise).
+  void SetStatusText(const std::string& text) {
+    m_szStatus = text;
+    m_bDirty = true;
+  }
   void SetTimer(int timerId, uint32_t ms);
   void KillTimer(int timerId);
   void EndDialog(int result);
@@ -102,10 +113,13 @@ class SetupDialog {
   bool m_bInstalledAtStart = false;
   std::string m_szInstallFolder;
   bool m_bReaderPresent = false;
-  // The watch: the install script's child, and whether it has yet to be seen
-  // running.
-  std::optional<platform::ProcessId> m_WatchedProcess;
+  // The watch: the install script's child, the step it runs, and whether it
+  // has yet to be seen running.
+  std::unique_ptr<platform::WatchedProcess> m_pWatchedProcess;
+  SetupStep m_WatchedStep = SetupStep::kInstallGame;
   bool m_bWaitingForChild = false;
+  // Why the game cannot write its program folder, while it cannot.
+  std::optional<FolderProblem> m_FolderProblem;
   // The watch timer's next time (program clock), while it is set.
   std::optional<uint32_t> m_nTimerDue;
 };

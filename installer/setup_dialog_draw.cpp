@@ -1,6 +1,8 @@
 #include "installer/setup_dialog_draw.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,8 @@ constexpr int kFrameCorner = 16;
 constexpr int kButtonFocusGap = 3;
 constexpr ColorRef kFrameColour = Rgb(150, 188, 232);
 constexpr ColorRef kShadowColour = Rgb(30, 84, 150);
+// The status line's ink: a warning's dark red.
+constexpr ColorRef kStatusColour = Rgb(168, 32, 40);
 constexpr ColorRef kBalloonColours[] = {Rgb(255, 213, 79), Rgb(255, 128, 171), Rgb(129, 212, 132)};
 
 // A filled circle (or rounded tile) without an outline.
@@ -55,6 +59,50 @@ void DrawBanner(platform::Dc& dc, int dialogWidth) {
   dc.SetTextColor(kDialogLabelColour);
   dc.TextOut(dialogWidth / 2, top, kBannerText);
   dc.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
+}
+
+// `text` as wide as `width` at most: when it is wider, its middle gives way
+// to "...", so both ends of a folder's path stay.
+std::string FitWidth(platform::Dc& dc, const std::string& text, int width) {
+  if (dc.GetTextExtent(text).cx <= width) return text;
+  std::string head = text.substr(0, text.size() / 2);
+  std::string tail = text.substr(text.size() / 2);
+  while (!head.empty() || !tail.empty()) {
+    if (head.size() > tail.size()) {
+      head.pop_back();
+    } else {
+      tail.erase(0, 1);
+    }
+    const std::string fitted = head + "..." + tail;
+    if (dc.GetTextExtent(fitted).cx <= width) return fitted;
+  }
+  return "...";
+}
+
+// The status line, where it shows: in the room between the banner and the
+// Play button (the control's lower part lies under Play), one line of the
+// text to a row, centred, each cut to the width.
+void DrawStatusLine(platform::Dc& dc, const SetupLayout& layout, const std::string& text) {
+  const platform::Rect control = layout.OfKind(SetupControlKind::kStatus);
+  const int top = layout.OfKind(SetupControlKind::kBanner).bottom;
+  const int bottom = layout.Of(IDC_PLAY).top;
+  dc.SetBkMode(platform::TRANSPARENT);
+  dc.SelectFont(SetupDialogFont());
+  dc.SetTextColor(kStatusColour);
+  const int lineHeight = dc.GetTextMetrics().height;
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  const int rows = std::max(1, std::min(static_cast<int>(lines.size()), (bottom - top) / lineHeight));
+  int y = top + (bottom - top - rows * lineHeight) / 2;
+  for (int i = 0; i < rows; ++i, y += lineHeight) {
+    const std::string line = FitWidth(dc, lines[static_cast<size_t>(i)], control.right - control.left);
+    dc.DrawText(line, control.left, y, control.right, y + lineHeight,
+                platform::DT_CENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX);
+  }
 }
 
 ColorRef FaceColour(int id) {
@@ -102,6 +150,8 @@ void DrawSetupDialog(platform::Surface& target, const SetupLayout& layout, const
                      platform::DT_LEFT | platform::DT_WORDBREAK | platform::DT_NOPREFIX);
         break;
       case SetupControlKind::kStatus:
+        DrawStatusLine(*dc, layout, look.status);
+        break;
       case SetupControlKind::kPushButton:
       case SetupControlKind::kDefaultPushButton:
         break;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/surface.h"
 #include "installer/setup_dialog_resource.h"
@@ -20,6 +21,7 @@ struct SetupLook {
   std::array<bool, 9> enabled{};
   std::array<bool, 9> visible{};
   DialogLook buttons;  // focus, hover and pressed as indexes into SetupButtonIds
+  std::string status;  // the status line's text, lines split by "\n"
 };
 
 // The push buttons, in the order the keyboard focus goes through them.

@@ -126,6 +126,7 @@ void SetupDialog::Draw() {
   look.enabled = m_bEnabled;
   look.visible = m_bVisible;
   look.buttons = m_Look;
+  look.status = m_szStatus;
   DrawSetupDialog(*m_pScreen, m_Layout, look);
   platform::PresentFrame(*m_pScreen);
   m_bDirty = false;

@@ -36,6 +36,14 @@ bool IsPdfReaderPresent() {
   return answer && !TrimBlanks(*answer).empty();
 }
 
+std::optional<FolderProblem> ProgramFolderProblem() {
+  std::string reason;
+  const std::string folder = platform::UserProgramFolder(&reason);
+  if (reason.empty()) reason = platform::FolderWriteFailure(folder);
+  if (reason.empty()) return std::nullopt;
+  return FolderProblem{folder, reason};
+}
+
 std::string InstallScriptPath() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -47,6 +51,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -65,41 +70,105 @@ int Spawn(pid_t* pid, const std::string& program, char* const* argv, const posix
                            : posix_spawnp(pid, program.c_str(), actions, attributes, argv, environ);
 }
 
-// Waits (in real time) for the child's end, up to `ms`; true when it ended
-// (reaped then, its status in `status`).
-bool WaitForEnd(pid_t child, int ms, int* status) {
+enum class Reap {
+  kRunning,  // not ended yet
+  kReaped,   // ended and reaped: its status is known
+  kGone,     // no child of ours by that id (reaped elsewhere): its status is lost
+};
+
+Reap ReapNow(pid_t child, int* status) {
+  pid_t got;
+  do {
+    got = waitpid(child, status, WNOHANG);
+  } while (got < 0 && errno == EINTR);
+  if (got == child) return Reap::kReaped;
+  return got == 0 ? Reap::kRunning : Reap::kGone;
+}
+
+// Waits (in real time) for the child's end, up to `ms`.
+Reap WaitForEnd(pid_t child, int ms, int* status) {
   const auto deadline = RealClock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    const pid_t got = waitpid(child, status, WNOHANG);
-    if (got == child) return true;
-    if (got < 0 && errno != EINTR) return true;
-    if (RealClock::now() >= deadline) return false;
+    const Reap reap = ReapNow(child, status);
+    if (reap != Reap::kRunning || RealClock::now() >= deadline) return reap;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 
 }  // namespace
 
-std::optional<ProcessId> StartProcess(const std::string& program, const std::vector<std::string>& args,
-                                      std::string* error) {
+std::unique_ptr<WatchedProcess> WatchedProcess::Start(const std::string& program,
+                                                      const std::vector<std::string>& args, std::string* error) {
+  // A file in memory, not a pipe: the child never blocks on it, and never
+  // dies writing to it after the watch has gone. Without one the child
+  // writes to this program's standard error as the others do.
+  Descriptor errorFile(memfd_create("wimbel2-child-stderr", MFD_CLOEXEC));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (errorFile.Get() >= 0) posix_spawn_file_actions_adddup2(&actions, errorFile.Get(), STDERR_FILENO);
   ArgumentVector argv(program, args);
   pid_t pid = -1;
-  const int failed = Spawn(&pid, program, argv.Get(), nullptr);
+  const int failed = Spawn(&pid, program, argv.Get(), &actions);
+  posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) {
     if (error != nullptr) *error = std::strerror(failed);
-    return std::nullopt;
+    return nullptr;
   }
-  return pid;
+  return std::unique_ptr<WatchedProcess>(new WatchedProcess(pid, errorFile.Release()));
 }
 
-bool HasProcessEnded(ProcessId child) {
+WatchedProcess::~WatchedProcess() {
+  if (errorFile_ >= 0) ::close(errorFile_);
+}
+
+bool WatchedProcess::HasEnded() {
+  if (ended_) return true;
   int status = 0;
-  if (IsVirtualClock()) return WaitForEnd(child, kVirtualClockChildPatienceMs, &status);
-  pid_t got;
-  do {
-    got = waitpid(child, &status, WNOHANG);
-  } while (got < 0 && errno == EINTR);
-  return got != 0;
+  const Reap reap = IsVirtualClock() ? WaitForEnd(pid_, kVirtualClockChildPatienceMs, &status) : ReapNow(pid_, &status);
+  ReadErrorOutput();
+  if (reap == Reap::kRunning) return false;
+  ended_ = true;
+  if (reap == Reap::kReaped && WIFSIGNALED(status)) {
+    end_.exited = false;
+    end_.code = WTERMSIG(status);
+  } else {
+    // A child reaped elsewhere left no status: it is taken to have ended
+    // well rather than reported as a failure nobody saw.
+    end_.exited = true;
+    end_.code = reap == Reap::kReaped && WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  }
+  if (!partialLine_.empty()) NoteErrorLine(partialLine_);
+  partialLine_.clear();
+  return true;
+}
+
+void WatchedProcess::ReadErrorOutput() {
+  if (errorFile_ < 0) return;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = pread(errorFile_, buffer, sizeof buffer, errorRead_);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    errorRead_ += got;
+    std::fwrite(buffer, 1, static_cast<size_t>(got), stderr);
+    for (ssize_t i = 0; i < got; ++i) {
+      if (buffer[i] == '\n') {
+        NoteErrorLine(partialLine_);
+        partialLine_.clear();
+      } else if (partialLine_.size() < kLastErrorLineSize) {
+        partialLine_ += buffer[i];
+      }
+    }
+  }
+  std::fflush(stderr);
+}
+
+void WatchedProcess::NoteErrorLine(const std::string& line) {
+  std::string trimmed = line;
+  while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == ' ' || trimmed.back() == '\t')) {
+    trimmed.pop_back();
+  }
+  if (trimmed.find_first_not_of(" \t") != std::string::npos) end_.lastErrorLine = trimmed;
 }
 
 bool StartDetachedProcess(const std::string& program, const std::vector<std::string>& args, std::string* error) {
@@ -153,6 +222,25 @@ bool StartDetachedProcess(const std::string& program, const std::vector<std::str
     return false;
   }
   return true;
+}
+
+bool IsProgramOnPath(const std::string& name) {
+  if (name.empty() || HasSlash(name)) return false;
+  // execvp's own search path when PATH is unset.
+  const char* path = std::getenv("PATH");
+  const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+    const std::string candidate = folder + "/" + name;
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+    if (end >= folders.size()) return false;
+    start = end + 1;
+  }
 }
 
 std::optional<std::string> RunForOutput(const std::string& program, const std::vector<std::string>& args,
@@ -210,7 +298,7 @@ std::optional<std::string> RunForOutput(const std::string& program, const std::v
   }
   int status = 0;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - RealClock::now()).count();
-  if (!inTime || !WaitForEnd(pid, static_cast<int>(std::max<long long>(0, left)), &status)) {
+  if (!inTime || WaitForEnd(pid, static_cast<int>(std::max<long long>(0, left)), &status) == Reap::kRunning) {
     kill(-pid, SIGKILL);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

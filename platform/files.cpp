@@ -590,6 +590,18 @@ std::string UserProgramFolder(std::string* failure) {
   return folder;
 }
 
+std::string FolderWriteFailure(const std::string& folder) {
+  const std::string probe = Join(folder, kWriteProbeFileName);
+  int fd;
+  do {
+    fd = ::open(probe.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
 std::string InstalledDataFolder() {
   {
     ResolverState& state = Resolver();

@@ -100,6 +100,14 @@ std::string UserProgramFolder(std::string* failure = nullptr);
 std::string InstalledDataFolder();
 void SetInstalledDataFolder(const std::string& path);
 
+// The file both programs create in the program folder, and delete again, to
+// learn whether they may write there.
+inline constexpr const char* kWriteProbeFileName = "_te$st$.$_1";
+// Why `folder` (a real path) cannot be written: the reason the probe file
+// could not be created in it; "" when it could (it is deleted again). A
+// probe file already there is replaced, as creating it anew would.
+std::string FolderWriteFailure(const std::string& folder);
+
 // Drive letters: C: is the root filesystem; real disks (/dev/sd*, nvme*,
 // vd*, mmcblk*, ...) and optical media mounted elsewhere get D: onwards in
 // the mount table's order; iso9660 and udf mounts are CD drives.

@@ -57,6 +57,8 @@ constexpr int kSoundStreamMs = 1000;
 
 AudioDevice* gSoundSystem = nullptr;
 std::string gLastError;
+// The last open failed for want of the decoder module.
+bool gLackedDecoder = false;
 
 bool Usable(HBINK bink) { return bink != nullptr && bink->playback != nullptr; }
 
@@ -114,6 +116,7 @@ std::string RestartInput(VideoPlayback& p) {
 HBINK OpenFrom(const std::string& path, const void* data, size_t size, const std::string& name) {
   std::string failure;
   const VideoCodec* codec = LoadVideoCodec(&failure);
+  gLackedDecoder = codec == nullptr;
   if (codec == nullptr) {
     gLastError = name + ": " + failure;
     return nullptr;
@@ -167,6 +170,7 @@ BINK::~BINK() = default;
 void BinkSetSoundSystem(AudioDevice* device) { gSoundSystem = device; }
 
 HBINK BinkOpen(const char* name, uint32_t /*flags*/) {
+  gLackedDecoder = false;
   const std::string given = name != nullptr ? name : "";
   const std::string path = ResolvePath(given);
   if (path.empty()) {
@@ -177,6 +181,7 @@ HBINK BinkOpen(const char* name, uint32_t /*flags*/) {
 }
 
 HBINK BinkOpenMemory(const void* data, size_t size, uint32_t /*flags*/) {
+  gLackedDecoder = false;
   if (data == nullptr || size == 0) {
     gLastError = "video in memory: no data";
     return nullptr;
@@ -185,6 +190,8 @@ HBINK BinkOpenMemory(const void* data, size_t size, uint32_t /*flags*/) {
 }
 
 const char* BinkGetError() { return gLastError.c_str(); }
+
+bool BinkLastOpenLackedDecoder() { return gLackedDecoder; }
 
 int BinkWait(HBINK bink) {
   if (!Usable(bink) || bink->playback->failed) return 0;

@@ -87,6 +87,10 @@ HBINK BinkOpen(const char* name, uint32_t flags);
 HBINK BinkOpenMemory(const void* data, size_t size, uint32_t flags);
 // The reason of the last failure of an open or a decode ("" when none).
 const char* BinkGetError();
+// Whether the last open failed because the video decoder module is missing
+// or unusable (said once on standard error when it was looked for): no
+// video can open in this run, and the callers skip each one without a word.
+bool BinkLastOpenLackedDecoder();
 
 // 1 while the current frame is not due yet, 0 when it may be shown. The
 // first frame after an open or a BinkGoto is always due; from there frame

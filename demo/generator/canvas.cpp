@@ -72,23 +72,78 @@ Colour Canvas::At(int x, int y) const {
   return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
 }
 
-void Canvas::Set(int x, int y, Colour c) {
+void Canvas::Put(int x, int y, Colour c, int alpha) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const size_t at = (static_cast<size_t>(y) * width_ + x) * 3;
+  const size_t pixel = static_cast<size_t>(y) * width_ + x;
+  if (!inkOwner_.empty() && alpha >= kInkAlpha) {
+    int32_t& owner = inkOwner_[pixel];
+    if (owner != 0 && owner != writing_) {
+      TextMark& covered = marks_[static_cast<size_t>(owner - 1)];
+      if (writing_ == 0) {
+        ++covered.coveredByShape;
+      } else {
+        ++covered.coveredByText;
+        if (covered.coveringText < 0 && writing_ > 0) covered.coveringText = writing_ - 1;
+      }
+      owner = 0;
+    }
+  }
+  const size_t at = pixel * 3;
   pixels_[at] = c.r;
   pixels_[at + 1] = c.g;
   pixels_[at + 2] = c.b;
 }
 
+void Canvas::Set(int x, int y, Colour c) { Put(x, y, c, 255); }
+
 void Canvas::Blend(int x, int y, Colour c, int alpha) {
   if (alpha <= 0) return;
   if (alpha >= 255) {
-    Set(x, y, c);
+    Put(x, y, c, 255);
     return;
   }
   const Colour old = At(x, y);
   auto mix = [alpha](int a, int b) { return static_cast<uint8_t>((a * (255 - alpha) + b * alpha + 127) / 255); };
-  Set(x, y, {mix(old.r, c.r), mix(old.g, c.g), mix(old.b, c.b)});
+  Put(x, y, {mix(old.r, c.r), mix(old.g, c.g), mix(old.b, c.b)}, alpha);
+}
+
+void Canvas::MirrorColumns(int x0, int w) {
+  for (int y = 0; y < height_; ++y) {
+    for (int left = x0, right = x0 + w - 1; left < right; ++left, --right) {
+      if (left < 0 || right >= width_) continue;
+      const size_t a = (static_cast<size_t>(y) * width_ + left) * 3, b = (static_cast<size_t>(y) * width_ + right) * 3;
+      for (int k = 0; k < 3; ++k) std::swap(pixels_[a + k], pixels_[b + k]);
+      if (!inkOwner_.empty()) std::swap(inkOwner_[a / 3], inkOwner_[b / 3]);
+    }
+  }
+  // A text wholly inside the columns turns around with them.
+  for (TextMark& mark : marks_) {
+    if (mark.ink.left >= x0 && mark.ink.right <= x0 + w) {
+      const int left = 2 * x0 + w - mark.ink.right, right = 2 * x0 + w - mark.ink.left;
+      mark.ink.left = left;
+      mark.ink.right = right;
+    }
+  }
+}
+
+void Canvas::AdoptTextMarks(const Canvas& from) {
+  if (from.marks_.empty() || from.width_ != width_ || from.height_ != height_) return;
+  const int32_t offset = static_cast<int32_t>(marks_.size());
+  if (inkOwner_.empty()) inkOwner_.assign(static_cast<size_t>(width_) * height_, 0);
+  for (size_t i = 0; i < from.inkOwner_.size(); ++i) {
+    if (from.inkOwner_[i] != 0) inkOwner_[i] = from.inkOwner_[i] + offset;
+  }
+  for (TextMark mark : from.marks_) {
+    if (mark.coveringText >= 0) mark.coveringText += offset;
+    marks_.push_back(std::move(mark));
+  }
+}
+
+bool Canvas::IsTextInk(int x, int y) const { return TextAt(x, y) >= 0; }
+
+int Canvas::TextAt(int x, int y) const {
+  if (inkOwner_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+  return inkOwner_[static_cast<size_t>(y) * width_ + x] - 1;
 }
 
 void Canvas::FillRect(int x, int y, int w, int h, Colour c) {
@@ -221,7 +276,8 @@ std::vector<int> Canvas::TextAdvances(const std::string& text, int pixelSize, co
   return advances;
 }
 
-bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, Colour c, const std::string& face) {
+bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, Colour c, const std::string& face,
+                  TextUse use) {
   const Face& f = OpenFace(face, pixelSize);
   if (!f.Ok()) return false;
   int width = 0;
@@ -231,19 +287,49 @@ bool Canvas::Text(const std::string& text, double cx, double cy, int pixelSize, 
   const int descent = static_cast<int>(-(f.face->size->metrics.descender >> 6));
   int penX = static_cast<int>(std::lround(cx - width / 2.0));
   const int baseline = static_cast<int>(std::lround(cy + (ascent - descent) / 2.0));
+  TextMark mark;
+  mark.text = text;
+  mark.use = use;
+  mark.pixelSize = pixelSize;
+  const bool kept = use != TextUse::kShadow;
+  if (kept && inkOwner_.empty()) inkOwner_.assign(static_cast<size_t>(width_) * height_, 0);
+  const int32_t id = static_cast<int32_t>(marks_.size()) + 1;
+  // A shadow covers what it lies on as writing does, but owns no ink.
+  writing_ = kept ? id : -1;
   for (unsigned char ch : text) {
     if (FT_Load_Char(f.face, ch, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot slot = f.face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
+    const int left = penX + slot->bitmap_left, top = baseline - slot->bitmap_top;
+    if (bm.width > 0 && bm.rows > 0) {
+      const PixelBox glyph{left, top, left + static_cast<int>(bm.width), top + static_cast<int>(bm.rows)};
+      mark.ink = mark.ink.Empty() ? glyph
+                                  : PixelBox{std::min(mark.ink.left, glyph.left), std::min(mark.ink.top, glyph.top),
+                                             std::max(mark.ink.right, glyph.right), std::max(mark.ink.bottom, glyph.bottom)};
+      if (ch >= '0' && ch <= '9') mark.digitHeight = std::max(mark.digitHeight, static_cast<int>(bm.rows));
+    }
     for (unsigned row = 0; row < bm.rows; ++row) {
       for (unsigned col = 0; col < bm.width; ++col) {
         const int alpha = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
-        Blend(penX + slot->bitmap_left + static_cast<int>(col), baseline - slot->bitmap_top + static_cast<int>(row), c,
-              alpha);
+        const int x = left + static_cast<int>(col), y = top + static_cast<int>(row);
+        if (kept && alpha >= kInkAlpha) {
+          const Colour under = At(x, y);
+          mark.onBlack += x >= 0 && y >= 0 && x < width_ && y < height_ && under.r == 0 && under.g == 0 && under.b == 0;
+        }
+        Blend(x, y, c, alpha);
+        if (kept && alpha >= kInkAlpha && x >= 0 && y >= 0 && x < width_ && y < height_) {
+          int32_t& owner = inkOwner_[static_cast<size_t>(y) * width_ + x];
+          if (owner != id) {
+            owner = id;
+            ++mark.inkPixels;
+          }
+        }
       }
     }
     penX += static_cast<int>(slot->advance.x >> 6);
   }
+  writing_ = 0;
+  if (kept) marks_.push_back(std::move(mark));
   return true;
 }
 

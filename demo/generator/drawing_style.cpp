@@ -49,22 +49,51 @@ int FittingSize(const std::string& text, int wanted, int width) {
   return size;
 }
 
-void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink) {
+void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink,
+               TextUse firstUse) {
   if (lines.empty()) return;
   const int count = static_cast<int>(lines.size());
   const int firstSize = std::max(8, std::min(h * 2 / (count + 2), 72));
   const int otherSize = std::max(7, firstSize * 3 / 5);
-  std::vector<int> sizes;
+  // A narrow box (a letter's cell) gives up part of its margin.
+  const int width = w - std::min(8, w / 4);
+  // Each line as it is written: one row, or the rows it is broken into.
+  struct Row {
+    std::string text;
+    int size;
+    TextUse use;
+  };
+  std::vector<Row> rows;
   int total = 0;
   for (int i = 0; i < count; ++i) {
-    // A narrow box (a letter's cell) gives up part of its margin.
-    sizes.push_back(FittingSize(lines[i], i == 0 ? firstSize : otherSize, w - std::min(8, w / 4)));
-    total += sizes.back() * 5 / 4;
+    const int wanted = i == 0 ? firstSize : otherSize;
+    const TextUse use = i == 0 ? firstUse : TextUse::kLabel;
+    int size = FittingSize(lines[i], wanted, width);
+    std::vector<std::string> pieces{lines[i]};
+    // A line that would shrink below a readable size is broken at its
+    // blanks instead, when its rows fit the box at that size or larger.
+    if (size < kReadableTextSize && lines[i].find(' ') != std::string::npos) {
+      for (int larger = wanted; larger >= kReadableTextSize; --larger) {
+        std::vector<std::string> wrapped = WrapText(lines[i], larger, width);
+        const bool fits = std::all_of(wrapped.begin(), wrapped.end(),
+                                      [&](const std::string& piece) { return Canvas::TextWidth(piece, larger) <= width; });
+        const int others = total + (count - i - 1) * otherSize * 5 / 4;
+        if (fits && wrapped.size() > 1 && others + static_cast<int>(wrapped.size()) * (larger * 5 / 4) <= h) {
+          pieces = std::move(wrapped);
+          size = larger;
+          break;
+        }
+      }
+    }
+    for (std::string& piece : pieces) {
+      rows.push_back({std::move(piece), size, use});
+      total += size * 5 / 4;
+    }
   }
   double cy = y + (h - total) / 2.0;
-  for (int i = 0; i < count; ++i) {
-    const int lineHeight = sizes[i] * 5 / 4;
-    canvas.Text(lines[i], x + w / 2.0, cy + lineHeight / 2.0, sizes[i], ink);
+  for (const Row& row : rows) {
+    const int lineHeight = row.size * 5 / 4;
+    canvas.Text(row.text, x + w / 2.0, cy + lineHeight / 2.0, row.size, ink, row.use);
     cy += lineHeight;
   }
 }

@@ -28,8 +28,16 @@ Colour Mix(Colour a, Colour b, double amount);
 std::vector<std::string> LabelLines(std::string_view label);
 // The largest pixel size, at most `wanted`, at which the text fits `width`.
 int FittingSize(const std::string& text, int wanted, int width);
-// Label lines centred in a box: the first line large, the others smaller.
-void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink);
+// The smallest size of writing a child reads on the 640 x 480 screen (its
+// figures some 9 pixels high): a label that would shrink below it is broken
+// into rows instead where it can be.
+inline constexpr int kReadableTextSize = 12;
+// Label lines centred in a box: the first line large, the others smaller;
+// a line that would have to shrink below kReadableTextSize is broken at its
+// blanks where its rows then fit. The first line is written as `firstUse`
+// (a strip frame's number is a frame mark), the others as labels.
+void DrawLabel(Canvas& canvas, const std::vector<std::string>& lines, int x, int y, int w, int h, Colour ink,
+               TextUse firstUse = TextUse::kLabel);
 // `text` broken into lines no wider than `width` at `pixelSize`, at blanks.
 std::vector<std::string> WrapText(const std::string& text, int pixelSize, int width);
 

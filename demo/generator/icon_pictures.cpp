@@ -284,6 +284,8 @@ Canvas DrawIcon(const IconShape& shape, const std::string& label, int width, int
       if (mask.At(x, y).r >= kMaskCut) out.Set(x, y, colour.At(x, y));
     }
   }
+  // The writing lies on the shape's paint, inside the mask.
+  out.AdoptTextMarks(colour);
   return out;
 }
 

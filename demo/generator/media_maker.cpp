@@ -45,9 +45,23 @@ constexpr int kPlateQuality = 95;
 // (half the frame less 2 pixels), so the soft edge of the face stays in it.
 constexpr double kClockFaceRadius = 0.42;
 
-// A card: a light rounded panel with a coloured rim on a coloured ground,
-// with a few dots for cheer, and the label in the middle.
-Canvas DrawCard(const MediaFile& file) {
+// A label "blinks:text" is for a picture the program blinks, drawing it
+// brightened (every channel raised by 80) every other beat: its writing is
+// near black, which the brightening leaves dark enough to read on the card
+// gone white.
+constexpr std::string_view kBlinksLabel = "blinks:";
+constexpr Colour kBlinkInk{8, 10, 36};
+
+// The box inside a card's rim, where its label goes.
+PixelBox CardInside(int w, int h) {
+  const int margin = std::max(3, std::min(w, h) / 14);
+  const int rim = std::max(2, margin / 2);
+  return {margin + rim, margin + rim, w - (margin + rim), h - (margin + rim)};
+}
+
+// A card without its label: a light rounded panel with a coloured rim on a
+// coloured ground, with a few dots for cheer.
+Canvas DrawBlankCard(const MediaFile& file) {
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width, file.height, theme);
   const int w = canvas.Width(), h = canvas.Height();
@@ -63,8 +77,21 @@ Canvas DrawCard(const MediaFile& file) {
     canvas.FillEllipse(margin * fx, margin * fx, dot, dot, Lighter(theme, 0.5));
     canvas.FillEllipse(w - margin * fx, h - margin * fx, dot, dot, Lighter(theme, 0.5));
   }
-  DrawLabel(canvas, LabelLines(file.text), margin + rim, margin + rim, w - 2 * (margin + rim),
-            h - 2 * (margin + rim), kInk);
+  return canvas;
+}
+
+void DrawCardLabel(Canvas& canvas, const std::vector<std::string>& lines, Colour ink = kInk) {
+  const PixelBox inside = CardInside(canvas.Width(), canvas.Height());
+  DrawLabel(canvas, lines, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top, ink);
+}
+
+// A card with its label in the middle.
+Canvas DrawCard(const MediaFile& file) {
+  std::vector<std::string> lines = LabelLines(file.text);
+  const bool blinks = !lines.empty() && lines[0].starts_with(kBlinksLabel);
+  if (blinks) lines[0].erase(0, kBlinksLabel.size());
+  Canvas canvas = DrawBlankCard(file);
+  DrawCardLabel(canvas, lines, blinks ? kBlinkInk : kInk);
   return canvas;
 }
 
@@ -74,31 +101,27 @@ constexpr std::string_view kMirroredLabel = "mirrored:";
 constexpr std::string_view kDiscLabel = "disc:";
 constexpr std::string_view kDotLabel = "dot:";
 constexpr std::string_view kNarrowLabel = "narrow:";
+constexpr std::string_view kUpperLabel = "upper:";
+constexpr std::string_view kFillLabel = "fill:";
+// A filled frame's text keeps this far from the frame's edges.
+constexpr int kFillMargin = 2;
 
-// Turns the columns x0 .. x0 + w - 1 of the canvas around.
-void MirrorColumns(Canvas& canvas, int x0, int w) {
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int left = x0, right = x0 + w - 1; left < right; ++left, --right) {
-      const Colour a = canvas.At(left, y);
-      canvas.Set(left, y, canvas.At(right, y));
-      canvas.Set(right, y, a);
-    }
-  }
-}
-
-// Frames side by side, each a card with the lines `frameLines` gives it;
-// black gutters (the sprites' transparent colour) keep the frames apart.
+// Frames side by side, each a card with the lines `frameLines` gives it
+// (the first written as `firstUse`); black gutters (the sprites'
+// transparent colour) keep the frames apart.
 template <typename FrameLines>
-Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
+Canvas DrawFrames(const MediaFile& file, FrameLines frameLines, TextUse firstUse = TextUse::kLabel) {
   const int frames = std::max(file.frames, 1);
   const Colour theme = Theme(file.name);
   Canvas canvas(file.width * frames, file.height, kBlack);
   // Frames too narrow for the whole gutter (a word frame's letters) keep
-  // one pixel of black between them.
+  // one pixel of black between them; frames too low for it (a heading's)
+  // keep less above and below, so their cards hold a line of writing.
   const int gutter = std::min(kStripGutter, std::max(1, file.width / 8));
+  const int gutterY = std::min(gutter, std::max(1, file.height / 8));
   for (int i = 0; i < frames; ++i) {
     const int x = i * file.width + gutter;
-    const int w = file.width - 2 * gutter, h = file.height - 2 * gutter;
+    const int w = file.width - 2 * gutter, h = file.height - 2 * gutterY;
     Colour frameColour = i % 2 == 0 ? Lighter(theme, 0.6) : Lighter(theme, 0.3);
     std::vector<std::string> lines = frameLines(i);
     // A label "mirrored:text" is for a frame the program shows mirrored:
@@ -110,52 +133,82 @@ Canvas DrawFrames(const MediaFile& file, FrameLines frameLines) {
       lines[0].erase(0, kYellowLabel.size());
       frameColour = kYellowCard;
     }
-    // A label "disc:text" shows its text on a round disc, black (the
-    // transparent colour) around it; "dot:text" a plain disc half the
-    // frame across in its middle, too small to write on.
+    // A label "disc:name" shows a round disc filling the frame, "dot:name"
+    // a plain disc half the frame across in its middle, black (the
+    // transparent colour) around either. Neither writes its name: a disc is
+    // too small for it, and the screen that shows the discs names them
+    // beside them.
     const bool disc = !lines.empty() && lines[0].starts_with(kDiscLabel);
     const bool dot = !lines.empty() && lines[0].starts_with(kDotLabel);
     // A label "narrow:text" keeps the card in the frame's right half and a
     // little more, black to its left: a figure the program draws with its
     // transparent colour then leaves what lies left of it in sight.
     const bool narrow = !lines.empty() && lines[0].starts_with(kNarrowLabel);
-    if (dot) {
+    // A label "upper:text" keeps the card in the frame's upper half, black
+    // below it: a figure the program places half over another leaves that
+    // one in sight.
+    const bool upper = !lines.empty() && lines[0].starts_with(kUpperLabel);
+    // A label "fill:text" lays its card over the whole frame, with a thin
+    // rim and no black round it, and writes the text as large as the card
+    // allows: a small icon that must show its whole word, and no black whose
+    // faint JPEG noise would show as stray dots where the program leaves
+    // black out.
+    const bool fill = !lines.empty() && lines[0].starts_with(kFillLabel);
+    if (fill) {
+      lines[0].erase(0, kFillLabel.size());
+      const int left = i * file.width;
+      canvas.FillRect(left, 0, file.width, file.height, Darker(frameColour, 0.35));
+      canvas.FillRect(left + 1, 1, file.width - 2, file.height - 2, frameColour);
+      const int size = FittingSize(lines[0], file.height * 3 / 5, file.width - 2 * kFillMargin);
+      canvas.Text(lines[0], left + file.width / 2.0, file.height / 2.0, size, kInk, firstUse);
+    } else if (dot) {
       const double r = file.width / 4.0;
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r, r, Darker(frameColour, 0.3));
       canvas.FillEllipse(i * file.width + file.width / 2.0, file.height / 2.0, r - 2, r - 2, frameColour);
     } else if (narrow) {
       lines[0].erase(0, kNarrowLabel.size());
       const int left = x + w - w * 9 / 16;
-      canvas.FillRoundRect(left, gutter, x + w - left, h, std::min(x + w - left, h) / 6, frameColour);
-      DrawLabel(canvas, lines, left, gutter, x + w - left, h, kInk);
+      canvas.FillRoundRect(left, gutterY, x + w - left, h, std::min(x + w - left, h) / 6, frameColour);
+      DrawLabel(canvas, lines, left, gutterY, x + w - left, h, kInk, firstUse);
+    } else if (upper) {
+      lines[0].erase(0, kUpperLabel.size());
+      // Down to the frame's middle row, where the strip's frames are counted.
+      const int cardHeight = file.height / 2 - gutterY + 1;
+      canvas.FillRoundRect(x, gutterY, w, cardHeight, std::min(w, cardHeight) / 6, frameColour);
+      DrawLabel(canvas, lines, x, gutterY, w, cardHeight, kInk, firstUse);
     } else if (disc) {
-      lines[0].erase(0, kDiscLabel.size());
+      // A rim and a shine tell it from the disc at rest.
       const double r = std::min(w, h) / 2.0;
-      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r, r, Darker(frameColour, 0.3));
-      canvas.FillEllipse(x + w / 2.0, gutter + h / 2.0, r - 2, r - 2, frameColour);
-      // Written in the disc's lower half: the row through its middle stays
-      // the disc's colour, so the strip's frames are told apart there.
-      DrawLabel(canvas, lines, x, gutter + h / 2, w, h / 2 - 2, kInk);
+      canvas.FillEllipse(x + w / 2.0, gutterY + h / 2.0, r, r, Darker(frameColour, 0.45));
+      canvas.FillEllipse(x + w / 2.0, gutterY + h / 2.0, r - 3, r - 3, frameColour);
+      canvas.FillEllipse(x + w / 2.0 - r / 3, gutterY + h / 2.0 - r / 3, r / 4, r / 4, Lighter(frameColour, 0.7));
     } else {
-      canvas.FillRoundRect(x, gutter, w, h, std::min(w, h) / 6, frameColour);
-      DrawLabel(canvas, lines, x, gutter, w, h, kInk);
+      canvas.FillRoundRect(x, gutterY, w, h, std::min(w, h) / 6, frameColour);
+      DrawLabel(canvas, lines, x, gutterY, w, h, kInk, firstUse);
     }
-    if (mirrored) MirrorColumns(canvas, i * file.width, file.width);
+    if (mirrored) canvas.MirrorColumns(i * file.width, file.width);
   }
   return canvas;
 }
 
 // Each frame shows its number over the strip's label; a label
-// "mirrored:text" turns every frame around.
+// "mirrored:text" turns every frame around. The number only tells the
+// frames apart. A label "upper:text" shows the text alone on a card in
+// each frame's upper half, too low for a number beside it.
 Canvas DrawStrip(const MediaFile& file) {
   std::string_view text = file.text;
+  if (text.starts_with(kUpperLabel)) {
+    return DrawFrames(file, [&](int) { return std::vector<std::string>{std::string(text)}; });
+  }
   const bool mirrored = text.starts_with(kMirroredLabel);
   if (mirrored) text.remove_prefix(kMirroredLabel.size());
   const bool narrow = text.starts_with(kNarrowLabel);
   if (narrow) text.remove_prefix(kNarrowLabel.size());
   const std::string prefix =
       std::string(mirrored ? kMirroredLabel : std::string_view()) + std::string(narrow ? kNarrowLabel : std::string_view());
-  return DrawFrames(file, [&](int i) { return std::vector<std::string>{prefix + std::to_string(i + 1), std::string(text)}; });
+  return DrawFrames(
+      file, [&](int i) { return std::vector<std::string>{prefix + std::to_string(i + 1), std::string(text)}; },
+      TextUse::kFrameMark);
 }
 
 // Each frame shows its own label, frame i the i-th of the text's parts (a
@@ -191,7 +244,7 @@ Canvas DrawClockStrip(const MediaFile& file) {
     canvas.Line(cx, cy, cx + radius * 0.62 * std::sin(a), cy - radius * 0.62 * std::cos(a), 4.0, Colour{200, 40, 60});
     canvas.FillEllipse(cx, cy, 5, 5, kInk);
     canvas.Text(file.text, cx, cy - radius * 0.38, std::max(8, size / 9), Darker(theme, 0.55));
-    canvas.Text(std::to_string(i + 1), cx, cy + radius * 0.36, std::max(10, size / 4), kInk);
+    canvas.Text(std::to_string(i + 1), cx, cy + radius * 0.36, std::max(10, size / 4), kInk, TextUse::kFrameMark);
   }
   return canvas;
 }
@@ -228,22 +281,29 @@ constexpr const char* kVideoTune = "C4 E4 G4 C5 G4 E4 C4 -";
 
 }  // namespace
 
-// One frame of an animation or video: the label on a card, a ball that
-// bounces across it, and the frame's number in the corner. A label
-// "LABEL|per N" numbers the frames in runs of N from 0 (a jar that fills N
-// frames a candy shows how many candies it holds).
+// One frame of an animation or video: a ball that bounces across a card,
+// the label over it (the ball passes behind the writing), and the frame's
+// number in the corner. A label "LABEL|per N" counts the frames in runs of
+// N from 0 (a jar that fills N frames a candy shows how many candies it
+// holds): the count is what the frame says, large, over the label, and
+// there is no corner number.
 Canvas DrawMovingFrame(const MediaFile& file, int index) {
-  MediaFile card = file;
-  card.kind = MediaKind::kPicture;
   std::string label = file.text != nullptr ? file.text : "";
-  int number = index + 1;
+  int run = 0;
   if (const size_t bar = label.find("|per "); bar != std::string::npos) {
-    const int run = std::atoi(label.c_str() + bar + 5);
-    if (run > 0) number = index / run;
+    run = std::max(0, std::atoi(label.c_str() + bar + 5));
     label.erase(bar);
   }
-  card.text = label.c_str();
-  Canvas canvas = DrawCard(card);
+  // Every frame of a file stands on the same card: the thread keeps the
+  // last one drawn.
+  thread_local std::string cardKey;
+  thread_local std::optional<Canvas> cardCache;
+  const std::string key = std::string(file.name) + '\n' + std::to_string(file.width) + 'x' + std::to_string(file.height);
+  if (!cardCache || cardKey != key) {
+    cardCache = DrawBlankCard(file);
+    cardKey = key;
+  }
+  Canvas canvas = *cardCache;
   const int frames = std::max(file.frames, 1);
   const double t = static_cast<double>(index) / frames;
   const double radius = std::min(file.width, file.height) / 10.0;
@@ -251,7 +311,21 @@ Canvas DrawMovingFrame(const MediaFile& file, int index) {
   const double y = file.height - radius - (file.height - 2 * radius) * std::abs(std::sin(std::numbers::pi * 2 * t));
   canvas.FillEllipse(x, y, radius, radius, Colour{230, 60, 80});
   canvas.FillEllipse(x - radius / 3, y - radius / 3, radius / 3, radius / 3, Colour{255, 200, 200});
-  canvas.Text(std::to_string(number), file.width - 18.0, 16.0, std::max(9, file.height / 12), kInk);
+  std::vector<std::string> lines = LabelLines(label);
+  PixelBox inside = CardInside(file.width, file.height);
+  if (run > 0) {
+    lines.insert(lines.begin(), std::to_string(index / run));
+  } else {
+    // The number stands in a band of its own at the top, right, so the
+    // label below it stays clear of it.
+    const int size = std::max(9, file.height / 12);
+    const std::string number = std::to_string(index + 1);
+    const int band = size * 5 / 4;
+    canvas.Text(number, inside.right - 2 - Canvas::TextWidth(number, size) / 2.0, inside.top + band / 2.0, size, kInk,
+                TextUse::kFrameMark);
+    inside.top += band;
+  }
+  DrawLabel(canvas, lines, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top, kInk);
   return canvas;
 }
 

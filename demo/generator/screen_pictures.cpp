@@ -99,6 +99,27 @@ void DrawPanel(Canvas& canvas, const LayoutItem& item) {
                        kPanelRadius - kPanelRim, kPaper);
 }
 
+// The heading's lines and size: one line as large as the card's width
+// allows; a heading that would be smaller than the smallest readable text
+// goes onto two lines at its words, as large as the card's width and the
+// height `room` left for it allow.
+std::vector<std::string> HeadingLines(const std::string& heading, int inner, int room, int* size) {
+  *size = FittingSize(heading, kNoteHeadingSize, inner);
+  if (*size >= kSmallestNoteText) return {heading};
+  for (int wrapped = kNoteHeadingSize; wrapped >= kSmallestNoteText; --wrapped) {
+    std::vector<std::string> lines = WrapText(heading, wrapped, inner);
+    const bool fits = lines.size() <= 2 && static_cast<int>(lines.size()) * (wrapped * 5 / 4) <= room &&
+                      std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                        return Canvas::TextWidth(line, wrapped) <= inner;
+                      });
+    if (fits) {
+      *size = wrapped;
+      return lines;
+    }
+  }
+  return {heading};
+}
+
 // A note: the heading and the wrapped lines, left-aligned; the text shrinks
 // until it fits the card.
 void DrawNote(Canvas& canvas, const LayoutItem& item, Colour ground) {
@@ -110,7 +131,12 @@ void DrawNote(Canvas& canvas, const LayoutItem& item, Colour ground) {
   const std::vector<std::string> parts = LabelLines(item.text);
   const int inner = item.w - 2 * kNotePadding;
   const int room = item.h - 2 * kNotePadding;
-  int heading = FittingSize(parts[0], kNoteHeadingSize, inner);
+  int heading = 0;
+  // Room for the heading: the card less a line of the smallest text for
+  // each further part.
+  const int headingRoom = room - 2 - static_cast<int>(parts.size() - 1) * (kSmallestNoteText * 5 / 4);
+  const std::vector<std::string> headingLines = HeadingLines(parts[0], inner, headingRoom, &heading);
+  const int headingRows = static_cast<int>(headingLines.size());
   int body = kNoteBodySize;
   std::vector<std::string> lines;
   for (;;) {
@@ -118,16 +144,19 @@ void DrawNote(Canvas& canvas, const LayoutItem& item, Colour ground) {
     for (size_t i = 1; i < parts.size(); ++i) {
       for (std::string& line : WrapText(parts[i], body, inner)) lines.push_back(std::move(line));
     }
-    const int height = heading * 5 / 4 + 2 + static_cast<int>(lines.size()) * (body * 5 / 4);
+    const int height = headingRows * (heading * 5 / 4) + 2 + static_cast<int>(lines.size()) * (body * 5 / 4);
     if (height <= room || body <= kSmallestNoteText) break;
     --body;
     heading = std::max(body + 2, heading - 1);
   }
   const int left = item.x + kNotePadding;
   double y = item.y + kNotePadding;
-  canvas.Text(parts[0], left + Canvas::TextWidth(parts[0], heading) / 2.0, y + heading * 5 / 8.0, heading,
-              Darker(ground, 0.55));
-  y += heading * 5 / 4 + 2;
+  for (const std::string& line : headingLines) {
+    canvas.Text(line, left + Canvas::TextWidth(line, heading) / 2.0, y + heading * 5 / 8.0, heading,
+                Darker(ground, 0.55));
+    y += heading * 5 / 4;
+  }
+  y += 2;
   for (const std::string& line : lines) {
     TextFromLeft(canvas, line, left, y + body * 5 / 8.0, body, kInk);
     y += body * 5 / 4;
@@ -143,7 +172,7 @@ void DrawTitle(Canvas& canvas, const LayoutItem& item) {
   const double lineHeight = item.h / static_cast<double>(count);
   for (int i = 0; i < count; ++i) {
     const double cx = item.x + item.w / 2.0, cy = item.y + lineHeight * (i + 0.5);
-    canvas.Text(lines[i], cx + 2, cy + 2, size, kInk);
+    canvas.Text(lines[i], cx + 2, cy + 2, size, kInk, TextUse::kShadow);
     canvas.Text(lines[i], cx, cy, size, kWhite);
   }
 }
@@ -229,7 +258,7 @@ Canvas DrawBanner(const MediaFile& file) {
   const double dot = std::max(2.0, h / 9.0);
   for (const double cx : {h / 2.5, w - h / 2.5}) canvas.FillEllipse(cx, h / 2.0, dot, dot, Lighter(theme, 0.6));
   const int size = FittingSize(file.text, h * 3 / 5, w - static_cast<int>(h * 1.6));
-  canvas.Text(file.text, w / 2.0 + 1, h / 2.0 + 1, size, Darker(theme, 0.6));
+  canvas.Text(file.text, w / 2.0 + 1, h / 2.0 + 1, size, Darker(theme, 0.6), TextUse::kShadow);
   canvas.Text(file.text, w / 2.0, h / 2.0, size, kWhite);
   return canvas;
 }

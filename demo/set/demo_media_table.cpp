@@ -70,6 +70,14 @@ std::span<const MediaFile> DemoMediaFiles() {
   return files;
 }
 
+const MediaFile* FindMediaFile(std::string_view name) {
+  const std::string wanted = Lower(name);
+  for (const MediaFile& file : DemoMediaFiles()) {
+    if (Lower(file.name) == wanted) return &file;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> DoubledNames(std::span<const MediaGroup> groups) {
   // Each name (lower case) with the groups that list it, in order.
   std::map<std::string, std::vector<const char*>> listed;

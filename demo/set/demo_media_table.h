@@ -13,19 +13,26 @@
 namespace demoset {
 
 enum class MediaKind {
-  kPicture,     // baseline JPG: a labelled card
+  kPicture,     // baseline JPG: a labelled card, "|" between its lines; a label
+                // "blinks:text" writes in near black, for a picture the program
+                // blinks brightened
   kStrip,       // baseline JPG: `frames` equal frames side by side, each showing its number
                 // over `text`; "mirrored:text" writes every frame turned around;
                 // "narrow:text" keeps each frame's card in the frame's right half
-                // and a little more, transparent black to its left
+                // and a little more, transparent black to its left;
+                // "upper:text" shows only `text`, on a card in each frame's upper
+                // half, transparent black below
   kLabelStrip,  // baseline JPG: `frames` equal frames side by side, each showing its own
                 // label from `text`, "|" between them ("A|B|C", "apple|pear");
                 // a label "yellow:a" shows "a" on a yellow card; a label
                 // "mirrored:a" is written turned around, for a frame the
                 // program draws mirrored (it then reads forwards); a label
-                // "disc:a" shows "a" on a round disc on transparent black,
-                // "dot:a" a plain disc half the frame across (too small to
-                // write "a" on)
+                // "disc:a" shows a round disc filling the frame with a rim and a
+                // shine, "dot:a" a plain disc half the frame across, both on
+                // transparent black and neither with "a" written on it (too
+                // small: the screen writes the name beside it); "fill:a" a card
+                // over the whole frame, no black round it, "a" as large as it
+                // allows (a small icon)
   kClockStrip,  // baseline JPG: a strip of clock faces, the hand turning from frame to frame
   kGlyphStrip,  // baseline JPG: the glyphs of the colour font `CLetter` cuts, `frames`
                 // of them (53, 63, 69 or 70) behind a marker line in the key colour
@@ -42,8 +49,10 @@ enum class MediaKind {
   kMusic,       // RIFF WAVE: a loopable tune, `text` its notes
   kFont,        // ".fgf" bitmap font rendered from a Liberation face
   kIdFile,      // the "wimbel2.id" that marks a media folder
-  kFlic,        // FLC animation: `frames` frames of a ball bouncing past the label, each
-                // numbered in the corner; "LABEL|per N" numbers them in runs of N from 0
+  kFlic,        // FLC animation: `frames` frames of a ball bouncing behind the label, each
+                // numbered in the top right corner, above the label; "LABEL|per N"
+                // counts them in runs of N from 0 instead, the count large over
+                // the label
   kFlicScript,  // ".fls" script of an animation: `text` names its FLC under the root, and
                 // may add its position, transparency and sounds at its frames
                 // (demo/set/media_text.h)
@@ -109,6 +118,9 @@ inline constexpr const char* kGeneratedListName = ".generated";
 std::span<const MediaFile> DemoMediaFiles();
 // The groups, in the order of their names.
 std::span<const MediaGroup> DemoMediaGroups();
+// The line of a program name, matched whatever the case of its letters (as
+// the program's resolver matches names); null when the set has none.
+const MediaFile* FindMediaFile(std::string_view name);
 // One line for each name listed more than once, matched as the program's
 // resolver matches names (whatever the case): "bitmap\common\a.jpg: listed
 // twice (common, signin)". Empty when every name is listed once.

@@ -24,6 +24,7 @@
 #include "demo/set/picture_read.h"
 #include "demo/set/screen_layout_check.h"
 #include "demo/set/screen_picture_check.h"
+#include "demo/set/text_check.h"
 #include "demo/tools/fgf_writer.h"
 #include "platform/wave_file.h"
 
@@ -429,7 +430,21 @@ class ResultsLock {
   int fd_ = -1;
 };
 
+// The writing of a line's picture, as the generator draws it: what it
+// finds depends on the line alone, whatever the file holds.
+void CheckLineText(const MediaFile& file, std::vector<std::string>& problems) {
+  if (!HasCheckedText(file.kind)) return;
+  CheckedFiles& checked = CheckedFiles::Instance();
+  const std::string key = "writing\n" + CheckedFiles::KeyOf(file, {});
+  if (checked.Find(key, problems)) return;
+  std::vector<std::string> found;
+  CheckPictureText(file, found);
+  checked.Remember(key, found);
+  problems.insert(problems.end(), found.begin(), found.end());
+}
+
 void CheckTableFile(const MediaFile& file, const fs::path& dataFolder, std::vector<std::string>& problems) {
+  CheckLineText(file, problems);
   const std::optional<fs::path> path = FindInSet(dataFolder, file.name);
   if (!path) {
     problems.push_back(std::string(file.name) + ": missing");
@@ -580,9 +595,14 @@ std::vector<std::string> CheckDemoSet(const fs::path& dataFolder, const CheckOpt
   CheckCatalogueNames(dataFolder, problems);
   CheckRhymeRoadLayout(dataFolder, problems);
   CheckMirroredFigures(dataFolder, problems);
+  CheckMovieMakerLayout(DemoMediaFiles(), problems);
   CheckHubSoldierReach(dataFolder, problems);
+  CheckHubSceneText(dataFolder, problems);
+  CheckHubArrivalLayout(problems);
+  CheckCurriculumMenuLayout(problems);
   CheckReportGraphLayout(problems);
   CheckLottoLayout(problems);
+  CheckSortLayout(dataFolder, problems);
   if (options.sourceRoot.empty()) return problems;
 
   CheckDataCopied(options.sourceRoot, dataFolder, problems);

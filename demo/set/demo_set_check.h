@@ -3,9 +3,10 @@
 // showing what their line says, strips with their frame count drawn, sounds
 // the mixer can play, fonts that load, scripts as their line writes them),
 // every media or data file that the program's code names in quotes is
-// there, every file a catalogue names is there, the catalogues that lay a
-// screen out keep its pieces apart and its labels readable, and the
-// catalogues of the repository were copied.
+// there, every file a catalogue names is there, every picture's writing is
+// whole, uncovered and large enough to read (demo/set/text_check.h), the
+// catalogues and places that lay a screen out keep its pieces apart and its
+// labels readable, and the catalogues of the repository were copied.
 #pragma once
 
 #include <cstdint>

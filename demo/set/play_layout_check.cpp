@@ -1,18 +1,29 @@
-// The sound lotto's demo pictures against its fixed places: the host at
-// rest leaves the Sound button in sight, and the reward screen's discs at
-// rest stand apart. Both are drawn by the generator and compared where the
-// program draws them, their transparent colour left out.
+// The play screens' demo pictures against their fixed places. The sound
+// lotto: the host at rest leaves the Sound button in sight, the reward
+// screen's discs at rest stand apart, and with every disc won the names
+// beside them and the titles stay in sight. The sorting machine: the hint
+// in its bubble leaves the writing under it alone. All are drawn by the
+// generator and compared where the program draws them, their transparent
+// colour left out.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "demo/generator/media_maker.h"
 #include "demo/set/demo_media_table.h"
+#include "demo/set/demo_set_check.h"
+#include "demo/set/guide_layers.h"
 #include "demo/set/screen_layout_check.h"
 #include "demo/set/screen_picture_check.h"
+#include "demo/set/text_check.h"
 #include "play/lotto/lotto_game.h"
 #include "play/lotto/lotto_tables.h"
+#include "play/sort/sort_catalogue.h"
+#include "play/sort/sort_game.h"
+#include "play/sort/sort_piece.h"
 
 namespace demoset {
 namespace {
@@ -22,6 +33,8 @@ namespace lottocheck {
 
 constexpr const char* kHostRestingStrip = "bitmap\\bflym\\beeHvL.jpg";
 constexpr const char* kSoundButtonStrip = "bitmap\\LLotto\\btnSound.jpg";
+constexpr const char* kRewardBackground = "bitmap\\LLotto\\bkgdCD.jpg";
+constexpr int kHostRestingFrames = 4;
 
 const MediaFile* LottoTableLine(const std::string& name) {
   for (const MediaFile& file : DemoMediaFiles()) {
@@ -98,6 +111,49 @@ void CheckLottoLayout(std::vector<std::string>& problems) {
         }
       }
     }
+  }
+  // Every disc won, at rest, over the reward screen, the soldier and the
+  // host at their places.
+  std::vector<ScreenLayer> reward{{"the reward screen", kRewardBackground, 0, 0, 0, 0, 0, false}};
+  for (int category = 0; category < lotto::kCategories; ++category) {
+    for (int card = 0; card < lotto::kCardsPerCategory; ++card) {
+      const platform::Point& at = lotto::kDiscPositions[static_cast<size_t>(category)][static_cast<size_t>(card)];
+      reward.push_back({"a disc", lotto::RewardDiscFile(category, card), 0, at.x, at.y});
+    }
+  }
+  reward.push_back(StandingSoldier(0));
+  for (int frame = 0; frame < kHostRestingFrames; ++frame) {
+    reward.push_back({"the host", kHostRestingStrip, frame, LLOTTOGAME::kBirdX, LLOTTOGAME::kBirdY});
+  }
+  CheckScreenText("the sound lotto's reward screen", reward, problems);
+}
+
+void CheckSortLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
+  const std::string name = SortCatalogueName("english");
+  const std::optional<std::filesystem::path> path = FindInSet(dataFolder, name);
+  if (!path) return;  // the set check reports a missing catalogue
+  struct Closer {
+    void operator()(FILE* file) const { std::fclose(file); }
+  };
+  for (int item = 1;; ++item) {
+    const std::unique_ptr<FILE, Closer> file(std::fopen(path->c_str(), "rt"));
+    if (!file) return;
+    SortCatalogue catalogue;
+    int asked = item;
+    if (!ReadSortCatalogue(file.get(), &asked, &catalogue, name).empty() || asked != item) return;
+    if (catalogue.item.hint.empty()) continue;
+    // The item as it stands whole on the stage, and its hint in the bubble.
+    const SortStage& stage = catalogue.stage;
+    std::vector<ScreenLayer> layers{{"the machine", SORTGAME::kPlayPicture, 0, 0, 0, 0, 0, false}};
+    if (!catalogue.item.stageImage.empty()) {
+      layers.push_back({"the stage", catalogue.item.stageImage, 0, stage.leftX, stage.topY, 0, 0, false});
+    }
+    layers.push_back(
+        {"the picture", catalogue.item.picture, 0, stage.leftX, stage.topY, stage.width, stage.height, false});
+    layers.push_back(StandingSoldier(SORTGAME::kSoldierX));
+    layers.push_back({"the bubble", CSortPiece::kBubblePicture, 0, CSortPiece::kBubbleX, CSortPiece::kBubbleY});
+    layers.push_back({"the hint", catalogue.item.hint, 0, CSortPiece::kHintX, CSortPiece::kHintY, 0, 0, false});
+    CheckScreenText("the sorting machine's item " + std::to_string(item), layers, problems);
   }
 }
 

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "demo/set/demo_media_table.h"
 #include "demo/set/demo_set_check.h"
 #include "demo/set/media_text.h"
 #include "movie/maker/maker_catalogue.h"
+#include "movie/maker/maker_game.h"
+#include "objects/effects/wave_animation.h"
 #include "words/lettermatch/match_family.h"
 #include "words/lettermatch/match_game.h"
 #include "words/lettermatch/match_tables.h"
@@ -28,6 +31,8 @@ namespace layout {
 namespace fs = std::filesystem;
 
 constexpr const char* kRhymeFile = "data\\rb\\english\\rhyme.dat";
+// One frame of the bee (all its strips have frames of one size).
+constexpr const char* kBeePicture = "bitmap\\bee\\d_hvrc.jpg";
 // A symbol stands by its square when it is at most this far from it, and
 // the next square is further by at least the margin.
 constexpr double kSymbolReach = 8;
@@ -61,14 +66,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The table's line of a file, whatever the case of its name.
-const MediaFile* TableLine(const std::string& name) {
+// The line of `name` in `table`, whatever the case of its name.
+const MediaFile* LineIn(std::span<const MediaFile> table, const std::string& name) {
   const std::string wanted = Lower(name);
-  for (const MediaFile& file : DemoMediaFiles()) {
+  for (const MediaFile& file : table) {
     if (Lower(file.name) == wanted) return &file;
   }
   return nullptr;
 }
+
+// The set's line of a file.
+const MediaFile* TableLine(const std::string& name) { return LineIn(DemoMediaFiles(), name); }
 
 // A picture's frame size by its table line; 0 x 0 when the set lacks it
 // (the set check reports the missing file itself).
@@ -130,11 +138,79 @@ std::vector<std::pair<std::string, Box>> FixedPieces() {
     pieces.push_back({"the start of car " + std::to_string(car + 1),
                       Frame("bitmap\\rb\\car" + std::to_string(car + 1) + ".jpg", at.x, at.y)});
   }
+  // The wave, drawn under the board, would hide the squares' boxes.
+  pieces.push_back({"the wave", Frame(CWaveAnimation::kPictureFile, RBGAME::kWaveX, RBGAME::kWaveY)});
+  // The bee talks where it stays: at home, beside and below the deck,
+  // above each button and above the second car at its start while it
+  // explains the game.
+  const platform::Point secondStart = CRBBoard::kStartPlaces[1];
+  const std::pair<const char*, platform::Point> bee[] = {
+      {"the bee at home", {RBGAME::kBeeX, RBGAME::kBeeY}},
+      {"the bee beside the deck", {RBGAME::kBesideDeckX, RBGAME::kBesideDeckY}},
+      {"the bee below the deck", {RBGAME::kBelowDeckX, RBGAME::kBelowDeckY}},
+      {"the bee above the plus button", {RBGAME::kPlusX, RBGAME::kPlusY - RBGAME::kAboveButton}},
+      {"the bee above the minus button", {RBGAME::kMinusX, RBGAME::kMinusY - RBGAME::kAboveButton}},
+      {"the bee above the happy face", {RBGAME::kHappyX, RBGAME::kHappyY - RBGAME::kAboveButton}},
+      {"the bee above the second car", {secondStart.x, secondStart.y - RBGAME::kBeeAboveCar}},
+  };
+  for (const auto& [name, at] : bee) pieces.push_back({name, Frame(kBeePicture, at.x, at.y)});
   return pieces;
+}
+
+// The first title of a backdrop's layout; "" when it has none.
+std::string FirstTitle(const MediaFile* file) {
+  if (file == nullptr) return "";
+  std::string error;
+  const std::optional<BackdropLayout> layout = ParseBackdropLayout(file->text, file->width, file->height, &error);
+  if (!layout) return "";
+  for (const LayoutItem& item : layout->items) {
+    if (item.kind == LayoutItemKind::kTitle) return item.text;
+  }
+  return "";
 }
 
 }  // namespace layout
 }  // namespace
+
+void CheckMovieMakerLayout(std::span<const MediaFile> table, std::vector<std::string>& problems) {
+  using namespace layout;
+  // The icons of a category share the column left of the stage's drop
+  // area: each stays there, and none lies over another.
+  struct Icon {
+    std::string name;
+    Box box;
+  };
+  std::vector<std::vector<Icon>> categories(kMovieCategories);
+  for (const MovieCatalogueLine& line : kMovieCatalogue) {
+    char folder[64];
+    std::snprintf(folder, sizeof folder, kMovieCategoryFolderFormat, line.slot / kMovieSlotsPerCategory);
+    const std::string name = std::string(folder) + line.icon;
+    const MediaFile* file = LineIn(table, name);
+    if (file == nullptr) continue;  // missing: the set check reports it
+    const Box box = At(line.iconX, line.iconY, file->width, file->height);
+    if (box.right > MTSCENARIO5GAME::kDropAreaRect.left) {
+      problems.push_back(name + ": the catalogue icon passes into the stage's drop area");
+    }
+    std::vector<Icon>& shown = categories[static_cast<size_t>(line.slot / kMovieSlotsPerCategory)];
+    for (const Icon& other : shown) {
+      if (Overlap(box, other.box)) problems.push_back(name + ": the catalogue icon lies over " + other.name);
+    }
+    shown.push_back({name, box});
+  }
+  // The composition hands its scene N over to the movie maker, which opens
+  // on its scene N: the two show the same scene.
+  for (int scene = 1; scene <= 6; ++scene) {
+    char composed[64], stage[64];
+    std::snprintf(composed, sizeof composed, "bitmap\\composit\\scene%db.jpg", scene);
+    std::snprintf(stage, sizeof stage, "bitmap\\STMovie\\s%d\\good00.jpg", scene);
+    const std::string composedTitle = FirstTitle(LineIn(table, composed));
+    const std::string stageTitle = FirstTitle(LineIn(table, stage));
+    if (composedTitle != stageTitle) {
+      problems.push_back(std::string(stage) + ": shows \"" + stageTitle + "\", the composition's scene " +
+                         std::to_string(scene) + " is \"" + composedTitle + "\"");
+    }
+  }
+}
 
 void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<std::string>& problems) {
   using namespace layout;
@@ -159,7 +235,12 @@ void CheckRhymeRoadLayout(const std::filesystem::path& dataFolder, std::vector<s
       }
     }
   }
-  for (const auto& [piece, box] : FixedPieces()) {
+  std::vector<std::pair<std::string, Box>> pieces = FixedPieces();
+  // The bee points at the end of the road from beside the end square's word.
+  const RBSquarePlace& end = read.data.squares[static_cast<size_t>(CRBCar::kEndSquare)];
+  pieces.push_back({"the bee at the end of the road", Frame(kBeePicture, end.wordX + RBGAME::kBeeBesideEndX,
+                                                            end.wordY + RBGAME::kBeeBesideEndY)});
+  for (const auto& [piece, box] : pieces) {
     for (int square = 0; square < kRBSquares; ++square) {
       if (Overlap(box, squares[static_cast<size_t>(square)])) {
         problems.push_back(where + piece + " covers square " + std::to_string(square));

@@ -6,6 +6,7 @@
 
 #include "common/debug_log.h"
 #include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ std::set<std::string>& Reported() {
 }  // namespace
 
 void ReportPictureFailure(const std::string& text, const char* path) {
-  std::string shown = path != nullptr ? path : "";
-  std::replace(shown.begin(), shown.end(), '\\', '/');
+  const std::string shown = ShownFileName(path != nullptr ? path : "");
   std::string key = shown;
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   const std::string message = text + shown;

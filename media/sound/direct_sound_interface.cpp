@@ -11,6 +11,7 @@
 #include "media/sound/wave.h"
 #include "common/debug_log.h"
 #include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 
@@ -91,13 +92,14 @@ void CDirectSoundInterface::RegisterSoundName(int id, const std::string& file) {
   }
   if (name != m_szNames[id]) ReleaseASound(id);
   m_szNames[id] = std::move(name);
+  m_szFiles[id] = file;
   m_nCount = std::max(m_nCount, id + 1);
 }
 
 int CDirectSoundInterface::LoadWaveIntoBuffer(const char* name,
                                               std::unique_ptr<platform::SoundBuffer>* buffer) {
   if (!m_bInitialized || name == nullptr) return 0;
-  const std::string path = GAudioDir + name;
+  const std::string path = SoundFilePath(name);
   if (IsBadSoundFile(path)) {
     LogLine("Sound not played, its file failed before: ", path);
     return 0;
@@ -118,7 +120,8 @@ int CDirectSoundInterface::LoadWaveIntoBuffer(const char* name,
       return 1;
     }
     LogLine("Unable to create sound buffer ", path, ": ", platform::WaveErrorText(wave.Problem()));
-    const std::string message = std::string("Unable to create sound buffer\n") + name;
+    const std::string message =
+        "Unable to create sound buffer\n" + ShownFileName(path) + "\n" + platform::WaveErrorText(wave.Problem());
     if (ShowMessageBox(message.c_str(), 0, 1) != IDRETRY) {
       RememberBadSoundFile(path);
       return 0;
@@ -129,7 +132,7 @@ int CDirectSoundInterface::LoadWaveIntoBuffer(const char* name,
 int CDirectSoundInterface::LoadOneSound(int id, const char* name) {
   if (!ValidId(id)) return 0;
   // A copy: loading replaces the slot's name.
-  const std::string file = name ? name : m_szNames[id];
+  const std::string file = name ? name : m_szFiles[id];
   return LoadOneNonResourcedSounds(id, file.c_str());
 }
 
@@ -144,6 +147,7 @@ int CDirectSoundInterface::LoadOneNonResourcedSounds(int id, const char* name) {
   if (LoadWaveIntoBuffer(file.c_str(), &m_pBuffers[id])) {
     m_bLoaded[id] = 1;
     m_szNames[id] = UpperCased(file);
+    m_szFiles[id] = file;
   }
   return 1;
 }
@@ -255,6 +259,7 @@ void CDirectSoundInterface::ReleaseAllSounds() {
   for (int id = 0; id < kMaxSounds; ++id) {
     ReleaseASound(id);
     m_szNames[id].clear();
+    m_szFiles[id].clear();
   }
   m_nCount = 0;
   // The game's sounds are gone: a file that failed may be reported again.

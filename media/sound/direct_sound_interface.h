@@ -100,7 +100,7 @@ class CDirectSoundInterface {
 
  private:
   static bool ValidId(int id) { return id >= 0 && id < kMaxSounds; }
-  // Gives slot `id` the file `file` (kept upper-cased): a changed name
+  // Gives slot `id` the file `file` (compared upper-cased): a changed name
   // releases the slot's buffer, the same name keeps it.
   void RegisterSoundName(int id, const std::string& file);
   // Loads the slot when it is not; true when it is loaded afterwards.
@@ -112,6 +112,9 @@ class CDirectSoundInterface {
   std::array<std::unique_ptr<platform::SoundBuffer>, kMaxSounds> m_pBuffers;
   std::array<int, kMaxSounds> m_bLoaded{};
   std::array<std::string, kMaxSounds> m_szNames;
+  // The names as registered: the files are read, and named in messages,
+  // as the program spelt them, not upper-cased.
+  std::array<std::string, kMaxSounds> m_szFiles;
   void* m_pOwner = nullptr;
   int m_nCount = 0;
 };

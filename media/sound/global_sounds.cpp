@@ -3,12 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "media/sound/audio_dir.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/sound_log.h"
 #include "media/sound/sound_names.h"
 #include "media/sound/sound_queue.h"
 #include "platform/mixer.h"
 #include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ int PreloadSoundList(int count, const SoundArgs& names) {
   for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i) {
     const std::string& name = names[i].name;
     if (!LoadSingleGlobalSound(name.c_str())) {
-      const std::string message = "PreloadSounds unable to load:\n" + name;
+      const std::string message = "PreloadSounds unable to load:\n" + ShownFileName(SoundFilePath(name));
       ShowMessageBox(message.c_str());
       return 0;
     }

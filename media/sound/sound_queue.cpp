@@ -17,6 +17,7 @@ namespace {
 struct QueuedClip {
   int id = -1;
   std::string name;  // upper-cased, file-name items only
+  std::string file;  // the name as given, which is read and named in messages
 };
 
 CDirectSoundInterface* gQueueSound = nullptr;
@@ -35,13 +36,14 @@ int ReadItems(int count, const SoundArgs& args, std::array<QueuedClip, kMaxQueue
     QueuedClip clip;
     if (arg.isName) {
       // A name without its -1 in front still names a file.
-      clip.name = UpperCased(arg.name);
+      clip.file = arg.name;
     } else if (arg.id >= 0) {
       clip.id = arg.id;
     } else {
       if (a >= args.size() || !args[a].isName) break;
-      clip.name = UpperCased(args[a++].name);
+      clip.file = args[a++].name;
     }
+    clip.name = UpperCased(clip.file);
     (*clips)[first + written] = std::move(clip);
     ++written;
   }
@@ -131,7 +133,7 @@ void ServiceSoundQueue() {
   if (clip.id >= 0) {
     if (gQueueSound != nullptr) gQueueSound->PlaySound(clip.id);
   } else {
-    PlaySingleGlobalSound(clip.name.c_str());
+    PlaySingleGlobalSound(clip.file.c_str());
   }
   ++gQueuePosition;
 }

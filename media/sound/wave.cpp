@@ -9,6 +9,7 @@
 #include "media/sound/file_error.h"
 #include "platform/file_bytes.h"
 #include "common/message_box.h"
+#include "common/utilities.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ ReadResult ReadWholeFile(const std::string& path, std::vector<uint8_t>* out, int
 int CWave::Open(const char* name) {
   while (true) {
     Free();
-    m_path = GAudioDir + (name ? name : "");
+    m_path = SoundFilePath(name ? name : "");
     int cause = kFileNone;
     const ReadResult read = ReadWholeFile(m_path, &m_data, &cause);
     if (read == ReadResult::kOk) {
@@ -62,9 +63,9 @@ int CWave::Open(const char* name) {
     }
     std::string message;
     if (read == ReadResult::kOutOfMemory) {
-      message = "Wave - Cannot open sound: out of memory" + m_path;
+      message = "Wave - Cannot open sound: out of memory" + ShownFileName(m_path);
     } else {
-      message = "Wave - Error loading sound file: " + m_path + "\n" + FileCauseText(cause);
+      message = "Wave - Error loading sound file: " + ShownFileName(m_path) + "\n" + FileCauseText(cause);
     }
     if (ShowMessageBox(message.c_str(), 0, 1) != IDRETRY) return 0;
   }

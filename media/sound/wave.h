@@ -1,6 +1,6 @@
 // CWave: a RIFF WAVE file read whole into memory and checked before the
-// sound layer makes a buffer of it. Names are relative to the audio root
-// (GAudioDir).
+// sound layer makes a buffer of it. Names are relative to the sound roots
+// (audio_dir.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ class CWave {
   CWave() = default;
   virtual ~CWave() = default;
 
-  // Frees any file held and reads GAudioDir + `name`. A file that cannot be
+  // Frees any file held and reads SoundFilePath(`name`). A file that cannot be
   // read is reported in the program's message box with Retry, which reads
   // it again; any other answer gives 0.
   int Open(const char* name);
@@ -32,7 +32,7 @@ class CWave {
 
   // Why the held file is not a playable sound (kNone when it is).
   platform::WaveError Problem() const { return m_problem; }
-  // The audio root and name of the last Open, as shown in messages.
+  // The root and name of the last Open, as read.
   const std::string& Path() const { return m_path; }
 
  private:

@@ -23,6 +23,20 @@ bool IsScriptName(const std::string& name) {
   return !name.empty() && (name.back() == 's' || name.back() == 'S');
 }
 
+// Whether the open that just failed failed for want of the decoder module.
+// Then no video can be shown in this run: the module's absence was said
+// once on standard error, and is said once in the debug log here; each
+// video is skipped as a missing one is, without a message box.
+bool LackedDecoder() {
+  if (!platform::BinkLastOpenLackedDecoder()) return false;
+  static bool logged = false;
+  if (!logged) {
+    logged = true;
+    LogLine("Videos are not shown: ", platform::BinkGetError());
+  }
+  return true;
+}
+
 // A newly opened video: its name for the log and messages, and its sound
 // track due to start with its first frame.
 void Opened(const std::string& path) {
@@ -100,6 +114,7 @@ int BinkOpenScript(const char* name, platform::AudioDevice* sound, uint32_t flag
   platform::BinkSetSoundSystem(sound);
   gBink = platform::BinkOpen(videoPath.c_str(), flags);
   if (gBink == nullptr) {
+    if (LackedDecoder()) return 0;
     LogLine("BinkOpenScript: ", platform::BinkGetError());
     ShowMessageBoxWithTitle("Bink Error, can't open", videoPath.c_str());
     return 0;
@@ -114,6 +129,7 @@ int BinkOpenFromMemory(const void* data, size_t size, platform::AudioDevice* sou
   platform::BinkSetSoundSystem(sound);
   gBink = platform::BinkOpenMemory(data, size, 0);
   if (gBink == nullptr) {
+    if (LackedDecoder()) return 0;
     ShowMessageBoxWithTitle("Bink Error", platform::BinkGetError());
     return 0;
   }

@@ -118,7 +118,7 @@ void MTSCENARIO5GAME::MBCMS5(const platform::Point& point) {
       UnClickButtons(99);
       m_bDemoOffered = 1;
       m_Buttons[kRecord2].SetCurrentFrame(0);
-      StartDemo();
+      if (!StartDemo()) m_bDemoOffered = 0;
       return;
     }
     PlaySoundOn(sDirectSound, kGuideClickSound);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/dialog_exit.h"
 #include "common/message_box.h"
@@ -34,27 +35,37 @@ constexpr int kDemoReleaseDX = 20, kDemoReleaseDY = -30;
 
 }  // namespace
 
-void MTSCENARIO5GAME::StartDemo() {
+bool MTSCENARIO5GAME::StartDemo() {
   LogLine("MTS5 the demo starts", m_bDemoOffered ? " (asked for)" : "");
+  if (!ReadXYDataFile()) {
+    // Without its paths there is no demo; a child who has not seen it yet
+    // is shown it once the file is whole again.
+    LogLine("MTS5 the demo is not shown");
+    if (m_bFirstTimePlaying) m_bDemoStillOwed = 1;
+    return false;
+  }
   m_Screen.SetMyTimer(&MTSCENARIO5GAME::TimerForShowingDemoScreen);
+  return true;
 }
 
-void MTSCENARIO5GAME::ReadXYDataFile() {
+bool MTSCENARIO5GAME::ReadXYDataFile() {
   LogLine("MTS5::ReadXYDataFile() ", kDemoFile);
   FILE* file = platform::OpenFile(kDemoFile, "rt");
   if (file == nullptr) EndProgramForDemoFile("***** Error ReadXYDataFile() fopen(child) FAILED *****");
   DemoWalkerPaths paths;
   const std::string error = ReadDemoWalkerPaths(file, &paths);
   const bool closed = std::fclose(file) == 0;
-  if (!error.empty()) {
-    EndProgramForDemoFile("***** Error ReadXYDataFile() " + std::string(kDemoFile) + " cannot be read: " + error +
-                          " *****");
-  }
   if (!closed) EndProgramForDemoFile("***** Error ReadXYDataFile() fclose(child) FAILED *****");
+  if (!error.empty()) {
+    LogLine("***** Error ReadXYDataFile() ", kDemoFile, " cannot be read: ", error, " *****");
+    TellWhenShown(kDemoFile, BadFileMessage(kDemoFile, error));
+    return false;
+  }
   for (int i = 0; i < kDemoWalkerRecords; ++i) {
     m_DemoWalkers[static_cast<size_t>(i)].SetPath(paths[static_cast<size_t>(i)]);
     LogLine("MTS5 demo walker ", i, ": ", paths[static_cast<size_t>(i)].count, " points");
   }
+  return true;
 }
 
 void MTSCENARIO5GAME::DrawDemoScreen() {

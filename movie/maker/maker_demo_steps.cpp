@@ -48,7 +48,6 @@ void MTSCENARIO5GAME::TimerForShowingDemoScreen() {
       m_bDemoTogetherSaid = 0;
       m_nDemoDragged = -1;
       GetNewBackground(1);
-      ReadXYDataFile();
       // The demo picks from the critters, whatever the child was showing.
       m_nCategoryBeforeDemo = m_nCategory;
       m_nCategory = 0;

@@ -69,12 +69,9 @@ void MTSCENARIO5GAME::EnterShowMovieEditScreen() {
   m_nStatus = kStatusIdle;
   m_bWarningShowing = 0;
   ResetUserPrompt();
-  // A first-time player is shown how a movie is made; the others are
-  // greeted, then the buttons blink.
-  if (m_bFirstTimePlaying) {
-    StartDemo();
-    return;
-  }
+  // A first-time player is shown how a movie is made (when the demo's
+  // file can be read); the others are greeted, then the buttons blink.
+  if (m_bFirstTimePlaying && StartDemo()) return;
   StartWarningDialog(kWarningGreeting, 1);
   SetupHelpButtonDialog();
 }

@@ -126,6 +126,8 @@ void MTSCENARIO5GAME::Start() {
 void MTSCENARIO5GAME::Release() {
   LogLine("=== MTSCENARIO5GAME::Release()");
   LogMakerMemoryStatus("before release");
+  // What a load found damaged is told even when no frame came after it.
+  TellWhatWasFound();
   if (m_bStageOpen) {
     ExitMovieRecordScreen();
     FinishTakeAtOnce();
@@ -251,7 +253,7 @@ void MTSCENARIO5GAME::TakeRecordFields(const CompositionSection& composition) {
 void MTSCENARIO5GAME::WriteRecordFields() {
   if (gpPlayerStat == nullptr) return;
   CompositionSection& composition = gpPlayerStat->m_Composition;
-  composition.firstTimePlayer = m_bFirstTimePlaying ? 1 : 0;
+  composition.firstTimePlayer = m_bFirstTimePlaying || m_bDemoStillOwed ? 1 : 0;
   composition.firstTimeRec = m_bFirstTimeRecording ? 1 : 0;
   composition.currentPicture = m_nCurrentMovieID;
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media/sound/sound_table.h"
@@ -109,8 +110,17 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
       "  You cannot add any more characters/props or enlarge them.";
   static constexpr const char* kCannotSaveMovieText =
       "The movie could not be saved.\nThe movie saved before in this place is kept.";
-  static constexpr const char* kDamagedMovieText =
-      "This movie could not be read: its file is damaged.\nA new movie starts in its place.";
+  // The damaged movie's message: the file as it lay on the disk, then
+  // where it is kept (or that it stays), and its voice track's kept name.
+  static constexpr const char* kDamagedMovieText = "This movie could not be read: its file is damaged.\n";
+  static constexpr const char* kDamagedMovieKeptText = "It is kept beside it as %s";
+  static constexpr const char* kDamagedVoiceKeptText = ", its voice track as %s";
+  static constexpr const char* kDamagedMovieNewText = ".\nA new movie starts in its place.";
+  static constexpr const char* kDamagedMovieStaysText =
+      "It could not be put aside, so it stays as it is: a new movie starts in its place but is not saved.";
+  static constexpr const char* kDamagedVoiceStaysText =
+      "; its voice track could not be put aside and stays as it is.\n"
+      "A new movie starts in its place but is not saved.";
   static constexpr const char* kUnknownObjectText =
       "Error in SetupMovieObject():                     \nUnknown object selected, nSel = ";
 
@@ -206,6 +216,17 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   int LoadMovieData();
   int CheckFileExists(const std::string& name, int bShowError);
   void DeleteNewMovieSoundFile();
+  // The slot's movie file, refused for `fault`, and the voice track beside
+  // it are kept aside under names of their own, so the new movie made in
+  // the slot neither writes over them nor plays the old voice; told once
+  // the screen shows.
+  void KeepDamagedMovie(const std::string& fault);
+
+  // ---- What the screen tells once it shows (maker_slots.cpp) ----
+  // `text`, told once in the run for `file`, after the next frame is on
+  // the screen: a load's message comes over the scene it was for.
+  void TellWhenShown(const std::string& file, const std::string& text);
+  void TellWhatWasFound();
 
   // ---- The voice track (maker_voice.cpp) ----
   // Sound `id` is the file `name` (a path in the program folder) from now
@@ -349,12 +370,13 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   // The demo's steps past its table: a click skips to the end.
   static constexpr int kDemoStepSkip = 3000;
   // The demo from its first step: on entry, from the talking guide, from
-  // the debug key.
-  void StartDemo();
-  // The demo file's two paths into walkers 0 and 1; a file that does not
-  // open or read ends the program after its message (the movie and the
-  // record saved on the way out).
-  void ReadXYDataFile();
+  // the debug key. False when its file cannot be read: no demo then.
+  bool StartDemo();
+  // The demo file's two paths into walkers 0 and 1. A file that does not
+  // open or close ends the program after its message (the movie and the
+  // record saved on the way out); one that cannot be read as two paths is
+  // told once, naming the file and the fault, and gives false.
+  bool ReadXYDataFile();
   // The demo's screen: the edit screen's frame with the walkers in place
   // of the movie, and the demo's hand over it.
   void DrawDemoScreen();
@@ -632,9 +654,16 @@ class MTSCENARIO5GAME : public RuzudGame, public CMovieSpriteOwner, public CWave
   bool m_bEditScreenOpen = false;
   // A save is running (a dialog it opens may end the program).
   bool m_bSavingMovie = false;
-  // A failed save and a damaged file are told once a visit.
+  // A failed save is told once a visit.
   bool m_bSaveFailureShown = false;
-  std::array<bool, kMovieSlots> m_bDamageShown{};
+  // A slot whose damaged movie or voice track could not be kept aside:
+  // nothing is written over them, and the voice does not play, this visit.
+  std::array<bool, kMovieSlots> m_bSlotLocked{};
+  // Messages waiting for the next frame: the file each names, and its text.
+  std::vector<std::pair<std::string, std::string>> m_ToTellWhenShown;
+  // A first-time child whose demo could not be read keeps the flag, so a
+  // whole file shows it at a later visit.
+  int m_bDemoStillOwed = 0;
   // The frame gate keeps its last tick for the whole run.
   static CFrameGate sGate;
 };

@@ -1,7 +1,8 @@
 // The movie slots on the disk: "movieNN.dat" and its voice track
 // "movieNN.wav" in the player's folder, NN the slot. A movie is written
 // whole or not at all, and read as bytes that are checked before a sprite
-// is made from them.
+// is made from them; a damaged one is kept aside with its voice track,
+// and the parent told once the screen shows.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/message_box.h"
 #include "movie/maker/maker_game.h"
 #include "movie/maker/movie_file.h"
+#include "players/record/damaged_file.h"
 #include "platform/file_bytes.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
@@ -29,6 +31,10 @@ void MTSCENARIO5GAME::CreateDataFilename() {
 void MTSCENARIO5GAME::SaveMovieData() {
   LogLine("=== MTS5::SaveMovieData() ", m_szDataFilename, " sprites ", m_MovieSpObjArray.GetSize());
   if (m_szDataFilename.empty()) return;
+  if (m_bSlotLocked[static_cast<size_t>(m_nCurrentMovieID)]) {
+    LogLine("MTS5::SaveMovieData() not saved: the slot's damaged movie stays as it is");
+    return;
+  }
   m_bSavingMovie = true;
   DisableUserInput();
   const std::vector<uint8_t> bytes = MovieFileBytes(m_nVisualFX, m_nMusicBG, m_MovieSpObjArray);
@@ -62,12 +68,8 @@ int MTSCENARIO5GAME::LoadMovieData() {
   if (!error.empty()) {
     LogLine("***** Error MTS5::LoadMovieData() ", m_szDataFilename, ": ", error, " *****");
     m_MovieSpObjArray.Reset();
+    KeepDamagedMovie(error);
     RestoreUserInput();
-    bool& shown = m_bDamageShown[static_cast<size_t>(m_nCurrentMovieID)];
-    if (!shown) {
-      shown = true;
-      ShowMessageBox(kDamagedMovieText);
-    }
     return 0;
   }
   m_nVisualFX = contents.visualFX;
@@ -114,7 +116,56 @@ int MTSCENARIO5GAME::CheckFileExists(const std::string& name, int bShowError) {
   return 0;
 }
 
+void MTSCENARIO5GAME::KeepDamagedMovie(const std::string& fault) {
+  constexpr const char* kOwner = "MTS5::LoadMovieData";
+  const KeptDamagedFile movie = KeepDamagedFile(m_szDataFilename, DamagedFileName(m_szDataFilename),
+                                                KeepDamaged::kMove, kOwner, "is damaged (" + fault + ")");
+  // The voice was recorded for the movie that is gone: the new movie
+  // starts without one. A movie that stays keeps its voice beside it.
+  KeptDamagedFile voice;
+  if (movie.kept) {
+    voice = KeepDamagedFile(m_szRecordFilename, DamagedFileName(m_szRecordFilename), KeepDamaged::kMove, kOwner,
+                            "belongs to the damaged movie");
+  }
+  m_bSlotLocked[static_cast<size_t>(m_nCurrentMovieID)] = !movie.kept || !voice.kept;
+  std::string text = kDamagedMovieText + movie.onDisk + "\n";
+  char line[160];
+  if (!movie.kept) {
+    text += kDamagedMovieStaysText;
+  } else {
+    std::snprintf(line, sizeof line, kDamagedMovieKeptText, BareFileName(DamagedFileName(m_szDataFilename)).c_str());
+    text += line;
+    if (!voice.kept) {
+      text += kDamagedVoiceStaysText;
+    } else {
+      if (!voice.onDisk.empty()) {
+        std::snprintf(line, sizeof line, kDamagedVoiceKeptText,
+                      BareFileName(DamagedFileName(m_szRecordFilename)).c_str());
+        text += line;
+      }
+      text += kDamagedMovieNewText;
+    }
+  }
+  TellWhenShown(movie.onDisk, text);
+}
+
+void MTSCENARIO5GAME::TellWhenShown(const std::string& file, const std::string& text) {
+  m_ToTellWhenShown.emplace_back(file, text);
+}
+
+void MTSCENARIO5GAME::TellWhatWasFound() {
+  // A message may end the program, or come back after frames the loop ran
+  // meanwhile: each is taken off the list before it shows.
+  while (!m_ToTellWhenShown.empty()) {
+    const auto [file, text] = m_ToTellWhenShown.front();
+    m_ToTellWhenShown.erase(m_ToTellWhenShown.begin());
+    TellDamagedFileOnce(file, text);
+  }
+}
+
 void MTSCENARIO5GAME::DeleteNewMovieSoundFile() {
+  // A voice track that could not be kept aside stays with its damaged movie.
+  if (m_bSlotLocked[static_cast<size_t>(m_nCurrentMovieID)]) return;
   if (!CheckFileExists(m_szRecordFilename, 0)) return;
   LogLine("MTS5::DeleteNewMovieSoundFile() ", m_szRecordFilename);
   platform::DeleteFile(m_szRecordFilename);

@@ -36,6 +36,8 @@ void MTSCENARIO5GAME::ProcessGame() {
   if (gSoundQueueActive) ServiceSoundQueue();
   BlackOutBottomRows(sVBHandle);
   PresentScreenBuffer(sVBHandle);
+  // What a load found damaged is told over the screen it loaded.
+  TellWhatWasFound();
 }
 
 int MTSCENARIO5GAME::AnimateMovieSprites() {

@@ -15,6 +15,9 @@ void MTSCENARIO5GAME::AssignSoundFilenames(int id, const std::string& name) {
 
 int MTSCENARIO5GAME::PlayRecordedSound(int id) {
   if (sDirectSound == nullptr) return 0;
+  // The voice of a damaged movie that could not be kept aside is not this
+  // slot's new movie's.
+  if (m_bSlotLocked[static_cast<size_t>(m_nCurrentMovieID)]) return 0;
   const std::string name = sDirectSound->GetSoundName(id);
   // A slot without a recording (none made, or thrown away) plays nothing.
   if (!CheckFileExists(name, 0)) return 0;

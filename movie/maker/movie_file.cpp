@@ -79,6 +79,9 @@ std::string ReadMovieFileBytes(std::span<const uint8_t> bytes, MovieFileContents
   if (musicBG < 0 || musicBG > kMovieMusicLast) {
     return "music " + std::to_string(musicBG) + " outside 0 to " + std::to_string(kMovieMusicLast);
   }
+  // The writer never writes a count below 0: such a file is damaged, not
+  // an empty movie.
+  if (count < 0) return "record count " + std::to_string(count) + " below 0";
   MovieFileContents read;
   read.visualFX = visualFX;
   read.musicBG = musicBG;

@@ -39,7 +39,7 @@ struct MovieFileContents {
   int musicBG = 0;
   // One sprite per record, in file order, each read into a sprite of its
   // own; a recorded path holds its points 0 to the act's end index (those
-  // after it are never played). None for a file whose count is 0 or less.
+  // after it are never played). None for a file whose count is 0.
   std::vector<std::unique_ptr<CMovieSprite>> records;
 };
 
@@ -49,5 +49,6 @@ std::vector<uint8_t> MovieFileBytes(int visualFX, int musicBG, const CMovieSprit
 
 // Reads a movie file's bytes. "" when they hold a movie (bytes after the
 // last record are ignored); otherwise what makes the file damaged, for the
-// log: too few bytes for its counts, or a value out of its bounds.
+// log: too few bytes for its counts, or a value out of its bounds (a
+// negative record count among them).
 std::string ReadMovieFileBytes(std::span<const uint8_t> bytes, MovieFileContents* contents);

@@ -12,12 +12,6 @@ int CSoldierGuide::sHopCount = 0;
 
 namespace {
 
-constexpr const char* kStandPicture = "bitmap\\common\\soldier.jpg";
-constexpr const char* kAlternateStandPicture = "bitmap\\common\\soldier2.jpg";
-constexpr const char* kWalkRightPicture = "bitmap\\common\\sodwr.jpg";
-constexpr const char* kWalkLeftPicture = "bitmap\\common\\sodwl.jpg";
-constexpr const char* kBlinkPicture = "bitmap\\common\\sodblnk.jpg";
-
 // The clip may sound through the global cache or the queue's interface.
 bool IsClipPlaying(const char* name) {
   if (IsGlobalSoundPlaying(name)) return true;

@@ -22,6 +22,11 @@ class CSoldierGuide : public CGameObject {
   static constexpr int kBlinkFirst = 19, kBlinkLast = 20;
   static constexpr int kWalkStripFrames = 9;
   static constexpr int kBlinkStripFrames = 2;
+  static constexpr const char* kStandPicture = "bitmap\\common\\soldier.jpg";
+  static constexpr const char* kAlternateStandPicture = "bitmap\\common\\soldier2.jpg";
+  static constexpr const char* kWalkRightPicture = "bitmap\\common\\sodwr.jpg";
+  static constexpr const char* kWalkLeftPicture = "bitmap\\common\\sodwl.jpg";
+  static constexpr const char* kBlinkPicture = "bitmap\\common\\sodblnk.jpg";
   // The two exit messages: on to the next game of the record, or back to the
   // hub or the curriculum screen.
   static constexpr int kNextGameMessage = 9024;

@@ -9,6 +9,7 @@
 #include "media/sound/sound_wrappers.h"
 #include "objects/sprite/message.h"
 #include "painting/art/art_game.h"
+#include "shell/print/printing_progress.h"
 
 using namespace art;
 
@@ -424,7 +425,12 @@ void ARTGAME::TimerForPrintingScreen() {
   m_MopButton.DoAction();
   RunCharacters();
   DrawPlayGameScreen();
-  if (!resumed && m_Screen.m_nGameStep == 1) {
+  if (resumed) return;
+  // The screen under the printing picture, as the colouring book shows it
+  // while its page goes out: every frame of the wait covers the screen
+  // drawn anew.
+  ShowPrintingProgressBar(sVBHandle);
+  if (m_Screen.m_nGameStep == 1) {
     CMessage message;
     message.DisplayMessage(kWaitingPrint, kWaitingX, kWaitingY, "Courier New", kWaitingHeight,
                            platform::Rgb(kWaitingLevel, kWaitingLevel, kWaitingLevel), kWaitingWeight, 0);

@@ -121,10 +121,7 @@ void ARTGAME::TimerForClickShapeScreen() {
       break;
     case 1:
       if (!Quiet()) break;
-      m_FadeIn.Hide();
-      TakeFadeInDrawing();
-      m_bShowDrawingPad = 1;
-      m_nScreenNumber = kClickShapesScreen;
+      ShowFadedInDrawing();
       NextStep(2);
       break;
     case 2:
@@ -204,6 +201,34 @@ void ARTGAME::TimerForClickShapeScreen() {
       break;
   }
   EndPlayFrame();
+}
+
+void ARTGAME::ShowFadedInDrawing() {
+  m_FadeIn.Hide();
+  TakeFadeInDrawing();
+  m_bShowDrawingPad = 1;
+  m_nScreenNumber = kClickShapesScreen;
+}
+
+void ARTGAME::FinishOpeningAtOnce() {
+  // The fade-in is opened by the opening's first step; a key can come
+  // before it ran.
+  if (!m_FadeIn.m_bShow) OpenFadeIn();
+  while (m_FadeIn.player.ReadNextFrame() != 0) {
+  }
+  CButtonMT& icon = m_Icons[static_cast<size_t>(m_nCurrentPicture)];
+  icon.StopBlinking();
+  icon.m_bVisible = 1;
+  m_nShowPicture[static_cast<size_t>(m_nCurrentPicture)] = 1;
+  ShowFadedInDrawing();
+}
+
+void ARTGAME::StopShapeClicking() {
+  m_Bird.StopTalking();
+  StopSoundOn(sDirectSound, kShapeWhoosh);
+  m_Shape.Hide();
+  m_bMouseClicksEnabled = m_bShapeClickingEnabled = 0;
+  m_Bird.m_bClickable = 0;
 }
 
 // ---- Details (103) ----

@@ -178,6 +178,10 @@ void ARTGAME::SetupNewGame() {
   ForgetMaskColour();
   m_nScreenNumber = kOpeningScreen;
   m_nSavedScreenNumber = kOpeningScreen;
+  // A picture starts on the play screen's clicks: a debug key can start
+  // one while printing or the mop holds them off.
+  m_pButtonDown = &ARTGAME::MouseButtonClicksPlayGameScreen;
+  m_pMouseMove = &ARTGAME::NoClick;
   m_Screen.SetMyTimer(&ARTGAME::TimerForOpeningScreen);
   LogLine("ARTGAME::SetupNewGame - picture ", m_nCurrentPicture + 1);
 }

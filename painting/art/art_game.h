@@ -123,6 +123,9 @@ class ARTGAME : public RuzudGame {
   void TakeDetailDrawing();
   // The fade-in's current frame as the drawing.
   void TakeFadeInDrawing();
+  // The click-shapes screen's pad: the fade-in gives way to the drawing
+  // taken from its frame (screen 102 from then on).
+  void ShowFadedInDrawing();
 
   // ---- The painting rules and printing (art_paint.cpp) ----
   void ClickRedShapes(const platform::Point& point);
@@ -138,6 +141,19 @@ class ARTGAME : public RuzudGame {
   // ---- Input (art_input.cpp) ----
   void MainKeyDownFunc(unsigned int character);
   void KeyDownPlayGameFunc(unsigned int character);
+  // The debug keys' moves: the current picture from its opening again (R);
+  // the current shape drawing itself at once (S; after the shapes, those
+  // of the current picture from the first again); the details at once
+  // (D, from the click-shapes screen).
+  void RestartCurrentPicture();
+  void DrawCurrentShapeNow();
+  void SkipRemainingShapes();
+  // What the opening leaves to the click-shapes screen, when a key skips
+  // it: the picture's icon shown and the fade-in at its last frame, taken
+  // as the drawing.
+  void FinishOpeningAtOnce();
+  // No shape drawing itself or waiting for its click, the bird silent.
+  void StopShapeClicking();
   void MouseButtonClicksPlayGameScreen(const platform::Point& point);
   // The dispatch's pieces: a picture icon, the bird and a teacher example
   // (true when the click was theirs).

@@ -54,15 +54,7 @@ void ARTGAME::KeyDownPlayGameFunc(unsigned int character) {
       break;
     case 'R':
       LogLine("===== Pressed <R> KEY RESET =====");
-      m_FadeIn.Hide();
-      m_Shape.Hide();
-      m_Detail.Hide();
-      m_NightFade.Hide();
-      m_Reward.Hide();
-      m_DrawBuffer.Reset();
-      ForgetMaskColour();
-      --m_nCurrentPicture;
-      ResetPlayGameScreen();
+      RestartCurrentPicture();
       break;
     case 'F':
       LogLine("===== Pressed <F> KEY FIRST TIME PLAYER =====");
@@ -79,6 +71,16 @@ void ARTGAME::KeyDownPlayGameFunc(unsigned int character) {
       m_nPaintbrushButtonPosIndex = m_nCurrentPicture;
       break;
     }
+    case 'S':
+      LogLine("===== Pressed <S> KEY SHAPE =====");
+      DrawCurrentShapeNow();
+      break;
+    case 'D':
+      // Only where shapes are being found; the key means nothing elsewhere.
+      if (!m_Screen.IsScreen(&ARTGAME::TimerForClickShapeScreen)) break;
+      LogLine("===== Pressed <D> KEY DETAIL =====");
+      SkipRemainingShapes();
+      break;
     case 'P':
       LogLine("===== Pressed <P> KEY new PLAYER =====");
       m_bBrainPower = 0;
@@ -94,6 +96,39 @@ void ARTGAME::KeyDownPlayGameFunc(unsigned int character) {
     default:
       break;
   }
+}
+
+void ARTGAME::RestartCurrentPicture() {
+  m_FadeIn.Hide();
+  m_Shape.Hide();
+  m_Detail.Hide();
+  m_NightFade.Hide();
+  m_Reward.Hide();
+  m_DrawBuffer.Reset();
+  ForgetMaskColour();
+  --m_nCurrentPicture;
+  ResetPlayGameScreen();
+}
+
+void ARTGAME::DrawCurrentShapeNow() {
+  const PictureTable& picture = m_Pictures[static_cast<size_t>(m_nCurrentPicture)];
+  // Past the shapes there is no current shape to draw: the picture starts
+  // again, so that its drawing is the faded-in picture the shapes go on.
+  const bool beforeDetails = m_nScreenNumber == kOpeningScreen || m_nScreenNumber == kClickShapesScreen;
+  if (!beforeDetails || m_nCurrentShape >= picture.shapes) RestartCurrentPicture();
+  if (m_nScreenNumber == kOpeningScreen) FinishOpeningAtOnce();
+  StopShapeClicking();
+  m_Screen.SetMyTimer(&ARTGAME::TimerForClickShapeScreen);
+  NextStep(2002);
+  Pause(0);
+}
+
+void ARTGAME::SkipRemainingShapes() {
+  // The click-shapes screen before its first steps took the drawing.
+  if (m_nScreenNumber == kOpeningScreen) FinishOpeningAtOnce();
+  StopShapeClicking();
+  m_nCurrentShape = m_Pictures[static_cast<size_t>(m_nCurrentPicture)].shapes;
+  m_Screen.SetMyTimer(&ARTGAME::TimerForDetailShapeScreen);
 }
 
 // ---- The two-click buttons ----

@@ -7,7 +7,6 @@
 #include "media/sound/sound_queue.h"
 #include "painting/composit/composit_game.h"
 #include "painting/composit/composit_sounds.h"
-#include "platform/files.h"
 #include "players/record/player_stat.h"
 
 void COMPOSITIONGAME::ReleaseCritic() {
@@ -25,13 +24,7 @@ void COMPOSITIONGAME::ReleaseCritic() {
 
 void COMPOSITIONGAME::ReadCritic() {
   ReleaseCritic();
-  CompositionMessages messages;
-  SceneCritic critic;
-  {
-    platform::UniqueFile file(OpenData());
-    if (file) critic = ReadSceneCritic(file.get(), m_Scene.GetSceneNumber(), &messages);
-  }
-  ShowMessages(messages);
+  const SceneCritic& critic = m_SceneData[static_cast<size_t>(WorkingScene() - 1)].critic;
   const auto load = [](CGameObject& object, const std::string& picture, int x, int y) {
     if (picture.empty()) return;
     object.LoadSprite(picture.c_str(), kNoTransColor);

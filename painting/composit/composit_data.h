@@ -16,20 +16,29 @@
 //     #BGR ...scene1.jpg ...scene1b.jpg ...scene1c.jpg
 //     #FADE video\fade1.bik  #MOVIE video\movie1.bik
 //
-// Global tags are looked for from the start of the file and read -1 when
-// missing. Inside a scene each tag is looked for after the one before it,
-// as the blocks are written. Every value is read bounded: names cut to 519
-// characters, a count below 0 read as 0, and no more than 20 objects and
-// 10 clickables. What is missing or cut is reported in messages that the
-// game shows in the program's message list box, and reading goes on.
+// The whole file is read once, when the game loads, and checked: the global
+// tags looked for from the start of the file, each scene's tags only inside
+// its own block (from its "#SCENE<n>" to the next scene's tag), every name
+// cut to 519 characters and every number kept within what the screen can
+// show. A fault (a tag missing, a count the file does not hold or a number
+// out of its range) is told through CBadFileNotice: one message for the
+// whole run, naming composit.dat and the first fault, the rest in the debug
+// log. A scene whose block has a fault is left out of the board (its fade
+// or movie name missing only loses that video); a fault of the places and
+// tolerances every scene needs leaves every scene out.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+class CBadFileNotice;
+
 inline constexpr const char* kCompositionDataFile = "data\\composit\\english\\composit.dat";
-inline constexpr const char* kCompositionNoFileMessage = "Can't open data file";
+// How messages name the file.
+inline constexpr const char* kCompositionDataName = "composit.dat";
+inline constexpr const char* kCompositionNoFileMessage = "Can't open data file composit.dat";
 
 inline constexpr int kCompositionScenes = 6;
 inline constexpr int kMaxSceneObjects = 20;
@@ -37,8 +46,8 @@ inline constexpr int kMaxCriticClickables = 10;
 // Names are read into buffers of this size, the terminating zero included.
 inline constexpr size_t kCompositionNameSize = 520;
 
-// A message of the reader, as the program's message list shows it: its
-// parts, each on a line of its own ("ERROR: Tag ", "#HOME", "not found.").
+// A message of the scene's pictures (an object left out), as the program's
+// message list shows it: its parts, each on a line of its own.
 using CompositionMessage = std::vector<std::string>;
 using CompositionMessages = std::vector<CompositionMessage>;
 
@@ -74,7 +83,7 @@ struct CriticClickable {
 };
 
 struct SceneCritic {
-  bool found = false;  // "#CRITIC" was there
+  bool found = false;  // the critic was read whole
   std::string bad;
   std::string good;
   std::string introVoice;
@@ -91,6 +100,7 @@ struct SceneObjectLine {
 };
 
 struct SceneObjects {
+  bool found = false;  // the objects and the backgrounds were read whole
   std::vector<SceneObjectLine> objects;
   std::string background;
   std::string secondBackground;  // shown after the fade
@@ -99,17 +109,32 @@ struct SceneObjects {
   std::string movie;             // #MOVIE
 };
 
-// The data file opened for reading; null, with "Can't open data file"
-// added to the messages, when it cannot be opened.
-FILE* OpenCompositionData(CompositionMessages* messages);
-// The global tags.
-CompositionSettings ReadCompositionSettings(FILE* file);
-// Scene `scene`'s (1 to 6) home icon.
-SceneHome ReadSceneHome(FILE* file, int scene, CompositionMessages* messages);
-// Its critic.
-SceneCritic ReadSceneCritic(FILE* file, int scene, CompositionMessages* messages);
-// Its objects, backgrounds and videos.
-SceneObjects ReadSceneObjects(FILE* file, int scene, CompositionMessages* messages);
+// One scene's block as read; `usable` when nothing it needs was at fault.
+struct SceneData {
+  bool usable = false;
+  SceneHome home;
+  SceneCritic critic;
+  SceneObjects objects;
+};
 
-// "ERROR: Tag ", `tag`, "not found.".
-CompositionMessage MissingTagMessage(const std::string& tag);
+struct CompositionData {
+  CompositionSettings settings;
+  // The places and tolerances every scene needs were there and in range.
+  bool settingsUsable = false;
+  std::array<SceneData, kCompositionScenes> scenes;
+};
+
+// The data file opened for reading; null, after the message naming it
+// (once per run), when it cannot be opened.
+FILE* OpenCompositionData();
+// Reads and checks the whole file, telling `notice` of every fault.
+CompositionData ReadCompositionData(FILE* file, CBadFileNotice* notice);
+
+// The parts, for ReadCompositionData and the tests. The global tags
+// (`usable` set when the places and tolerances are all there and in range;
+// #MSGCTDN and #NOANSWERTIMELIMIT out of range read as missing).
+CompositionSettings ReadCompositionSettings(FILE* file, CBadFileNotice* notice, bool* usable);
+// Scene `scene`'s (1 to 6) home icon, its critic, its objects and pictures.
+SceneHome ReadSceneHome(FILE* file, int scene, CBadFileNotice* notice);
+SceneCritic ReadSceneCritic(FILE* file, int scene, CBadFileNotice* notice);
+SceneObjects ReadSceneObjects(FILE* file, int scene, CBadFileNotice* notice);

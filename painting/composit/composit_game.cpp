@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/bad_file.h"
 #include "common/debug_log.h"
 #include "common/utilities.h"
 #include "display/vb/vb.h"
@@ -93,13 +94,6 @@ void COMPOSITIONGAME::LoadScenePictures() {
   m_Slider.SetTarget(kSliderX, 0);
 }
 
-FILE* COMPOSITIONGAME::OpenData() const {
-  CompositionMessages messages;
-  FILE* file = OpenCompositionData(&messages);
-  ShowMessages(messages);
-  return file;
-}
-
 void COMPOSITIONGAME::ShowMessages(const CompositionMessages& messages) const {
   for (const CompositionMessage& message : messages) {
     std::vector<MessageItem> items;
@@ -115,18 +109,32 @@ void COMPOSITIONGAME::ShowMessages(const CompositionMessages& messages) const {
 }
 
 void COMPOSITIONGAME::ReadHomeIcons() {
-  platform::UniqueFile file(OpenData());
-  if (!file) return;
-  m_Settings = ReadCompositionSettings(file.get());
-  CompositionMessages messages;
+  CompositionData data;
+  {
+    const platform::UniqueFile file(OpenCompositionData());
+    CBadFileNotice notice(kCompositionDataName);
+    if (file) data = ReadCompositionData(file.get(), &notice);
+  }
+  m_Settings = data.settings;
+  m_SceneData = data.scenes;
   for (int slot = 0; slot < kPictures; ++slot) {
-    const SceneHome home = ReadSceneHome(file.get(), slot + 1, &messages);
     CGameObject& icon = m_HomeIcons[static_cast<size_t>(slot)];
     icon.Release();
-    if (!home.found) continue;
+    if (!IsOnBoard(slot)) continue;
+    const SceneHome& home = m_SceneData[static_cast<size_t>(slot)].home;
     icon.SetMultipleSprites(home.strip.c_str(), 4, home.x, home.y);
   }
-  ShowMessages(messages);
+}
+
+bool COMPOSITIONGAME::IsOnBoard(int slot) const {
+  return slot >= 0 && slot < kPictures && m_SceneData[static_cast<size_t>(slot)].usable;
+}
+
+bool COMPOSITIONGAME::AnySceneOnBoard() const {
+  for (int slot = 0; slot < kPictures; ++slot) {
+    if (IsOnBoard(slot)) return true;
+  }
+  return false;
 }
 
 void COMPOSITIONGAME::Start() {
@@ -154,6 +162,10 @@ void COMPOSITIONGAME::Start() {
   m_Steps.SetMainStep(&COMPOSITIONGAME::EmptyStep);
   m_Steps.SetDraw(&COMPOSITIONGAME::DrawHome);
   SetGameStep(&COMPOSITIONGAME::EmptyStep);
+  if (!AnySceneOnBoard()) {
+    LeaveEmptyBoard();
+    return;
+  }
   CPlayerStat& record = *gpPlayerStat;
   if (!IsCurriculum()) {
     if (record.GetPreviousGame() == kGameIdMovieMaker && record.m_nCompositionJustFinished) {

@@ -138,15 +138,19 @@ class COMPOSITIONGAME : public RuzudGame {
  private:
   // ---- Life (composit_game.cpp) ----
   CompositionSection& Record();
-  // Reads composit.dat's global tags and the scenes' home icons.
+  // Reads and checks composit.dat, keeping each scene's block for its
+  // visit, and cuts the home icons of the scenes it could read.
   void ReadHomeIcons();
   // The scene screens' pictures and buttons (the start background, the
   // frame around the picture, the curtain and its rod, the grow, shrink
   // and replay buttons, the bird's backdrop, the demonstration's arrow),
   // loaded once, when a scene or the story videos first need them.
   void LoadScenePictures();
-  // The data file, open for reading; null after "Can't open data file".
-  FILE* OpenData() const;
+  // Whether scene slot `slot` (0 to 5) is on the board: composit.dat held
+  // all it needs.
+  bool IsOnBoard(int slot) const;
+  // Whether the board has any scene at all.
+  bool AnySceneOnBoard() const;
   void ShowMessages(const CompositionMessages& messages) const;
   void Say(std::initializer_list<SoundArg> clips);
   void AddToSay(std::initializer_list<SoundArg> clips);
@@ -176,6 +180,7 @@ class COMPOSITIONGAME : public RuzudGame {
   // ---- The home screen (composit_home.cpp) ----
   void EnterFreshHome();
   void SetFreshHome();
+  void LeaveEmptyBoard();
   void AfterWelcome();
   void StartStatusVoice();
   void StatusVoiceStep();
@@ -340,6 +345,8 @@ class COMPOSITIONGAME : public RuzudGame {
   CCompositionScene m_Scene;
   std::array<CGameObject, kPictures> m_HomeIcons;
   CompositionSettings m_Settings;
+  // Each scene's block of composit.dat, as read when the game loaded.
+  std::array<SceneData, kPictures> m_SceneData;
 
   // The critic: the two pictures and the clickables' bad and good versions.
   struct Clickable {

@@ -79,6 +79,16 @@ void COMPOSITIONGAME::AfterWelcome() {
   StartStatusVoice();
 }
 
+// A board without a scene (composit.dat said why when the game loaded) has
+// nothing to click: the game leaves by itself, as it does for a child who
+// has earned nothing yet, without a word about pictures that are not there.
+void COMPOSITIONGAME::LeaveEmptyBoard() {
+  LogLine("COMPOSITIONGAME::LeaveEmptyBoard - no scene could be read");
+  SetFreshHome();
+  ShowScreen(&COMPOSITIONGAME::DrawHome);
+  PostExitMessage();
+}
+
 // ---- The status voice -------------------------------------------------------------
 
 void COMPOSITIONGAME::StartStatusVoice() { SetGameStep(&COMPOSITIONGAME::StatusVoiceStep); }
@@ -168,8 +178,9 @@ int COMPOSITIONGAME::IconFrameOf(int slot) const {
   const int status = m_StatusCopy[static_cast<size_t>(slot)];
   if (status == 0) return kLockedFrame;
   if (status == 2) return kFinishedFrame;
+  // The next scene to build is the first open one on the board.
   for (int lower = 0; lower < slot; ++lower) {
-    if (m_StatusCopy[static_cast<size_t>(lower)] == 1) return kLaterFrame;
+    if (m_StatusCopy[static_cast<size_t>(lower)] == 1 && IsOnBoard(lower)) return kLaterFrame;
   }
   return kNextFrame;
 }

@@ -9,7 +9,6 @@
 #include "media/video/bink_video.h"
 #include "painting/composit/composit_game.h"
 #include "painting/composit/composit_sounds.h"
-#include "platform/files.h"
 #include "players/record/player_stat.h"
 
 void COMPOSITIONGAME::StartScene() {
@@ -22,11 +21,7 @@ void COMPOSITIONGAME::StartScene() {
   m_Slider.Place(kSliderX, -m_Slider.GetHeight(), 0, kSliderStep);
   m_Slider.SetTarget(kSliderX, 0);
   CompositionMessages messages;
-  SceneObjects data;
-  {
-    platform::UniqueFile file(OpenData());
-    if (file) data = ReadSceneObjects(file.get(), working + 1, &messages);
-  }
+  const SceneObjects& data = m_SceneData[static_cast<size_t>(working)].objects;
   m_Scene.Load(working + 1, m_Settings, data, sVBHandle, &m_Cursor, &messages);
   ShowMessages(messages);
   m_bInputEnabled = true;

@@ -201,6 +201,8 @@ void SEASONGAME::ExitPlayGameScreen() {
 
 void SEASONGAME::Release() {
   LogLine("=== SEASONGAME::Release()");
+  // The program's end right after the last fill still finishes the season.
+  if (m_bStarted && SeasonFinishPending()) FinishSeason();
   if (m_bStarted) ExitPlayGameScreen();
   m_bStarted = 0;
   m_Hand.Release();
@@ -217,7 +219,20 @@ void SEASONGAME::Release() {
   LogLine("--- END OF SEASONGAME::Release()");
 }
 
+void SEASONGAME::SaveBeforeExit() {
+  if (!m_bStarted) return;
+  LogLine("SEASONGAME - the program ends from a dialog");
+  if (SeasonFinishPending()) FinishSeason();
+  WriteRecord();
+}
+
 void SEASONGAME::SaveColoursOnLeaving() {
+  // A season the last fill finished is finished whichever way the child
+  // leaves, before its step has run.
+  if (SeasonFinishPending()) {
+    FinishSeason();
+    return;
+  }
   // The season's colours are kept on the close-ups once every area is
   // filled, and on the free-painting screen, whichever way the child leaves.
   if ((m_nScreenNumber == kCloseupScreen && AllAreasFilled()) || m_nScreenNumber == kFreePaintingScreen ||

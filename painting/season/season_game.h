@@ -77,6 +77,7 @@ class SEASONGAME : public RuzudGame {
   void HandleKeyDown(unsigned int character) override;
   void HandleMouseMove(uint32_t flags, int x, int y) override;
   void Release() override;
+  void SaveBeforeExit() override;
   void ProcessGame() override;
   int Initialize() override;
   void Start() override;
@@ -97,6 +98,13 @@ class SEASONGAME : public RuzudGame {
   // The colours saved where leaving keeps them (the soldier saves them as
   // he is sent off: the visit ends once he has walked away).
   void SaveColoursOnLeaving();
+  // The season is finished (its last close-up with areas is filled): the
+  // brain item, its palace mark counted once and its colours saved, all at
+  // once, so no way out after it loses them.
+  void FinishSeason();
+  // The last area of the last close-up was filled and the step that
+  // finishes the season has not run yet.
+  bool SeasonFinishPending() const;
   void ReadRecord();
   void WriteRecord();
 
@@ -151,8 +159,11 @@ class SEASONGAME : public RuzudGame {
   // The season's colour file read into the free-painting areas' colours
   // (kNoSavedColour where it has none; a missing file leaves them all so),
   // and those colours painted onto the pad from each area's seed. The
-  // painting flags the mop when a player colour was painted.
+  // painting flags the mop when a player colour was painted. A file that
+  // does not read whole is kept aside as "spring.col.bad" and told once;
+  // the colours it did hold are painted.
   void LoadUserColors();
+  void KeepDamagedColourFile(const std::string& path, const std::string& fault);
   void PaintUserColors();
   std::string ColourFilePath() const;
   // Free painting's pad clicks: the brush fills an area, the eraser
@@ -316,6 +327,9 @@ class SEASONGAME : public RuzudGame {
   // Free painting's palette mask (the pots' colours) and saved colours.
   CMySpriteMT m_FreePaletteMask;
   std::vector<int> m_UserColors;
+  // A season whose damaged colour file could not be kept aside: nothing is
+  // written over it this visit.
+  std::array<bool, season::kSeasons> m_bColourFileLocked{};
   // Free painting's buttons: print, mop, read, eraser, return and the two
   // panels' buttons; the panels and the mop.
   CButtonMT m_PrintButton, m_MopButton, m_ReadButton, m_EraseButton, m_ReturnButton;

@@ -19,6 +19,7 @@
 #include "painting/season/season_game.h"
 #include "platform/file_bytes.h"
 #include "platform/file_replace.h"
+#include "players/record/damaged_file.h"
 #include "players/record/player_stat.h"
 
 using namespace season;
@@ -31,6 +32,13 @@ constexpr size_t kColourFileLimit = 64 * 1024;
 constexpr const char* kCannotSaveColoursMessage =
     "The four seasons could not save this player's colours (%s).\n"
     "The colours saved before are kept.";
+// A colour file that does not read whole: where it lay, then its kept name.
+constexpr const char* kDamagedColoursKeptMessage =
+    "The four seasons could not read this player's colours: the file is damaged.\n%s\n"
+    "It is kept beside it as %s; the colours it held are painted.";
+constexpr const char* kDamagedColoursStayMessage =
+    "The four seasons could not read this player's colours: the file is damaged.\n%s\n"
+    "It could not be put aside, so it stays as it is: the colours painted now are not saved.";
 
 int PackLine(const LineRgb& line) { return rl_packrgb(line.red, line.green, line.blue); }
 
@@ -247,6 +255,10 @@ void SEASONGAME::SaveUserColors() {
     }
   }
   const std::string path = ColourFilePath();
+  if (m_bColourFileLocked[static_cast<size_t>(m_nSeason)]) {
+    LogLine("SEASONGAME::SaveUserColors - not saved: the damaged ", path, " stays as it is");
+    return;
+  }
   const std::string text = FormatColourFile(colours);
   LogLine("SEASONGAME::SaveUserColors - ", path, " ", colours.size(), " colours");
   if (!path.empty() && platform::ReplaceFile(path, [&text](std::FILE* file) {
@@ -267,16 +279,41 @@ void SEASONGAME::LoadUserColors() {
   std::vector<uint8_t> bytes;
   const platform::FileBytesResult result =
       path.empty() ? platform::FileBytesResult::kNotFound : platform::ReadFileBytes(path, kColourFileLimit, &bytes);
-  if (result != platform::FileBytesResult::kRead) {
+  if (result == platform::FileBytesResult::kNotFound) {
     // No colours saved yet (or none to be had): every area keeps the
     // picture's own.
     LogLine("SEASONGAME::LoadUserColors - no saved colours in ", path);
     return;
   }
-  const ColourFileRead read =
-      ParseColourFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), count);
-  m_UserColors = read.colours;
-  LogLine("SEASONGAME::LoadUserColors - ", path, " ", count - read.unreadable, " of ", count, " colours");
+  std::string fault;
+  if (result == platform::FileBytesResult::kRead) {
+    const ColourFileRead read =
+        ParseColourFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), count);
+    m_UserColors = read.colours;
+    LogLine("SEASONGAME::LoadUserColors - ", path, " ", count - read.unreadable, " of ", count, " colours");
+    if (read.unreadable > 0) {
+      fault = "holds " + std::to_string(count - read.unreadable) + " of its " + std::to_string(count) + " colours";
+    }
+  } else {
+    fault = result == platform::FileBytesResult::kTooLarge ? "is larger than any colour file" : "cannot be read";
+  }
+  if (!fault.empty()) KeepDamagedColourFile(path, fault);
+}
+
+void SEASONGAME::KeepDamagedColourFile(const std::string& path, const std::string& fault) {
+  // The colours the file did hold are painted; the file itself is kept
+  // aside, so the colours saved on the way out never take its place.
+  const KeptDamagedFile kept =
+      KeepDamagedFile(path, DamagedFileName(path), KeepDamaged::kMove, "SEASONGAME::LoadUserColors", fault);
+  m_bColourFileLocked[static_cast<size_t>(m_nSeason)] = !kept.kept;
+  char text[kMessageTextSize];
+  if (kept.kept) {
+    std::snprintf(text, sizeof text, kDamagedColoursKeptMessage, kept.onDisk.c_str(),
+                  BareFileName(DamagedFileName(path)).c_str());
+  } else {
+    std::snprintf(text, sizeof text, kDamagedColoursStayMessage, kept.onDisk.c_str());
+  }
+  TellDamagedFileOnce(kept.onDisk, text);
 }
 
 void SEASONGAME::PaintUserColors() {

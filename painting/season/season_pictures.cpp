@@ -1,6 +1,6 @@
 // The four seasons' far view (and its pop-up and animation), the row of
-// close-ups (the season finished with the last, its colours saved) and the
-// season's poem.
+// close-ups (the season finished, counted and its colours saved as soon as
+// the last one with areas is filled) and the season's poem.
 #include "common/debug_log.h"
 #include "media/sound/sound_wrappers.h"
 #include "media/video/bink_video.h"
@@ -12,6 +12,10 @@ using namespace season;
 namespace {
 
 constexpr uint32_t kPicturePause = 2000;
+// The close-ups' step that finishes the season, once their last picture
+// with areas is filled, and the one after its pause: the last close-up.
+constexpr int kSeasonDoneStep = 2024;
+constexpr int kLastCloseupStep = 22;
 constexpr uint32_t kPoemVideoOpenFlags = 0x80000;
 
 }  // namespace
@@ -94,7 +98,7 @@ void SEASONGAME::TimerPaintCloseupScreen() {
       SetMyTimerGameStep(2);
       break;
     case 2:
-      WaitForPainting(2021, m_nPictureIndex >= last - 1 ? 2024 : 2022);
+      WaitForPainting(2021, m_nPictureIndex >= last - 1 ? kSeasonDoneStep : 2022);
       break;
     case 2021:
     case 2023:
@@ -113,35 +117,28 @@ void SEASONGAME::TimerPaintCloseupScreen() {
       BirdTalk(kSilence05, kCloseupPromptLines + kCloseupPromptOffset[static_cast<size_t>(m_nSeason)] +
                                (m_nPictureIndex - kFirstCloseup - 1));
       UseHandCursor();
-      WaitForPainting(2023, m_nPictureIndex >= last - 1 ? 2024 : 2022);
+      WaitForPainting(2023, m_nPictureIndex >= last - 1 ? kSeasonDoneStep : 2022);
       break;
-    case 2024:
+    case kSeasonDoneStep:
       m_bMouseClicksEnabled = 0;
       m_bDrawingPadActive = 0;
       BirdTalk(kSeasonDoneLines + m_nSeason);
-      m_bBrainPower = 1;
-      if (gpPlayerStat != nullptr) gpPlayerStat->AwardBrainItem(kStatsIndex);
-      m_nKidJustFound = m_nSeason;
-      m_LevelFini[static_cast<size_t>(m_nSeason)] = kSeasonFinished;
+      FinishSeason();
       Pause(kPicturePause);
-      SetMyTimerGameStep(22);
       break;
-    case 22:
+    case kLastCloseupStep:
       if (!PauseOver()) break;
       m_nPictureIndex = last;
       LoadFlicCloseup(last);
       SetMyTimerGameStep(23);
       break;
-    case 23: {
-      // A tenth finish of a season would carry into the next season's digit.
-      const int unit = kComboUnits[static_cast<size_t>(m_nSeason)];
-      if (m_nComboMP / unit % 10 < 9) m_nComboMP += unit;
+    case 23:
+      // The colours again, as the last close-up leaves the pad.
       SaveUserColors();
       PlaySoundOn(sDirectSound, kPauseSound);
       Pause(kPicturePause);
       SetMyTimerGameStep(24);
       break;
-    }
     case 24:
       if (!PauseOver() || !Quiet()) break;
       Pause(kPicturePause);
@@ -155,6 +152,26 @@ void SEASONGAME::TimerPaintCloseupScreen() {
       break;
   }
   EndPaintFrame();
+}
+
+void SEASONGAME::FinishSeason() {
+  // Past the step that finishes the season first: nothing after (a way
+  // out, a message of the save below that ends the program) finishes it
+  // twice.
+  SetMyTimerGameStep(kLastCloseupStep);
+  m_bBrainPower = 1;
+  if (gpPlayerStat != nullptr) gpPlayerStat->AwardBrainItem(kStatsIndex);
+  m_nKidJustFound = m_nSeason;
+  m_LevelFini[static_cast<size_t>(m_nSeason)] = kSeasonFinished;
+  // A tenth finish of a season would carry into the next season's digit.
+  const int unit = kComboUnits[static_cast<size_t>(m_nSeason)];
+  if (m_nComboMP / unit % 10 < 9) m_nComboMP += unit;
+  LogLine("SEASONGAME - season ", m_nSeason, " finished, combo ", m_nComboMP);
+  SaveUserColors();
+}
+
+bool SEASONGAME::SeasonFinishPending() const {
+  return m_Screen.IsScreen(&SEASONGAME::TimerPaintCloseupScreen) && m_Screen.m_nGameStep == kSeasonDoneStep;
 }
 
 void SEASONGAME::TimerPoemVideoScreen() {

@@ -73,8 +73,11 @@ class CHARTGAME : public RuzudGame {
   static constexpr int kBarWidth = 20;
   static constexpr int kBaseLineY = 392;
   static constexpr int kFullBarHeight = 300;
-  static constexpr int kPercentAboveBase = 10;  // "%3.1f%" stands at 382 - h
-  static constexpr int kDateAboveBase = 20;     // the date at 372 - h
+  // A bar's two labels stand one line of the report font apart over its
+  // top: "%3.1f%" at 382 - h and the date at 372 - h with a font no taller
+  // than 10 rows; a taller font moves them up by its own height, so the
+  // two lines and the bar do not run into each other.
+  static constexpr int kBarLabelLine = 10;
   static constexpr int kNameY = 35;
   static constexpr int kActivityNameY = 50;
   static constexpr int kTextBoxHeight = 300;

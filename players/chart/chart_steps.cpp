@@ -151,12 +151,13 @@ void CHARTGAME::DrawBars(int game) {
     const long long sessionAnswers = static_cast<long long>(record->GetSessionCorrect(game, session)) +
                                      record->GetSessionIncorrect(game, session);
     if (sessionAnswers <= 0) continue;
+    const int line = std::max(kBarLabelLine, m_ReportFont.mGlyphHeight);
     char text[48];
     std::snprintf(text, sizeof text, "%3.1f%s", percent, "%");
-    DrawBarLabel(text, x, kBaseLineY - kPercentAboveBase - height);
+    DrawBarLabel(text, x, kBaseLineY - height - line);
     std::snprintf(text, sizeof text, "%s %d", GetMonthName(record->GetSessionMonth(game, session)),
                   record->GetSessionDay(game, session));
-    DrawBarLabel(text, x, kBaseLineY - kDateAboveBase - height);
+    DrawBarLabel(text, x, kBaseLineY - height - 2 * line);
   }
 }
 

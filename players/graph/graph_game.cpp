@@ -2,8 +2,10 @@
 #include "players/graph/graph_game.h"
 
 #include "common/debug_log.h"
+#include "display/pictures/picture_paths.h"
 #include "media/sound/direct_sound_interface.h"
 #include "media/sound/sound_table.h"
+#include "platform/files.h"
 #include "shell/game/game_ids.h"
 #include "shell/game/hand_cursor.h"
 
@@ -12,16 +14,33 @@ namespace {
 constexpr SoundTableEntry kGraphSounds[] = {{GRAPHGAME::kClickSound, "audio\\click.wav"}};
 
 // The button picture of each stats index. The critters (2) and the picture
-// puzzle (3) have no button and take no room in the column; the art
-// corner's picture stands for every index after it.
+// puzzle (3) have no button and take no room in the column. The activities
+// after the art corner (9 to 16) each have a picture of their own, so that
+// no two buttons of the column read alike; where the media lack it (a set
+// made without these pictures), the art corner's picture stands for it, as
+// it did for all of them.
+constexpr const char* kArtCornerButton = "bitmap\\graph\\artbtn.jpg";
 constexpr std::array<const char*, kNumStatGames> kButtonPictures = {
-    "bitmap\\graph\\rbbtn.jpg",   "bitmap\\graph\\fsbtn.jpg",  nullptr,
-    nullptr,                      "bitmap\\graph\\pyrabtn.jpg", "bitmap\\graph\\sortbtn.jpg",
-    "bitmap\\graph\\chibtn.jpg",  "bitmap\\graph\\curtbtn.jpg", "bitmap\\graph\\artbtn.jpg",
-    "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",
-    "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",
-    "bitmap\\graph\\artbtn.jpg",  "bitmap\\graph\\artbtn.jpg",
+    "bitmap\\graph\\rbbtn.jpg",    "bitmap\\graph\\fsbtn.jpg",    nullptr,
+    nullptr,                       "bitmap\\graph\\pyrabtn.jpg",  "bitmap\\graph\\sortbtn.jpg",
+    "bitmap\\graph\\chibtn.jpg",   "bitmap\\graph\\curtbtn.jpg",  kArtCornerButton,
+    "bitmap\\graph\\cpatbtn.jpg",  "bitmap\\graph\\talkbtn.jpg",  "bitmap\\graph\\crossbtn.jpg",
+    "bitmap\\graph\\candybtn.jpg", "bitmap\\graph\\namebtn.jpg",  "bitmap\\graph\\seasbtn.jpg",
+    "bitmap\\graph\\seebtn.jpg",   "bitmap\\graph\\showbtn.jpg",
 };
+// The first stats index whose picture may be missing from the media.
+constexpr int kFirstOwnPictureAfterArt = 9;
+
+// The picture the button of `game` loads: its own, or the art corner's
+// where the media lack the own one (a probe, so no miss is reported).
+const char* ButtonPicture(int game) {
+  const char* picture = kButtonPictures[static_cast<size_t>(game)];
+  if (picture == nullptr || game < kFirstOwnPictureAfterArt || platform::FileExists(PicturePath(picture))) {
+    return picture;
+  }
+  LogLine("GRAPHGAME::Initialize - no ", picture, ", the art corner's button stands for it");
+  return kArtCornerButton;
+}
 
 }  // namespace
 
@@ -46,7 +65,7 @@ int GRAPHGAME::Initialize() {
   // The column: each button under the one before, 10 pixels apart.
   int y = kColumnTopY;
   for (int game = 0; game < kNumStatGames; ++game) {
-    const char* picture = kButtonPictures[static_cast<size_t>(game)];
+    const char* picture = ButtonPicture(game);
     CGameButton& button = m_Buttons[static_cast<size_t>(game)];
     m_bButtonLoaded[static_cast<size_t>(game)] = false;
     if (picture == nullptr) continue;

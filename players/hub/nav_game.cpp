@@ -23,8 +23,7 @@ constexpr SoundTableEntry kNavSounds[] = {
     {NAVGAME::kSilence10, "audio\\silent10.wav"},
 };
 
-// The first arrival in the hall.
-constexpr int kHallEntryX = 940, kHallEntryY = 320, kHallScrollX = 640;
+// The first arrival in the hall (the avatar's place is NAVGAME's).
 constexpr int kHallHostX = 937, kHallHostY = 185;
 constexpr const char* kHallGreeting = "audio\\x38001.wav";
 constexpr const char* kHallGreeting2 = "audio\\s38002.wav";

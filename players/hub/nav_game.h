@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ class NAVGAME : public RuzudGame {
   static constexpr int kClickSwallowBelow = 25;
   static constexpr int kClickSwallowSet = 30;
   static constexpr int kSoldierX = 5;
+  // A first arrival: the avatar's place in the hall and the hall's scroll;
+  // the hall host flies to half its height above the avatar's top.
+  static constexpr int kHallEntryX = 940, kHallEntryY = 320, kHallScrollX = 640;
   // A second click on the blinking soldier leaves after this long.
   static constexpr int kLeaveAfter = 3000;
   static constexpr int kScrollCountdown = 1000;
@@ -70,6 +74,17 @@ class NAVGAME : public RuzudGame {
 
   // The scene slots of the hub's animations.
   static constexpr int kAmbientSlots = 4;
+  // The animations that loop in a scene while it is shown, each at its
+  // place in the scene.
+  struct AmbientAnimation {
+    const char* script;
+    int x, y;
+  };
+  static constexpr AmbientAnimation kHallAnimations[] = {{"flicnav\\fan.fls", 840, 128}};
+  static constexpr AmbientAnimation kShipAnimations[] = {
+      {"flicnav\\cndlgal.fls", 468, 33}, {"flicnav\\cndlfv.fls", 715, 34}, {"flicnav\\cndlcbn.fls", 1568, 131}};
+  static constexpr AmbientAnimation kCabinAnimations[] = {{"flicnav\\cndcab1.fls", 24, 89},
+                                                          {"flicnav\\cndcab2.fls", 359, 78}};
 
   NAVGAME();
   ~NAVGAME() override;
@@ -138,6 +153,8 @@ class NAVGAME : public RuzudGame {
   void SetPose(int direction, int fly);
   void CloseAllAnimations();
   void OpenAnimation(AnimationSlot& slot, const char* script, int x, int y, bool ownPosition);
+  // Opens a scene's ambient animations in the ambient slots, in order.
+  void OpenAmbientAnimations(std::span<const AmbientAnimation> animations);
   void EnterIdle();
   void SetAreaFlagsFromBrains();
 

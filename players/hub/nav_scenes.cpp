@@ -202,18 +202,22 @@ void NAVGAME::OpenAnimation(AnimationSlot& slot, const char* script, int x, int 
   slot.y = ownPosition ? slot.player.GetY() : y;
 }
 
+void NAVGAME::OpenAmbientAnimations(std::span<const AmbientAnimation> animations) {
+  for (size_t i = 0; i < animations.size() && i < m_Ambient.size(); ++i) {
+    OpenAnimation(m_Ambient[i], animations[i].script, animations[i].x, animations[i].y, false);
+  }
+}
+
 void NAVGAME::LoadHall() {
   const bool ship = gpPlayerStat != nullptr && gpPlayerStat->m_HubPlace.shipArea;
   EnterScene(0, ship ? "#HALLWITHSHIP" : "#HALL", &m_Hosts[kHallHost]);
-  OpenAnimation(m_Ambient[0], "flicnav\\fan.fls", 840, 128, false);
+  OpenAmbientAnimations(kHallAnimations);
 }
 
 void NAVGAME::LoadShip() {
   const bool town = gpPlayerStat != nullptr && gpPlayerStat->m_HubPlace.townArea;
   EnterScene(1, town ? "#SHIPWITHTOWN" : "#SHIP", &m_Hosts[kShipHost]);
-  OpenAnimation(m_Ambient[0], "flicnav\\cndlgal.fls", 468, 33, false);
-  OpenAnimation(m_Ambient[1], "flicnav\\cndlfv.fls", 715, 34, false);
-  OpenAnimation(m_Ambient[2], "flicnav\\cndlcbn.fls", 1568, 131, false);
+  OpenAmbientAnimations(kShipAnimations);
 }
 
 void NAVGAME::LoadTown() { EnterScene(14, "#TOWN", &m_Hosts[kTownHost]); }
@@ -236,6 +240,5 @@ void NAVGAME::LoadSaloon() { EnterScene(25, "#SALOON", &m_Hosts[kTownHost]); }
 
 void NAVGAME::LoadCabin() {
   EnterScene(8, "#CABIN", &m_Hosts[kShipHost]);
-  OpenAnimation(m_Ambient[0], "flicnav\\cndcab1.fls", 24, 89, false);
-  OpenAnimation(m_Ambient[1], "flicnav\\cndcab2.fls", 359, 78, false);
+  OpenAmbientAnimations(kCabinAnimations);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/file_replace.h"
 #include "platform/files.h"
+#include "players/record/damaged_file.h"
 #include "players/record/player_stat.h"
 #include "common/debug_log.h"
 #include "common/tagged_text.h"
@@ -44,6 +45,12 @@ std::string NameOfAsideFolder(const std::string& folder) {
     if (Upper(base[base.size() - suffix + i]) != kAsideSuffix[i]) return {};
   }
   return base.substr(0, base.size() - suffix);
+}
+
+// Whether `name` ends in `suffix`, whatever their case.
+bool EndsWithName(const std::string& name, const char* suffix) {
+  const std::size_t length = std::strlen(suffix);
+  return name.size() > length && IsSameFolderName(name.c_str() + name.size() - length, suffix);
 }
 
 std::string AsideFolder(const std::string& playData, const std::string& name, int number) {
@@ -102,9 +109,11 @@ bool RemovePlayerFiles(const std::string& folder, const std::vector<std::string>
   for (const std::string& name : names) {
     if (!IsPlainFileName(name.c_str())) continue;
     // A file the player never made is simply not there. A write that was
-    // stopped may have left its temporary file beside it.
+    // stopped may have left its temporary file beside it, and a damaged one
+    // was kept aside under a name of its own.
     platform::DeleteFile(folder + "\\" + name);
     platform::DeleteFile(folder + "\\" + name + platform::kReplaceTemporarySuffix);
+    platform::DeleteFile(folder + "\\" + name + kDamagedFileSuffix);
   }
   // The record's own files go whatever the list says.
   for (const char* name : kRecordFiles) {
@@ -179,4 +188,23 @@ int SettleAsideFolders(const std::string& playData, const std::vector<std::strin
     }
   }
   return found;
+}
+
+int RemoveLeftTemporaryFiles(const std::string& playData, const std::vector<std::string>& deleteList) {
+  int removed = 0;
+  for (const std::string& entry : platform::ListFolder(playData)) {
+    const std::string folder = playData + "\\" + entry;
+    if (!EndsWithName(entry, kRecordFolderSuffix) || !platform::IsFolderName(folder)) continue;
+    for (const std::string& file : platform::ListFolder(folder)) {
+      if (!EndsWithName(file, platform::kReplaceTemporarySuffix)) continue;
+      const std::string saved = file.substr(0, file.size() - std::strlen(platform::kReplaceTemporarySuffix));
+      const bool listed = std::any_of(deleteList.begin(), deleteList.end(), [&saved](const std::string& name) {
+        return IsSameFolderName(name.c_str(), saved.c_str());
+      });
+      if (!listed || !platform::DeleteFile(folder + "\\" + file)) continue;
+      LogLine("A save of ", folder, "\\", saved, " did not finish: its temporary file is removed");
+      ++removed;
+    }
+  }
+  return removed;
 }

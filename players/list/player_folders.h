@@ -30,8 +30,9 @@ std::optional<std::vector<std::string>> ReadDeleteListFile();
 bool IsPlainFileName(const char* name);
 
 // Removes the files `names` (and the temporary file a stopped write of each
-// may have left) and the record's own files (WINLIST.DAT and the record's
-// temporary and damaged copies) from `folder`, then the folder itself,
+// may have left, and the copy of each kept aside when it was found damaged)
+// and the record's own files (WINLIST.DAT and the record's temporary and
+// damaged copies) from `folder`, then the folder itself,
 // never recursively: what no name covers stays, and so does the folder
 // holding it. True when the folder is gone. A folder kept so is said once in
 // the debug log, and a note "KEPT.TXT" in it tells later starts so; the
@@ -58,6 +59,12 @@ bool PutPlayerFolderBack(const std::string& playData, const std::string& asideFo
 // how many were found.
 int SettleAsideFolders(const std::string& playData, const std::vector<std::string>& deleteList,
                        const std::function<bool(const std::string& name)>& isListed);
+
+// Removes from every player's folder under `playData` the temporary file
+// that a save stopped half way left of a file `deleteList` names
+// ("movie00.wav.tmp": a voice take is large, and only its next save would
+// replace it). Answers how many went.
+int RemoveLeftTemporaryFiles(const std::string& playData, const std::vector<std::string>& deleteList);
 
 // Folder names resolve whatever their case: whether `a` and `b` name one
 // player's folder.

@@ -185,7 +185,8 @@ class CSelector {
   // delete list is unusable or the folder or the entry cannot go (nothing
   // has changed then).
   int RemovePlayer(int index, const char* name);
-  // Settles the folders an unfinished deletion left aside (see
+  // Settles the folders an unfinished deletion left aside and the
+  // temporary files an unfinished save left in the players' folders (see
   // player_folders.h); run when the list is set up.
   void SettleUnfinishedDeletions();
   // "<record folder>\PLAYDATA".

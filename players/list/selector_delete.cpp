@@ -56,15 +56,18 @@ int CSelector::RemovePlayer(int index, const char* name) {
 }
 
 void CSelector::SettleUnfinishedDeletions() {
-  const std::optional<std::vector<std::string>> deleteList = ReadDeleteListFile();
+  const std::vector<std::string> deleteList = ReadDeleteListFile().value_or(std::vector<std::string>{});
   const std::string playData = PlayDataFolder();
-  SettleAsideFolders(playData, deleteList.value_or(std::vector<std::string>{}), [](const std::string& name) {
+  SettleAsideFolders(playData, deleteList, [](const std::string& name) {
     for (const char* list : {kPlayersListName, kParentListName}) {
       platform::UniqueFile file(OpenListFile(PlayDataPath(list), "rt"));
       if (file && FindListFolderName(file.get(), name.c_str())) return true;
     }
     return false;
   });
+  // A save stopped half way left its temporary file, as a deletion leaves
+  // its folder: both are settled here.
+  RemoveLeftTemporaryFiles(playData, deleteList);
 }
 
 bool CSelector::IsFolderReachedByOtherEntry(const char* name) const {

@@ -3,6 +3,7 @@
 
 #include "platform/file_replace.h"
 #include "platform/files.h"
+#include "players/record/damaged_file.h"
 #include "players/record/player_stat.h"
 #include "players/record/record_folders.h"
 #include "common/debug_log.h"
@@ -62,18 +63,9 @@ int CPlayerStat::Load() {
 
 void CPlayerStat::KeepDamagedRecord() {
   const std::string kept = m_RecordFileFolder + "\\" + kDamagedRecordFileName;
-  LogLine("CPlayerStat::Load - ", m_RecordFile, " is empty, cut short or not a record: kept as ", kept);
-  RecordStream damaged(platform::OpenFile(m_RecordFile, "rb"));
-  const bool copied = damaged && platform::ReplaceFile(kept, [&damaged](FILE* copy) {
-                        char chunk[4096];
-                        std::size_t count = 0;
-                        while ((count = std::fread(chunk, 1, sizeof chunk, damaged.get())) > 0) {
-                          if (std::fwrite(chunk, 1, count, copy) != count) return false;
-                        }
-                        return std::ferror(damaged.get()) == 0;
-                      });
-  damaged.reset();
-  if (!copied) {
+  if (!KeepDamagedFile(m_RecordFile, kept, KeepDamaged::kCopy, "CPlayerStat::Load",
+                       "is empty, cut short or not a record")
+           .kept) {
     // Saving would write over the only copy of what the file held.
     LogLine("CPlayerStat::Load - the damaged record could not be kept: nothing is saved for this player");
     m_nNoSave = 1;

@@ -22,7 +22,6 @@
 #include "shell/game/game_window.h"
 
 inline constexpr const char* kPausePictureName = "bitmap\\common\\paused.jpg";
-inline constexpr const char* kWriteProbeFileName = "_te$st$.$_1";
 inline constexpr const char* kLauncherProgramName = "Installer";
 inline constexpr const char* kReinstallText = "Could not find game.\nPlease reinstall.";
 inline constexpr const char* kSwitchFailedText = "Error: could not initialize game";

@@ -168,6 +168,8 @@ int CGameWindow::FindPaths() {
   SetDataRootListener([](DataRoot root, const char* path) {
     const std::string value = path != nullptr ? path : "";
     if (root == DataRoot::kAudio) GAudioDir = value;
+    // Sounds in the music folder are read where that folder was found.
+    if (root == DataRoot::kMusic) SetSoundFolderRoot(DataRootFolder(root), value);
     if (root == DataRoot::kBitmap) SetPictureFolderPrefix(value);
     if (root == DataRoot::kVideo) BinkSetVideoPath(value.c_str());
   });

@@ -1,12 +1,11 @@
 #include "shell/game/write_probe.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
+#include "platform/child_process.h"
 #include "platform/files.h"
+#include "platform/options.h"
 #include "shell/game/app_stub.h"
 #include "common/debug_log.h"
 
@@ -25,15 +24,13 @@ void Tell(const std::string& line) {
 }  // namespace
 
 bool CanWriteCurrentFolder() {
-  FILE* probe = platform::OpenFile(kWriteProbeFileName, "w+");
-  if (probe == nullptr) {
-    const int error = errno;
-    Tell(std::string("Cannot create ") + kWriteProbeFileName + " in the program folder " +
-         platform::GetCurrentDirectory() + ": " + std::strerror(error));
+  const std::string folder = platform::GetCurrentDirectory();
+  const std::string failure = platform::FolderWriteFailure(folder);
+  if (!failure.empty()) {
+    Tell(std::string("Cannot create ") + platform::kWriteProbeFileName + " in the program folder " + folder + ": " +
+         failure);
     return false;
   }
-  std::fclose(probe);
-  platform::DeleteFile(kWriteProbeFileName);
   return true;
 }
 
@@ -47,9 +44,14 @@ std::string LauncherPath() {
 void StartLauncherInPlaceOfProgram() {
   const std::string path = LauncherPath();
   Tell("Starting " + path + " in place of the program");
-  std::fflush(nullptr);
-  // The instance lock and its listener are close-on-exec: the launcher
-  // starts without them and sees no program running.
-  execl(path.c_str(), kLauncherProgramName, static_cast<char*>(nullptr));
-  Tell("Cannot start " + path + ": " + std::strerror(errno));
+  // The launcher runs in the folder this program was started in, not in the
+  // program folder it has changed to, so the run's relative names (a
+  // script's shots) mean there what they meant here. The instance lock and
+  // its listener are close-on-exec: the launcher starts without them and
+  // sees no program running.
+  std::string folder = platform::Options().startFolder;
+  std::error_code ec;
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec)) folder = platform::GetCurrentDirectory();
+  const std::string reason = platform::ReplaceProcess(folder, path, {kLauncherProgramName});
+  Tell("Cannot start " + path + ": " + reason);
 }

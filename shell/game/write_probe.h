@@ -1,6 +1,6 @@
 // The program folder must be writable: players' records, PATHS.TXT and the
 // debug log live there. A start that cannot write it hands over to the
-// launcher, which can set the program up.
+// launcher, which probes the folder the same way and tells the parent why.
 #pragma once
 
 #include <string>

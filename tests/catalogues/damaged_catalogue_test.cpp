@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/bad_file.h"
+#include "painting/composit/composit_data.h"
 #include "play/dibview/dibview_list.h"
 #include "play/fourrow/fourrow_computer.h"
 #include "play/picmatch/picmatch_catalogue.h"
@@ -81,6 +82,16 @@ const std::vector<Reader>& Readers() {
       {"chart of the third brain", "data/chart/english/chart2.dat", "chart2.dat",
        [](FILE* f) {
          ReadChartLayout(f, "chart2.dat");
+         return std::string();
+       }},
+      {"composition", "data/composit/english/composit.dat", "composit.dat",
+       [](FILE* f) {
+         CBadFileNotice notice(kCompositionDataName);
+         const CompositionData data = ReadCompositionData(f, &notice);
+         // Every scene the demo holds must be on the board.
+         for (const SceneData& scene : data.scenes) {
+           if (!scene.usable) return std::string("a scene left out");
+         }
          return std::string();
        }},
       {"nav", "data/nav/english/nav.dat", "nav.dat",
@@ -266,6 +277,12 @@ TEST(DamagedCatalogueNumbers, ANumberOutOfItsRangeIsTold) {
     const char* to;
   };
   const Case cases[] = {
+      {"composition", "#HOME bitmap\\composit\\home4.jpg 90", "#HOME bitmap\\composit\\home4.jpg 99999"},
+      {"composition", "#LEFTX 114", "#LEFTX -7"},
+      {"composition", "#NUMOBJECTS 2", "#NUMOBJECTS 99999"},
+      {"composition", "#NUMCLICKABLES 1", "#NUMCLICKABLES -7"},
+      {"composition", "#DELTAPERCENTINCREMENT 10", "#DELTAPERCENTINCREMENT 0"},
+      {"composition", "#MSGCTDN 3", "#MSGCTDN 99999"},
       {"brain", "#NUMGAMES 4", "#NUMGAMES 900"},
       {"brain", "#NUMGAMES 4", "#NUMGAMES -1"},
       {"chart", "#NUMGAMES 10", "#NUMGAMES 99"},

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "demo/generator/media_maker.h"
 #include "demo/generator/picture_files.h"
 #include "demo/set/demo_media_table.h"
+#include "demo/set/screen_layout_check.h"
 #include "tests/demo/demo_set_fixture.h"
 
 namespace {
@@ -174,8 +177,14 @@ TEST(DemoSetCheck, DamagedCopiesAreReportedByName) {
       {"an animation removed from under its script", [](const fs::path& r) { Remove(r, "demo-media/flic/hello.flc"); },
        "flic\\hello.flc: named in flic\\hello.fls, missing"},
       {"two squares of the rhyming road laid over each other",
-       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n10 384 71 ", "\n10 384 50 "); },
+       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n10 384 47 ", "\n10 384 30 "); },
        "data\\rb\\english\\rhyme.dat: squares 9 and 10 overlap"},
+      {"a square of the rhyming road under the wave",
+       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n14 306 164 ", "\n14 306 200 "); },
+       "data\\rb\\english\\rhyme.dat: the wave covers square 14"},
+      {"a square of the rhyming road where the bee points at the end",
+       [](const fs::path& r) { ReplaceIn(r / "data/rb/english/rhyme.dat", "\n37 226 40 ", "\n37 304 60 "); },
+       "data\\rb\\english\\rhyme.dat: the bee at the end of the road covers square 37"},
       {"a mother drawn mirrored with her label written forwards",
        [](const fs::path& r) { ReplaceIn(r / "data/match/sheep.dat", "\n1 170 110", "\n0 170 110"); },
        "bitmap\\match\\Sheepmom.jpg: the label of frame 7 reads mirrored (data\\match\\sheep.dat)"},
@@ -339,6 +348,42 @@ TEST(DemoSetCheck, AButtonLineMustHoldFourImages) {
             problems.end())
       << demotest::Lines(problems);
   EXPECT_TRUE(demoset::CheckSetFile(demotest::BuildFolder(), TableLine("bitmap\\signin\\curibtn.jpg")).empty());
+}
+
+// The movie maker's layout as the table lays it out: the set's has no
+// fault, and each of these is reported by name.
+TEST(DemoSetCheck, MovieMakerIconsStandApartAndItsScenesAreTheCompositions) {
+  const auto set = demoset::DemoMediaFiles();
+  std::vector<std::string> problems;
+  demoset::CheckMovieMakerLayout(set, problems);
+  EXPECT_TRUE(problems.empty()) << demotest::Lines(problems);
+
+  struct Case {
+    const char* line;
+    std::function<void(MediaFile&)> change;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // The spider's icon (12, 280) as wide as the octopus's (43, 294) needs.
+      {"bitmap\\STMovie\\cat00\\Spids.jpg", [](MediaFile& f) { f.width = 36; },
+       "bitmap\\STMovie\\cat00\\Octos.jpg: the catalogue icon lies over bitmap\\STMovie\\cat00\\Spids.jpg"},
+      // The butterfly's (45, 330) past x 79.
+      {"bitmap\\STMovie\\cat00\\BFlys.jpg", [](MediaFile& f) { f.width = 40; },
+       "bitmap\\STMovie\\cat00\\BFlys.jpg: the catalogue icon passes into the stage's drop area"},
+      {"bitmap\\STMovie\\s1\\good00.jpg",
+       [](MediaFile& f) { f.text = "ground 120 190 240; hills 230; title 8 6 220 34: Meadow - day"; },
+       "bitmap\\STMovie\\s1\\good00.jpg: shows \"Meadow - day\", the composition's scene 1 is \"Sunrise\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<MediaFile> table(set.begin(), set.end());
+    const auto line = std::find_if(table.begin(), table.end(), [&](const MediaFile& f) { return c.line == std::string(f.name); });
+    ASSERT_NE(line, table.end());
+    c.change(*line);
+    problems.clear();
+    demoset::CheckMovieMakerLayout(table, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{c.expected});
+  }
 }
 
 TEST(DemoSetCheck, NamesAreMatchedWhateverTheirCase) {

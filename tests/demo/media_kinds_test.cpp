@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/generator/drawing_style.h"
 #include "demo/generator/glyph_strip.h"
 #include "demo/generator/index_pictures.h"
 #include "demo/generator/media_maker.h"
@@ -295,36 +296,27 @@ TEST(DemoMediaKinds, BmpPagesShowTheirLabel) {
   });
 }
 
-TEST(DemoMediaKinds, AnAnimationNumberedInRunsShowsTheRunInItsCorner) {
-  // A jar of 15 frames a candy: frames 30 to 44 all say "2", frame 45 "3".
-  const MediaFile jar{"flic\\kinds\\jar.flc", MediaKind::kFlic, 56, 56, 121, "jar|per 15"};
-  const auto corner = [&jar](int frame) {
+TEST(DemoMediaKinds, AnAnimationCountingInRunsSaysItsCountAsItsLabel) {
+  // A jar of 15 frames a candy: frames 30 to 44 all say "2", frame 45 "3",
+  // large, with no number in the corner.
+  const MediaFile jar{"flic\\t\\jar.flc", MediaKind::kFlic, 56, 56, 121, "jar|per 15"};
+  const auto count = [&jar](int frame) {
     const demogen::Canvas canvas = demogen::DrawMovingFrame(jar, frame);
-    std::vector<int> pixels;
-    for (int y = 2; y < 22; ++y) {
-      for (int x = jar.width - 24; x < jar.width - 2; ++x) {
-        const auto c = canvas.At(x, y);
-        pixels.push_back(c.r * 65536 + c.g * 256 + c.b);
-      }
-    }
-    return pixels;
+    std::vector<std::string> texts;
+    for (const demogen::TextMark& mark : canvas.TextMarks()) texts.push_back(mark.text);
+    return texts;
   };
-  EXPECT_EQ(corner(30), corner(44));
-  EXPECT_NE(corner(29), corner(30));
-  EXPECT_NE(corner(44), corner(45));
-  // The label is drawn without its numbering.
-  const MediaFile plain{"flic\\kinds\\jar.flc", MediaKind::kFlic, 56, 56, 121, "jar"};
-  const demogen::Canvas numbered = demogen::DrawMovingFrame(jar, 0);
-  const demogen::Canvas unnumbered = demogen::DrawMovingFrame(plain, 0);
-  int differing = 0;
-  for (int y = 24; y < jar.height; ++y) {
-    for (int x = 0; x < jar.width; ++x) {
-      const auto a = numbered.At(x, y);
-      const auto b = unnumbered.At(x, y);
-      differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(count(30), (std::vector<std::string>{"2", "jar"}));
+  EXPECT_EQ(count(44), count(30));
+  EXPECT_EQ(count(45), (std::vector<std::string>{"3", "jar"}));
+  EXPECT_GE(demogen::DrawMovingFrame(jar, 30).TextMarks()[0].pixelSize, demogen::kReadableTextSize);
+  // Without runs each frame carries its number, apart from the label.
+  const MediaFile plain{"flic\\t\\walk.flc", MediaKind::kFlic, 64, 48, 8, "candle"};
+  const demogen::Canvas frame = demogen::DrawMovingFrame(plain, 2);
+  ASSERT_EQ(frame.TextMarks().size(), 2u);
+  EXPECT_EQ(frame.TextMarks()[0].text, "3");
+  EXPECT_EQ(frame.TextMarks()[0].use, demogen::TextUse::kFrameMark);
+  EXPECT_EQ(frame.TextMarks()[1].coveredByText, 0);
 }
 
 TEST(DemoMediaKinds, FlicScriptsCarryPositionTransparencyAndSounds) {

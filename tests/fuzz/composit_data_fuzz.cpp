@@ -1,13 +1,15 @@
 // Reads any bytes as the composition game reads composit.dat: the global
-// tags, then each scene's home icon, critic and objects (and scenes
-// outside 1 to 6). Beyond not crashing: a scene keeps at most 20 objects
-// and 10 clickables, every name fits the game's name buffers, and every
-// message has parts.
+// tags and each scene's home icon, critic and objects. Beyond not crashing:
+// a scene keeps at most 20 objects and 10 clickables, every name fits the
+// game's name buffers, and a scene on the board has its icon, its objects
+// and its places on the screen.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "common/bad_file.h"
 #include "painting/composit/composit_data.h"
+#include "platform/screen_size.h"
 
 namespace {
 
@@ -23,24 +25,26 @@ FILE* OpenBytes(const uint8_t* data, size_t size) {
 
 void CheckName(const std::string& name) { Check(name.size() < kCompositionNameSize); }
 
+bool OnScreen(int x, int y) {
+  return x >= 0 && x < platform::kScreenWidth && y >= 0 && y < platform::kScreenHeight;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* file = OpenBytes(data, size);
   if (file == nullptr) return 0;
-  ReadCompositionSettings(file);
-  CompositionMessages messages;
-  for (int scene = 0; scene <= kCompositionScenes + 1; ++scene) {
-    const SceneHome home = ReadSceneHome(file, scene, &messages);
-    CheckName(home.strip);
-    Check(!home.found || !home.strip.empty());
-    const SceneCritic critic = ReadSceneCritic(file, scene, &messages);
+  CBadFileNotice notice(kCompositionDataName);
+  const CompositionData read = ReadCompositionData(file, &notice);
+  for (const SceneData& scene : read.scenes) {
+    CheckName(scene.home.strip);
+    const SceneCritic& critic = scene.critic;
     Check(critic.clickables.size() <= static_cast<size_t>(kMaxCriticClickables));
     for (const std::string* name : {&critic.bad, &critic.good, &critic.introVoice}) CheckName(*name);
     for (const CriticClickable& c : critic.clickables) {
       for (const std::string* name : {&c.badPicture, &c.goodPicture, &c.question, &c.answer}) CheckName(*name);
     }
-    const SceneObjects objects = ReadSceneObjects(file, scene, &messages);
+    const SceneObjects& objects = scene.objects;
     Check(objects.objects.size() <= static_cast<size_t>(kMaxSceneObjects));
     for (const SceneObjectLine& o : objects.objects) {
       CheckName(o.icon);
@@ -50,8 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     &objects.fade, &objects.movie}) {
       CheckName(*name);
     }
+    if (!scene.usable) continue;
+    // On the board: nothing it needs is missing or off the screen.
+    Check(read.settingsUsable);
+    Check(!scene.home.strip.empty() && OnScreen(scene.home.x, scene.home.y));
+    Check(OnScreen(read.settings.leftX, read.settings.topY) && read.settings.deltaPercent >= 1);
+    Check(!objects.objects.empty() && !objects.background.empty());
+    for (const SceneObjectLine& o : objects.objects) {
+      Check(OnScreen(o.targetX, o.targetY) && o.minWidth >= 1 && o.minWidth <= o.maxWidth);
+    }
   }
-  for (const CompositionMessage& m : messages) Check(!m.empty());
   std::fclose(file);
   return 0;
 }

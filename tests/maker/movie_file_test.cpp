@@ -258,14 +258,12 @@ TEST(MovieFile, ARoundTripKeepsEverything) {
 }
 
 TEST(MovieFile, NoSpritesIsAnEmptyMovieAndTrailingBytesAreIgnored) {
-  for (const int32_t count : {0, -1, std::numeric_limits<int32_t>::min()}) {
-    Bytes bytes(kTwoSpritesFile.begin(), kTwoSpritesFile.begin() + 12);
-    PutInt(bytes, 8, count);
-    MovieFileContents read;
-    EXPECT_EQ(Read(bytes, &read), "") << count;
-    EXPECT_TRUE(read.records.empty());
-    EXPECT_EQ(read.visualFX, 3);
-  }
+  Bytes bytes(kTwoSpritesFile.begin(), kTwoSpritesFile.begin() + 12);
+  PutInt(bytes, 8, 0);
+  MovieFileContents empty;
+  EXPECT_EQ(Read(bytes, &empty), "");
+  EXPECT_TRUE(empty.records.empty());
+  EXPECT_EQ(empty.visualFX, 3);
   Bytes longer = kTwoSpritesFile;
   longer.insert(longer.end(), {1, 2, 3});
   MovieFileContents read;
@@ -283,6 +281,9 @@ TEST(MovieFile, DamagedFilesAreRefused) {
   const Case cases[] = {
       {"more records than bytes", [](Bytes& b) { PutInt(b, 8, 3); }},
       {"a count no file holds", [](Bytes& b) { PutInt(b, 8, std::numeric_limits<int32_t>::max()); }},
+      // No file the program writes counts below 0.
+      {"a count of -1", [](Bytes& b) { PutInt(b, 8, -1); }},
+      {"the lowest count", [](Bytes& b) { PutInt(b, 8, std::numeric_limits<int32_t>::min()); }},
       {"visual effect 8", [](Bytes& b) { PutInt(b, 0, 8); }},
       {"visual effect -1", [](Bytes& b) { PutInt(b, 0, -1); }},
       {"music 11", [](Bytes& b) { PutInt(b, 4, 11); }},

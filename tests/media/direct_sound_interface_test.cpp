@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/media/sound_fixture.h"
 
 namespace {
@@ -285,7 +287,7 @@ TEST_F(SoundLayerTest, ABadFileIsReportedOncePerGame) {
   };
   const Case cases[] = {
       {"audio\\missing.wav", nullptr, "Wave - Error loading sound file: "},
-      {"audio\\broken.wav", "this is not a wave file", "Unable to create sound buffer\nAUDIO\\BROKEN.WAV"},
+      {"audio\\broken.wav", "this is not a wave file", "Unable to create sound buffer\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,15 +314,45 @@ TEST_F(SoundLayerTest, ABadFileIsReportedOncePerGame) {
   }
 }
 
-// A slot loads by its registered name, which is upper-cased.
-TEST_F(SoundLayerTest, MissingFileMessageNamesThePathAndTheCause) {
-  MessageBoxes boxes;
-  sound_.LoadSounds(0, "audio\\gone.wav", -1);
-  sound_.PlaySound(0);
-  EXPECT_NE(boxes.Text().find("Wave - Error loading sound file: " + GAudioDir +
-                              "AUDIO\\GONE.WAV\nThe file could not be located."),
-            std::string::npos)
-      << boxes.Text();
+// Every way a sound is played reads the file by its name as given, and the
+// message names it so, with its root and "/" between its folders, as it
+// lies on the disk: never upper-cased, nor with backslashes.
+TEST_F(SoundLayerTest, AFileIsReadAndNamedAsItWasGiven) {
+  WriteWaveMs("audio\\Voices\\Hello.wav", 20);
+  struct Case {
+    const char* name;
+    std::function<void(const char*)> play;
+  };
+  const Case cases[] = {
+      {"slot", [this](const char* name) {
+         sound_.LoadSounds(0, name, -1);
+         sound_.PlaySound(0);
+       }},
+      {"queued clip", [](const char* name) {
+         PlaySoundQueue(1, -1, name);
+         ServiceSoundQueue();
+       }},
+      {"played by name", [](const char* name) { PlaySingleGlobalSound(name); }},
+      {"music", [](const char* name) { PlayMusic(name); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      // Found, it plays without a word.
+      MessageBoxes boxes;
+      c.play("audio\\Voices\\Hello.wav");
+      EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
+    }
+    MessageBoxes boxes;
+    c.play("audio\\Voices\\Gone.wav");
+    EXPECT_NE(boxes.Text().find("Wave - Error loading sound file: " + GAudioDir +
+                                "audio/Voices/Gone.wav\nThe file could not be located."),
+              std::string::npos)
+        << boxes.Text();
+    StopMusic();
+    ClearSoundQueue();
+    sound_.ReleaseAllSounds();
+  }
 }
 
 TEST_F(SoundLayerTest, ASlotWithoutANamePlaysNothingAndShowsNothing) {

@@ -90,7 +90,8 @@ TEST_F(GlobalSoundTest, PreloadStopsAtTheFirstFileThatFails) {
   WriteWaveMs("audio\\after.wav", 10);
   MessageBoxes boxes;
   EXPECT_EQ(PreloadSounds(3, "audio\\click.wav", "audio\\bad.wav", "audio\\after.wav"), 0);
-  EXPECT_NE(boxes.Text().find("PreloadSounds unable to load:\naudio\\bad.wav"), std::string::npos) << boxes.Text();
+  EXPECT_NE(boxes.Text().find("PreloadSounds unable to load:\n" + GAudioDir + "audio/bad.wav"), std::string::npos)
+      << boxes.Text();
   EXPECT_EQ(FindGlobalSound("audio\\after.wav"), -1);
 }
 

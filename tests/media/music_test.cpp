@@ -31,6 +31,29 @@ TEST_F(MusicTest, PlayMusicLoops) {
   EXPECT_EQ(SoundLogStarts(), std::vector<std::string>{"-1 mus\\home.wav"});
 }
 
+// The data search may find "mus" apart from "audio" (original sounds beside
+// the program, the demo set's music elsewhere): a name in the music folder
+// is read where "mus" was found, any other under the audio root.
+TEST_F(MusicTest, MusicIsReadWhereTheMusicFolderWasFound) {
+  const std::string apart = (dir_.Path() / "apart").string() + "/";
+  WriteWaveMs("apart\\mus\\away.wav", 100);
+  WriteWaveMs("audio\\click.wav", 10);
+  SetSoundFolderRoot("mus", apart);
+  {
+    MessageBoxes boxes;
+    EXPECT_EQ(PlayMusic("mus\\away.wav"), 1);
+    EXPECT_TRUE(IsMusicPlaying());
+    EXPECT_EQ(PlaySingleGlobalSound("audio\\click.wav"), 1);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.Text();
+  }
+  // The music under the audio root is not looked for there.
+  MessageBoxes boxes;
+  PlayMusic("MUS\\home.wav");
+  EXPECT_FALSE(IsMusicLoaded());
+  EXPECT_NE(boxes.Text().find("Wave - Error loading sound file: " + apart + "MUS/home.wav\n"), std::string::npos)
+      << boxes.Text();
+}
+
 TEST_F(MusicTest, PlayMusicOnceEndsAfterOnePass) {
   EXPECT_EQ(PlayMusicOnce("mus\\home.wav"), 1);
   Advance(99);

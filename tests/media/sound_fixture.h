@@ -98,6 +98,7 @@ class SoundLayerTest : public testing::Test {
     ReopenSoundLogForTests();
     platform::SetAudioPacingForTests(std::nullopt);
     GAudioDir.clear();
+    ForgetSoundFolderRootsForTests();
   }
 
   virtual platform::AudioPacing Pacing() const { return platform::AudioPacing::kManual; }
@@ -110,8 +111,8 @@ class SoundLayerTest : public testing::Test {
     WriteFile(name, std::string(file.begin(), file.end()));
   }
   void WriteWaveMs(const std::string& name, int ms) { WriteWave(name, SilenceMs(ms)); }
-  // The sound layer opens slots by their upper-cased names; the resolver
-  // finds the lower-case files written here whatever the case.
+  // Writes a file under the audio root; the resolver finds it whatever the
+  // case of the name that asks for it.
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::string relative = name;
     for (char& c : relative) {

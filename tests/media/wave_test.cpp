@@ -56,14 +56,15 @@ TEST_F(WaveTest, ABrokenFileIsHeldButGivesNoSound) {
 TEST_F(WaveTest, FilesThatCannotBeReadAreReportedWithTheirCause) {
   struct Case {
     const char* name;
+    const char* shown;  // as the message names it
     const char* cause;
   };
   WriteFile("audio\\folder.wav\\inside", "x");  // a folder where a file is expected
   WriteFile("audio\\plain", "x");               // a file where a folder is expected
   const Case cases[] = {
-      {"audio\\absent.wav", "The file could not be located."},
-      {"audio\\folder.wav", "The file could not be accessed."},
-      {"audio\\plain\\x.wav", "All or part of the path is invalid."},
+      {"audio\\absent.wav", "audio/absent.wav", "The file could not be located."},
+      {"audio\\folder.wav", "audio/folder.wav", "The file could not be accessed."},
+      {"audio\\plain\\x.wav", "audio/plain/x.wav", "All or part of the path is invalid."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,7 +72,7 @@ TEST_F(WaveTest, FilesThatCannotBeReadAreReportedWithTheirCause) {
     CWave wave;
     EXPECT_EQ(wave.Open(c.name), 0);
     EXPECT_EQ(boxes.Count(), 1);
-    const std::string expected = "Wave - Error loading sound file: " + GAudioDir + c.name + "\n" + c.cause;
+    const std::string expected = "Wave - Error loading sound file: " + GAudioDir + c.shown + "\n" + c.cause;
     EXPECT_NE(boxes.Text().find(expected), std::string::npos) << boxes.Text();
   }
 }

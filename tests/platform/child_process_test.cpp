@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/child_process.h"
 #include "platform/clock.h"
@@ -51,34 +53,91 @@ TEST_F(ChildProcessTest, AWatchedChildRunsUntilItEndsAndTheLooksNeverWait) {
   UseRealClock();
   const fs::path go = dir_.Path() / "go";
   // The child runs until the test lets it end.
-  const auto child = platform::StartProcess(
+  const auto child = platform::WatchedProcess::Start(
       "/bin/sh", {"-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done", go.string()}, nullptr);
-  ASSERT_TRUE(child.has_value());
+  ASSERT_TRUE(child);
   const auto before = Clock::now();
-  EXPECT_FALSE(platform::HasProcessEnded(*child));
-  EXPECT_FALSE(platform::HasProcessEnded(*child));
+  EXPECT_FALSE(child->HasEnded());
+  EXPECT_FALSE(child->HasEnded());
   EXPECT_LT(Clock::now() - before, std::chrono::seconds(1)) << "a look does not wait";
   std::ofstream(go).put('x');
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   bool ended = false;
   while (!ended && Clock::now() < deadline) {
-    ended = platform::HasProcessEnded(*child);
+    ended = child->HasEnded();
     if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(ended);
   // Reaped: nothing is left of it, and a later look still says it ended.
-  EXPECT_EQ(waitpid(*child, nullptr, WNOHANG), -1);
-  EXPECT_TRUE(platform::HasProcessEnded(*child));
+  EXPECT_EQ(waitpid(child->Id(), nullptr, WNOHANG), -1);
+  EXPECT_TRUE(child->HasEnded());
+  EXPECT_TRUE(child->End().Succeeded());
 }
 
 TEST_F(ChildProcessTest, OnTheVirtualClockALookWaitsForTheChildsEnd) {
   const fs::path done = dir_.Path() / "done";
   const uint32_t at = platform::timeGetTime();
-  const auto child = platform::StartProcess("/bin/sh", {"-c", "sleep 0.2; : > \"$0\"", done.string()}, nullptr);
-  ASSERT_TRUE(child.has_value());
-  EXPECT_TRUE(platform::HasProcessEnded(*child));
+  const auto child =
+      platform::WatchedProcess::Start("/bin/sh", {"-c", "sleep 0.2; : > \"$0\"", done.string()}, nullptr);
+  ASSERT_TRUE(child);
+  EXPECT_TRUE(child->HasEnded());
   EXPECT_TRUE(fs::exists(done)) << "it ran to its end";
   EXPECT_EQ(platform::timeGetTime(), at) << "taking no program time";
+}
+
+// How a watched child ended: its exit code or the signal that ended it, and
+// the last line it wrote to standard error (what a script says last is
+// why it stopped), which is passed on to ours as well.
+TEST_F(ChildProcessTest, AWatchedChildsEndKeepsItsCodeAndItsLastErrorLine) {
+  struct Case {
+    const char* name;
+    const char* script;
+    bool exited;
+    int code;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {"quiet success", "echo to standard output; exit 0", true, 0, ""},
+      {"the last line", "echo first >&2; echo 'xdg-mime is missing' >&2; exit 1", true, 1, "xdg-mime is missing"},
+      {"blank lines after it", "echo reason >&2; echo >&2; printf '  \\t\\n' >&2; exit 2", true, 2, "reason"},
+      {"no line end", "printf 'cut short' >&2; exit 3", true, 3, "cut short"},
+      {"a carriage return", "printf 'dos line\\r\\n' >&2; exit 4", true, 4, "dos line"},
+      {"a long line is cut", "head -c 1000 /dev/zero | tr '\\0' x >&2; echo >&2; exit 5", true, 5,
+       std::string(platform::kLastErrorLineSize, 'x')},
+      // More than a pipe holds: nothing blocks the child while it writes.
+      {"much output", "yes noise | head -n 100000 >&2; echo final >&2; exit 6", true, 6, "final"},
+      {"a signal", "echo going >&2; kill -TERM $$", false, SIGTERM, "going"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const auto child = platform::WatchedProcess::Start("/bin/sh", {"-c", c.script}, nullptr);
+    ASSERT_TRUE(child) << c.name;
+    // On the virtual clock the look waits for the end.
+    EXPECT_TRUE(child->HasEnded()) << c.name;
+    const std::string passedOn = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(child->End().exited, c.exited) << c.name;
+    EXPECT_EQ(child->End().code, c.code) << c.name;
+    EXPECT_EQ(child->End().Succeeded(), c.exited && c.code == 0) << c.name;
+    EXPECT_EQ(child->End().lastErrorLine, c.lastLine) << c.name;
+    if (!c.lastLine.empty()) {
+      EXPECT_NE(passedOn.find(c.lastLine), std::string::npos) << c.name;
+    }
+  }
+}
+
+// A child still running when the watch goes runs on to its end: writing to
+// its standard error afterwards does not end it, as a closed pipe would.
+TEST_F(ChildProcessTest, AChildOutlivingTheWatchRunsOn) {
+  UseRealClock();
+  const fs::path done = dir_.Path() / "done";
+  auto child = platform::WatchedProcess::Start(
+      "/bin/sh", {"-c", "sleep 0.2; echo after the watch >&2; echo more >&2; : > \"$0\"", done.string()}, nullptr);
+  ASSERT_TRUE(child);
+  EXPECT_FALSE(child->HasEnded());
+  const platform::ProcessId id = child->Id();
+  child.reset();
+  EXPECT_TRUE(AppearsWithin(done));
+  waitpid(id, nullptr, 0);
 }
 
 TEST_F(ChildProcessTest, AProgramThatCannotStartSaysWhy) {
@@ -94,12 +153,35 @@ TEST_F(ChildProcessTest, AProgramThatCannotStartSaysWhy) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(platform::StartProcess(c.program, {}, &error).has_value()) << c.program;
+    EXPECT_FALSE(platform::WatchedProcess::Start(c.program, {}, &error)) << c.program;
     EXPECT_EQ(error, c.reason) << c.program;
     error.clear();
     EXPECT_FALSE(platform::StartDetachedProcess(c.program, {}, &error)) << c.program;
     EXPECT_EQ(error, c.reason) << c.program;
   }
+}
+
+// A program is on PATH when one of PATH's folders holds it as an
+// executable file.
+TEST_F(ChildProcessTest, OnlyAnExecutableFileInAFolderOfPathIsOnPath) {
+  const fs::path a = dir_.Path() / "a";
+  const fs::path b = dir_.Path() / "b";
+  fs::create_directories(a);
+  fs::create_directories(b / "folder");
+  std::ofstream(a / "tool") << "#!/bin/sh\n";
+  fs::permissions(a / "tool", fs::perms::owner_all);
+  std::ofstream(b / "plain") << "not a program\n";
+  const char* saved = std::getenv("PATH");
+  const std::string before = saved != nullptr ? saved : "";
+  setenv("PATH", (b.string() + ":" + a.string()).c_str(), 1);
+  const std::pair<std::string, bool> cases[] = {
+      {"tool", true},      {"plain", false},
+      {"folder", false},   {"missing", false},
+      {(a / "tool").string(), false},  // a path, not a name
+      {"", false},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(platform::IsProgramOnPath(name), expected) << name;
+  setenv("PATH", before.c_str(), 1);
 }
 
 TEST_F(ChildProcessTest, ADetachedProgramRunsOnItsOwnAndIsNoChildOfOurs) {

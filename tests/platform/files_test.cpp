@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/media_files.h"
@@ -426,6 +427,26 @@ TEST(ProgramFolders, UserFolderFollowsXdgDataHome) {
     ::setenv("HOME", keptHome.c_str(), 1);
   } else {
     ::unsetenv("HOME");
+  }
+}
+
+// The write probe leaves nothing behind, replaces a probe left over, and
+// names why a folder cannot be written.
+TEST(ProgramFolders, TheWriteProbeSaysWhyAFolderCannotBeWritten) {
+  testsupport::TempDir dir("probe");
+  const fs::path leftOver = dir.Path() / "left-over";
+  fs::create_directories(leftOver);
+  std::ofstream(leftOver / kWriteProbeFileName) << "from an earlier start";
+  std::ofstream(dir.Path() / "a-file") << "not a folder";
+  const std::pair<fs::path, std::string> cases[] = {
+      {dir.Path(), ""},
+      {leftOver, ""},
+      {dir.Path() / "missing", "No such file or directory"},
+      {dir.Path() / "a-file", "Not a directory"},
+  };
+  for (const auto& [folder, failure] : cases) {
+    EXPECT_EQ(FolderWriteFailure(folder.string()), failure) << folder;
+    EXPECT_FALSE(fs::exists(folder / kWriteProbeFileName)) << folder;
   }
 }
 

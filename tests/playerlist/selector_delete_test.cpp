@@ -1,6 +1,7 @@
 // Deleting a player: the folder set aside before the list entry goes, the
 // files the delete list names, folders an unfinished deletion left, and the
 // record of a child who is deleted while signed in.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ class DebugLog {
 
 TEST_F(SelectorTest, DeletingRemovesTheListedFilesTheFolderAndTheEntry) {
   WriteList("players.dat", " ANN# BOB#!");
-  // A recording stopped half-way left its temporary file: it goes too.
-  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav", "movie00.wav.tmp"});
+  // A damaged voice track was kept aside: it goes too.
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "crossgl.dat", "movie00.wav", "movie00.wav.bad"});
   MakePlayerFolder("BOB", {"WINLIST.DAT"});
   ASSERT_EQ(SetupList(), 1);
+  // So does a recording's temporary file, of one stopped half-way since.
+  std::ofstream(PlayData("ANN.REC/movie00.wav.tmp")) << "x";
   EXPECT_EQ(selector_.DeleteName(0), 1);
   EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC")));
   EXPECT_EQ(ListBytes(), "  BOB#!    ");
@@ -162,6 +165,23 @@ TEST_F(SelectorTest, FoldersLeftAsideAreSettledWhenTheListOpens) {
     EXPECT_FALSE(std::filesystem::exists(PlayData(gone))) << gone;
   }
   EXPECT_EQ(ListBytes(), " ANN# CAT#!");
+}
+
+// A save stopped half-way left its temporary file in a player's folder:
+// the list's set-up removes it, as it settles a deletion left half-done.
+// Temporary files of names the delete list does not hold stay.
+TEST_F(SelectorTest, TemporaryFilesOfStoppedSavesGoWhenTheListOpens) {
+  DebugLog log;
+  WriteList("players.dat", " ANN# BOB#!");
+  MakePlayerFolder("ANN", {"WINLIST.DAT", "movie00.wav", "MOVIE00.WAV.TMP", "notes.txt.tmp", "WINLIST.TMP"});
+  MakePlayerFolder("BOB", {"WINLIST.DAT", "crossgl.dat.tmp"});
+  ASSERT_EQ(SetupList(), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayData("ANN.REC/MOVIE00.WAV.TMP")));
+  EXPECT_FALSE(std::filesystem::exists(PlayData("BOB.REC/crossgl.dat.tmp")));
+  for (const char* kept : {"ANN.REC/movie00.wav", "ANN.REC/notes.txt.tmp", "ANN.REC/WINLIST.TMP", "BOB.REC/WINLIST.DAT"}) {
+    EXPECT_TRUE(std::filesystem::exists(PlayData(kept))) << kept;
+  }
+  EXPECT_NE(log.Text().find("MOVIE00.WAV did not finish: its temporary file is removed"), std::string::npos);
 }
 
 // A folder aside that holds a file nobody listed is kept, and said once:

@@ -206,7 +206,7 @@ TEST_F(VideoSceneTest, AMissingVideoIsReportedAndTheSceneGoesOn) {
   EXPECT_TRUE(Events(run.standardError).empty());
 }
 
-TEST_F(VideoSceneTest, WithoutTheDecoderModuleTheVideoIsReportedOnceAndTheSceneGoesOn) {
+TEST_F(VideoSceneTest, WithoutTheDecoderModuleTheVideoIsSkippedSaidOnceWithoutABox) {
   // The scene's program in a folder of its own, with no module beside it.
   const std::filesystem::path bin = dir_.Path() / "bin";
   std::filesystem::create_directories(bin);
@@ -221,8 +221,7 @@ TEST_F(VideoSceneTest, WithoutTheDecoderModuleTheVideoIsReportedOnceAndTheSceneG
   const size_t first = run.standardError.find(said);
   EXPECT_NE(first, std::string::npos) << run.standardError;
   EXPECT_EQ(run.standardError.find(said, first + 1), std::string::npos) << run.standardError;
-  EXPECT_NE(run.standardError.find("message box: Bink Error, can't open\n.\\video\\clip.bik"), std::string::npos)
-      << run.standardError;
+  EXPECT_EQ(run.standardError.find("message box:"), std::string::npos) << run.standardError;
   EXPECT_NE(run.standardError.find("no video"), std::string::npos);
   EXPECT_TRUE(Events(run.standardError).empty());
 }

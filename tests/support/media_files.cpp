@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/wave_file.h"
@@ -38,6 +39,13 @@ std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::string RandomBytes(size_t size, unsigned seed) {
+  std::mt19937 noise(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(noise() & 0xFF);
+  return bytes;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

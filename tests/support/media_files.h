@@ -1,6 +1,7 @@
 // Small media files and text reading shared by the scripted-run tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace testsupport {
 void WriteSilenceWave(const TempDir& dir, const std::string& relative, int ms);
 // The bytes of such a file.
 std::string SilenceWaveBytes(int ms);
+// `size` bytes of noise, the same for the same seed: a damaged file.
+std::string RandomBytes(size_t size, unsigned seed);
 
 // A file's whole content, byte for byte ("" when it is missing).
 std::string ReadText(const std::string& path);

@@ -51,6 +51,18 @@ fs::path FindWithoutCase(const fs::path& root, const fs::path& relative) {
 
 fs::path BuildFolder() { return fs::path(BinFolder()).parent_path(); }
 
+// Linked, not copied, where the disk allows: the folders are large, and no
+// run writes into them.
+void CopyMediaFolder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+  if (ec) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+  }
+}
+
 }  // namespace
 
 std::string PlayerListText(const std::vector<std::string>& names) {
@@ -121,16 +133,30 @@ void ScreenRun::SetSetting(const std::string& file, const std::string& tag, cons
 
 void ScreenRun::MakeMediaCopy() {
   mediaCopy_ = Folder() / "media";
-  fs::remove_all(mediaCopy_);
-  // Linked, not copied: the set is large, and no run writes into it.
-  std::error_code ec;
-  fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive | fs::copy_options::create_hard_links,
-           ec);
-  if (ec) {
-    fs::remove_all(mediaCopy_);
-    fs::copy(BuildFolder() / "demo-media", mediaCopy_, fs::copy_options::recursive);
-  }
+  CopyMediaFolder(BuildFolder() / "demo-media", mediaCopy_);
   WritePathsFile(ProgramFolder(), mediaCopy_);
+}
+
+void ScreenRun::UseProgramWithoutVideoModule() {
+  // A build folder is known by the CMakeCache.txt beside its bin/: the
+  // program takes its data from there.
+  const fs::path build = Folder() / "build-without-video";
+  fs::create_directories(build / "bin");
+  WriteText(build / "CMakeCache.txt", "");
+  for (const char* entry : {"data", "demo-media", "fonts"}) {
+    fs::create_directory_symlink(fs::canonical(BuildFolder() / entry), build / entry);
+  }
+  const fs::path from = program_.find('/') == std::string::npos ? fs::path(BinFolder()) / program_ : fs::path(program_);
+  const fs::path program = build / "bin" / from.filename();
+  std::error_code linked;
+  fs::create_hard_link(from, program, linked);
+  if (linked) fs::copy_file(from, program);
+  program_ = program.string();
+}
+
+void ScreenRun::UseMediaFolderBesideProgram(const std::string& folder) {
+  fs::create_directories(ProgramFolder());
+  CopyMediaFolder(BuildFolder() / "demo-media" / folder, ProgramFolder() / folder);
 }
 
 void ScreenRun::ChangeMediaCopy(const std::string& name, const std::optional<std::string>& bytes) {
@@ -251,5 +277,13 @@ std::vector<std::string> ScreenRun::SoundNames() const {
 std::string ScreenRun::DebugLog() const { return ReadText(ProgramFolder() / "OutLog.dat"); }
 
 std::vector<std::string> ScreenRun::DebugLogLines() const { return ReadLines(ProgramFolder() / "OutLog.dat"); }
+
+std::vector<std::string> ScreenRun::MessageBoxLines() const {
+  std::vector<std::string> boxes;
+  for (const std::string& line : DebugLogLines()) {
+    if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
+  }
+  return boxes;
+}
 
 }  // namespace testsupport

@@ -72,6 +72,10 @@ class ScreenRun : public testing::Test {
   // ---- What runs -------------------------------------------------------------
   // A program under the build's bin folder, or a path.
   void UseProgram(const std::string& program) { program_ = program; }
+  // The runs start the program (the one named so far) from a build folder
+  // of the test's own, holding the build's data, fonts and media but not
+  // the video module that lies beside the program in the build.
+  void UseProgramWithoutVideoModule();
   // Games that run as stand-ins even where the program has their class.
   void StandIns(const std::vector<int>& ids);
   // A variable of the runs' environment, over the fixture's own; an empty
@@ -105,6 +109,10 @@ class ScreenRun : public testing::Test {
   void UseMediaWithout(std::initializer_list<std::string> names);
   // The same with `name` holding `bytes` in place of its own.
   void UseMediaDamaging(const std::string& name, const std::string& bytes);
+  // The demo set's media folder `folder` ("audio") put into the program
+  // folder, as a parent puts an original folder beside the program: the
+  // data search finds it there and the other folders in the demo set.
+  void UseMediaFolderBesideProgram(const std::string& folder);
   // How the program names a file of the copy when it opens it.
   std::string MediaName(const std::string& name) const;
   // The bytes of the demo set's file `name` ("" when there is none), to
@@ -141,6 +149,10 @@ class ScreenRun : public testing::Test {
   // The program's debug log (OutLog.dat in the program folder).
   std::string DebugLog() const;
   std::vector<std::string> DebugLogLines() const;
+  // The debug log's "message box: " lines: the first line of every message
+  // box the run showed, answered by the script or not (and "Quit" or
+  // "cancelled" after one that ended the program).
+  std::vector<std::string> MessageBoxLines() const;
 
  private:
   // A fresh copy of the demo set; then `name` taken out of it or, with

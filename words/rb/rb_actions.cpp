@@ -12,16 +12,6 @@
 #include "words/rb/rb_game.h"
 #include "words/rb/rb_sounds.h"
 
-namespace {
-
-// The bee's places beside the deck (just above it, clear of the road's
-// squares), below it, and above a button.
-constexpr int kBesideDeckX = 553, kBesideDeckY = 104;
-constexpr int kBelowDeckX = 555, kBelowDeckY = 284;
-constexpr int kAboveButton = 70;
-
-}  // namespace
-
 void RBGAME::ActIdle() { m_Seq.SetCurrent(&RBGAME::ActIdle); }
 
 const RBCard& RBGAME::CurrentCard() const {
@@ -118,11 +108,11 @@ void RBGAME::ActBeeBelowDeck() { BeeTo(kBelowDeckX, kBelowDeckY, CFlyingGuide::k
 void RBGAME::ActBeeHome() { BeeTo(kBeeX, kBeeY, CFlyingGuide::kFacingLeft); }
 void RBGAME::ActBeeToEnd() {
   const platform::Point at = m_Board.WordPlace(CRBCar::kEndSquare);
-  BeeTo(at.x + 40, at.y - 30, CFlyingGuide::kFacingRight);
+  BeeTo(at.x + kBeeBesideEndX, at.y + kBeeBesideEndY, CFlyingGuide::kFacingRight);
 }
 void RBGAME::ActBeeToSecondCar() {
   const platform::Point at = m_Board.CarPlace(m_Cars[1].Square(), 1);
-  BeeTo(at.x, at.y - 64, CFlyingGuide::kFacingLeft);
+  BeeTo(at.x, at.y - kBeeAboveCar, CFlyingGuide::kFacingLeft);
 }
 void RBGAME::ActBeeToPlus() { BeeTo(kPlusX, kPlusY - kAboveButton, CFlyingGuide::kFacingLeft); }
 void RBGAME::ActBeeToMinus() { BeeTo(kMinusX, kMinusY - kAboveButton, CFlyingGuide::kFacingLeft); }

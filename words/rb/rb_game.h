@@ -58,6 +58,14 @@ class RBGAME : public RuzudGame {
   static constexpr int kCardX = 537, kCardY = 172, kCardFrames = 9;
   static constexpr int kCardWordX = 550, kCardWordY = 237, kCardWordWidth = 60, kCardWordHeight = 25;
   static constexpr int kBeeX = 540, kBeeY = 135;
+  // The bee's other places: beside the deck (just above it, clear of the
+  // road's squares), below it, above a button, above the second car, and
+  // beside the end of the road (from the end square's word).
+  static constexpr int kBesideDeckX = 553, kBesideDeckY = 104;
+  static constexpr int kBelowDeckX = 555, kBelowDeckY = 284;
+  static constexpr int kAboveButton = 70;
+  static constexpr int kBeeAboveCar = 64;
+  static constexpr int kBeeBesideEndX = 40, kBeeBesideEndY = -30;
   static constexpr int kWaveX = 346, kWaveY = 210;
   static constexpr int kPlusX = 200, kPlusY = 410, kMinusX = 242, kMinusY = 409, kHappyX = 291, kHappyY = 406;
   // The bird rests below the board beside the buttons, clear of every

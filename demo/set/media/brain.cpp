@@ -101,7 +101,8 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\brain\\handown.jpg", K::kIcon, 40, 40, 0, "hand"},
     {"bitmap\\brain\\note.jpg", K::kPicture, 64, 56, 0, "Reward|video"},
     {"bitmap\\brain\\charicon.jpg", K::kPicture, 64, 56, 0, "My|report"},
-    {"bitmap\\brain\\certicon.jpg", K::kPicture, 64, 56, 0, "Certif-|icate"},
+    // It blinks brightened while it is offered: written in near black.
+    {"bitmap\\brain\\certicon.jpg", K::kPicture, 64, 56, 0, "blinks:Certif-|icate"},
     {"bitmap\\brain\\mous.jpg", K::kPicture, 36, 24, 0, "click"},
     {"bitmap\\brain\\letter.jpg", K::kGlyphStrip, 0, 40, 70, "0 0 0"},
 

@@ -55,8 +55,10 @@ constexpr MediaFile kFiles[] = {
     {"fonts\\regal18.fgf", K::kFont, 0, 18, 256, "LiberationSerif-Bold.ttf"},
     {"fonts\\CRYSTL14.FGF", K::kFont, 0, 14, 96, "LiberationSans-Bold.ttf"},
 
-    // The wave loop of the rhyming road and the block hunt: 14 frames.
-    {"bitmap\\rb\\snwaveb.jpg", K::kStrip, 80, 60, 14, "wave"},
+    // The wave loop of the rhyming road and the block hunt: 14 frames, a
+    // low band at (346, 210), above the rhyming road's symbol that stands
+    // under it and clear of the squares round it.
+    {"bitmap\\rb\\snwaveb.jpg", K::kStrip, 80, 24, 14, "wave"},
 
     // Sounds and a picture several activities share: the award chime, the
     // board's fade and the speech bubble of the rhyming road and the block

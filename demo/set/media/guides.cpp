@@ -28,11 +28,11 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\bfly\\b_flp01L.jpg", K::kStrip, 64, 64, 4, "butterfly points"},
     {"bitmap\\bfly\\b_flp01R.jpg", K::kStrip, 64, 64, 4, "butterfly points"},
     {"bitmap\\bflym\\beehvL.jpg", K::kStrip, 64, 64, 4, "narrow:moth"},
-    {"bitmap\\bflym\\beetlkL.jpg", K::kStrip, 64, 64, 38, "narrow:moth talks"},
+    {"bitmap\\bflym\\beetlkL.jpg", K::kStrip, 64, 64, 38, "narrow:talks"},
     {"bitmap\\bflym\\beeHVR.jpg", K::kStrip, 64, 64, 4, "narrow:moth"},
-    {"bitmap\\bflym\\beetlkR.jpg", K::kStrip, 64, 64, 38, "narrow:moth talks"},
-    {"bitmap\\bflym\\beeptlf.jpg", K::kStrip, 64, 64, 4, "narrow:moth points"},
-    {"bitmap\\bflym\\beeptrt.jpg", K::kStrip, 64, 64, 4, "narrow:moth points"},
+    {"bitmap\\bflym\\beetlkR.jpg", K::kStrip, 64, 64, 38, "narrow:talks"},
+    {"bitmap\\bflym\\beeptlf.jpg", K::kStrip, 64, 64, 4, "narrow:points"},
+    {"bitmap\\bflym\\beeptrt.jpg", K::kStrip, 64, 64, 4, "narrow:points"},
     // The talking bird: remote 11 frames, talk strips 40 (the first frame
     // is the resting one), waving 12.
     {"bitmap\\bird\\pdremot.jpg", K::kStrip, 80, 80, 11, "remote"},

@@ -28,13 +28,29 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\LLotto\\btnMusIn.jpg", K::kLabelStrip, 56, 52, 3, "Music|Music!|[Music]"},
     {"bitmap\\LLotto\\btnCD.jpg", K::kLabelStrip, 56, 52, 3, "CD|CD!|[CD]"},
     // The reward screen: a quadrant for each category, its twelve discs in a ring
-    // round its title (clear of the exit soldier and the host in the corners).
+    // round its title (clear of the exit soldier and the host in the corners),
+    // each disc's name beside its place, outside the ring, so a disc won shows
+    // what it is (a disc at rest is too small to write on).
     {"bitmap\\LLotto\\bkgdCD.jpg", K::kBackdrop, 640, 480, 0,
      "ground 30 30 60; title 128 121 90 30: Animals; title 431 123 90 30: Machines; title 130 343 90 30: People;"
-     "title 431 342 90 30: Music"},
+     "title 431 342 90 30: Music;"
+     "title 191 40 33 18: bird;title 240 77 27 18: cat;title 250 113 34 18: cow;title 253 160 66 18: elephant;"
+     "title 238 179 34 18: frog;title 183 214 45 18: horse;title 138 213 39 18: lamb;title 77 180 32 18: lion;"
+     "title 65 161 28 18: pig;title 38 111 55 18: rooster;title 49 74 60 18: sea lion;title 144 42 35 18: wolf;"
+     "title 500 40 43 18: alarm;title 543 79 63 18: car horn;title 556 117 56 18: cuckoo;"
+     "title 556 166 63 18: doorbell;title 541 182 75 18: helicopter;title 505 216 38 18: horn;"
+     "title 420 216 82 18: motorcycle;title 372 186 40 18: siren;title 352 150 47 18: phone;title 366 114 31 18: bell;"
+     "title 376 77 37 18: train;title 437 42 55 18: whistle;"
+     "title 180 263 66 18: clapping;title 243 297 38 18: burp;title 255 334 50 18: cough;title 254 382 49 18: crying;"
+     "title 240 403 63 18: gargling;title 184 436 63 18: giggling;title 124 435 53 18: hiccup;title 78 402 34 18: kiss;"
+     "title 121 383 54 18: sneeze;title 38 333 59 18: snoring;title 43 296 69 18: whistling;title 136 262 42 18: yawn;"
+     "title 482 261 63 18: cymbals;title 542 298 41 18: drum;title 554 334 37 18: flute;"
+     "title 554 381 86 18: French horn;title 520 428 46 18: guitar;title 468 448 78 18: harmonica;"
+     "title 425 434 41 18: oboe;title 366 401 46 18: organ;title 353 380 45 18: piano;title 338 330 59 18: trumpet;"
+     "title 376 295 37 18: tuba;title 434 262 44 18: violin"},
     // The bird host: its fly strips (its hover, talk and point strips are the moth's).
-    {"bitmap\\bflym\\beeFlyLF.jpg", K::kStrip, 64, 64, 4, "narrow:moth flies"},
-    {"bitmap\\bflym\\beeFlyRT.jpg", K::kStrip, 64, 64, 4, "narrow:moth flies"},
+    {"bitmap\\bflym\\beeFlyLF.jpg", K::kStrip, 64, 64, 4, "narrow:flies"},
+    {"bitmap\\bflym\\beeFlyRT.jpg", K::kStrip, 64, 64, 4, "narrow:flies"},
     // The host's lines.
     {"audio\\DF\\A46001.wav", K::kVoice, 0, 0, 0, "Welcome back to the sound lotto! Listen to the sound, then find the card that makes it."},
     {"audio\\DF\\A46002.wav", K::kVoice, 0, 0, 0, "Let me show you how to play. First I press the sound button."},
@@ -168,7 +184,7 @@ constexpr MediaFile kFiles[] = {
     {"video\\LLotto\\Machines\\carhorn.bik", K::kVideo, 279, 115, 15, "car horn"},
     {"bitmap\\LLotto\\Machines\\cdPtrn02.jpg", K::kPicture, 279, 115, 0, "Machines"},
     {"bitmap\\LLotto\\Machines\\cdMach02.jpg", K::kPicture, 279, 115, 0, "cuckoo clock"},
-    {"bitmap\\LLotto\\Machines\\cdRew02.jpg", K::kLabelStrip, 36, 36, 3, "dot:cuckoo clock|disc:cuckoo clock|disc:cuckoo clock"},
+    {"bitmap\\LLotto\\Machines\\cdRew02.jpg", K::kLabelStrip, 36, 36, 3, "dot:cuckoo|disc:cuckoo|disc:cuckoo"},
     {"audio\\Machines\\cuckoo.wav", K::kVoice, 0, 0, 0, "Cuckoo! Cuckoo!"},
     {"audio\\Machines\\Rcuckoo.wav", K::kVoice, 0, 0, 0, "The cuckoo clock: Cuckoo! Cuckoo!"},
     {"video\\LLotto\\Machines\\cuckoo.bik", K::kVideo, 279, 115, 15, "cuckoo clock"},
@@ -204,7 +220,7 @@ constexpr MediaFile kFiles[] = {
     {"video\\LLotto\\Machines\\siren.bik", K::kVideo, 279, 115, 15, "siren"},
     {"bitmap\\LLotto\\Machines\\cdPtrn08.jpg", K::kPicture, 279, 115, 0, "Machines"},
     {"bitmap\\LLotto\\Machines\\cdMach08.jpg", K::kPicture, 279, 115, 0, "telephone"},
-    {"bitmap\\LLotto\\Machines\\cdRew08.jpg", K::kLabelStrip, 36, 36, 3, "dot:telephone|disc:telephone|disc:telephone"},
+    {"bitmap\\LLotto\\Machines\\cdRew08.jpg", K::kLabelStrip, 36, 36, 3, "dot:phone|disc:phone|disc:phone"},
     {"audio\\Machines\\phone.wav", K::kVoice, 0, 0, 0, "Brring brring!"},
     {"audio\\Machines\\Rphone.wav", K::kVoice, 0, 0, 0, "The telephone: Brring brring!"},
     {"video\\LLotto\\Machines\\phone.bik", K::kVideo, 279, 115, 15, "telephone"},

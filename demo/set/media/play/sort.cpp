@@ -26,8 +26,9 @@ constexpr MediaFile kFiles[] = {
     // Hangs over the held strip.
     {"bitmap\\sort\\crane.jpg", K::kIcon, 48, 56, 0, "arrow-down:crane"},
     {"bitmap\\sort\\donebtn.jpg", K::kButton, 64, 40, 4, "Done"},
-    // The hint stands in it at (50, 5).
-    {"bitmap\\sort\\bubble.jpg", K::kPicture, 220, 100, 0, "bubble"},
+    // The hint stands in it at (50, 5), over its middle: it carries no
+    // writing of its own.
+    {"bitmap\\sort\\bubble.jpg", K::kPicture, 220, 100, 0, ""},
     {"bitmap\\sort\\stage3.jpg", K::kBackdrop, 480, 300, 0, "ground 90 140 60; hills 200"},
     {"bitmap\\sort\\hint1.jpg", K::kPicture, 150, 80, 0, "Barn 1 2 3"},
     {"bitmap\\sort\\hint4.jpg", K::kPicture, 150, 80, 0, "Sun 1 2 3 4 5"},

@@ -20,12 +20,14 @@ constexpr const char* kPrintHeader =
 
 // What a body of brains 1 and 2 shows over its ground, on the screen and in
 // print: ten activities on eight rows ("Just for fun" without sums), the
-// critters without a score, the colouring book at the end.
+// critters without a score, the colouring book at the end. A column head
+// is whole words, one to a line: a word too long for the column's 38
+// pixels ("Sorting") stands alone, a little smaller, rather than cut in two.
 #define CHART_BODY_ITEMS \
     "panel 140 60 496 320; title 140 6 38 50: Rhyme|build; title 178 6 38 50: Moms|babies; " \
     "title 216 6 38 50: Art|corner; title 254 6 38 50: Word|maker; " \
     "title 292 6 38 50: Block|hunt; title 330 6 38 50: Rhyme|road; " \
-    "title 368 6 38 50: Sort|ing; title 406 6 38 50: Crit|ters; " \
+    "title 368 6 38 50: Sorting; title 406 6 38 50: Critters; " \
     "title 444 6 38 50: Pic|puzzle; title 482 6 38 50: Colour|book; " \
     "title 522 6 56 50: Right|answers; title 580 6 56 50: Score; title 64 60 74 40: Rhyming; " \
     "title 64 100 74 40: Letters; title 64 140 74 40: Words; " \

@@ -14,15 +14,17 @@ constexpr int kPageButtonHeight = 28;
 
 constexpr MediaFile kFiles[] = {
     // The menu: a button at x 90 for each category (y 159, 205, 252, 297),
-    // its name beside it.
+    // its name beside it. The notes stay above the band the soldier walks
+    // off along (y 355 and below): the parents' under the title, the
+    // leaving one just above the soldier.
     {"bitmap\\cur\\menu.jpg", K::kBackdrop, 640, 480, 0,
-     "ground 96 150 210; hills 400; title 90 40 460 60: Curriculum;"
+     "ground 96 150 210; hills 400; title 90 10 460 60: Curriculum;"
      "title 140 159 400 40: Kindergarten language arts;"
      "title 140 205 400 40: First grade language arts;"
      "title 140 252 400 40: Kindergarten visual arts;"
      "title 140 297 400 40: First grade visual arts;"
-     "note 300 380 240 70: Parents|Click a category to see its games.;"
-     "note 72 396 144 66: Leaving?|Click the soldier."},
+     "note 60 78 520 66: Parents|Click a category to see its games.;"
+     "note 2 262 84 86: Leaving?|Click the soldier."},
     {"bitmap\\cur\\bmenu.jpg", K::kButton, 40, 40, kButtonImages, "Go"},
     {"bitmap\\cur\\handown.jpg", K::kIcon, 40, 40, 0, "hand"},
     // The pages (data\cur\english\cur*.dat): a head that stays at the top

@@ -7,7 +7,8 @@ namespace {
 using K = MediaKind;
 
 // The activity buttons stand in one column at x 477 from y 80, 10 pixels
-// apart: fifteen of them fit above the bottom of the screen.
+// apart: fifteen of them fit above the bottom of the screen, each with the
+// name of its own activity.
 constexpr int kColumnButtonWidth = 150;
 constexpr int kColumnButtonHeight = 16;
 
@@ -27,6 +28,14 @@ constexpr MediaFile kFiles[] = {
     {"bitmap\\graph\\chibtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Babies"},
     {"bitmap\\graph\\curtbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Rhyme builder"},
     {"bitmap\\graph\\artbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Art corner"},
+    {"bitmap\\graph\\cpatbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Colouring book"},
+    {"bitmap\\graph\\talkbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Talking heads"},
+    {"bitmap\\graph\\crossbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Crossword"},
+    {"bitmap\\graph\\candybtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Candy time"},
+    {"bitmap\\graph\\namebtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Name game"},
+    {"bitmap\\graph\\seasbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Four seasons"},
+    {"bitmap\\graph\\seebtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "See a sound"},
+    {"bitmap\\graph\\showbtn.jpg", K::kButton, kColumnButtonWidth, kColumnButtonHeight, kButtonImages, "Show time"},
     {"bitmap\\crit\\handown.jpg", K::kIcon, 40, 40, 0, "hand"},
     {"audio\\click.wav", K::kEffect, 80, 0, 0, "click"},
     {"mus\\dot2.wav", K::kMusic, 0, 0, 0, "G4 B4 D5 B4 A4 C5 E5 C5 G4 B4 D5 G4"},

@@ -3,7 +3,8 @@
 // has run the install script to its end; the first Play after that asks
 // first; an installed game plays at once from its folder; a missing game
 // or install script is reported and the dialog goes on; the guide opens;
-// without a PDF application the guide and Quit offer the reader step.
+// without a PDF application the guide and Quit offer the reader step, and
+// No says where the guide lies.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -66,6 +67,7 @@ TEST_F(LauncherRunsTest, InstallingBringsPlayWhoseFirstClickAsksFirst) {
   EXPECT_EQ(FaceAt(*start, kFaceX, kGuideY), Face::kBlue);
   EXPECT_EQ(FaceAt(*start, kFaceX, kReaderY), Face::kBlue);
   EXPECT_EQ(FaceAt(*start, kQuitX, kQuitY + 8), Face::kRed);
+  EXPECT_EQ(StatusInkPixels(*start), 0) << "the status line is hidden while the program folder can be written";
 
   const auto installing = ReadShot("installing.png");
   ASSERT_TRUE(installing);
@@ -187,9 +189,13 @@ TEST_F(LauncherRunsTest, WithoutAPdfApplicationTheGuideAndQuitOfferTheReaderStep
   ASSERT_TRUE(reader);
   for (const int y : {kInstallY, kGuideY, kReaderY}) EXPECT_EQ(FaceAt(*reader, kFaceX, y), Face::kGrey) << y;
   EXPECT_EQ(FaceAt(*reader, kFaceX, kPlayY), Face::kGreen);
+  // No to the guide's question says where the guide lies; Quit's question
+  // went unanswered.
   const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-  EXPECT_EQ(boxes[0],
+  ASSERT_EQ(boxes.size(), 2u) << run.standardError;
+  EXPECT_EQ(boxes[0], "The User Guide cannot be opened here without a PDF reader.\n\nThe User Guide is the file\n" +
+                          Guide().string() + "\nwhich any PDF reader can open.");
+  EXPECT_EQ(boxes[1],
             "Setup detected that no PDF reader is installed.\nWould you like to install one?\n\n"
             "(A PDF reader is required to access the on-line User Guide)");
   EXPECT_FALSE(fs::exists(Folder() / "opened")) << "the guide never opened";

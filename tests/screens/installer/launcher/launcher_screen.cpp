@@ -31,6 +31,22 @@ Face FaceAt(const testsupport::PngImage& shot, int x, int y) {
   return Face::kOther;
 }
 
+int StatusInkPixels(const testsupport::PngImage& shot) {
+  int count = 0;
+  for (int y = kStatusTop; y < kStatusBottom; ++y) {
+    for (int x = kStatusLeft; x < kStatusRight; ++x) count += Near(shot.At(x, y), 168, 32, 40) ? 1 : 0;
+  }
+  return count;
+}
+
+int BoxBannerPixels(const testsupport::PngImage& shot, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) count += Near(shot.At(x, y), 56, 142, 232) ? 1 : 0;
+  }
+  return count;
+}
+
 void LauncherRun::SetUp() {
   testsupport::ScreenRun::SetUp();
   // A copy of the launcher, so that what lies beside it is the test's.
@@ -42,7 +58,7 @@ void LauncherRun::SetUp() {
   WriteText(Guide(), "%PDF-1.5 the guide\n");
   MakeInstallScript();
   MakeGame();
-  const fs::path fakes = Folder() / "fakes";
+  const fs::path fakes = Fakes();
   WriteText(fakes / "xdg-mime", "#!/bin/sh\ncat " + Quoted(Folder() / "pdf-default") + " 2>/dev/null\nexit 0\n", true);
   WriteText(fakes / "xdg-open",
             "#!/bin/sh\necho \"$@\" > " + Quoted(Folder() / "opened.new") + "\nmv " + Quoted(Folder() / "opened.new") +
@@ -80,12 +96,29 @@ void LauncherRun::MakeGame() const {
             true);
 }
 
+void LauncherRun::WriteInstallScript(const std::string& body) const {
+  WriteText(InstallScript(), "#!/bin/sh\n" + body, true);
+}
+
+void LauncherRun::LimitPath(const std::vector<std::string>& tools) {
+  const fs::path folder = Folder() / "tools";
+  fs::create_directories(folder);
+  for (const std::string& tool : tools) {
+    for (const char* system : {"/usr/bin", "/bin"}) {
+      const fs::path found = fs::path(system) / tool;
+      if (!fs::exists(found)) continue;
+      fs::create_symlink(found, folder / tool);
+      break;
+    }
+    EXPECT_TRUE(fs::exists(folder / tool)) << "no " << tool << " on this machine";
+  }
+  SetEnv("PATH", Fakes().string() + ":" + folder.string());
+}
+
 void LauncherRun::MakeInstallScript() const {
-  WriteText(InstallScript(),
-            "#!/bin/sh\necho \"call $*\" >> " + Quoted(Folder() / "install-calls") +
-                "\nif [ -z \"$1\" ]; then\n  mkdir -p \"$XDG_CONFIG_HOME/wimbel2\"\n  printf '[%s]\\nPath=%s\\n' '" +
-                kKey + "' " + Quoted(GameFolder()) + " > \"$XDG_CONFIG_HOME/wimbel2/registry.ini\"\nfi\n",
-            true);
+  WriteInstallScript("echo \"call $*\" >> " + Quoted(Folder() / "install-calls") +
+                     "\nif [ -z \"$1\" ]; then\n  mkdir -p \"$XDG_CONFIG_HOME/wimbel2\"\n  printf '[%s]\\nPath=%s\\n' '" +
+                     kKey + "' " + Quoted(GameFolder()) + " > \"$XDG_CONFIG_HOME/wimbel2/registry.ini\"\nfi\n");
 }
 
 }  // namespace launchertest

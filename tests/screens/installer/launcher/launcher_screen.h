@@ -2,8 +2,9 @@
 // the fixture of the launcher's runs: a copy of the built launcher in a
 // setup folder of the test's own (bin/ with a fake install script beside it,
 // share/wimbel2/Manual/ with a guide), fakes of the desktop's xdg-mime and
-// xdg-open and of the installed game first on PATH, and a configuration
-// folder of its own for the key file.
+// xdg-open and of the installed game first on PATH (or, for a machine
+// without the desktop's tools, only on PATH with a few named tools), and a
+// configuration folder of its own for the key file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/png_image.h"
 #include "tests/support/run_program.h"
@@ -34,6 +36,8 @@ inline constexpr int kQuitX = 251, kQuitY = 313;
 inline constexpr int kFaceX = 70;
 // Where the mouse rests, over no button.
 inline constexpr int kRestX = 20, kRestY = 430;
+// The room the status line shows in, between the banner and Play.
+inline constexpr int kStatusLeft = 20, kStatusTop = 38, kStatusRight = 484, kStatusBottom = 79;
 
 inline constexpr const char* kKey = "SOFTWARE\\Brightloom\\Wimbel Tales\\1.00.000";
 
@@ -41,6 +45,11 @@ inline constexpr const char* kKey = "SOFTWARE\\Brightloom\\Wimbel Tales\\1.00.00
 // 16-bit screen rounds them).
 enum class Face { kGreen, kBlue, kRed, kGrey, kOther };
 Face FaceAt(const testsupport::PngImage& shot, int x, int y);
+// The pixels of a shot's rectangle in the status line's dark red ink.
+int StatusInkPixels(const testsupport::PngImage& shot);
+// The pixels of a shot's rectangle in the colour of a message box's banner
+// (the dialog's own banner lies outside the rectangles the tests ask for).
+int BoxBannerPixels(const testsupport::PngImage& shot, int left, int top, int right, int bottom);
 
 inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -64,6 +73,8 @@ class LauncherRun : public testsupport::ScreenRun {
   void SetUp() override;
 
   fs::path SetupFolder() const { return Folder() / "setup"; }
+  // The folder of the fakes of the desktop's programs, first on PATH.
+  fs::path Fakes() const { return Folder() / "fakes"; }
   fs::path Launcher() const { return SetupFolder() / "bin" / "Installer"; }
   fs::path InstallScript() const { return SetupFolder() / "bin" / "wimbel2-install"; }
   fs::path Guide() const { return SetupFolder() / "share" / "wimbel2" / "Manual" / "manual.pdf"; }
@@ -92,6 +103,12 @@ class LauncherRun : public testsupport::ScreenRun {
   // arguments and, for an installation, writes the key file naming
   // GameFolder().
   void MakeInstallScript() const;
+  // The install script beside the launcher: the shell script `body`.
+  void WriteInstallScript(const std::string& body) const;
+  // PATH holds the fakes and, of the machine's own programs, only `tools`
+  // (linked into a folder of their own): a machine without the desktop's
+  // PDF tools, whatever this one has.
+  void LimitPath(const std::vector<std::string>& tools);
 
   // The exit code of the fake game: a run that ends with it became the game.
   static constexpr int kGameExitCode = 7;

@@ -266,60 +266,88 @@ TEST_F(MakerDemo, AChildWhoHasSeenItAsksTheGuideOrPressesDAndClicksItAway) {
 }
 
 // A demo file with shorter paths than the table waits for still ends; one
-// that does not open (a folder in its place) or is cut short is said in a
-// message, and the program ends with exit code 1 after saving the movie and
-// the record.
-TEST_F(MakerDemo, AShortDemoFileEndsAndAMissingOrDamagedOneIsToldAndEndsTheProgram) {
+// that does not open (a folder in its place) is said in a message, and the
+// program ends with exit code 1 after saving the movie and the record.
+TEST_F(MakerDemo, AShortDemoFileEndsAndAMissingOneIsToldAndEndsTheProgram) {
   std::string shortPaths = "Frog 0 10\n";
   for (int i = 0; i < 10; ++i) shortPaths += std::to_string(150 + 10 * i) + " 230\n";
   shortPaths += "Butterfly 1 20\n";
   for (int i = 0; i < 20; ++i) shortPaths += std::to_string(450 - 10 * i) + " 100\n";
-  const std::string damaged = DemoData(kDemoFile).substr(0, 300);
+  const std::filesystem::path file = ProgramFolder() / "data" / "STMovie" / "demo.dat";
+  const std::string movie = MovieBytes(0, 0, FrogAndApple());
+  WriteMovie(0, movie);
+  WriteMakerRecord(0, {2, 1, 0, 0, 0, 0}, 1);
+  Overlay(kDemoFile, shortPaths);
+  auto run = Run(IntoTheMovieMaker(0) + Script().Wait(90000).Key("esc").Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 demo walker 0: 10 points", "MTS5 demo walker 1: 20 points",
+                                     "MTS5 the demo ends", "MTS5 warning 4 said"}))
+      << MakerLog();
+  EXPECT_GE(Start(124), 0);
+
+  WriteMovie(0, movie);
+  WriteMakerRecord(0, {2, 1, 0, 0, 0, 0}, 1);
+  std::filesystem::remove_all(file);
+  std::filesystem::create_directories(file);
+  run = Run(IntoTheMovieMaker(0) + Script().Wait(90000).Key("esc").Wait(1000));
+  EXPECT_EQ(run.exitCode, 1) << run.standardError;
+  constexpr const char* kMessage = "***** Error ReadXYDataFile() fopen(child) FAILED *****";
+  const auto boxes = testsupport::MessageBoxTexts(run.standardError);
+  ASSERT_EQ(boxes.size(), 1u) << run.standardError;
+  EXPECT_NE(boxes[0].find(kMessage), std::string::npos) << boxes[0];
+  EXPECT_TRUE(InOrder(DebugLogLines(), {kMessage, "=== MTS5::SaveMovieData()", "The program ends with exit code 1"}))
+      << MakerLog();
+  EXPECT_EQ(ReadMovie(0), movie);
+  const auto record = ReadRecord(kPlayer);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->m_Composition.firstTimePlayer, 1);
+  EXPECT_EQ(record->m_Composition.pictureStatus[0], 2);
+}
+
+// A demo file that opens but cannot be read as two walkers' paths is said
+// once, naming the file and its fault; the movie maker goes on without the
+// demo (greeting the child, who may play and asks the guide for the demo
+// in vain) and the child's first-time flag stays set, so a whole file
+// shows the demo at a later visit.
+TEST_F(MakerDemo, ADamagedDemoFileIsToldOnceAndTheMovieMakerGoesOnWithoutIt) {
+  const std::string whole = DemoData(kDemoFile);
+  std::string random;
+  for (int i = 0; i < 200; ++i) random += static_cast<char>((i * 73 + 11) % 256);
   struct Case {
-    const char* name;
-    std::string file;  // "" for a folder in its place
-    bool ends;
-    const char* message;
+    const char* what;
+    std::string bytes;
+    const char* fault;
   };
   const Case cases[] = {
-      {"short paths", shortPaths, true, nullptr},
-      {"a folder", "", false, "***** Error ReadXYDataFile() fopen(child) FAILED *****"},
-      {"cut short", damaged, false, "***** Error ReadXYDataFile() data\\STMovie\\demo.dat cannot be read: walker 0"},
+      {"cut short", whole.substr(0, whole.size() / 2), "walker 1"},
+      {"10 bytes", whole.substr(0, 10), "walker 0"},
+      {"random bytes", random, "walker 0"},
+      {"empty", "", "walker 0: no record"},
+      {"a count of 99999", "Frog 0 99999\n1 2\n", "point count 99999 outside 0 to 150"},
+      {"a count of -7", "Frog 0 -7\nButterfly 1 0\n", "point count -7 outside 0 to 150"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string movie = MovieBytes(0, 0, FrogAndApple());
-    WriteMovie(0, movie);
+    SCOPED_TRACE(c.what);
     WriteMakerRecord(0, {2, 1, 0, 0, 0, 0}, 1);
-    const std::filesystem::path file = ProgramFolder() / "data" / "STMovie" / "demo.dat";
-    std::filesystem::remove_all(file);
-    if (c.file.empty()) {
-      std::filesystem::create_directories(file);
-    } else {
-      Overlay(kDemoFile, c.file);
-    }
-    const auto run = Run(IntoTheMovieMaker(0) + Script().Wait(90000).Key("esc").Wait(1000));
-    if (c.ends) {
-      ASSERT_EQ(run.exitCode, 0) << run.standardError;
-      EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 demo walker 0: 10 points", "MTS5 demo walker 1: 20 points",
-                                         "MTS5 the demo ends", "MTS5 warning 4 said"}))
-          << MakerLog();
-      EXPECT_GE(Start(124), 0);
-      continue;
-    }
-    EXPECT_EQ(run.exitCode, 1) << run.standardError;
-    const auto boxes = testsupport::MessageBoxTexts(run.standardError);
-    ASSERT_EQ(boxes.size(), 1u) << run.standardError;
-    EXPECT_NE(boxes[0].find(c.message), std::string::npos) << boxes[0];
-    EXPECT_GE(Count(c.message), 1) << MakerLog();
-    EXPECT_TRUE(InOrder(DebugLogLines(), {c.message, "=== MTS5::SaveMovieData()", "The program ends with exit code 1"}))
+    Overlay(kDemoFile, c.bytes);
+    // The message answered; once the greeting and the blinking are over,
+    // two clicks on the guide ask for the demo.
+    const Script askGuide = Script().Click(kGuideX, kGuideY).Wait(1000).Click(kGuideX, kGuideY).Wait(2000);
+    const auto run = Run(IntoTheMovieMaker(0) + Script().Answer("OK").Wait(kGreetingOverMs + 3000) + askGuide +
+                         Script().Key("esc").Wait(1000));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << MakerLog();
+    EXPECT_NE(boxes[0].find("data\\STMovie\\demo.dat"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(c.fault), std::string::npos) << boxes[0];
+    EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 the demo starts", "MTS5 the demo is not shown", "MTS5 warning 4 said",
+                                       "MTS5 the buttons have blinked", "MTS5 the demo starts (asked for)",
+                                       "MTS5 the demo is not shown", "TestGame 9058 Start"}))
         << MakerLog();
-    EXPECT_EQ(ReadMovie(0), movie);
+    EXPECT_EQ(Count("MTS5 the demo ends"), 0) << MakerLog();
     const auto record = ReadRecord(kPlayer);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->m_Composition.firstTimePlayer, 1);
-    EXPECT_EQ(record->m_Composition.pictureStatus[0], 2);
-    std::filesystem::remove_all(file);
   }
 }
 

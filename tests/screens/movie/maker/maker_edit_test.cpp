@@ -17,24 +17,6 @@ namespace {
 
 using testsupport::InOrder;
 
-// The frog's icon in the column.
-constexpr int kFrogIconX = 28, kFrogIconY = 57;
-
-// Drags the frog's icon to (x, y) and lets go.
-Script DragFrogTo(int x, int y) {
-  return Script().Down(kFrogIconX, kFrogIconY).Move(kFrogIconX + 5, kFrogIconY + 5).Wait(100).Move(x, y).Wait(100).Up(
-      x, y).Wait(200);
-}
-
-// Presses at `from`, moves by steps of (20, 5) four times and lets go; with
-// `hold` the press is held first without a move.
-Script DragAlong(int x, int y, int hold = 0) {
-  Script s;
-  s.Down(x, y).Wait(hold);
-  for (int i = 1; i <= 4; ++i) s.Move(x + 20 * i, y + 5 * i).Wait(110);
-  return s.Up(x + 80, y + 20).Wait(200);
-}
-
 Script ClickButton(int x, int y = kButtonY) { return Script().Click(x, y).Wait(200); }
 
 class MakerEdit : public MakerRun {

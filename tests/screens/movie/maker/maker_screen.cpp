@@ -29,10 +29,26 @@ std::vector<SpriteRecord> FrogAndApple() {
   return {frog, apple};
 }
 
+Script DragFrogTo(int x, int y) {
+  return Script().Down(kFrogIconX, kFrogIconY).Move(kFrogIconX + 5, kFrogIconY + 5).Wait(100).Move(x, y).Wait(100).Up(
+      x, y).Wait(200);
+}
+
+Script DragAlong(int x, int y, int hold) {
+  Script s;
+  s.Down(x, y).Wait(hold);
+  for (int i = 1; i <= 4; ++i) s.Move(x + 20 * i, y + 5 * i).Wait(110);
+  return s.Up(x + 80, y + 20).Wait(200);
+}
+
 std::filesystem::path MovieFile(const std::filesystem::path& playData, int slot) {
   char name[32];
   std::snprintf(name, sizeof name, "movie%02d.dat", slot);
   return playData / (std::string(kPlayer) + ".REC") / name;
+}
+
+std::filesystem::path VoiceFile(const std::filesystem::path& playData, int slot) {
+  return std::filesystem::path(MovieFile(playData, slot)).replace_extension(".wav");
 }
 
 Script IntoTheMovieMaker(int wait) {

@@ -37,14 +37,25 @@ using testsupport::MovieBytes;
 using testsupport::PathPoint;
 using testsupport::SpriteRecord;
 
+// The frog's icon in the column.
+inline constexpr int kFrogIconX = 28, kFrogIconY = 57;
+
+// Drags the frog's icon to (x, y) and lets go.
+Script DragFrogTo(int x, int y);
+// Presses at (x, y), moves by steps of (20, 5) four times and lets go; with
+// `hold` the press is held first without a move (past 500 ms a critter
+// held records its path).
+Script DragAlong(int x, int y, int hold = 0);
+
 // A frog (16 frames) walking a 3-point path from (200, 150) and an apple
 // standing at (300, 250), as the program writes them after a load: the
 // end frame and advance flag its catalogue gives, the path cut after its
 // end index.
 std::vector<SpriteRecord> FrogAndApple();
 
-// The player's slot file ("movie00.dat") and voice track.
+// The player's slot file ("movie00.dat") and voice track ("movie00.wav").
 std::filesystem::path MovieFile(const std::filesystem::path& playData, int slot);
+std::filesystem::path VoiceFile(const std::filesystem::path& playData, int slot);
 
 // From the sign-in stand-in, the record loaded, to the composition
 // stand-in, which hands over to the movie maker; `wait` after it starts

@@ -1,7 +1,8 @@
 // The movie slots in the player's folder: a movie loads and is saved on the
-// way out with the record's fields; a damaged file is told and the slot
-// opens empty; a save that fails, or is stopped at any of its system calls,
-// keeps the movie saved before.
+// way out with the record's fields; a damaged file is told over its scene,
+// kept aside with its voice track, and the slot opens empty; a save that
+// fails, or is stopped at any of its system calls, keeps the movie saved
+// before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "tests/screens/movie/maker/maker_screen.h"
 #include "tests/support/media_files.h"
 #include "tests/support/run_program.h"
+#include "tests/support/run_results.h"
 
 namespace makertest {
 namespace {
@@ -26,7 +28,27 @@ int CountHolding(const std::vector<std::string>& texts, const std::string& text)
   return testsupport::CountLinesHolding(texts, text);
 }
 
-class MakerSlots : public MakerRun {};
+class MakerSlots : public MakerRun {
+ protected:
+  // Into the movie maker, whose first frame brings a message: answered,
+  // then the greeting and the blinking are waited out.
+  static Script ToldOnEntry() { return IntoTheMovieMaker(500) + Script().Answer("OK").Wait(kGreetingOverMs); }
+  // A frog placed, its path recorded, and Play.
+  static Script MakeAndPlayAMovie() {
+    return DragFrogTo(300, 250) + DragAlong(300, 250, 700) + Script().Click(kPlayX, kButtonY).Wait(3000);
+  }
+  // Slot 0's movie cut to half beside a voice track of its own.
+  struct HalfMovie {
+    std::string movie, voice;
+  };
+  HalfMovie WriteHalfMovieWithVoice() {
+    HalfMovie half{MovieBytes(0, 0, FrogAndApple()), testsupport::SilenceWaveBytes(2000)};
+    half.movie.resize(half.movie.size() / 2);
+    WriteMovie(0, half.movie);
+    testsupport::WriteText(VoiceFile(PlayData(), 0).string(), half.voice);
+    return half;
+  }
+};
 
 TEST_F(MakerSlots, AMovieAsTheProgramWritesItLoadsAndIsWrittenBackByteForByte) {
   const std::string movie = MovieBytes(5, 3, FrogAndApple());
@@ -49,7 +71,9 @@ TEST_F(MakerSlots, AMovieAsTheProgramWritesItLoadsAndIsWrittenBackByteForByte) {
   EXPECT_EQ(record->m_Composition.firstTimeRec, 1);
 }
 
-TEST_F(MakerSlots, ADamagedMovieIsToldAndItsSlotOpensEmpty) {
+// A damaged movie is told in a message naming its file, kept aside as
+// "movie00.dat.bad" and its slot opens empty; a missing one is a new movie.
+TEST_F(MakerSlots, ADamagedMovieIsToldKeptAsideAndItsSlotOpensEmpty) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -59,15 +83,20 @@ TEST_F(MakerSlots, ADamagedMovieIsToldAndItsSlotOpensEmpty) {
   cut.resize(cut.size() - 30);
   std::vector<SpriteRecord> unknown = FrogAndApple();
   unknown[1].id = 59;
+  std::string negative = MovieBytes(0, 0, {});
+  negative[8] = '\xF9', negative[9] = negative[10] = negative[11] = '\xFF';
   const Case cases[] = {
       {"no file: a new movie, nothing told", "", false},
       {"cut short in its second record", cut, true},
       {"a catalogue id past the last", MovieBytes(0, 0, unknown), true},
       {"a visual effect past the last", MovieBytes(8, 0, {}), true},
+      {"a record count of -7", negative, true},
   };
+  const fs::path kept = MovieFile(PlayData(), 0).string() + ".bad";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(MovieFile(PlayData(), 0));
+    fs::remove(kept);
     if (!c.bytes.empty()) WriteMovie(0, c.bytes);
     WriteMakerRecord(0);
     const auto run = Run(IntoTheMovieMaker(1500) + Script().Key("esc").Wait(1000));
@@ -77,7 +106,85 @@ TEST_F(MakerSlots, ADamagedMovieIsToldAndItsSlotOpensEmpty) {
     EXPECT_EQ(texts.size(), c.told ? 1u : 0u) << run.standardError;
     // The slot held an empty movie: effect 0, no music, no sprites.
     EXPECT_EQ(ReadMovie(0), MovieBytes(0, 0, {}));
+    if (!c.told) {
+      EXPECT_FALSE(fs::exists(kept));
+      continue;
+    }
+    EXPECT_EQ(testsupport::ReadText(kept.string()), c.bytes);
+    // The message names the file where it lay, and where it is kept.
+    const std::string& text = texts[0];
+    EXPECT_NE(text.find(MovieFile(PlayData(), 0).string()), std::string::npos) << text;
+    EXPECT_NE(text.find("movie00.dat.bad"), std::string::npos) << text;
   }
+}
+
+// Cut to half beside its voice track, a movie is told, kept aside with its
+// voice, and the new movie the child makes in its slot plays without that
+// voice; the damaged bytes are still there when the program has ended.
+TEST_F(MakerSlots, ADamagedMoviesVoiceIsKeptAsideAndDoesNotPlayWithTheNewMovie) {
+  const HalfMovie half = WriteHalfMovieWithVoice();
+  WriteMakerRecord(0);
+  const auto run = Run(ToldOnEntry() + MakeAndPlayAMovie() + Script().Key("esc").Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(CountHolding(MessageBoxLines(), kDamagedText), 1) << MakerLog();
+  EXPECT_NE(DebugLog().find("its voice track as movie00.wav.bad"), std::string::npos) << MakerLog();
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 play started", "=== MTS5::SaveMovieData()"})) << MakerLog();
+  for (const std::string& name : SoundNames()) {
+    EXPECT_EQ(name.find("movie00"), std::string::npos) << name;
+    EXPECT_EQ(name.find("MOVIE00"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(testsupport::ReadText(MovieFile(PlayData(), 0).string() + ".bad") == half.movie);
+  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string() + ".bad") == half.voice);
+  EXPECT_FALSE(fs::exists(VoiceFile(PlayData(), 0)));
+  // The new movie, the frog, is in the slot.
+  EXPECT_GT(ReadMovie(0).size(), MovieBytes(0, 0, {}).size());
+}
+
+// A damaged movie that cannot be kept aside (a folder holds its kept
+// name) stays as it is: told, with its voice neither played nor thrown
+// away, and nothing saved over it.
+TEST_F(MakerSlots, ADamagedMovieThatCannotBeKeptAsideIsNeverWrittenOver) {
+  const HalfMovie half = WriteHalfMovieWithVoice();
+  fs::create_directories(MovieFile(PlayData(), 0).string() + ".bad/x");
+  WriteMakerRecord(0);
+  const auto run = Run(ToldOnEntry() + MakeAndPlayAMovie() +
+                       Script().Click(kTrashX, kButtonY).Wait(300).Click(kTrashX, kButtonY).Wait(300) +
+                       Script().Key("esc").Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(CountHolding(MessageBoxLines(), kDamagedText), 1) << MakerLog();
+  EXPECT_NE(DebugLog().find("stays as it is"), std::string::npos) << MakerLog();
+  EXPECT_TRUE(InOrder(MakerLines(), {"MTS5 play started", "MTS5 movie thrown away", "not saved"})) << MakerLog();
+  EXPECT_TRUE(ReadMovie(0) == half.movie);
+  EXPECT_TRUE(testsupport::ReadText(VoiceFile(PlayData(), 0).string()) == half.voice);
+  for (const std::string& name : SoundNames()) EXPECT_EQ(name.find("movie00"), std::string::npos) << name;
+}
+
+// The message of a damaged movie comes over the scene it was for: a click on
+// the second scene, whose movie is damaged, shows that scene under it.
+TEST_F(MakerSlots, TheDamagedMoviesMessageComesOverTheSceneClicked) {
+  WriteMovie(0, MovieBytes(0, 0, FrogAndApple()));
+  std::string cut = MovieBytes(0, 0, FrogAndApple());
+  cut.resize(40);
+  WriteMovie(1, cut);
+  WriteMakerRecord(0, {2, 2, 0, 0, 0, 0});
+  const auto run = Run(IntoTheMovieMaker() + Script().Shot("first.png").Click(SceneX(1), kSceneY).Wait(200).Shot(
+                                                 "told.png").Answer("OK").Wait(500).Shot("second.png") +
+                       Script().Key("esc").Wait(1000));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(CountHolding(MessageBoxLines(), kDamagedText), 1) << MakerLog();
+  const auto first = ReadShot("first.png");
+  const auto told = ReadShot("told.png");
+  const auto second = ReadShot("second.png");
+  ASSERT_TRUE(first && told && second);
+  // Above the box, in the stage: the second scene.
+  int differ = 0, same = 0;
+  for (int x = kStageLeft; x < kStageRight; x += 4) {
+    const int y = kStageTop + 10;
+    differ += first->At(x, y) == second->At(x, y) ? 0 : 1;
+    same += told->At(x, y) == second->At(x, y) ? 1 : 0;
+  }
+  ASSERT_GT(differ, 20) << "the two scenes look alike here";
+  EXPECT_EQ(same, (kStageRight - kStageLeft + 3) / 4);
 }
 
 TEST_F(MakerSlots, QuitInADialogSavesTheMovieAndTheRecordsFieldsFirst) {

@@ -175,8 +175,12 @@ TEST_F(MakerStage, ADamagedTrackIsToldOnceAndAQuitWhileRecordingKeepsTheTakeSoFa
   testsupport::WriteText(VoiceTrack().string(), "RIFF....WAVEjunk");
   const auto run = Run(IntoTheMovieMaker() + OntoTheStage() + Script().Click(kStagePlayX, kStagePlayY).Answer("OK").Wait(4000) +
                        ClickAt(kStagePlayX, kStagePlayY, 4000) + RecordConfirmed() + Script().Wait(2000).Quit());
-  // The sound layer's message, once; the second Play does not try the file again.
+  // The sound layer's message, once, naming the track as it lies on the
+  // disk ("Tester.REC/movie00.wav"); the second Play does not try the file again.
   EXPECT_EQ(Count("message box: Unable to create sound buffer"), 1) << MakerLog();
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"message box: Unable to create sound buffer",
+                                                     VoiceTrack().string()}))
+      << MakerLog();
   EXPECT_EQ(Count("Sound not played, its file failed before"), 1);
   EXPECT_EQ(Count("MTS5 stage play started"), 2) << MakerLog();
   EXPECT_EQ(Count("with the voice track"), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/screens/painting/art/art_screen.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/private_cups.h"
 
@@ -30,6 +31,33 @@ bool Near(const std::array<int, 3>& drawn, const demoset::RgbColour& colour) {
     if (std::abs(drawn[k] - want[k]) > 8) return false;
   }
   return true;
+}
+
+// The pixels of `picture` that a shot does not show where the picture
+// lies, centred on the screen.
+int PixelsUnlikeCentred(const testsupport::PngImage& shot, const testsupport::DecodedJpeg& picture) {
+  const int left = (640 - picture.width) / 2, top = (480 - picture.height) / 2;
+  int unlike = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* p = &picture.samples[(static_cast<size_t>(y) * picture.width + x) * 3];
+      const testsupport::Rgb c = shot.At(left + x, top + y);
+      if (std::abs(c.r - p[0]) + std::abs(c.g - p[1]) + std::abs(c.b - p[2]) > 60) ++unlike;
+    }
+  }
+  return unlike;
+}
+
+// The near-black pixels where "WAITING PRINT" is written.
+int WaitingPrintPixels(const testsupport::PngImage& shot) {
+  int dark = 0;
+  for (int y = 20; y < 50; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const testsupport::Rgb c = shot.At(x, y);
+      if (c.r + c.g + c.b < 120) ++dark;
+    }
+  }
+  return dark;
 }
 
 class ArtPlayRun : public ArtRun {
@@ -68,7 +96,7 @@ TEST_F(ArtPlayRun, AFirstTimePlayerColoursTheHouseAndThePaintbrushStartsTheNextP
       // the screen comes back 3 s on.
       Script().Click(200, 150).Wait(25000).Shot("free.png").Click(105, 356).Wait(300).Click(330, 16).Wait(500) +
       Script().Click(kPrintX, kPrintY).Wait(1000).Click(kPrintX, kPrintY).Wait(1000).Shot("printing.png").Wait(
-          4000) +
+          4000).Shot("printed.png") +
       Script().Click(201, 448).Wait(1000).Click(201, 448).Wait(3000) +
       Script().Shot("next.png").Key("esc").Wait(1000);
   const auto run = Run(script);
@@ -136,6 +164,16 @@ TEST_F(ArtPlayRun, AFirstTimePlayerColoursTheHouseAndThePaintbrushStartsTheNextP
                                          "=== ARTGAME::PrintDrawing()", "NEW m_nGameStep = 2020",
                                          "ARTGAME::SetupNewGame - picture 2"}));
   EXPECT_GE(CountStarts(BirdLine(art::kPrintPrompt)), 1);
+  // While it waits the screen shows the printing picture in its middle and
+  // "WAITING PRINT" at its top left; back on free painting, neither.
+  const auto waiting = ReadShot("printing.png"), printed = ReadShot("printed.png");
+  ASSERT_TRUE(waiting && printed);
+  const testsupport::DecodedJpeg picture = testsupport::ReadDemoJpeg("bitmap/common/printing.jpg");
+  ASSERT_TRUE(picture.ok);
+  EXPECT_LT(PixelsUnlikeCentred(*waiting, picture), 100);
+  EXPECT_GT(PixelsUnlikeCentred(*printed, picture), 20000);
+  EXPECT_GT(WaitingPrintPixels(*waiting), 100);
+  EXPECT_EQ(WaitingPrintPixels(*printed), 0);
   if (!printing) GTEST_SKIP() << "cupsd is not installed (the cups package): the page is not checked";
   const std::string pdf = PrintedPdf("drawing.pdf");
   ASSERT_FALSE(pdf.empty());

@@ -22,15 +22,6 @@ class ArtReturningRun : public ArtRun {
     StandIns({kGameIdSignIn, kGameIdHub, kGameIdBrain});
     SetEnv("WIMBEL2_MAX_MS", "600000");
   }
-  // A player who has seen the corner: the voices of a first visit said.
-  void WriteReturningPlayer(int picture) {
-    WritePlayer([picture](ArtGameSection& art) {
-      art.firstTime = art.openingVo = art.shapeVo = 0;
-      art.picture = picture;
-      art.showPic = {1, picture > 0 ? 1 : 0, 0, 0};
-      art.picFini = {picture > 0 ? 1 : 0, 0, 0, 0};
-    });
-  }
   // The time of the first start of `name` in the sound log (-1 none).
   long FirstStart(const std::string& name) const {
     for (const testsupport::SoundEvent& event : Sounds()) {

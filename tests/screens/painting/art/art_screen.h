@@ -85,6 +85,15 @@ class ArtRun : public testsupport::ScreenRun {
       if (art) art(record.m_ArtGame);
     });
   }
+  // A player who has seen the corner: the voices of a first visit said.
+  void WriteReturningPlayer(int picture) {
+    WritePlayer([picture](ArtGameSection& art) {
+      art.firstTime = art.openingVo = art.shapeVo = 0;
+      art.picture = picture;
+      art.showPic = {1, picture > 0 ? 1 : 0, 0, 0};
+      art.picFini = {picture > 0 ? 1 : 0, 0, 0, 0};
+    });
+  }
   // The art corner's own lines of the debug log and the games' starts.
   std::vector<std::string> ArtLines() const {
     std::vector<std::string> lines;

@@ -1,16 +1,19 @@
 // Visits of the art corner in the whole program: the ways in (the hall's
 // spot, the curriculum page) and back out by Esc; the record's picture
 // choosing the picture played and its tune, a damaged value starting the
-// first; a visit without a fill adding no progress; and a picture without
+// first; a visit without a fill adding no progress; a picture without
 // its opening animation: the loader's message, and the ways out still
-// work and save the record.
+// work and save the record; and a damaged tune, said by its file's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/screens/painting/art/art_screen.h"
 #include "tests/screens/players/curriculum/curriculum_screen.h"
 #include "tests/screens/players/hub/hub_screen.h"
+#include "tests/support/media_files.h"
 
 namespace arttest {
 namespace {
@@ -98,6 +101,41 @@ TEST_F(ArtRun, WithoutThePicturesAnimationTheLoaderSaysSoAndTheWaysOutStillSaveT
     ASSERT_TRUE(record);
     EXPECT_EQ(record->m_ArtGame.picture, 3);
     EXPECT_EQ(record->m_ArtGame.showPic, (std::array<int, 4>{1, 1, 1, 1}));
+  }
+}
+
+// A damaged tune is said as a damaged sound effect is, naming the file as
+// it lies on the disk and what is wrong with it; the picture plays on
+// without its music.
+TEST_F(ArtRun, ADamagedTuneIsSaidByItsNameAndThePicturePlaysOnWithoutIt) {
+  const std::string tune = DemoMedia("mus\\ArtHome.wav");
+  ASSERT_GT(tune.size(), 100u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"empty", "", "not a RIFF file"},
+      {"random", testsupport::RandomBytes(3000, 3), "not a RIFF file"},
+      {"cut in its header", tune.substr(0, 30), "format chunk too short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseMediaDamaging("mus\\ArtHome.wav", c.bytes);
+    WritePlayer();
+    const auto run = Run(kIntoTheArtCorner + Script().Answer("OK").Wait(2000).Key("esc").Wait(500));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    std::vector<std::string> boxes;
+    const std::vector<std::string> lines = DebugLogLines();
+    for (size_t i = 0; i + 2 < lines.size(); ++i) {
+      if (lines[i].rfind("message box: ", 0) == 0) boxes.push_back(lines[i] + "|" + lines[i + 1] + "|" + lines[i + 2]);
+    }
+    std::string shown = MediaName("mus\\ArtHome.wav");
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+    EXPECT_EQ(boxes, std::vector<std::string>{"message box: Unable to create sound buffer|" + shown + "|" + c.fault});
+    EXPECT_EQ(CountStarts("mus\\ArtHome.wav"), 0);
+    EXPECT_TRUE(testsupport::InOrder(ArtLines(), {"ARTGAME::SetupNewGame - picture 1", "TestGame 9045 Start"}));
   }
 }
 

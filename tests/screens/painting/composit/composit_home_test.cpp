@@ -1,7 +1,6 @@
 // The home screen: the welcome and the status voice, new rewards given to
 // the scenes (and the brain's check picture coloured by them), what the
-// icons' clicks do, curriculum mode, and the ways out, also with an empty
-// data file.
+// icons' clicks do, curriculum mode, and the ways out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -161,31 +160,6 @@ TEST_F(CompositHome, CurriculumModeOpensEverySceneNamedByItsBrainGame) {
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(record->GetBrainRewardStatus(kBrainGames[i]), 3) << i;
   // The seventh game of the list has no scene to name.
   EXPECT_EQ(record->GetBrainRewardStatus(kBrainGames[6]), 0);
-}
-
-TEST_F(CompositHome, AnEmptyDataFileSaysWhatIsMissingAndTheWaysOutStillLeave) {
-  Overlay(kData, "");
-  WriteRewards({3, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {"ELECTRONIC_COLORING_BOOK"});
-  for (const WayOut& c : kWaysOut) {
-    SCOPED_TRACE(c.name);
-    Script answers;
-    for (int box = 0; box < 6; ++box) answers.Answer("OK");
-    const auto run = Run(IntoTheGame() + answers + Script().Wait(14000) + ClickAt(HomeIcon(0), 1000) + c.leave);
-    ASSERT_EQ(run.exitCode, 0) << run.standardError;
-    std::vector<std::string> boxes;
-    for (const std::string& line : GameLines()) {
-      if (line.find("ERROR: Tag") != std::string::npos) boxes.push_back(line);
-    }
-    ASSERT_EQ(boxes.size(), 6u) << GameLog();
-    for (int scene = 1; scene <= 6; ++scene) {
-      EXPECT_NE(boxes[static_cast<size_t>(scene - 1)].find("ERROR: Tag  #SCENE" + std::to_string(scene) + " not found."),
-                std::string::npos);
-    }
-    // Without icons a click on their place starts nothing.
-    EXPECT_EQ(Logged("StartScene"), 0);
-    EXPECT_TRUE(InOrder(GameLines(), {"EnterHome", "=== COMPOSITIONGAME::Release()", "TestGame 9045 Start"}))
-        << GameLog();
-  }
 }
 
 }  // namespace

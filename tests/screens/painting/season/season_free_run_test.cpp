@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/screens/painting/season/season_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/private_cups.h"
 
@@ -32,9 +33,6 @@ constexpr int kReturnX = season::kReturnButtonX + season::kToolButtonWidth / 2;
 constexpr int kReturnY = season::kReturnButtonY + season::kToolButtonHeight / 2;
 constexpr int kRightPanelButtonX = season::kRightSliderButtonX + season::kToolButtonWidth / 2;
 constexpr int kRightPanelButtonY = season::kRightSliderButtonY + season::kToolButtonHeight / 2;
-// Spring's paint button in the palace stands where her kid stands.
-const int kSpringPaintX = season::KidX(season::kSpring) + season::kKidWidth / 2;
-constexpr int kSpringPaintY = season::kKidsTop + season::kKidHeight / 2;
 
 // The saved colour of every spring area: a red.
 constexpr int kSavedRed = (200 >> 3) << 11 | (30 >> 2) << 5 | (30 >> 3);
@@ -217,6 +215,79 @@ TEST_F(SeasonFreeRun, WithoutTheColourFileFreePaintingOpensUnpaintedAndTheSoldie
   EXPECT_NEAR((saved >> 11) << 3, pot.red, 10);
   EXPECT_NEAR(((saved >> 5) & 63) << 2, pot.green, 10);
   EXPECT_NEAR((saved & 31) << 3, pot.blue, 10);
+}
+
+// A colour file that does not read whole (cut short, not numbers, a number
+// no pixel has) is told once, naming the file where it lay, and kept aside
+// as "spring.col.bad"; the colours it held are painted, the rest of the
+// record is untouched, and leaving saves a whole file in its place. One
+// that cannot be kept aside stays as it is, and nothing is saved over it.
+TEST_F(SeasonFreeRun, ADamagedColourFileIsToldOnceAndKeptAside) {
+  SetEnv("WIMBEL2_MAX_MS", "600000");
+  const std::string whole = AllSpringAreas(kSavedRed);
+  std::string outOfRange = whole;
+  outOfRange.replace(0, outOfRange.find('\n'), "70000");
+  std::string random;
+  for (int i = 0; i < 300; ++i) random += static_cast<char>((i * 151 + 7) % 256);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int held;  // the colours it held, -1 for some of the 95
+    bool keptAside;
+  };
+  // Each colour is a line of six bytes.
+  const Case cases[] = {
+      {"cut short", whole.substr(0, 48 * 6), 48, true},
+      {"random bytes", random, -1, true},
+      {"a number out of range", outOfRange, 94, true},
+      {"cannot be kept aside", whole.substr(0, 20 * 6), 20, false},
+  };
+  const std::string summer = AllSpringAreas(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(RecordFolder());
+    WriteSpringPlayer(c.bytes);
+    std::ofstream(RecordFolder() / "summer.col") << summer;
+    if (!c.keptAside) std::filesystem::create_directories(RecordFolder() / "spring.col.bad" / "x");
+    const auto run = Run(kIntoTheSeasons + Script()
+                                               .Wait(16000)
+                                               .Click(kSpringPaintX, kSpringPaintY)
+                                               .Wait(300)
+                                               .Answer("OK")
+                                               .Wait(3000)
+                                               .Shot("told.png")
+                                               .Key("esc")
+                                               .Wait(1000));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << DebugLog();
+    EXPECT_NE(boxes[0].find("could not read this player's colours"), std::string::npos) << boxes[0];
+    const std::string onDisk = (RecordFolder() / "spring.col").string();
+    EXPECT_NE(DebugLog().find("\n" + onDisk + "\n"), std::string::npos) << DebugLog();
+    // The colours it held are painted.
+    if (c.held >= 0) {
+      EXPECT_NE(DebugLog().find(" " + std::to_string(c.held) + " of 95 colours"), std::string::npos) << DebugLog();
+    }
+    const auto shot = ReadShot("told.png");
+    ASSERT_TRUE(shot);
+    int red = 0;
+    for (const demoset::PaintArea& cell : ds::kFreeCells) red += IsRed(*shot, cell.seedX, cell.seedY) ? 1 : 0;
+    EXPECT_EQ(red > 0, c.held > 0);
+    // The rest of the record is whole.
+    const auto record = ReadRecord(kPlayer);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_SeasonGame.levelFini, (std::array<int, 4>{3, 0, 0, 0}));
+    EXPECT_EQ(record->m_SeasonGame.comboMp, 1000);
+    EXPECT_EQ(testsupport::ReadText((RecordFolder() / "summer.col").string()), summer);
+    if (!c.keptAside) {
+      EXPECT_NE(DebugLog().find("stays as it is"), std::string::npos);
+      EXPECT_EQ(testsupport::ReadText((RecordFolder() / "spring.col").string()), c.bytes);
+      continue;
+    }
+    EXPECT_TRUE(testsupport::ReadText((RecordFolder() / "spring.col.bad").string()) == c.bytes);
+    EXPECT_NE(DebugLog().find("It is kept beside it as spring.col.bad"), std::string::npos);
+    EXPECT_EQ(SavedColours().size(), 95u);
+  }
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ namespace {
 
 using testsupport::Script;
 
-const int kWinterKidX = season::KidX(season::kWinter) + season::kKidWidth / 2;
-constexpr int kKidY = season::kKidsTop + season::kKidHeight / 2;
+const int kWinterKidX = PalaceKidX(season::kWinter);
 constexpr int kBirdX = season::kBirdX + 40, kBirdY = season::kBirdY + 40;
 
 struct KidCase {
@@ -36,7 +35,7 @@ TEST_P(SeasonPalaceRun, WithThreeSeasonsDoneTheLastKidLeadsWhereItsSeasonWasLeft
     s.comboMp = 1110;
     s.firstTime = 0;
   });
-  const auto run = Run(kIntoTheSeasons + Script().Wait(16000).Click(kWinterKidX, kKidY).Wait(3000).Key("esc").Wait(1000));
+  const auto run = Run(kIntoTheSeasons + Script().Wait(16000).Click(kWinterKidX, kPalaceKidY).Wait(3000).Key("esc").Wait(1000));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
   std::string log;

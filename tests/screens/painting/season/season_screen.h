@@ -22,6 +22,12 @@ inline int ColourButtonX(int season) { return season::KidButtonX(season) + seaso
 inline constexpr int kColourButtonY = season::kColourButtonsTop + season::kKidButtonHeight / 2;
 inline constexpr int kSeasonButtonY = season::kSeasonButtonsTop + season::kKidButtonHeight / 2;
 inline int SeasonButtonX(int season) { return ColourButtonX(season); }
+// In the palace a season's kid, and its paint button once it is finished,
+// stand in its place.
+inline int PalaceKidX(int season) { return season::KidX(season) + season::kKidWidth / 2; }
+inline constexpr int kPalaceKidY = season::kKidsTop + season::kKidHeight / 2;
+inline const int kSpringPaintX = PalaceKidX(season::kSpring);
+inline constexpr int kSpringPaintY = kPalaceKidY;
 
 // From the sign-in stand-in straight into the four seasons.
 inline const testsupport::Script kIntoTheSeasons =

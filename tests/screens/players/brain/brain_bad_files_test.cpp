@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/screens/players/brain/brain_screen.h"
+#include "tests/support/media_files.h"
 #include "tests/support/screen_run.h"
 
 namespace braintest {
@@ -119,6 +120,30 @@ TEST_F(BrainBadFiles, AMissingPictureVideoOrVoiceIsReportedAndTheAwardGoesOn) {
     EXPECT_EQ(record->CountSeenItems(kRhymeBuilder), 1);
     EXPECT_EQ(CountVideoStarts(Sounds(), "video\\note1s.bik"), 1);
   }
+}
+
+// Without the video module beside the program no video can be shown: one
+// line on standard error and in the debug log says so, and each video on
+// the way (the sign-in's opening, the brain screen's opening and leaving)
+// is skipped as a missing one is, without a message box.
+TEST_F(BrainBadFiles, WithoutTheVideoModuleEveryVideoIsSkippedAndItIsSaidOnce) {
+  SetSetting(testsupport::kSettingsFile, signintest::kIntroRunsSetting, 1);
+  UseProgramWithoutVideoModule();
+  WriteRecord("ANN");
+  // Without its opening video the sign-in screen shows its list at once
+  // (where Esc would end the program).
+  const Script signIn = Script().Wait(3000).Click(signintest::kRowX, signintest::RowY(0)).Wait(400);
+  const auto run = Run(signIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 300) +
+                       Script().Key("esc").Wait(kLeavingVideoMs + 500));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+  EXPECT_EQ(testsupport::CountLinesHolding(testsupport::SplitLines(run.standardError), "videos are not shown"), 1)
+      << run.standardError;
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "Videos are not shown: "), 1);
+  // The screens went on past their videos.
+  EXPECT_TRUE(testsupport::InOrder(DebugLogLines(), {"=== COMBINERGAME::Start()", "=== BRAINGAME::Start()",
+                                                     "BRAINGAME::Release", "TestGame 9045 Start"}))
+      << DebugLog();
 }
 
 }  // namespace

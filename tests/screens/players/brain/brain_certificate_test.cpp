@@ -103,6 +103,38 @@ TEST_F(BrainCertificate, ClicksDuringAPrintAndItsPausePrintNothingMore) {
   EXPECT_FALSE(PrintedPdf("second.pdf").empty());
 }
 
+// While it is offered the certificate button blinks, every other beat
+// drawn brightened: its writing must stay dark enough to read on the card
+// gone white in those beats as well.
+TEST_F(BrainCertificate, TheOfferedButtonsWritingStaysDarkWhileItBlinks) {
+  Script shots = kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 500).Move(320, 200);
+  for (int i = 0; i < 6; ++i) shots = shots + Script().Wait(50).Shot("offered" + std::to_string(i) + ".png");
+  const auto run = Run(shots);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  // The button's picture, 64 x 56 from (476, 418): white ground and dark
+  // writing by the sum of a pixel's channels.
+  constexpr int kLeft = 476, kTop = 418, kWidth = 64, kHeight = 56;
+  int brightenedShots = 0;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const auto shot = ReadShot("offered" + std::to_string(i) + ".png");
+    ASSERT_TRUE(shot);
+    int white = 0, writing = 0;
+    for (int y = kTop; y < kTop + kHeight; ++y) {
+      for (int x = kLeft; x < kLeft + kWidth; ++x) {
+        const testsupport::Rgb p = shot->At(x, y);
+        const int sum = p.r + p.g + p.b;
+        white += sum > 740;
+        writing += sum < 330;
+      }
+    }
+    brightenedShots += white > kWidth * kHeight / 2;
+    EXPECT_GT(writing, 60);
+  }
+  EXPECT_GE(brightenedShots, 2);
+  EXPECT_LE(brightenedShots, 4);
+}
+
 TEST_F(BrainCertificate, WithoutAPrinterTheCertificateSaysSoAndStays) {
   const auto run = Run(kSignIn + GoTo(kGameIdBrain1) + Script().Wait(kOpeningVideoMs + 4500) +
                        Script().Click(kCertificateButton.x, kCertificateButton.y).Wait(300) +

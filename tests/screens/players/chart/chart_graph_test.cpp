@@ -81,5 +81,41 @@ TEST_F(ChartGraph, EscLeadsFromTheGraphToTheReportAndFromTheReportToTheBrain) {
                                     "CHARTGAME::LeaveToBrainScreen", "BRAINGAME::Initialize - brain 3"}));
 }
 
+// Over each bar its percentage and, above that, its date: two lines of
+// writing apart from each other and from the bar, whatever the height of
+// the report's font.
+TEST_F(ChartGraph, ABarsPercentageAndDateStandApartOverIt) {
+  WriteRecord("ANN", [](CPlayerStat& record) {
+    // The rhyme builder's sessions, oldest first: 100 %, 25 %, 75 %, 50 %.
+    record.AddProgress(7, 2, 0);
+    record.AddProgress(7, 1, 3);
+    record.AddProgress(7, 3, 1);
+    record.AddProgress(7, 1, 1);
+  });
+  const auto run = Run(OpenReport(kGameIdBrain1) + ScrollToTheBottom() + ClickColumnButton(1, kButtonY12, 180) +
+                       Script().Move(320, 470).Wait(300).Shot("graph.png"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const auto graph = ReadShot("graph.png");
+  ASSERT_TRUE(graph);
+  // The newest bar's labels are moved in from the screen's edge; the
+  // others start over their bars. Rows are read over the bar's right part,
+  // which the labels of the bar before do not reach.
+  for (const int session : {1, 2, 3}) {
+    SCOPED_TRACE(session);
+    const int top = BarTop(*graph, session);
+    ASSERT_GT(top, 80);
+    const int left = BarX(session) + 12, width = 18;
+    EXPECT_EQ(InkIn(*graph, left, top, width, 6), 0) << "writing over the bar's top";
+    int lines = 0;
+    bool inLine = false;
+    for (int y = top - 1; y >= top - 50; --y) {
+      const bool ink = InkIn(*graph, left, y, width, 1) > 0;
+      lines += ink && !inLine;
+      inLine = ink;
+    }
+    EXPECT_EQ(lines, 2) << "the percentage and the date, a blank row between them";
+  }
+}
+
 }  // namespace
 }  // namespace charttest

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "shell/game/game_ids.h"
@@ -57,6 +58,19 @@ int InkIn(const PngImage& shot, int left, int top, int width, int height) {
   return ink;
 }
 
+// ANN signs in and the hub's stand-in hands over to the graph; the mouse
+// rests below the labels.
+Script IntoTheGraph() {
+  return signintest::kSkipIntroToList + Script()
+                                            .Click(signintest::kRowX, signintest::RowY(0))
+                                            .Wait(300)
+                                            .Text(std::to_string(kGameIdGraph))
+                                            .Key("enter")
+                                            .Wait(500)
+                                            .Move(kRestX, kRestY)
+                                            .Wait(200);
+}
+
 class Graph : public testsupport::ScreenRun {
  protected:
   void SetUp() override {
@@ -69,25 +83,18 @@ class Graph : public testsupport::ScreenRun {
 };
 
 TEST_F(Graph, TenBarsTheButtonsTheMusicAndEsc) {
-  const auto run = Run(signintest::kSkipIntroToList + Script()
-                                                          .Click(signintest::kRowX, signintest::RowY(0))
-                                                          .Wait(300)
-                                                          .Text(std::to_string(kGameIdGraph))
-                                                          .Key("enter")
-                                                          .Wait(500)
-                                                          .Move(kRestX, kRestY)
-                                                          .Wait(200)
-                                                          .Shot("road.png")
-                                                          .Click(kWordMakerButtonX, kWordMakerButtonY)
-                                                          .Move(kRestX, kRestY)
-                                                          .Wait(200)
-                                                          .Shot("wordmaker.png")
-                                                          .Key("m")
-                                                          .Wait(200)
-                                                          .Key("m")
-                                                          .Wait(200)
-                                                          .Key("esc")
-                                                          .Wait(300));
+  const auto run = Run(IntoTheGraph() + Script()
+                                           .Shot("road.png")
+                                           .Click(kWordMakerButtonX, kWordMakerButtonY)
+                                           .Move(kRestX, kRestY)
+                                           .Wait(200)
+                                           .Shot("wordmaker.png")
+                                           .Key("m")
+                                           .Wait(200)
+                                           .Key("m")
+                                           .Wait(200)
+                                           .Key("esc")
+                                           .Wait(300));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
 
@@ -135,6 +142,55 @@ TEST_F(Graph, TenBarsTheButtonsTheMusicAndEsc) {
   EXPECT_TRUE(testsupport::InOrder(lines, {"GRAPHGAME::SelectGame - 1", "ToggleMusic - music off",
                                            "ToggleMusic - music on", "=== GRAPHGAME::Release()",
                                            "now 9045 after 9042"}));
+}
+
+// The column's fifteen buttons, each 150 x 16, 10 pixels apart from y 80:
+// the rhyming road, the word maker, then the stats indices 4 to 16.
+constexpr int kColumnX = 477, kColumnTop = 80, kButtonWidth = 150, kButtonHeight = 16, kButtonPitch = 26;
+constexpr int kColumnButtons = 15;
+constexpr int kArtCornerRow = 6;  // stats index 8
+// How many pixels differ between the buttons of rows `a` and `b` of a shot.
+int ButtonsDiffer(const PngImage& shot, int a, int b) {
+  int differ = 0;
+  for (int y = 0; y < kButtonHeight; ++y) {
+    for (int x = 0; x < kButtonWidth; ++x) {
+      differ += !(shot.At(kColumnX + x, kColumnTop + kButtonPitch * a + y) ==
+                  shot.At(kColumnX + x, kColumnTop + kButtonPitch * b + y));
+    }
+  }
+  return differ;
+}
+
+class GraphColumn : public Graph {
+ protected:
+  std::optional<PngImage> ShotOfTheColumn() {
+    const auto run = Run(IntoTheGraph() + Script().Shot("column.png"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE(testsupport::MessageBoxTexts(run.standardError).empty()) << run.standardError;
+    return ReadShot("column.png");
+  }
+};
+
+// No two buttons of the column read alike: the activities after the art
+// corner each show their own picture.
+TEST_F(GraphColumn, EveryActivityHasAButtonOfItsOwn) {
+  const auto shot = ShotOfTheColumn();
+  ASSERT_TRUE(shot);
+  for (int a = 0; a < kColumnButtons; ++a) {
+    for (int b = a + 1; b < kColumnButtons; ++b) EXPECT_GT(ButtonsDiffer(*shot, a, b), 100) << a << " and " << b;
+  }
+}
+
+// Media without one of those pictures (an older set) show the art corner's
+// button in its place, and the column stays whole; the probe is no miss.
+TEST_F(GraphColumn, AMissingButtonPictureIsTheArtCornersAsBefore) {
+  UseMediaWithout("bitmap\\graph\\seebtn.jpg");
+  const auto shot = ShotOfTheColumn();
+  ASSERT_TRUE(shot);
+  const int seeASoundRow = 13;  // stats index 15
+  EXPECT_EQ(ButtonsDiffer(*shot, seeASoundRow, kArtCornerRow), 0);
+  EXPECT_GT(ButtonsDiffer(*shot, seeASoundRow + 1, kArtCornerRow), 100);
+  EXPECT_EQ(testsupport::CountLinesHolding(DebugLogLines(), "the art corner's button stands for it"), 1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SignInBadMedia, AMissingPromptVoiceIsReportedAndTheListStillSignsIn) {
   const auto run = SignIn();
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(testsupport::MessageBoxTexts(run.standardError),
-            std::vector<std::string>{"Wave - Error loading sound file: " + MediaName("AUDIO\\P38029.WAV") +
+            std::vector<std::string>{"Wave - Error loading sound file: " + Slashed(MediaName("audio\\p38029.wav")) +
                                      "\nThe file could not be located."});
   EXPECT_NE(DebugLog().find("ANN goes on to 9045"), std::string::npos);
 }

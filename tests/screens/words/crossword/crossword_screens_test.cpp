@@ -147,7 +147,7 @@ TEST_F(CrosswordScreens, AWordWithoutItsPictureAndClipIsStillPlayed) {
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const auto log = DebugLogLines();
   EXPECT_GE(testsupport::CountLinesHolding(log, "CAT.jpg"), 1);
-  EXPECT_GE(testsupport::CountLinesHolding(log, "CROSS\\LCAT.WAV"), 1);
+  EXPECT_GE(testsupport::CountLinesHolding(log, "audio/cross/lCAT.wav"), 1);
   // The empty place of the picture is clicked all the same: the word is won.
   EXPECT_TRUE(InOrder(DebugLogLines(), {"words completed 1", "MatchEnd - child 1 other 0", "EnterGallery"}));
   EXPECT_EQ(testsupport::ReadText(PlayData() / "ANN.REC" / "crossgl.dat"), "CAT\n");
