@@ -7,7 +7,9 @@
 // not. The program prints the ratio on each picture, and std::fill of the
 // screen for scale. It fails when the two fills give different pictures, or
 // when a picture of cells stays within the stack (or the line drawing does
-// not): then it did not measure what it names.
+// not): then it did not measure what it names. On a busy machine,
+// --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// gives steadier ratios (medians of runs mixed among each other).
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
@@ -45,12 +47,17 @@ const std::vector<Picture>& Pictures() {
   return pictures;
 }
 
+// The colours as the program's fill gets them: values of the run, not
+// constants the compiler could build into the plain fill alone.
+uint16_t gFill = kFill;
+uint16_t gBorder = kBorder;
+
 void ProgramFill(uint16_t* pixels, const Picture& p) {
-  FloodFillBuffer16(pixels, p.x, p.y, p.width, p.height, kFill, kBorder);
+  FloodFillBuffer16(pixels, p.x, p.y, p.width, p.height, gFill, gBorder);
 }
 
 void PlainFill(uint16_t* pixels, const Picture& p) {
-  testsupport::ScanlineFill(pixels, p.width, p.height, p.x, p.y, kFill, kBorder);
+  testsupport::ScanlineFill(pixels, p.width, p.height, p.x, p.y, gFill, gBorder);
 }
 
 void RunFill(benchmark::State& state, const Picture& picture, void (*fill)(uint16_t*, const Picture&)) {
@@ -101,6 +108,8 @@ bool PicturesMeasureWhatTheyName() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::DoNotOptimize(&gFill);
+  benchmark::DoNotOptimize(&gBorder);
   if (!PicturesMeasureWhatTheyName()) return 1;
   for (const Picture& p : Pictures()) {
     const auto unit = p.beyondTheStack ? benchmark::kMillisecond : benchmark::kMicrosecond;

@@ -13,6 +13,9 @@ struct Seed {
 
 Seed gSeeds[kFillStackSeeds];
 int gSeedCount = 0;
+// The seeds a fill could not put on the full stack. Emptied by each fill
+// but kept, so the next fill that needs it finds its memory touched.
+std::vector<Seed> gOverflow;
 
 // One fill. The filled area is a set of row spans, each running between
 // border pixels; a span reaches the rows above and below through the pixels
@@ -27,6 +30,7 @@ class FloodFill {
 
   void Run(int x, int y) {
     ResetFillStack();
+    overflow_.clear();
     FillFrom(x, y);
     int sx = 0, sy = 0;
     while (Pop(sx, sy)) {
@@ -39,7 +43,6 @@ class FloodFill {
 
  private:
   uint16_t* Row(int y) const { return pixels_ + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  bool Open(uint16_t p) const { return p != fill_ && p != border_; }
 
   // The list continues the stack: seeds go on top of the list once the
   // stack is full and come off it first, so they are taken in the order of
@@ -63,11 +66,15 @@ class FloodFill {
   // The span between border pixels around (x, y) gets the fill colour, and
   // the rows above and below it get their seeds.
   void FillFrom(int x, int y) {
+    // The colours as locals: a pixel stored could otherwise be one of them,
+    // and they would be read again after every store.
+    const uint16_t fill = fill_, border = border_;
+    const int width = width_;
     uint16_t* row = Row(y);
     int right = x;
-    for (; right < width_ && row[right] != border_; ++right) row[right] = fill_;
+    for (; right < width && row[right] != border; ++right) row[right] = fill;
     int left = x - 1;
-    for (; left >= 0 && row[left] != border_; --left) row[left] = fill_;
+    for (; left >= 0 && row[left] != border; --left) row[left] = fill;
     if (y > 0) SeedRow(y - 1, left + 1, right - 1);
     if (y + 1 < height_) SeedRow(y + 1, left + 1, right - 1);
   }
@@ -75,13 +82,15 @@ class FloodFill {
   // From right to left over the columns left..right of row y: a seed at the
   // rightmost pixel of every run of open pixels.
   void SeedRow(int y, int left, int right) {
+    const uint16_t fill = fill_, border = border_;
+    auto open = [fill, border](uint16_t p) { return p != fill && p != border; };
     const uint16_t* row = Row(y);
     int i = right;
     while (i >= left) {
-      while (i >= left && !Open(row[i])) --i;
+      while (i >= left && !open(row[i])) --i;
       if (i < left) break;
       Push(i, y);
-      while (i >= left && Open(row[i])) --i;
+      while (i >= left && open(row[i])) --i;
     }
   }
 
@@ -90,7 +99,7 @@ class FloodFill {
   int height_;
   uint16_t fill_;
   uint16_t border_;
-  std::vector<Seed> overflow_;  // the seeds the full stack could not take
+  std::vector<Seed>& overflow_ = gOverflow;
 };
 
 }  // namespace

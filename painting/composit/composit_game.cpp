@@ -48,9 +48,11 @@ int COMPOSITIONGAME::Initialize() {
     if (sApp != nullptr) sApp->DrawLoadingScene();
   };
   loading();
-  m_OverlayPicture.LoadFile(kOverlay);
-  m_StartBackground.LoadFile(kStartBackground);
-  CreateSharedBackgroundBuffer();
+  // The scene screens' pictures and buttons and the final screen's
+  // background buffer come when those screens first need them
+  // (LoadScenePictures, EndStill): the home screen, which every visit opens
+  // with, shows none of them, and the child waits for the home while this
+  // runs.
   if (sVBHandle >= 0) rl_setactivebuffer(sVBHandle);
   loading();
   m_Hand.LoadSprite(kHandPicture, kNoTransColor);
@@ -61,28 +63,37 @@ int COMPOSITIONGAME::Initialize() {
   m_Soldier.Load(kSoldierX, CSoldierGuide::kNextGameMessage, 0);
   gpPlayerStat->SetNextGame(IsCurriculum() ? kGameIdCurriculum : kGameIdBack);
   loading();
-  m_GrowButton.LoadFromFile(kGrowX, kGrowY, kGrowPicture, CGameButton::kNoTransparentColour);
-  m_ShrinkButton.LoadFromFile(kShrinkX, kShrinkY, kShrinkPicture, CGameButton::kNoTransparentColour);
-  m_ReplayButton.LoadFromFile(kReplayX, kReplayY, kReplayPicture, CGameButton::kNoTransparentColour);
   m_MovieButton.LoadFromFile(kMovieHomeX, kMovieHomeY, kMoviePicture, CGameButton::kNoTransparentColour);
   m_Bird.Load(this, 0, 0, kBirdX, kBirdY, kBirdVariant);
   m_BirdTalk = kHomeTalk;
-  m_BirdBack.SetSpriteFromFile(kBirdBackdrop, kNoTransColor, 0);
-  m_Arrow.LoadSprite(kArrowPicture, kNoTransColor);
   m_Arrow.m_dSpeedX = m_Arrow.m_dSpeedY = kArrowSpeed;
   m_Arrow.Hide();
   loading();
   ReadHomeIcons();
   loading();
   m_Sparkle.OpenScript(kSparkleScript, sScreenWidth, sScreenHeight, sDirectSound, 0);
+  // The brain list and statuses the home screen starts from.
+  m_StatusCopy = Record().pictureStatus;
+  return 1;
+}
+
+void COMPOSITIONGAME::LoadScenePictures() {
+  if (m_bScenePicturesLoaded) return;
+  m_bScenePicturesLoaded = true;
+  m_GrowButton.LoadFromFile(kGrowX, kGrowY, kGrowPicture, CGameButton::kNoTransparentColour);
+  m_ShrinkButton.LoadFromFile(kShrinkX, kShrinkY, kShrinkPicture, CGameButton::kNoTransparentColour);
+  m_ReplayButton.LoadFromFile(kReplayX, kReplayY, kReplayPicture, CGameButton::kNoTransparentColour);
+  m_BirdBack.SetSpriteFromFile(kBirdBackdrop, kNoTransColor, 0);
+  m_Arrow.LoadSprite(kArrowPicture, kNoTransColor);
+  m_Arrow.m_dSpeedX = m_Arrow.m_dSpeedY = kArrowSpeed;
+  m_Arrow.Hide();
+  m_OverlayPicture.LoadFile(kOverlay);
+  m_StartBackground.LoadFile(kStartBackground);
   m_TopBar.LoadSprite(kTopBarPicture, kNoTransColor);
   m_TopBar.SetPosition(kTopBarX, kTopBarY);
   m_Slider.LoadSprite(kSliderPicture, kNoTransColor);
   m_Slider.Place(kSliderX, -m_Slider.GetHeight(), 0, kSliderStep);
   m_Slider.SetTarget(kSliderX, 0);
-  // The brain list and statuses the home screen starts from.
-  m_StatusCopy = Record().pictureStatus;
-  return 1;
 }
 
 void COMPOSITIONGAME::ShowMessages(const CompositionMessages& messages) const {
@@ -142,7 +153,8 @@ void COMPOSITIONGAME::Start() {
   m_bMoveHandler = false;
   m_bDemoDone = false;
   SetHandlers(&COMPOSITIONGAME::NoPoint, &COMPOSITIONGAME::NoPoint, &COMPOSITIONGAME::NoPoint);
-  PasteFullScreenDib(sVBHandle, &m_StartBackground);
+  // The start background is not pasted here: every way a visit starts
+  // draws the whole home screen over it before the first frame is shown.
   m_pBackStep = nullptr;
   m_nWrongDropsAllowed = m_Settings.msgCountdown;
   m_nWrongDrops = m_nWrongDropsAllowed;
@@ -190,6 +202,7 @@ void COMPOSITIONGAME::Release() {
   m_TopBar.Release();
   m_StartBackground.FreeBits();
   m_OverlayPicture.FreeBits();
+  m_bScenePicturesLoaded = false;
   m_ScreenBackground.FreeBits();
   m_Check.FreeBits();
   m_Mask.Free();

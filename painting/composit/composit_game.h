@@ -142,6 +142,11 @@ class COMPOSITIONGAME : public RuzudGame {
   // Reads and checks composit.dat, keeping each scene's block for its
   // visit, and cuts the home icons of the scenes it could read.
   void ReadHomeIcons();
+  // The scene screens' pictures and buttons (the start background, the
+  // frame around the picture, the curtain and its rod, the grow, shrink
+  // and replay buttons, the bird's backdrop, the demonstration's arrow),
+  // loaded once, when a scene or the story videos first need them.
+  void LoadScenePictures();
   // Whether scene slot `slot` (0 to 5) is on the board: composit.dat held
   // all it needs.
   bool IsOnBoard(int slot) const;
@@ -404,6 +409,7 @@ class COMPOSITIONGAME : public RuzudGame {
   int m_nVideoFramesShown = 0;
   bool m_bEscAllowed = true;
   bool m_bLeaving = false;
+  bool m_bScenePicturesLoaded = false;
 
   CFrameGate m_Gate;
   CStillFrame m_Frame;

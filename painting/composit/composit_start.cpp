@@ -12,6 +12,7 @@
 #include "players/record/player_stat.h"
 
 void COMPOSITIONGAME::StartScene() {
+  LoadScenePictures();
   m_pBackStep = &COMPOSITIONGAME::EnterFreshHome;
   SetBirdTalk(kSceneTalk);
   int& working = gpPlayerStat->m_nCompositionScene;

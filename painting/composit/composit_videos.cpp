@@ -43,6 +43,8 @@ void COMPOSITIONGAME::DrawVideoSurroundings() {
 
 void COMPOSITIONGAME::StartStoryVideos() {
   LogLine("COMPOSITIONGAME::StartStoryVideos - scene ", WorkingScene());
+  // The debug key's way here passes no scene.
+  LoadScenePictures();
   PauseMusic();
   m_bInputEnabled = false;
   SetBirdTalk(kSceneTalk);
@@ -114,7 +116,7 @@ void COMPOSITIONGAME::StillClick(const platform::Point&) {
 
 void COMPOSITIONGAME::EndStill() {
   // The screen as the still left it is the final screen's background.
-  if (sBackgroundVB >= 0) {
+  if (CreateSharedBackgroundBuffer()) {
     const int width = sScreenWidth, height = sScreenHeight - 2;
     std::vector<uint16_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (CopySurfaceToBitmap(GetPrimarySurface(), pixels.data(), platform::Rect{0, 0, width, height}, 0, 0, width,

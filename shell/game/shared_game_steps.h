@@ -62,9 +62,10 @@ struct CFrameGate {
   uint64_t m_nMessagesWhenPlanned = 0;
 };
 
-// The shared 640x480 background buffer (sBackgroundVB) that an activity's
-// Initialize creates and its Release frees: made with the whole buffer as
-// its clip, the active buffer kept. Nothing when there is one already; 1
+// The shared 640x480 background buffer (sBackgroundVB) that an activity
+// creates (in its Initialize, or when a screen first needs it) and its
+// Release frees: made with the whole buffer as its clip, the active buffer
+// kept. Nothing when there is one already; 1
 // when there is one afterwards, 0 (logged) when it cannot be made.
 int CreateSharedBackgroundBuffer();
 // Frees it (the screen buffer made active first when it was the active
