@@ -519,8 +519,10 @@ TEST_F(AudioDeviceTest, ASoundPlayedOnceIsMixedWhenAskedAndAStreamAsTimePasses) 
   const auto start = std::chrono::steady_clock::now();
   once->Play(0);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   once->Stop();
+  // Timed after the stop, which mixes up to its own moment: a busy machine
+  // may hold the test between the sleep and the stop.
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   const uint32_t stoppedAt = once->GetCurrentPosition();
   EXPECT_GE(stoppedAt, 150u * 22050 / 1000);
   EXPECT_LE(stoppedAt, static_cast<uint32_t>((elapsed.count() + 10) * 22050 / 1000));
