@@ -20,8 +20,6 @@ namespace {
 constexpr int kMsPerSecond = 1000;
 // Frames of one SDL callback: about 23 ms at 44100 Hz.
 constexpr int kDeviceFrames = 1024;
-// Largest piece mixed into nothing at once.
-constexpr size_t kSilentChunkFrames = 4096;
 // How often the real-clock thread catches up while a sound plays: once a
 // device period, as a sound card asks for its next piece.
 constexpr auto kRealClockPeriod = std::chrono::microseconds(int64_t{kDeviceFrames} * 1'000'000 / kMixerRate);
@@ -245,10 +243,9 @@ void AudioDevice::MixUntil(uint32_t nowMs) {
   lastMs_ = nowMs;
   const uint64_t target = static_cast<uint64_t>(nowMs - baseMs_) * mixer_.Rate() / kMsPerSecond;
   // Nobody hears this device: the buffers only move on.
-  while (framesMixed_ < target) {
-    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(target - framesMixed_, kSilentChunkFrames));
-    mixer_.Advance(chunk);
-    framesMixed_ += chunk;
+  if (framesMixed_ < target) {
+    mixer_.Advance(static_cast<size_t>(target - framesMixed_));
+    framesMixed_ = target;
   }
 }
 

@@ -67,6 +67,12 @@ KeptDamagedFile KeepDamagedFile(const std::string& file, const std::string& kept
   return result;
 }
 
+std::string DamagedFileKeptText(const char* what, const std::string& onDisk, const std::string& keptName,
+                                const char* goesOn) {
+  return std::string(what) + ": the file is damaged.\n" + onDisk + "\nIt is kept beside it as " + keptName + "; " +
+         goesOn + ".";
+}
+
 void TellDamagedFileOnce(const std::string& onDisk, const std::string& text) { CBadFileNotice(onDisk).Refusal(text); }
 
 bool MoveDamagedFileAsideAndTell(const std::string& file, const char* owner, const std::string& fault,
@@ -75,12 +81,10 @@ bool MoveDamagedFileAsideAndTell(const std::string& file, const char* owner, con
   const KeptDamagedFile kept = KeepDamagedFile(file, keptName, KeepDamaged::kMove, owner, fault);
   // A file that is not there (any more) holds nothing to tell of.
   if (kept.onDisk.empty()) return kept.kept;
-  std::string text = std::string(words.what) + ": the file is damaged.\n" + kept.onDisk + "\n";
-  if (kept.kept) {
-    text += "It is kept beside it as " + BareFileName(keptName) + "; " + words.goesOn + ".";
-  } else {
-    text += std::string("It could not be put aside, so it stays as it is: ") + words.notSaved + ".";
-  }
+  const std::string text =
+      kept.kept ? DamagedFileKeptText(words.what, kept.onDisk, BareFileName(keptName), words.goesOn)
+                : std::string(words.what) + ": the file is damaged.\n" + kept.onDisk +
+                      "\nIt could not be put aside, so it stays as it is: " + words.notSaved + ".";
   TellDamagedFileOnce(kept.onDisk, text);
   return kept.kept;
 }

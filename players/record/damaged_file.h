@@ -55,6 +55,11 @@ struct DamagedFileWords {
   const char* notSaved;
 };
 
+// "`what`: the file is damaged.", `onDisk`, then "It is kept beside it as
+// `keptName`; `goesOn`.": the parent's message about a damaged file kept.
+std::string DamagedFileKeptText(const char* what, const std::string& onDisk, const std::string& keptName,
+                                const char* goesOn);
+
 // Moves the damaged `file` aside to DamagedFileName(`file`) (logged as
 // KeepDamagedFile logs it) and tells the parent once in `words`. Returns
 // whether it was moved: when not, the owner saves nothing over it.

@@ -75,9 +75,8 @@ void CPlayerStat::KeepDamagedRecord() {
   // The fresh record starts afresh from what could be read.
   if (!WriteRecordAtomically()) LogLine("CPlayerStat::Load - the fresh record could not be written yet");
   if (!kept.onDisk.empty()) {
-    const std::string text = "This child's progress record: the file is damaged.\n" + kept.onDisk +
-                             "\nIt is kept beside it as " + kDamagedRecordFileName +
-                             "; the child goes on from what could be read.";
+    const std::string text = DamagedFileKeptText("This child's progress record", kept.onDisk, kDamagedRecordFileName,
+                                                 "the child goes on from what could be read");
     sShowMessage(text.c_str(), 0, 0);
   }
 }

@@ -59,13 +59,22 @@ void DrawHandCursor(CGameObject& hand, platform::Point& cursor) {
   if (hand.IsVisible()) hand.Draw();
 }
 
+namespace {
+
+// The brush's picture with its hot spot on the pointer (read into `cursor`).
+void DrawBrushAtPointer(CPaintbrush& brush, platform::Point& cursor, int vb) {
+  platform::GetCursorPos(&cursor);
+  DrawDibTransparent(vb, &brush.m_BrushDib, cursor.x + brush.m_nCursorOffsetX, cursor.y + brush.m_nCursorOffsetY);
+}
+
+}  // namespace
+
 void DrawBrushOrHandCursor(bool brushHeld, CPaintbrush& brush, CGameObject& hand, platform::Point& cursor, int vb) {
   if (!brushHeld) {
     DrawHandCursor(hand, cursor);
     return;
   }
-  platform::GetCursorPos(&cursor);
-  DrawDibTransparent(vb, &brush.m_BrushDib, cursor.x + brush.m_nCursorOffsetX, cursor.y + brush.m_nCursorOffsetY);
+  DrawBrushAtPointer(brush, cursor, vb);
 }
 
 void DescribeBrushOrHandCursor(CStillFrame& frame, bool brushHeld, CPaintbrush& brush, CGameObject& hand,
@@ -79,10 +88,8 @@ void DescribeBrushOrHandCursor(CStillFrame& frame, bool brushHeld, CPaintbrush& 
   const int x = cursor.x + brush.m_nCursorOffsetX, y = cursor.y + brush.m_nCursorOffsetY;
   // Drawn again where the pointer is, which no message moved since.
   const auto draw = [](void* drawn, int vb) {
-    auto& held = *static_cast<CPaintbrush*>(drawn);
     platform::Point point{};
-    platform::GetCursorPos(&point);
-    DrawDibTransparent(vb, &held.m_BrushDib, point.x + held.m_nCursorOffsetX, point.y + held.m_nCursorOffsetY);
+    DrawBrushAtPointer(*static_cast<CPaintbrush*>(drawn), point, vb);
   };
   const CDib& picture = brush.m_BrushDib;
   frame.AddDrawnObject(&brush, draw, &picture, brush.m_nPictureChanges,
